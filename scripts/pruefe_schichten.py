@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Prüft die #include-Zeilen gegen die Schichten des Projekts: eine Schicht bindet nur ein, was unter ihr
 liegt (gantrel/base <- gantrel/window <- kvcrypt <- app/shell <- app/dialogs <- app/openliga <- app/modes).
+Ansichten und Speicher der Shell (app/shell/views, app/shell/store) kennen das Programm nicht
+(app/shell/program): was sie vom Rahmen brauchen, bekommen sie als Schnittstelle gereicht.
 
 In app/modes steht jede Familie von Arten für sich (app/modes/<familie>): sie bindet ihren eigenen Ordner und
 die gemeinsamen Schichten ein, dazu die Anmeldung (*Anmeldung.h) einer Familie nur, wenn sie deren Phase
@@ -22,6 +24,9 @@ import sys
 # Je Schicht (längster passender Ordner gewinnt), was ihre Dateien einbinden dürfen.
 GANTREL = ["gantrel/base", "gantrel/window", "gantrel/resources"]
 UNTER_APP = GANTREL + ["kvcrypt", "app/resources"]
+# Die Shell ohne das Programm: das dürfen ihre Ansichten und ihr Speicher einbinden.
+SHELL_OHNE_PROGRAMM = ["app/shell/" + o for o in
+                       ("kinds", "records", "standings", "store", "update", "views", "wizard")]
 SCHICHTEN = {
     "gantrel/base": ["gantrel/base"],
     "gantrel/window": ["gantrel/base", "gantrel/window", "gantrel/resources"],
@@ -29,6 +34,8 @@ SCHICHTEN = {
     "kvcrypt": GANTREL + ["kvcrypt"],
     "app/resources": ["app/resources"],
     "app/shell": UNTER_APP + ["app/shell"],
+    "app/shell/views": UNTER_APP + SHELL_OHNE_PROGRAMM,
+    "app/shell/store": UNTER_APP + SHELL_OHNE_PROGRAMM,
     "app/dialogs": UNTER_APP + ["app/shell", "app/dialogs"],
     "app/openliga": UNTER_APP + ["app/shell", "app/dialogs", "app/openliga"],
     # Was app/modes darüber hinaus einbinden darf, regelt erlaubt_in_arten.
@@ -42,13 +49,10 @@ SCHICHTEN = {
 #   die Ansichten nennen dabei das Fach ihrer Art aus deren Anmeldung.
 NOCH_ABZUBAUEN = [
     {"app/shell/program/RahmenUmgebung", "app/shell/program/TurnierApp", "app/shell/program/TurnierFrame"},
-    {"app/modes/groups/GruppenPhasenAnsicht", "app/modes/groups/GruppenTab"},
     {"app/modes/groups/SatzGrpAnmeldung", "app/modes/groups/SatzGrpTab"},
     {"app/modes/icehockey/ChlAnsicht", "app/modes/icehockey/EishockeyAnmeldung"},
     {"app/modes/leaguephase/CL8Anmeldung", "app/modes/leaguephase/CL8PlayoffPhasenAnsicht",
      "app/modes/leaguephase/CL8SPPhasenAnsicht", "app/modes/leaguephase/CL8SPReiter"},
-    {"app/modes/roundrobin/JgJAnmeldung", "app/modes/roundrobin/JgJTabAnsicht",
-     "app/modes/roundrobin/JgjPhasenAnsicht"},
 ]
 ARTEN = "app/modes"
 # Wirt -> die Familien, deren Phase er einbettet; er nennt von ihnen nur die Anmeldung. Die Eishockey-Wirte

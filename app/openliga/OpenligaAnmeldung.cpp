@@ -14,9 +14,8 @@ TurnierUmgebung* g_pUmgebung = nullptr;
 
 // Die eine Ansicht über dem Client-Bereich; false, wenn das Fenster nicht entsteht.
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, OpenligaDok& dok, bool /*geoeffnet*/) {
-    auto ansicht = LegeAnsichtAn<OpenligadbAnsicht>(art);
+    auto ansicht = LegeAnsichtAn<OpenligadbAnsicht>(art, dok);
     if (!ansicht) return false;
-    ansicht->SetDokument(&dok);
     const KvRect client = rahmen.GetClientRect();
     if (!ansicht->Create(L"ZiDezedirAnsicht", 0, nullptr,
                          WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER, client.left,

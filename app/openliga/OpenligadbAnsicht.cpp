@@ -34,7 +34,9 @@ bool ImKasten(const Gdiplus::RectF& r, const Gdiplus::PointF& p) {
 
 } // namespace
 
-OpenligadbAnsicht::OpenligadbAnsicht() = default;
+OpenligadbAnsicht::OpenligadbAnsicht(OpenligaDok& dok) : m_Dok(dok) {
+    SetDokument(&dok);
+}
 
 OpenligadbAnsicht::~OpenligadbAnsicht() {
     StoppeLiveTakt();
@@ -42,7 +44,7 @@ OpenligadbAnsicht::~OpenligadbAnsicht() {
 }
 
 OpenligaDok* OpenligadbAnsicht::GetOpenliga() const {
-    return dynamic_cast<OpenligaDok*>(GetDokument());
+    return &m_Dok;
 }
 
 void OpenligadbAnsicht::RaeumeAuf() {

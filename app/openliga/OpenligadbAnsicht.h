@@ -54,7 +54,7 @@ public:
         PunktTorZeile = 6,
     };
 
-    OpenligadbAnsicht();
+    explicit OpenligadbAnsicht(OpenligaDok& dok);
     ~OpenligadbAnsicht() override;
 
     long long OnCommand(int id, int code, HWND steuerelement) override;
@@ -94,6 +94,7 @@ public:
     const KvArray<HWND>& GetTabellenFenster() const { return m_TabellenFenster; }
 
 private:
+    OpenligaDok& m_Dok;
     void RaeumeAuf();
     Gdiplus::PointF Inhaltspunkt(int x, int y);
     void Aktualisiere(bool loeschen);

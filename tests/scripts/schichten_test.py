@@ -25,6 +25,10 @@ FAELLE = [
     ("app/dialogs/DialogTore.cpp", '#include "app/openliga/OpenligaDienst.h"', True),
     ("app/dialogs/DialogTore.cpp", "#include <app/modes/knockout/KOTurnierDok.h>", True),
     ("app/openliga/OpenligaDok.cpp", '#  include "app/modes/roundrobin/JgJTurnierDok.h"', True),
+    # Ansichten und Speicher der Shell kennen das Programm nicht, wohl aber die übrige Shell.
+    ("app/shell/views/EishockeySeite.cpp", '#include "app/shell/program/TurnierFrame.h"', True),
+    ("app/shell/store/IconPickerAnsicht.cpp", '#include "app/shell/program/DialogEinstellungen.h"', True),
+    ("app/shell/views/SpielplanAnsicht.h", '#include "app/shell/program/TurnierApp.h"', True),
     # Zwischen Arten: kein Kopf einer anderen Art, die Anmeldung nur vom Wirt ihrer Phase.
     ("app/modes/knockout/KOAnsicht.cpp", '#include "app/modes/roundrobin/JgJTurnierDok.h"', True),
     ("app/modes/groups/GruppenAnmeldung.cpp", '#include "app/modes/rounds/RndDok.h"', True),
@@ -52,6 +56,9 @@ FAELLE = [
     ("app/modes/TurnierArtenAnmeldung.cpp", '#include "app/modes/icehockey/EishockeyAnmeldung.h"', False),
     ("app/modes/KvBrisoltHaupt.cpp", '#include "app/modes/TurnierArtenAnmeldung.h"', False),
     ("app/shell/kinds/TurnierArten.cpp", "#include <gtest/gtest.h>", False),
+    ("app/shell/views/EishockeySeite.cpp", '#include "app/shell/kinds/TurnierDokument.h"', False),
+    ("app/shell/store/IconPickerAnsicht.cpp", '#include "app/shell/records/Teilnehmer.h"', False),
+    ("app/shell/kinds/PhasenWirt.h", '#include "app/shell/program/TurnierFrame.h"', False),
 ]
 
 

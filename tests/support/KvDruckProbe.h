@@ -35,6 +35,8 @@ public:
 // Dialog des Fensters; gedruckt wird in `datei`, und `seiten` schreibt die gedruckten Seiten mit.
 template <class Basis> class DruckInDatei : public Basis {
 public:
+    using Basis::Basis;
+
     ProbeDruckDialog probe;
     std::wstring datei;
     std::vector<unsigned> seiten;

@@ -23,8 +23,12 @@ IndividuelleAnsicht::~IndividuelleAnsicht() {
     Beobachte(nullptr);
 }
 
+IndividuelleAnsicht::IndividuelleAnsicht(IndividuellesTurnierDok& dok) : m_Dok(dok) {
+    SetDokument(&dok);
+}
+
 IndividuellesTurnierDok* IndividuelleAnsicht::Dok() const {
-    return dynamic_cast<IndividuellesTurnierDok*>(GetDokument());
+    return &m_Dok;
 }
 
 long long IndividuelleAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
@@ -326,9 +330,8 @@ IndividuelleAnsicht* ErzeugeIndividuelleAnsicht(TurnierFrame& rahmen, TurnierSlo
                                                 IndividuellesTurnierDok& dok) {
     if (dok.GetTabellenModus() > 2) return nullptr;
     OffeneArt& art = rahmen.GetOffeneArt(slot);
-    auto ansicht = LegeAnsichtAn<IndividuelleAnsicht>(art);
+    auto ansicht = LegeAnsichtAn<IndividuelleAnsicht>(art, dok);
     if (!ansicht) return nullptr;
-    ansicht->SetDokument(&dok);
     // Die Tabellen mit Wertungsspalten (Modus 1 und 2) beginnen breiter als die Beschreibung sagt.
     const ArtBereich& anfang = TurnierArten::Art(slot).Bereich;
     const int breite = dok.GetTabellenModus() == 0 ? anfang.Breite : IndividuelleAnsicht::BreiteMitWertung;

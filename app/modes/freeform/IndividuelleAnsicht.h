@@ -30,7 +30,7 @@ public:
     // Anfangsbreite der angedockten Tabelle in den Tabellenmodi 1 und 2.
     static constexpr int BreiteMitWertung = 840;
 
-    IndividuelleAnsicht() = default;
+    explicit IndividuelleAnsicht(IndividuellesTurnierDok& dok);
     ~IndividuelleAnsicht() override;
 
     long long OnCreate(CREATESTRUCTW* cs) override;
@@ -62,6 +62,7 @@ public:
     static constexpr unsigned EscapeCode = 604; // Escape im Namensfeld
 
 private:
+    IndividuellesTurnierDok& m_Dok;
     // Eine Zeile, wie sie zuletzt gesehen wurde: gilt nur, solange sie noch so heißt.
     struct Gemerkt {
         int Tabelle = -1, Reihe = -1;

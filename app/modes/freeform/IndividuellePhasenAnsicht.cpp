@@ -96,8 +96,12 @@ IndividuellePhasenAnsicht::~IndividuellePhasenAnsicht() {
     SchliesseFenster();
 }
 
+IndividuellePhasenAnsicht::IndividuellePhasenAnsicht(IndividuellesTurnierDok& dok) : m_Dok(dok) {
+    SetDokument(&dok);
+}
+
 IndividuellesTurnierDok* IndividuellePhasenAnsicht::Dok() const {
-    return dynamic_cast<IndividuellesTurnierDok*>(GetDokument());
+    return &m_Dok;
 }
 
 int IndividuellePhasenAnsicht::Runde() const {
@@ -534,9 +538,8 @@ long long IndividuellePhasenAnsicht::WM_Paint(HWND hwnd) {
 IndividuellePhasenAnsicht* ErzeugeIndividuellePhasenAnsicht(TurnierFrame& rahmen, TurnierSlot slot,
                                                             IndividuellesTurnierDok& dok) {
     OffeneArt& art = rahmen.GetOffeneArt(slot);
-    auto ansicht = LegeAnsichtAn<IndividuellePhasenAnsicht>(art);
+    auto ansicht = LegeAnsichtAn<IndividuellePhasenAnsicht>(art, dok);
     if (!ansicht) return nullptr;
-    ansicht->SetDokument(&dok);
     const KvRect client = rahmen.GetClientRect();
     if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
                          client.left, client.top, client.right, client.bottom, rahmen,

@@ -39,7 +39,7 @@ public:
     static constexpr int KopfHoehe = 120;
     static constexpr const wchar_t* NurOhneImport = L"solange Import altiv ist können keine Änderungen gemacht werden";
 
-    IndividuellePhasenAnsicht() = default;
+    explicit IndividuellePhasenAnsicht(IndividuellesTurnierDok& dok);
     ~IndividuellePhasenAnsicht() override;
 
     long long OnCreate(CREATESTRUCTW* cs) override;
@@ -105,6 +105,7 @@ protected:
     bool KinderRollenMit() const override { return false; }
 
 private:
+    IndividuellesTurnierDok& m_Dok;
     struct Kasten {
         int Partie = -1;
         Gdiplus::RectF Rechteck;

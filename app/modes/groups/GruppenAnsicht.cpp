@@ -1,8 +1,8 @@
 #include "app/modes/groups/GruppenAnsicht.h"
 
 #include "app/modes/groups/GruppenTurnierDok.h"
+#include "app/shell/kinds/TabellenBereichAndocken.h"
 #include "app/shell/views/DruckHilfe.h"
-#include "app/shell/views/TabellenBereichAndocken.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/KvDruckDialog.h"

@@ -2,13 +2,12 @@
 
 #include "app/dialogs/ErgebnisDialoge.h"
 #include "app/modes/groups/GruppenSuche.h"
-#include "app/modes/groups/GruppenTab.h"
 #include "app/modes/groups/GruppenTurnierDok.h"
 #include "app/openliga/TorEingabe.h"
 #include "app/resources/GruppenAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
-#include "app/shell/program/TurnierFrame.h"
 #include "app/shell/store/TeilnehmerLogo.h"
+#include "app/shell/views/AnsichtsRahmen.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/SpielZeichnen.h"
 #include "app/shell/views/Zeichenvorrat.h"
@@ -21,28 +20,34 @@ bool Benannt(const Partie& p) {
 
 } // namespace
 
+GruppenPhasenAnsicht::GruppenPhasenAnsicht(GruppenTurnierDok& dok, AnsichtsRahmen& rahmen,
+                                           SeitenWirt<GruppenPhasenAnsicht>* wirt)
+    : m_Dok(dok), m_Rahmen(rahmen), m_pWirt(wirt) {
+    SetDokument(&dok);
+}
+
 GruppenPhasenAnsicht::~GruppenPhasenAnsicht() {
     StoppeLiveTakt();
     GibRessourcenFrei();
 }
 
 GruppenTurnierDok* GruppenPhasenAnsicht::Dok() const {
-    return dynamic_cast<GruppenTurnierDok*>(GetDokument());
+    return &m_Dok;
 }
 
 void GruppenPhasenAnsicht::GibRessourcenFrei() {
     Beobachte(nullptr);
     if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
     if (m_Kontextmenue.GetHandle()) m_Kontextmenue.DestroyMenu();
-    m_pRahmen = nullptr;
+    m_pRahmenFenster = nullptr;
     m_Hover = false;
     m_Suchposition = 0;
 }
 
 long long GruppenPhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
-    m_pRahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
+    m_pRahmenFenster = GetFrameParent();
     GruppenTurnierDok* dok = Dok();
-    if (!m_pRahmen || !dok) return -1;
+    if (!m_pRahmenFenster || !dok) return -1;
     m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_GRP_KONTEXT), ::GetModuleHandleW(nullptr));
     SetScrollFaktor(SB_VERT, 16, 48, 1);
     PositioniereGruppe();
@@ -133,7 +138,7 @@ long long GruppenPhasenAnsicht::WM_Paint(HWND hwnd) {
 
 bool GruppenPhasenAnsicht::Bereit() const {
     const GruppenTurnierDok* dok = Dok();
-    return dok && m_pRahmen && m_Gruppe >= 0 && m_Gruppe < dok->GetAnzahlGruppen();
+    return dok && m_pRahmenFenster && m_Gruppe >= 0 && m_Gruppe < dok->GetAnzahlGruppen();
 }
 
 Partie* GruppenPhasenAnsicht::Spiel(int i) const {
@@ -154,8 +159,14 @@ void GruppenPhasenAnsicht::FuerJedenKnopf(const KnopfBesuch& f) {
         if (Partie* q = Spiel(k)) f(k, q->TrefferAuswahl, q->TrefferKnopf);
 }
 
+bool GruppenPhasenAnsicht::LiveSperre(HWND besitzer, const GruppenTurnierDok* dok) {
+    if (!dok || !dok->IstOpenligaAktiv()) return false;
+    ::MessageBoxW(besitzer, L"solange Import altiv ist können keine Änderungen gemacht werden", L"Achtung", MB_OK);
+    return true;
+}
+
 bool GruppenPhasenAnsicht::Gesperrt() {
-    return GruppenTab::LiveSperre(*m_pRahmen, Dok());
+    return LiveSperre(*m_pRahmenFenster, Dok());
 }
 
 void GruppenPhasenAnsicht::FrageErgebnis(int spiel) {
@@ -171,7 +182,7 @@ void GruppenPhasenAnsicht::FrageErgebnis(int spiel) {
     if (!e.Beendet) return;
     dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv);
     if (dok->GetOffenePartien() < 1) ::MessageBoxW(m_hWnd, AllesGespielt, L"Gruppenphase!", MB_OK);
-    if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
+    if (m_pRahmenFenster) m_Rahmen.ZeigeOffenePartien();
 }
 
 void GruppenPhasenAnsicht::SchalteTorliste(int spiel) {
@@ -214,7 +225,7 @@ void GruppenPhasenAnsicht::KontextBefehl(int id) {
     Partie* p = t.Art != Zone::Nichts ? Spiel(t.Spiel) : nullptr;
     if (!p) return;
     if (id == ID_GRP_VERTAUSCHEN) {
-        if (!GruppenTab::LiveSperre(m_hWnd, dok)) dok->TauscheSeiten(p);
+        if (!LiveSperre(m_hWnd, dok)) dok->TauscheSeiten(p);
         return;
     }
     Teilnehmer* tln = punkt.x <= p->Rechteck.X + p->Rechteck.Width / 2 ? p->Heim : p->Gast;
@@ -229,7 +240,7 @@ bool GruppenPhasenAnsicht::LiveAktiv() const {
 
 long long GruppenPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
     if (id == ID_GRP_VERTAUSCHEN || id == ID_GRP_LOGO_ZUWEISEN || id == ID_GRP_LOGO_ENTFERNEN) {
-        if (Dok() && m_pRahmen) KontextBefehl(id);
+        if (Dok() && m_pRahmenFenster) KontextBefehl(id);
         return 0;
     }
     return KvAnsicht::OnCommand(id, code, steuerelement);
@@ -260,10 +271,8 @@ void GruppenPhasenAnsicht::Suche(const wchar_t* name, bool vonAnfang) {
     }
     m_Suchposition = index + 1;
     const int gruppe = index / dok->GetPartienProGruppe();
-    auto* tab = dynamic_cast<GruppenTab*>(KvXFindeWinObjekt(::GetParent(m_hWnd)));
-    GruppenPhasenAnsicht* ziel = tab ? tab->GetGruppenSeite(gruppe) : (gruppe == m_Gruppe ? this : nullptr);
+    GruppenPhasenAnsicht* ziel = m_pWirt ? m_pWirt->ZeigeSeite(gruppe) : (gruppe == m_Gruppe ? this : nullptr);
     if (!ziel) return;
-    if (tab) tab->WaehleReiter(gruppe);
     ziel->Aktualisiere();
     ziel->ZeigeSuchtreffer(p->Rechteck);
 }

@@ -8,14 +8,15 @@
 
 #include "app/dialogs/SuchDialoge.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
+#include "app/shell/views/SeitenWirt.h"
 #include "app/shell/views/SpieltagSeite.h"
 
 #include "gantrel/base/KvRect.h"
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvMenue.h"
 
+class AnsichtsRahmen;
 class GruppenTurnierDok;
-class TurnierFrame;
 struct Partie;
 
 class GruppenPhasenAnsicht : public SpieltagSeite, public DokumentBeobachter {
@@ -24,7 +25,8 @@ public:
     static constexpr int KopfHoehe = 40;
     static constexpr const wchar_t* AllesGespielt = L"Alle Partien der Gruppenphase wurden gespielt!";
 
-    GruppenPhasenAnsicht() = default;
+    // wirt: der Container, der die Seite trägt (er zeigt die Gruppe eines Suchtreffers); null ohne.
+    GruppenPhasenAnsicht(GruppenTurnierDok& dok, AnsichtsRahmen& rahmen, SeitenWirt<GruppenPhasenAnsicht>* wirt);
     ~GruppenPhasenAnsicht() override;
 
     long long OnCommand(int id, int code, HWND steuerelement) override;
@@ -73,9 +75,14 @@ private:
     void KontextBefehl(int id);
     void Suche(const wchar_t* name, bool vonAnfang);
     void GibRessourcenFrei();
+    // Solange der Abgleich läuft, sind keine Änderungen möglich: true (und dem Besitzer gesagt), wenn er läuft.
+    static bool LiveSperre(HWND besitzer, const GruppenTurnierDok* dok);
 
+    GruppenTurnierDok& m_Dok;
+    AnsichtsRahmen& m_Rahmen;
+    SeitenWirt<GruppenPhasenAnsicht>* const m_pWirt;
     int m_Gruppe = -1;
-    TurnierFrame* m_pRahmen = nullptr;
+    CFenster* m_pRahmenFenster = nullptr; // solange das Fenster steht
     KvMenue m_Kontextmenue;
     KvPoint m_Kontextpunkt;
     DialogOLDBSuchen m_Suche;

@@ -1,13 +1,13 @@
 #include "app/modes/groups/GruppenTab.h"
 
+#include "app/dialogs/PlatzierungsWahl.h"
 #include "app/modes/groups/GruppenPhasenAnsicht.h"
 #include "app/modes/groups/GruppenTurnierDok.h"
 #include "app/modes/groups/GruppenZeitplan.h"
-#include "app/dialogs/PlatzierungsWahl.h"
 #include "app/resources/GruppenAnsichtenIds.h"
 #include "app/shell/kinds/GruppenImport.h"
-#include "app/shell/program/TurnierFrame.h"
 #include "app/shell/standings/Platzierungsfolgen.h"
+#include "app/shell/views/AnsichtsRahmen.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
 
 #include "gantrel/window/CFenster.h"
@@ -15,7 +15,11 @@
 #include <new>
 
 // Neben den Reitern liegt der Grund der Ansichten.
-GruppenTab::GruppenTab() : ReiterContainer(ReiterHoehe, false, true) {}
+GruppenTab::GruppenTab(GruppenTurnierDok& dok, AnsichtsRahmen& rahmen)
+    : ReiterContainer(ReiterHoehe, false, true), m_Dok(dok), m_Rahmen(rahmen) {
+    SetDokument(&dok);
+    Beobachte(&dok);
+}
 GruppenTab::~GruppenTab() = default;
 
 long long GruppenTab::OnCommand(int id, int code, HWND steuerelement) {
@@ -59,12 +63,7 @@ long long GruppenTab::OnCommand(int id, int code, HWND steuerelement) {
 }
 
 GruppenTurnierDok* GruppenTab::Dok() const {
-    return static_cast<GruppenTurnierDok*>(m_pDokument);
-}
-
-void GruppenTab::SetGruppen(GruppenTurnierDok* dok) {
-    SetDokument(dok);
-    Beobachte(dok);
+    return &m_Dok;
 }
 
 long long GruppenTab::OnCreate(CREATESTRUCTW* cs) {
@@ -84,9 +83,8 @@ long long GruppenTab::OnCreate(CREATESTRUCTW* cs) {
 
 bool GruppenTab::ErzeugeSeiten(GruppenTurnierDok& dok) {
     for (int g = 0; g < dok.GetAnzahlGruppen(); ++g) {
-        std::unique_ptr<GruppenPhasenAnsicht> seite(new (std::nothrow) GruppenPhasenAnsicht);
+        std::unique_ptr<GruppenPhasenAnsicht> seite(new (std::nothrow) GruppenPhasenAnsicht(dok, m_Rahmen, this));
         if (!seite) return false;
-        seite->SetDokument(&dok);
         seite->SetGruppe(g);
         GruppenPhasenAnsicht* roh = seite.get();
         const KvStringW name = GruppenTurnierDok::GruppenName(g);
@@ -98,6 +96,12 @@ bool GruppenTab::ErzeugeSeiten(GruppenTurnierDok& dok) {
 
 GruppenPhasenAnsicht* GruppenTab::GetGruppenSeite(int g) const {
     return g >= 0 && g < static_cast<int>(m_Gruppen.size()) ? m_Gruppen[static_cast<size_t>(g)] : nullptr;
+}
+
+GruppenPhasenAnsicht* GruppenTab::ZeigeSeite(int g) {
+    GruppenPhasenAnsicht* seite = GetGruppenSeite(g);
+    if (seite) WaehleReiter(g);
+    return seite;
 }
 
 GruppenPhasenAnsicht* GruppenTab::GetAktiveSeite() const {
@@ -126,6 +130,5 @@ void GruppenTab::NachWahl(int /*i*/) {
 
 void GruppenTab::DokumentGeaendert(unsigned was) {
     if (!m_hWnd) return;
-    auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
-    if (rahmen && (was & aenderung::Tabelle)) rahmen->ZeigeOffenePartien();
+    if (GetFrameParent() && (was & aenderung::Tabelle)) m_Rahmen.ZeigeOffenePartien();
 }

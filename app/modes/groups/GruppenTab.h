@@ -11,6 +11,7 @@
 #include "app/resources/GruppenAnsichtenIds.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/views/ReiterContainer.h"
+#include "app/shell/views/SeitenWirt.h"
 
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvAnsicht.h"
@@ -18,23 +19,25 @@
 #include <memory>
 #include <vector>
 
+class AnsichtsRahmen;
 class GruppenTurnierDok;
 class GruppenPhasenAnsicht;
 class CFenster;
 
-class GruppenTab : public ReiterContainer<KvAnsicht>, public DokumentBeobachter {
+class GruppenTab : public ReiterContainer<KvAnsicht>,
+                   public DokumentBeobachter,
+                   public SeitenWirt<GruppenPhasenAnsicht> {
 public:
     static constexpr unsigned Id = 49114;
     static constexpr unsigned ReiterId = 33630;
 
-    GruppenTab();
+    GruppenTab(GruppenTurnierDok& dok, AnsichtsRahmen& rahmen);
     ~GruppenTab() override;
 
     long long OnCommand(int id, int code, HWND steuerelement) override;
     long long OnCreate(CREATESTRUCTW* cs) override;
     void DokumentGeaendert(unsigned was) override;
 
-    void SetGruppen(GruppenTurnierDok* dok);
     // Die Seite der K.-o.-Phase mit ihrem Reitertext; sie wird unter ihrem Reiter gezeigt.
     void SetSeite(CFenster* seite, const wchar_t* reiter);
     // OpenligaDB (GruppenTabOpenliga.cpp): die K.-o.-Phase, die mit abgleicht, die Befehle "Import OpenligaDB"
@@ -43,12 +46,13 @@ public:
     void SetPhasenDokument(TurnierDokument* phase);
     bool BefehlOpenliga(int id);
     long long OnTimer(unsigned long long id) override;
-    // Solange der Abgleich läuft, sind keine Änderungen möglich: true (und dem Besitzer gesagt), wenn er läuft.
-    static bool LiveSperre(HWND besitzer, const GruppenTurnierDok* dok);
     // Die Seite der Gruppe g; null außerhalb.
     GruppenPhasenAnsicht* GetGruppenSeite(int g) const;
     // Die Seite der gewählten Gruppe; null, solange die Phase gewählt ist.
     GruppenPhasenAnsicht* GetAktiveSeite() const;
+    // SeitenWirt: eine Gruppenseite will ihre Gruppe (oder die eines Suchtreffers) zeigen.
+    GruppenPhasenAnsicht* ZeigeSeite(int g) override;
+    GruppenPhasenAnsicht* AktiveSeite() override { return GetAktiveSeite(); }
 
 private:
     GruppenTurnierDok* Dok() const;
@@ -57,6 +61,8 @@ private:
     bool NimmReiter(int i) override;
     void NachWahl(int i) override;
 
+    GruppenTurnierDok& m_Dok;
+    AnsichtsRahmen& m_Rahmen;
     TurnierDokument* m_pPhase = nullptr;
     std::weak_ptr<int> m_PhaseLebt;
     LiveSteuerung m_Live{ID_GRP_OPENLIGA};

@@ -2,7 +2,7 @@
 // Gruppen samt K.-o.-Phase um, "Check Zeiten" holt die Anstoßzeiten aller Gruppen, der Zeitgeber taktet.
 #include "app/modes/groups/GruppenTab.h"
 
-#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/AnsichtsRahmen.h"
 
 void GruppenTab::SetPhasenDokument(TurnierDokument* phase) {
     m_pPhase = phase;
@@ -10,15 +10,8 @@ void GruppenTab::SetPhasenDokument(TurnierDokument* phase) {
 }
 
 std::unique_ptr<GruppenTurnierDok::KoAbgleich> GruppenTab::PhasenAbgleich() {
-    auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
-    if (!rahmen || !m_pPhase || m_PhaseLebt.expired()) return nullptr;
-    return rahmen->PhasenAbgleich(m_pPhase);
-}
-
-bool GruppenTab::LiveSperre(HWND besitzer, const GruppenTurnierDok* dok) {
-    if (!dok || !dok->IstOpenligaAktiv()) return false;
-    ::MessageBoxW(besitzer, L"solange Import altiv ist können keine Änderungen gemacht werden", L"Achtung", MB_OK);
-    return true;
+    if (!GetFrameParent() || !m_pPhase || m_PhaseLebt.expired()) return nullptr;
+    return m_Rahmen.PhasenAbgleich(m_pPhase);
 }
 
 bool GruppenTab::BefehlOpenliga(int id) {

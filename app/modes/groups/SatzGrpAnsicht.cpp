@@ -1,7 +1,7 @@
 #include "app/modes/groups/SatzGrpAnsicht.h"
 
 #include "app/modes/groups/SatzGrpDok.h"
-#include "app/shell/views/TabellenBereichAndocken.h"
+#include "app/shell/kinds/TabellenBereichAndocken.h"
 
 namespace {
 

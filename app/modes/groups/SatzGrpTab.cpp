@@ -9,9 +9,9 @@
 #include "app/resources/GruppenAnsichtenIds.h"
 #include "app/resources/SatzGrpAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
-#include "app/shell/program/TurnierFrame.h"
 #include "app/shell/standings/Platzierungsfolgen.h"
 #include "app/shell/store/TeilnehmerLogo.h"
+#include "app/shell/views/AnsichtsRahmen.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/SatzPartieBild.h"
 #include "app/shell/views/Zeichenvorrat.h"
@@ -24,16 +24,15 @@ constexpr const rangfolge::Folge* SatzFolgen[] = {&platzierungsfolgen::Satzmodus
 } // namespace
 
 // Die Seite der Phase steht unter dem Kopfband mit dem Live-Bild.
-SatzGrpTab::SatzGrpTab() : ReiterContainer(KopfHoehe, false, true) {}
+SatzGrpTab::SatzGrpTab(SatzGrpDok& dok, AnsichtsRahmen& rahmen)
+    : ReiterContainer(KopfHoehe, false, true), m_Dok(dok), m_Rahmen(rahmen) {
+    SetDokument(&dok);
+    Beobachte(&dok);
+}
 SatzGrpTab::~SatzGrpTab() = default;
 
 SatzGrpDok* SatzGrpTab::Dok() const {
-    return static_cast<SatzGrpDok*>(m_pDokument);
-}
-
-void SatzGrpTab::SetGruppen(SatzGrpDok* dok) {
-    SetDokument(dok);
-    Beobachte(dok);
+    return &m_Dok;
 }
 
 long long SatzGrpTab::OnCreate(CREATESTRUCTW* cs) {
@@ -106,10 +105,9 @@ void SatzGrpTab::DokumentGeaendert(unsigned was) {
     if (!m_hWnd) return;
     if (was & (aenderung::Plan | aenderung::Namen)) PositioniereGruppe();
     ::InvalidateRect(m_hWnd, nullptr, FALSE);
-    auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
-    if (!rahmen) return;
+    if (!GetFrameParent()) return;
     // Die angedockte Tabelle beobachtet dasselbe Dokument; beim Wechsel der Gruppe sagt es ihr niemand.
-    if (CFenster* bereich = rahmen->GetBereich(SlotSatzGrp); bereich && *bereich)
+    if (CFenster* bereich = m_Rahmen.GetBereich(SlotSatzGrp); bereich && *bereich)
         ::InvalidateRect(*bereich, nullptr, FALSE);
 }
 

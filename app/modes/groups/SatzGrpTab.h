@@ -23,6 +23,7 @@
 
 #include <memory>
 
+class AnsichtsRahmen;
 class KoAbgleich;
 class SatzGrpDok;
 class TurnierDokument;
@@ -37,7 +38,7 @@ public:
     static constexpr unsigned ReiterId = 49105;
     static constexpr int KopfHoehe = 40;
 
-    SatzGrpTab();
+    SatzGrpTab(SatzGrpDok& dok, AnsichtsRahmen& rahmen);
     ~SatzGrpTab() override;
 
     long long OnCommand(int id, int code, HWND steuerelement) override;
@@ -51,7 +52,6 @@ public:
     long long WM_Paint(HWND hwnd) override;
     void DokumentGeaendert(unsigned was) override;
 
-    void SetGruppen(SatzGrpDok* dok);
     // Die Seite der K.-o.-Phase mit ihrem Reitertext; sie wird unter ihrem Reiter gezeigt. Unter einem
     // Gruppenreiter zeichnet der Container die Gruppe selbst.
     void SetSeite(CFenster* seite, const wchar_t* reiter);
@@ -87,6 +87,8 @@ private:
     // Die Brücke zur Phase, solange sie lebt; null ohne oder wenn sie nicht abgleicht.
     std::unique_ptr<KoAbgleich> PhasenAbgleich();
 
+    SatzGrpDok& m_Dok;
+    AnsichtsRahmen& m_Rahmen;
     KvMenue m_Kontextmenue;
     SatzJgJRundenPartie* m_KontextPartie = nullptr;
     KvPoint m_Kontextpunkt;

@@ -5,7 +5,7 @@
 
 #include "app/modes/groups/SatzGrpDok.h"
 #include "app/shell/kinds/KoAbgleich.h"
-#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/AnsichtsRahmen.h"
 
 void SatzGrpTab::SetPhasenDokument(TurnierDokument* phase) {
     m_pPhase = phase;
@@ -13,9 +13,8 @@ void SatzGrpTab::SetPhasenDokument(TurnierDokument* phase) {
 }
 
 std::unique_ptr<KoAbgleich> SatzGrpTab::PhasenAbgleich() {
-    auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
-    if (!rahmen || !m_pPhase || m_PhaseLebt.expired()) return nullptr;
-    return rahmen->PhasenAbgleich(m_pPhase);
+    if (!GetFrameParent() || !m_pPhase || m_PhaseLebt.expired()) return nullptr;
+    return m_Rahmen.PhasenAbgleich(m_pPhase);
 }
 
 bool SatzGrpTab::LiveSperre() {

@@ -2,14 +2,19 @@
 
 #include "app/modes/icehockey/ChlZeitplan.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
-#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/AnsichtsRahmen.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/SpielZeichnen.h"
 
 #include <vector>
 
+CHlPhasenAnsicht::CHlPhasenAnsicht(ChlDok& dok, AnsichtsRahmen& rahmen, int spieltag)
+    : EishockeySpieltagSeite(rahmen), m_Dok(dok), m_Tag(spieltag) {
+    SetDokument(&dok);
+}
+
 ChlDok* CHlPhasenAnsicht::GetChl() const {
-    return dynamic_cast<ChlDok*>(GetDokument());
+    return &m_Dok;
 }
 
 TurnierDokument* CHlPhasenAnsicht::SeitenDokument() const {

@@ -15,7 +15,7 @@ public:
     static constexpr unsigned Id = 49107;
     static constexpr int KopfHoehe = 100;
 
-    explicit CHlPhasenAnsicht(int spieltag = 0) : m_Tag(spieltag) {}
+    CHlPhasenAnsicht(ChlDok& dok, AnsichtsRahmen& rahmen, int spieltag);
 
     long long OnCreate(CREATESTRUCTW* cs) override;
     long long OnClose() override { return 1; }
@@ -39,5 +39,6 @@ protected:
     int KopfBand() const override { return KopfHoehe; }
 
 private:
+    ChlDok& m_Dok;
     int m_Tag;
 };

@@ -4,10 +4,11 @@
 #include "app/modes/icehockey/ChlTab.h"
 #include "app/modes/icehockey/EishockeyAnmeldung.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
+#include "app/shell/kinds/TabellenBereichAndocken.h"
+#include "app/shell/views/AnsichtsRahmen.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
 #include "app/shell/views/EishockeySeite.h"
 #include "app/shell/views/EishockeySpalten.h"
-#include "app/shell/views/TabellenBereichAndocken.h"
 
 // ChlPlatzierungsWahl.cpp
 int WaehleChlPlatzierung(HWND besitzer, int tabellenTyp);
@@ -22,12 +23,13 @@ long Breite(int tabellenTyp) {
 } // namespace
 
 ChlDok* ChlAnsicht::Dok() const {
-    return dynamic_cast<ChlDok*>(GetDokument());
+    return &m_Dok;
 }
 
+// Der Container nur, solange er die Hauptansicht der Art ist: danach ist er fort.
 ChlTab* ChlAnsicht::Reiter() const {
-    auto* rahmen = dynamic_cast<TurnierFrame*>(const_cast<ChlAnsicht*>(this)->GetFrameParent());
-    return rahmen ? dynamic_cast<ChlTab*>(rahmen->GetHauptAnsicht(SlotChl)) : nullptr;
+    const CFenster* haupt = m_Rahmen.GetHauptAnsicht(SlotChl);
+    return m_pReiter && haupt == m_pReiter ? m_pReiter : nullptr;
 }
 
 bool ChlAnsicht::GibTabelle(Tabelle& t) const {
@@ -131,12 +133,10 @@ bool ChlAnsicht::MenueBefehl(int id) {
 // Nach einem Import oder Live-Schritt: der aktive Spieltag und die Tabelle neu ausgelegt, die offenen Spiele in der
 // Statusleiste.
 void ChlAnsicht::LegeNeuAus() {
-    auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
-    if (auto* seite = rahmen ? dynamic_cast<EishockeySeite*>(rahmen->GewaehlteAnsicht()) : nullptr)
-        seite->Aktualisiere();
+    if (ChlTab* reiter = Reiter()) reiter->AktualisiereAktive();
     SetzeBereich();
     InvalidateRect(nullptr, TRUE);
-    if (rahmen) rahmen->ZeigeOffenePartien();
+    if (GetFrameParent()) m_Rahmen.ZeigeOffenePartien();
 }
 
 ChlAnsicht* ErzeugeChlAnsicht(TurnierFrame& rahmen, TurnierSlot slot, ChlDok& dok) {

@@ -9,6 +9,7 @@
 #include "app/shell/kinds/TurnierSlot.h"
 #include "app/shell/views/EishockeyBereich.h"
 
+class AnsichtsRahmen;
 class ChlDok;
 class EishockeyRundenDok;
 class ChlTab;
@@ -16,6 +17,10 @@ class TurnierFrame;
 
 class ChlAnsicht : public EishockeyBereich {
 public:
+    ChlAnsicht(ChlDok& dok, AnsichtsRahmen& rahmen) : m_Dok(dok), m_Rahmen(rahmen) {}
+
+    // Der Reitercontainer daneben, sobald es ihn gibt: "Suchen" und das Neuauslegen gehen an ihn.
+    void SetzeReiter(ChlTab& reiter) { m_pReiter = &reiter; }
     long long OnCommand(int id, int code, HWND steuerelement) override;
     void OnDestroy() override;
     // Legt den Rollbereich fest und merkt ihn im Dokument.
@@ -32,6 +37,10 @@ protected:
 private:
     ChlDok* Dok() const;
     ChlTab* Reiter() const;
+
+    ChlDok& m_Dok;
+    AnsichtsRahmen& m_Rahmen;
+    ChlTab* m_pReiter = nullptr;
     // Ein Befehl des Menüs 162; false, wenn es keiner ist.
     bool MenueBefehl(int id);
     // Der aktive Spieltag und die Tabelle neu ausgelegt, die offenen Spiele neu gezählt.

@@ -4,7 +4,6 @@
 
 #include "app/modes/icehockey/ChlDok.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
-#include "app/shell/program/TurnierFrame.h"
 #include "app/shell/views/SpielplanAnsicht.h"
 
 void ChlAnsicht::Importiere(int id) {
@@ -15,7 +14,7 @@ void ChlAnsicht::Importiere(int id) {
         Melde(NurOhneImport, L"Achtung");
         return;
     }
-    auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
+    CFenster* rahmen = GetFrameParent();
     KvStringW pfad;
     if (!WaehleTurnierCsv(rahmen ? static_cast<HWND>(*rahmen) : m_hWnd, pfad) || Dok() != dok) return;
     if (id == ID_CHL_IMPORT_ERG)

@@ -6,8 +6,7 @@
 #include "app/modes/icehockey/ChlDok.h"
 #include "app/modes/icehockey/EishockeyAnmeldung.h"
 #include "app/modes/icehockey/EishockeyRundenDok.h"
-#include "app/shell/program/TurnierApp.h"
-#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/AnsichtsRahmen.h"
 
 long long ChlAnsicht::OnCreate(CREATESTRUCTW* cs) {
     const long long ergebnis = TabellenBereich::OnCreate(cs);
@@ -16,12 +15,11 @@ long long ChlAnsicht::OnCreate(CREATESTRUCTW* cs) {
 }
 
 EishockeyRundenDok* ChlAnsicht::KoRunden() const {
-    auto* rahmen = dynamic_cast<TurnierFrame*>(const_cast<ChlAnsicht*>(this)->GetFrameParent());
     const ChlDok* dok = Dok();
-    if (!rahmen || !dok || (dok->GetKoArt() != 1 && dok->GetKoArt() != 2) ||
-        !rahmen->GetHauptAnsicht(SlotEishockeyRunden))
-        return nullptr;
-    return dynamic_cast<EishockeyRundenDok*>(rahmen->GetApp().GetDokument(SlotEishockeyRunden));
+    const bool mitRunden = dok && (dok->GetKoArt() == 1 || dok->GetKoArt() == 2);
+    const bool offen = const_cast<ChlAnsicht*>(this)->GetFrameParent() != nullptr;
+    if (!offen || !mitRunden || !m_Rahmen.GetHauptAnsicht(SlotEishockeyRunden)) return nullptr;
+    return dynamic_cast<EishockeyRundenDok*>(m_Rahmen.DokumentIm(SlotEishockeyRunden));
 }
 
 void ChlAnsicht::NachLive(EishockeyRundenDok* runden) {

@@ -1,16 +1,17 @@
 #include "app/modes/icehockey/ChlTab.h"
 
 #include "app/modes/icehockey/EishockeyRundenAnsicht.h"
-#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/AnsichtsRahmen.h"
 #include "app/shell/views/ReiterBild.h"
 
 #include <new>
 
+ChlTab::ChlTab(ChlDok& dok, AnsichtsRahmen& rahmen) : m_Dok(dok), m_Rahmen(rahmen) {}
+
 bool ChlTab::ErzeugeSpieltage(ChlDok& dok) {
     for (int d = 0; d < dok.GetAnzahlSpieltage(); ++d) {
-        std::unique_ptr<CHlPhasenAnsicht> seite(new (std::nothrow) CHlPhasenAnsicht(d));
+        std::unique_ptr<CHlPhasenAnsicht> seite(new (std::nothrow) CHlPhasenAnsicht(dok, m_Rahmen, d));
         if (!seite) return false;
-        seite->SetDokument(&dok);
         if (!seite->Create(L"ZiDezedirAnsicht", WS_EX_CLIENTEDGE, L"", WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
                            0, 0, 200, 200, m_hWnd,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(CHlPhasenAnsicht::Id))))
@@ -28,7 +29,7 @@ bool ChlTab::ErzeugeSpieltage(ChlDok& dok) {
     return !m_Tage.empty();
 }
 
-bool ChlTab::FuegeRundenSeiteHinzu(KvAnsicht* runden) {
+bool ChlTab::FuegeRundenSeiteHinzu(CFenster* runden) {
     if (!runden || !m_hWnd) return false;
     if (!static_cast<HWND>(*runden)) return false;
     ::SetParent(*runden, m_hWnd);
@@ -37,13 +38,27 @@ bool ChlTab::FuegeRundenSeiteHinzu(KvAnsicht* runden) {
 }
 
 CHlPhasenAnsicht* ChlTab::GetAktivenSpieltag() {
-    return dynamic_cast<CHlPhasenAnsicht*>(GetAktivTabFenster());
+    const CFenster* aktiv = GetAktivTabFenster();
+    for (const auto& tag : m_Tage)
+        if (aktiv && tag.get() == aktiv) return tag.get();
+    return nullptr;
 }
 
+void ChlTab::AktualisiereAktive() {
+    if (CHlPhasenAnsicht* seite = GetAktivenSpieltag())
+        seite->Aktualisiere();
+    else if (EishockeyRundenAnsicht* runden = AktiveRunden())
+        runden->Aktualisiere();
+}
+
+// Die Rundenseite bringt die K.-o.-Phase mit; sie kommt als Fenster herein (FuegeRundenSeiteHinzu).
+EishockeyRundenAnsicht* ChlTab::AktiveRunden() {
+    return dynamic_cast<EishockeyRundenAnsicht*>(GetAktivTabFenster());
+}
+
+// Ohne Seite gibt es nichts zu suchen.
 ChlDok* ChlTab::Dok() const {
-    for (const auto& tag : m_Tage)
-        if (ChlDok* dok = tag ? tag->GetChl() : nullptr) return dok;
-    return nullptr;
+    return m_Tage.empty() ? nullptr : &m_Dok;
 }
 
 // Ein Spieltag legt sich aus und die offenen Spiele in der Statusleiste stimmen; die Runden legen sich ebenso
@@ -54,7 +69,7 @@ long long ChlTab::OnNotify(unsigned long long idFrom, unsigned int code, void* k
     CHlPhasenAnsicht* seite = GetAktivenSpieltag();
     ChlDok* dok = seite ? seite->GetChl() : nullptr;
     if (!seite) {
-        if (auto* runden = dynamic_cast<EishockeyRundenAnsicht*>(GetAktivTabFenster()))
+        if (EishockeyRundenAnsicht* runden = AktiveRunden())
             runden->Aktualisiere();
         else if (CFenster* andere = GetAktivTabFenster())
             andere->InvalidateRect(nullptr, TRUE);
@@ -63,7 +78,7 @@ long long ChlTab::OnNotify(unsigned long long idFrom, unsigned int code, void* k
     }
     if (dok) dok->SetzeAktTab(GetAktivTabIndex());
     seite->Aktualisiere();
-    if (auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent())) rahmen->ZeigeOffenePartien();
+    if (GetFrameParent()) m_Rahmen.ZeigeOffenePartien();
     return ergebnis;
 }
 

@@ -14,7 +14,8 @@
 #include <memory>
 #include <vector>
 
-class KvAnsicht;
+class AnsichtsRahmen;
+class EishockeyRundenAnsicht;
 
 class ChlTab : public KvFensterTab, public ReiterWahl {
 public:
@@ -22,14 +23,14 @@ public:
     static constexpr unsigned long long DatenSpieltag = 1;
     static constexpr unsigned long long DatenRunden = 2;
 
-    ChlTab() = default;
+    ChlTab(ChlDok& dok, AnsichtsRahmen& rahmen);
     ~ChlTab() override;
 
     // Legt einen Reiter je Spieltag über dem Dokument an; false, wenn ein Fenster nicht entsteht.
     bool ErzeugeSpieltage(ChlDok& dok);
     // Hängt die Rundenansicht der K.-o.-Phase als Reiter "Runden" (Daten 2) an; sie gehört weiter ihrem
     // Anleger. false ohne Ansicht oder Fenster.
-    bool FuegeRundenSeiteHinzu(KvAnsicht* runden);
+    bool FuegeRundenSeiteHinzu(CFenster* runden);
     long long OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) override;
     void OnDestroy() override;
     long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
@@ -47,11 +48,16 @@ public:
     // Die Suche nach einer Mannschaft ab dem Spieltag der letzten Fundstelle + 1.
     void Suche(const SuchAnfrage& anfrage);
     DialogOLDBSuchen& GetSuchDialog() { return m_Suche; }
+    // Legt die Seite des gewählten Reiters neu aus (nach einem Import oder Live-Schritt).
+    void AktualisiereAktive();
 
 private:
     // Das Dokument der Spieltage; null ohne Seite.
     ChlDok* Dok() const;
+    EishockeyRundenAnsicht* AktiveRunden();
 
+    ChlDok& m_Dok;
+    AnsichtsRahmen& m_Rahmen;
     std::vector<std::unique_ptr<CHlPhasenAnsicht>> m_Tage;
     DialogOLDBSuchen m_Suche;
     int m_SuchTag = 0;

@@ -74,9 +74,8 @@ constexpr ModusBeschreibung ModiGruppe[] = {
 // Die Tabelle rechts, der Reitercontainer über dem Rest und darin die Seite der Runden, wenn es sie gibt.
 bool ZeigeGruppe(TurnierFrame& rahmen, OffeneArt& art, EishockeyGruppeDok& dok, bool /*geoeffnet*/) {
     if (!ErzeugeEishockeyGrpAnsicht(rahmen, SlotEishockeyGruppe, dok)) return false;
-    auto tab = LegeAnsichtAn<EishockeyGrpTab>(art);
+    auto tab = LegeAnsichtAn<EishockeyGrpTab>(art, dok, static_cast<AnsichtsRahmen&>(rahmen));
     if (!tab) return false;
-    tab->SetGruppen(&dok);
     EishockeyGrpTab& container = *tab;
     if (!phasenwirt::LegeContainerAn(rahmen, art, container, EishockeyGrpTab::Id,
                                       [&container](CFenster& seite, const wchar_t* reiter, OffeneArt& /*teil*/) {
@@ -88,13 +87,14 @@ bool ZeigeGruppe(TurnierFrame& rahmen, OffeneArt& art, EishockeyGruppeDok& dok, 
 }
 
 void NachGruppe(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
-    if (auto* tab = dynamic_cast<EishockeyGrpTab*>(art.Haupt.get())) phasenwirt::MeldeBefehleAn(rahmen, art, *tab);
+    // Was ZeigeGruppe in Haupt legte.
+    if (auto* tab = static_cast<EishockeyGrpTab*>(art.Haupt.get())) phasenwirt::MeldeBefehleAn(rahmen, art, *tab);
 }
 
 // "in der Gruppe": die des gewählten Reiters; steht der Reiter der Phase vorn, bleibt die Leiste.
 int OffeneDerGewaehltenGruppe(TurnierFrame& rahmen, const EishockeyGruppeDok& dok) {
     const OffeneArt& art = rahmen.GetOffeneArt(SlotEishockeyGruppe);
-    const auto* tab = dynamic_cast<const EishockeyGrpTab*>(art.Haupt.get());
+    const auto* tab = static_cast<const EishockeyGrpTab*>(art.Haupt.get());
     const int g = tab ? tab->GewaehlteGruppe() : 0;
     const EishockeyGrp* gruppe = dok.GetGruppe(g);
     return gruppe ? gruppe->Offen : -1;
@@ -141,20 +141,20 @@ bool PruefeNeuRunden(const ModusEinstellungen& e, KvStringW& text, KvStringW& ti
 
 // Allein über dem Client-Bereich; als Phase zeigt der Container des Wirts die Seite (RundenSeite).
 bool ZeigeRunden(TurnierFrame& rahmen, OffeneArt& art, EishockeyRundenDok& dok, bool /*geoeffnet*/) {
-    art.Haupt = ErzeugeEishockeyRundenSeite(dok, rahmen, WS_VISIBLE);
+    art.Haupt = ErzeugeEishockeyRundenSeite(dok, rahmen, rahmen, WS_VISIBLE);
     return art.Haupt != nullptr;
 }
 
 void NachRunden(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
-    auto* ansicht = dynamic_cast<EishockeyRundenAnsicht*>(art.Haupt.get());
+    auto* ansicht = static_cast<EishockeyRundenAnsicht*>(art.Haupt.get());
     if (!ansicht) return;
     rahmen.KvXCommandMessage(ansicht);
     rahmen.SetAktiveAnsicht(ansicht);
     ansicht->Aktualisiere();
 }
 
-std::unique_ptr<CFenster> RundenSeite(EishockeyRundenDok& dok, HWND eltern) {
-    return ErzeugeEishockeyRundenSeite(dok, eltern);
+std::unique_ptr<CFenster> RundenSeite(EishockeyRundenDok& dok, AnsichtsRahmen& rahmen, HWND eltern) {
+    return ErzeugeEishockeyRundenSeite(dok, rahmen, eltern);
 }
 
 int OffeneDerAktuellenRunde(TurnierFrame& /*rahmen*/, const EishockeyRundenDok& dok) {
@@ -197,27 +197,30 @@ constexpr wchar_t LigaphaseTitel[] = L"Champions Hockey League";
 
 // Die Tabelle rechts, daneben der Reitercontainer mit einem Reiter je Spieltag.
 bool ZeigeLigaphase(TurnierFrame& rahmen, OffeneArt& art, ChlDok& dok, bool /*geoeffnet*/) {
-    if (!ErzeugeChlAnsicht(rahmen, SlotChl, dok)) return false;
-    auto reiter = LegeAnsichtAn<ChlTab>(art);
+    ChlAnsicht* tabelle = ErzeugeChlAnsicht(rahmen, SlotChl, dok);
+    if (!tabelle) return false;
+    auto reiter = LegeAnsichtAn<ChlTab>(art, dok, static_cast<AnsichtsRahmen&>(rahmen));
     if (!reiter) return false;
     const KvRect client = rahmen.GetClientRect();
     if (!reiter->Create(0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, client.left, client.top,
                         client.right, client.bottom, rahmen, ChlTab::Id))
         return false;
     ChlTab& container = *reiter;
+    tabelle->SetzeReiter(container);
     const bool angelegt = reiter->ErzeugeSpieltage(dok);
     art.Haupt = std::move(reiter);
     // Die K.-o.-Phase (Eishockey-Runden) als Reiter "Runden".
     return angelegt &&
            LegePhasenSeitenAn(rahmen, art, container, [&](OffeneArt& teil, const KoPhase* /*phase*/) {
-               return container.FuegeRundenSeiteHinzu(dynamic_cast<KvAnsicht*>(teil.Haupt.get()));
+               return container.FuegeRundenSeiteHinzu(teil.Haupt.get());
            });
 }
 
 // Erst jetzt steht das Menü: seine Befehle gehen an die Tabelle.
 void NachDemZeigenLigaphase(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
-    auto* reiter = dynamic_cast<ChlTab*>(art.Haupt.get());
-    auto* tabelle = dynamic_cast<ChlAnsicht*>(art.Bereich.get());
+    // Was ZeigeLigaphase anlegte: der Container in Haupt, die Tabelle am Rand.
+    auto* reiter = static_cast<ChlTab*>(art.Haupt.get());
+    auto* tabelle = static_cast<ChlAnsicht*>(art.Bereich.get());
     if (!reiter || !tabelle) return;
     // Die Befehle gehen an die Tabelle und an die Seite der K.-o.-Phase; aktiv ist der Container.
     phasenwirt::MeldeBefehleAn(rahmen, art, *tabelle);

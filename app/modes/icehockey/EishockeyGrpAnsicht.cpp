@@ -1,11 +1,11 @@
 #include "app/modes/icehockey/EishockeyGrpAnsicht.h"
 
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
+#include "app/shell/kinds/TabellenBereichAndocken.h"
 #include "app/shell/views/EishockeySpalten.h"
-#include "app/shell/views/TabellenBereichAndocken.h"
 
 EishockeyGruppeDok* EishockeyGrpAnsicht::Dok() const {
-    return dynamic_cast<EishockeyGruppeDok*>(GetDokument());
+    return &m_Dok;
 }
 
 // Die Abschrift behält ihre Größe, solange die Gruppen bleiben: die bearbeitete Zeile zeigt weiter auf ihre

@@ -20,7 +20,7 @@ public:
     static constexpr long DockGroesse = 795;
     static constexpr COLORREF EditGrund = RGB(187, 204, 153);
 
-    EishockeyGrpAnsicht() : GruppenBereich(EditGrund) {}
+    explicit EishockeyGrpAnsicht(EishockeyGruppeDok& dok) : GruppenBereich(EditGrund), m_Dok(dok) {}
 
     void SetzeBereich() override;
 
@@ -36,6 +36,7 @@ protected:
     tabellenbild::Inhalt BildInhalt() const override;
 
 private:
+    EishockeyGruppeDok& m_Dok;
     EishockeyGruppeDok* Dok() const;
     mutable std::vector<Tabellenreihe> m_Reihen;
 };

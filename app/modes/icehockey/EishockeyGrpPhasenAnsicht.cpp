@@ -5,9 +5,9 @@
 #include "app/openliga/TorEingabe.h"
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
-#include "app/shell/program/TurnierFrame.h"
 #include "app/shell/records/EishockeyKasten.h"
 #include "app/shell/store/TeilnehmerLogo.h"
+#include "app/shell/views/AnsichtsRahmen.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/SpielZeichnen.h"
 
@@ -33,8 +33,13 @@ EishockeyGrpPhasenAnsicht::~EishockeyGrpPhasenAnsicht() {
     if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
 }
 
+EishockeyGrpPhasenAnsicht::EishockeyGrpPhasenAnsicht(EishockeyGruppeDok& dok, AnsichtsRahmen& rahmen)
+    : EishockeySeite(rahmen), m_Dok(dok) {
+    SetDokument(&dok);
+}
+
 EishockeyGruppeDok* EishockeyGrpPhasenAnsicht::GetGruppen() const {
-    return dynamic_cast<EishockeyGruppeDok*>(GetDokument());
+    return &m_Dok;
 }
 
 TurnierDokument* EishockeyGrpPhasenAnsicht::SeitenDokument() const {

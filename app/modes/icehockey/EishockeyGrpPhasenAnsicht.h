@@ -16,6 +16,7 @@ public:
     static constexpr unsigned Id = 49105;
     static constexpr int KopfHoehe = 40; // ein leeres Band über den Spielen
 
+    EishockeyGrpPhasenAnsicht(EishockeyGruppeDok& dok, AnsichtsRahmen& rahmen);
     ~EishockeyGrpPhasenAnsicht() override;
 
     long long OnCommand(int id, int code, HWND steuerelement) override;
@@ -46,6 +47,7 @@ public:
     DialogOLDBSuchen& GetSuchDialog() { return m_Suche; }
 
 private:
+    EishockeyGruppeDok& m_Dok;
     void FrageErgebnis(int m);
     void KontextBefehl(int id);
 

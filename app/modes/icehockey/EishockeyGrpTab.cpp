@@ -5,7 +5,7 @@
 #include "app/resources/EishockeyAnsichtenIds.h"
 #include "app/shell/kinds/GruppenImport.h"
 #include "app/shell/kinds/Tabellenarten.h"
-#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/AnsichtsRahmen.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
 
 #include "gantrel/window/CFenster.h"
@@ -16,19 +16,17 @@
 // der Gruppen.
 int WaehleDELPlatzierung(HWND besitzer, int tabellenTyp, const wchar_t* zweiteSchnittfolge);
 
-EishockeyGrpTab::EishockeyGrpTab() = default;
+EishockeyGrpTab::EishockeyGrpTab(EishockeyGruppeDok& dok, AnsichtsRahmen& rahmen) : m_Dok(dok), m_Rahmen(rahmen) {
+    SetDokument(&dok);
+    Beobachte(&dok);
+}
 
 EishockeyGrpTab::~EishockeyGrpTab() {
     Beobachte(nullptr);
 }
 
 EishockeyGruppeDok* EishockeyGrpTab::Dok() const {
-    return dynamic_cast<EishockeyGruppeDok*>(m_pDokument);
-}
-
-void EishockeyGrpTab::SetGruppen(EishockeyGruppeDok* dok) {
-    SetDokument(dok);
-    Beobachte(dok);
+    return &m_Dok;
 }
 
 long long EishockeyGrpTab::OnCommand(int id, int code, HWND steuerelement) {
@@ -52,7 +50,7 @@ long long EishockeyGrpTab::OnCommand(int id, int code, HWND steuerelement) {
     }
     case ID_EISGRP_IMPORT_ERG:
         if (KvStringW pfad; WaehleGruppenImport(m_hWnd, pfad)) dok->ImportiereErgebnisse(pfad.getData());
-        if (auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent())) rahmen->ZeigeOffenePartien();
+        m_Rahmen.ZeigeOffenePartien();
         return 0;
     case ID_EISGRP_SUCHEN:
         // Die Seite der ersten Gruppe beantwortet den Dialog; ein Treffer wählt die Seite seiner Gruppe.
@@ -74,9 +72,9 @@ long long EishockeyGrpTab::OnCreate(CREATESTRUCTW* cs) {
 
 bool EishockeyGrpTab::ErzeugeSeiten(EishockeyGruppeDok& dok) {
     for (int g = 0; g < dok.GetAnzahlGruppen(); ++g) {
-        std::unique_ptr<EishockeyGrpPhasenAnsicht> seite(new (std::nothrow) EishockeyGrpPhasenAnsicht);
+        std::unique_ptr<EishockeyGrpPhasenAnsicht> seite(
+            new (std::nothrow) EishockeyGrpPhasenAnsicht(dok, m_Rahmen));
         if (!seite) return false;
-        seite->SetDokument(&dok);
         seite->SetGruppe(g);
         seite->SetzeZeigen([this](int gruppe) {
             WaehleReiter(gruppe);
@@ -106,11 +104,10 @@ void EishockeyGrpTab::NachWahl(int /*i*/) {
     LegeAus();
     // Die Seite der Phase legt sich selbst aus, wenn sie sichtbar wird (EishockeySeite::OnShowWindow).
     if (EishockeyGrpPhasenAnsicht* aktiv = GetAktiveSeite()) aktiv->Aktualisiere();
-    if (auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent())) rahmen->ZeigeOffenePartien();
+    if (GetFrameParent()) m_Rahmen.ZeigeOffenePartien();
 }
 
 void EishockeyGrpTab::DokumentGeaendert(unsigned was) {
     if (!m_hWnd) return;
-    auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
-    if (rahmen && (was & aenderung::Tabelle)) rahmen->ZeigeOffenePartien();
+    if (GetFrameParent() && (was & aenderung::Tabelle)) m_Rahmen.ZeigeOffenePartien();
 }

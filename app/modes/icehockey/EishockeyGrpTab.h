@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class AnsichtsRahmen;
 class CFenster;
 class EishockeyGruppeDok;
 class EishockeyGrpPhasenAnsicht;
@@ -22,14 +23,13 @@ public:
     static constexpr unsigned Id = 49114;
     static constexpr unsigned ReiterId = 33631;
 
-    EishockeyGrpTab();
+    EishockeyGrpTab(EishockeyGruppeDok& dok, AnsichtsRahmen& rahmen);
     ~EishockeyGrpTab() override;
 
     long long OnCommand(int id, int code, HWND steuerelement) override;
     long long OnCreate(CREATESTRUCTW* cs) override;
     void DokumentGeaendert(unsigned was) override;
 
-    void SetGruppen(EishockeyGruppeDok* dok);
     // Die Seite der K.-o.-Phase ("Runden"); sie steht unter ihrem Reiter hinter den Gruppen.
     void SetSeite(CFenster* seite, const wchar_t* reiter);
     EishockeyGrpPhasenAnsicht* GetGruppenSeite(int g) const;
@@ -45,5 +45,7 @@ private:
     // Die gezeigte Gruppe gehört zur Ansicht, nicht zum Turnier: die Wahl ändert das Dokument nicht.
     void NachWahl(int i) override;
 
+    EishockeyGruppeDok& m_Dok;
+    AnsichtsRahmen& m_Rahmen;
     std::vector<EishockeyGrpPhasenAnsicht*> m_Gruppen;
 };

@@ -4,8 +4,8 @@
 #include "app/modes/icehockey/EishockeyZeitplan.h"
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
-#include "app/shell/program/TurnierFrame.h"
 #include "app/shell/records/EishockeyKasten.h"
+#include "app/shell/views/AnsichtsRahmen.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
 #include "app/shell/views/PlanZeichnen.h"
@@ -49,8 +49,13 @@ EishockeyRundenAnsicht::~EishockeyRundenAnsicht() {
         if (*kind && ::IsWindow(*kind)) kind->DestroyWindow();
 }
 
+EishockeyRundenAnsicht::EishockeyRundenAnsicht(EishockeyRundenDok& dok, AnsichtsRahmen& rahmen)
+    : EishockeySeite(rahmen), m_Dok(dok) {
+    SetDokument(&dok);
+}
+
 EishockeyRundenDok* EishockeyRundenAnsicht::GetRunden() const {
-    return dynamic_cast<EishockeyRundenDok*>(GetDokument());
+    return &m_Dok;
 }
 
 TurnierDokument* EishockeyRundenAnsicht::SeitenDokument() const {
@@ -520,12 +525,11 @@ long long EishockeyRundenAnsicht::WM_Paint(HWND hwnd) {
     return 0;
 }
 
-std::unique_ptr<CFenster> ErzeugeEishockeyRundenSeite(KvDokument& dok, HWND eltern, unsigned long sichtbar) {
-    auto* runden = dynamic_cast<EishockeyRundenDok*>(&dok);
-    if (!runden || !eltern) return nullptr;
-    std::unique_ptr<EishockeyRundenAnsicht> ansicht(new (std::nothrow) EishockeyRundenAnsicht);
+std::unique_ptr<CFenster> ErzeugeEishockeyRundenSeite(EishockeyRundenDok& dok, AnsichtsRahmen& rahmen, HWND eltern,
+                                                     unsigned long sichtbar) {
+    if (!eltern) return nullptr;
+    std::unique_ptr<EishockeyRundenAnsicht> ansicht(new (std::nothrow) EishockeyRundenAnsicht(dok, rahmen));
     if (!ansicht) return nullptr;
-    ansicht->SetDokument(runden);
     RECT r{};
     ::GetClientRect(eltern, &r);
     if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | sichtbar,

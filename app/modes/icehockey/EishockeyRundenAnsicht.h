@@ -31,6 +31,7 @@ public:
     static constexpr int KopfHoehe = 120;
     static constexpr const wchar_t* TextGleichstand = L"gesamt Ergbnis kann nicht unentschieden lauten, bitte neue Eingabe";
 
+    EishockeyRundenAnsicht(EishockeyRundenDok& dok, AnsichtsRahmen& rahmen);
     ~EishockeyRundenAnsicht() override;
 
     long long OnCommand(int id, int code, HWND steuerelement) override;
@@ -63,6 +64,7 @@ public:
     void Suche(const SuchAnfrage& anfrage);
 
 private:
+    EishockeyRundenDok& m_Dok;
     void KlickeName(int m, int seite, const DelPartie& p);
     void BieteTeilnehmerAn(bool zweite, int m, int seite, const DelPartie& p);
     void WaehleTeilnehmer();
@@ -101,4 +103,5 @@ private:
 
 // Die Seite als Reiter eines Containers (Gruppen, Ligaphase) oder über dem Client-Bereich des Rahmens (sichtbar
 // WS_VISIBLE); null ohne Rundendokument oder Fenster.
-std::unique_ptr<CFenster> ErzeugeEishockeyRundenSeite(KvDokument& dok, HWND eltern, unsigned long sichtbar = 0);
+std::unique_ptr<CFenster> ErzeugeEishockeyRundenSeite(EishockeyRundenDok& dok, AnsichtsRahmen& rahmen, HWND eltern,
+                                                     unsigned long sichtbar = 0);

@@ -4,7 +4,7 @@
 #include "app/modes/icehockey/EishockeyRundenAnsicht.h"
 
 #include "app/modes/icehockey/EishockeyRundenDok.h"
-#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/AnsichtsRahmen.h"
 
 bool EishockeyRundenAnsicht::LiveAktiv() const {
     const EishockeyRundenDok* dok = GetRunden();

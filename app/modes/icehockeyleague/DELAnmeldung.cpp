@@ -45,7 +45,7 @@ constexpr wchar_t LigaTitel[] = L"Eishockey";
 // Die Tabelle rechts, der Reitercontainer über dem Rest mit "Ligaphase" und "Playoffs".
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, DELDok& dok, bool /*geoeffnet*/) {
     if (!ErzeugeDELAnsicht(rahmen, SlotDEL, dok)) return false;
-    auto tab = LegeAnsichtAn<DELTab>(art);
+    auto tab = LegeAnsichtAn<DELTab>(art, dok, static_cast<AnsichtsRahmen&>(rahmen));
     if (!tab) return false;
     const KvRect client = rahmen.GetClientRect();
     if (!tab->Create(0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, client.left, client.top,
@@ -58,7 +58,8 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, DELDok& dok, bool /*ge
 
 // Erst jetzt steht das Menü: seine Befehle gehen an den Spieltag.
 void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
-    auto* tab = dynamic_cast<DELTab*>(art.Haupt.get());
+    // Was ZeigeAnsichten in Haupt legte.
+    auto* tab = static_cast<DELTab*>(art.Haupt.get());
     DELPhasenAnsicht* phasen = tab ? tab->GetPhasen() : nullptr;
     if (!phasen) return;
     rahmen.KvXCommandMessage(phasen);

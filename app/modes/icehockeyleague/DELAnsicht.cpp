@@ -1,11 +1,11 @@
 #include "app/modes/icehockeyleague/DELAnsicht.h"
 
 #include "app/modes/icehockeyleague/DELDok.h"
+#include "app/shell/kinds/TabellenBereichAndocken.h"
 #include "app/shell/views/EishockeySpalten.h"
-#include "app/shell/views/TabellenBereichAndocken.h"
 
 DELDok* DELAnsicht::Dok() const {
-    return dynamic_cast<DELDok*>(GetDokument());
+    return &m_Dok;
 }
 
 bool DELAnsicht::GibTabelle(Tabelle& t) const {

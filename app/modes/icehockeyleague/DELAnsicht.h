@@ -11,6 +11,8 @@ class TurnierFrame;
 
 class DELAnsicht : public EishockeyBereich {
 public:
+    explicit DELAnsicht(DELDok& dok) : m_Dok(dok) {}
+
     long long OnCommand(int id, int code, HWND steuerelement) override;
 
 protected:
@@ -23,6 +25,7 @@ protected:
 private:
     DELDok* Dok() const;
 
+    DELDok& m_Dok;
     bool m_Fokusverlust = false; // das Bearbeiten endet, weil das Feld den Fokus verliert
 };
 

@@ -10,8 +10,12 @@ DELErgebnis::~DELErgebnis() {
     RaeumeAuf();
 }
 
+DELErgebnis::DELErgebnis(DELDok& dok) : m_Dok(dok) {
+    SetDokument(&dok);
+}
+
 DELDok* DELErgebnis::GetDEL() const {
-    return dynamic_cast<DELDok*>(GetDokument());
+    return &m_Dok;
 }
 
 void DELErgebnis::RaeumeAuf() {

@@ -28,7 +28,7 @@ public:
     static constexpr unsigned KnopfHeimAuswaerts = 49121;
     static constexpr unsigned KnopfSchliessen = 49123;
 
-    DELErgebnis() = default;
+    explicit DELErgebnis(DELDok& dok);
     ~DELErgebnis() override;
 
     long long OnCommand(int id, int code, HWND steuerelement) override;
@@ -51,6 +51,7 @@ public:
     static int Rahmen(bool heim, int toreHeim, int toreGast);
 
 private:
+    DELDok& m_Dok;
     DELDok* GetDEL() const;
     void RaeumeAuf();
 

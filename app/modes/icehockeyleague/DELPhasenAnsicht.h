@@ -19,7 +19,9 @@ public:
     static constexpr unsigned SpieltagWahlId = 49137;
     static constexpr int KopfHoehe = 120;
 
-    DELPhasenAnsicht() = default;
+    // wirt: der Reitercontainer, der die Seite trägt (Suche, Ergebnisse eines Teams, Neuauslegen).
+    DELPhasenAnsicht(DELDok& dok, AnsichtsRahmen& rahmen, SeitenWirt<DELSeite>* wirt)
+        : EishockeySpieltagSeite(dok, rahmen), m_pWirt(wirt) {}
     ~DELPhasenAnsicht() override;
 
     long long OnCommand(int id, int code, HWND steuerelement) override;
@@ -51,9 +53,12 @@ protected:
     int KopfBand() const override { return KopfHoehe; }
 
 private:
+    SeitenWirt<DELSeite>* const m_pWirt;
     // Ein Befehl des Menüs 140 (DELPhasenAnsichtBefehle.cpp); false, wenn er keiner ist.
     bool MenueBefehl(int id);
     void FrageBestOfRunde();
+    // Nach einem Import oder einer neuen Stufe legt sich die Seite, die der Benutzer sieht, neu aus.
+    void AktualisiereAktive();
     void OeffneSuche();
 
     KvComboBox m_SpieltagWahl;

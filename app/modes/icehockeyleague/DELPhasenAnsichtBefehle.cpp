@@ -4,11 +4,10 @@
 #include "app/dialogs/SuchDialoge.h"
 #include "app/modes/icehockeyleague/DELAnmeldung.h"
 #include "app/modes/icehockeyleague/DELPhasenAnsicht.h"
-#include "app/modes/icehockeyleague/DELTab.h"
 #include "app/modes/icehockeyleague/DELZeitplan.h"
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
-#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/AnsichtsRahmen.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
 
 #include "gantrel/window/KvFensterListe.h"
@@ -16,15 +15,9 @@
 // DELPlatzierungsWahl.cpp
 int WaehleDELPlatzierung(HWND besitzer, int tabellenTyp, int aktuell);
 
-namespace {
-
-// Nach einem Import oder einer neuen Stufe legt sich die Seite, die der Benutzer sieht, neu aus.
-void AktualisiereAktiven(CFenster& ansicht) {
-    auto* rahmen = dynamic_cast<TurnierFrame*>(ansicht.GetFrameParent());
-    if (auto* seite = rahmen ? dynamic_cast<DELSeite*>(rahmen->GewaehlteAnsicht()) : nullptr) seite->Aktualisiere();
+void DELPhasenAnsicht::AktualisiereAktive() {
+    if (m_pWirt) m_pWirt->AktualisiereAktive();
 }
-
-} // namespace
 
 void DELPhasenAnsicht::ZeigeZeitplan(DELDok& dok) {
     DialogDELZeitPlan dialog;
@@ -45,12 +38,11 @@ bool DELPhasenAnsicht::MenueBefehl(int id) {
         dok->ZeigeTeiltabelle(DelTeiltabelle::Auswaerts);
         return true;
     case ID_DEL_ERGEBNISSE_TLN:
-        if (auto* tab = dynamic_cast<DELTab*>(KvXFindeWinObjekt(::GetParent(m_hWnd)))) tab->ZeigeErgebnisseTln(*dok);
+        if (m_pWirt) m_pWirt->ZeigeErgebnisseTln();
         return true;
     case ID_DEL_TABPLATZART: {
         // Der Dialog über der Tabelle am Rand; die legt sich über die Meldung des Dokuments neu aus.
-        TurnierFrame* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
-        CFenster* tabelle = rahmen ? rahmen->GetBereich(SlotDEL) : nullptr;
+        CFenster* tabelle = m_Rahmen.GetBereich(SlotDEL);
         dok->BearbeiteTabellenplaetze(tabelle ? static_cast<HWND>(*tabelle) : m_hWnd);
         return true;
     }
@@ -79,7 +71,7 @@ bool DELPhasenAnsicht::MenueBefehl(int id) {
         if (id == ID_DEL_IMPORT_SPIELTAG) dok->ImportiereSpieltag(pfad);
         if (id == ID_DEL_IMPORT_PO) dok->ImportierePlayoffPartien(pfad);
         if (id == ID_DEL_IMPORT_ERG) dok->ImportiereErgebnisse(pfad);
-        AktualisiereAktiven(*this);
+        AktualisiereAktive();
         return true;
     }
     default:
@@ -107,7 +99,7 @@ void DELPhasenAnsicht::FrageBestOfRunde() {
             ::MessageBoxW(m_hWnd, L"Best of kann nicht größer als 15 sein oder kleiner 3", L"Best of zu groß", MB_OK);
             continue;
         }
-        if (GetDEL() == dok && dok->SetzeBestOfStufe(dialog.Auswahl, dialog.BestOf)) AktualisiereAktiven(*this);
+        if (GetDEL() == dok && dok->SetzeBestOfStufe(dialog.Auswahl, dialog.BestOf)) AktualisiereAktive();
         return;
     }
 }

@@ -11,7 +11,7 @@ public:
     static constexpr unsigned Id = 49106;
     static constexpr int KopfHoehe = 100;
 
-    DELPlayOFFAnsicht() = default;
+    using DELSeite::DELSeite;
 
     long long OnCommand(int id, int code, HWND steuerelement) override;
     long long OnCreate(CREATESTRUCTW* cs) override;

@@ -2,8 +2,12 @@
 
 #include "app/resources/DELAnsichtenIds.h"
 
+DELSeite::DELSeite(DELDok& dok, AnsichtsRahmen& rahmen) : EishockeySeite(rahmen), m_Dok(dok) {
+    SetDokument(&dok);
+}
+
 DELDok* DELSeite::GetDEL() const {
-    return dynamic_cast<DELDok*>(GetDokument());
+    return &m_Dok;
 }
 
 TurnierDokument* DELSeite::SeitenDokument() const {

@@ -6,9 +6,12 @@
 #include "app/modes/icehockeyleague/DELDok.h"
 #include "app/shell/views/EishockeySeite.h"
 #include "app/shell/views/ReiterWahl.h"
+#include "app/shell/views/SeitenWirt.h"
 
 class DELSeite : public EishockeySeite, public AktiveAnsicht {
 public:
+    DELSeite(DELDok& dok, AnsichtsRahmen& rahmen);
+
     DELDok* GetDEL() const;
     TurnierDokument* SeitenDokument() const override;
     bool LiveAktiv() const override;
@@ -17,4 +20,7 @@ public:
 protected:
     // Der Zeitplan-Dialog dieser Seite über dok, modal.
     virtual void ZeigeZeitplan(DELDok& dok) = 0;
+
+private:
+    DELDok& m_Dok;
 };

@@ -30,11 +30,10 @@ long long DELPhasenAnsicht::WndProc(unsigned int message, unsigned long long wPa
 void DELPhasenAnsicht::Suche(const SuchAnfrage& anfrage) {
     DELDok* dok = GetDEL();
     if (!dok) return;
-    auto* tab = dynamic_cast<DELTab*>(KvXFindeWinObjekt(::GetParent(m_hWnd)));
     if (anfrage.VonAnfang) m_SuchTag = 0;
     int tag = -1;
     if (const DelPartie* p = dok->FindeBegegnung(m_SuchTag, anfrage.Name1, anfrage.Name2, tag)) {
-        if (tab && tab->GetAktivTabFenster() != this) tab->SetAktivTab(this);
+        if (m_pWirt) m_pWirt->ZeigeSeite(DELTab::SeiteLigaphase);
         m_SuchTag = tag + 1;
         ZeigeSpieltag(tag);
         // Die Kästen stehen erst nach dem Auslegen fest.
@@ -44,14 +43,13 @@ void DELPhasenAnsicht::Suche(const SuchAnfrage& anfrage) {
     if (anfrage.VonAnfang) m_SuchStufe = 0;
     int stufe = -1;
     const Satz* serie = dok->FindeSerie(m_SuchStufe, anfrage.Name1, anfrage.Name2, stufe);
-    DELPlayOFFAnsicht* playoffs = tab ? tab->GetPlayoffs() : nullptr;
-    if (!serie || !playoffs) {
+    DELSeite* playoffs = serie && m_pWirt ? m_pWirt->ZeigeSeite(DELTab::SeitePlayoffs) : nullptr;
+    if (!playoffs) {
         m_SuchTag = m_SuchStufe = 0;
         m_Suche.SetSucheVonAnfang();
         ::MessageBoxW(m_hWnd, L"Kein weiteres Suchergebnis", L"Suche", MB_OK);
         return;
     }
-    if (tab->GetAktivTabFenster() != playoffs) tab->SetAktivTab(playoffs);
     dok->SetzeAktStufe(stufe);
     m_SuchStufe = stufe + 1;
     // Die nächste Suche geht in den Playoffs weiter.

@@ -4,14 +4,14 @@
 #include "app/shell/views/ReiterBild.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-template <class Seite>
-std::unique_ptr<Seite> LegeSeiteAn(DELDok& dok, HWND eltern) {
-    std::unique_ptr<Seite> seite(new (std::nothrow) Seite);
+template <class Seite, class... Args>
+std::unique_ptr<Seite> LegeSeiteAn(HWND eltern, Args&&... args) {
+    std::unique_ptr<Seite> seite(new (std::nothrow) Seite(std::forward<Args>(args)...));
     if (!seite) return nullptr;
-    seite->SetDokument(&dok);
     if (!seite->Create(L"ZiDezedirAnsicht", WS_EX_CLIENTEDGE, L"", WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0,
                        200, 200, eltern, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Seite::Id))))
         return nullptr;
@@ -20,11 +20,13 @@ std::unique_ptr<Seite> LegeSeiteAn(DELDok& dok, HWND eltern) {
 
 } // namespace
 
+DELTab::DELTab(DELDok& dok, AnsichtsRahmen& rahmen) : m_Dok(dok), m_Rahmen(rahmen) {}
+
 bool DELTab::ErzeugeReiter(DELDok& dok) {
-    m_Phasen = LegeSeiteAn<DELPhasenAnsicht>(dok, m_hWnd);
+    m_Phasen = LegeSeiteAn<DELPhasenAnsicht>(m_hWnd, dok, m_Rahmen, static_cast<SeitenWirt<DELSeite>*>(this));
     if (!m_Phasen) return false;
     AddTab(m_Phasen.get(), L"Ligaphase", false, DatenLigaphase);
-    m_Playoffs = LegeSeiteAn<DELPlayOFFAnsicht>(dok, m_hWnd);
+    m_Playoffs = LegeSeiteAn<DELPlayOFFAnsicht>(m_hWnd, dok, m_Rahmen);
     if (!m_Playoffs) return false;
     AddTab(m_Playoffs.get(), L"Playoffs", false, DatenPlayoffs);
     // Der Grund der Leiste ist der der Ansichten.
@@ -35,7 +37,22 @@ bool DELTab::ErzeugeReiter(DELDok& dok) {
 }
 
 DELSeite* DELTab::GetAktiveSeite() {
-    return dynamic_cast<DELSeite*>(GetAktivTabFenster());
+    CFenster* aktiv = GetAktivTabFenster();
+    if (aktiv && aktiv == m_Phasen.get()) return m_Phasen.get();
+    if (aktiv && aktiv == m_Playoffs.get()) return m_Playoffs.get();
+    return nullptr;
+}
+
+DELSeite* DELTab::ZeigeSeite(int i) {
+    DELSeite* seite = i == SeiteLigaphase ? static_cast<DELSeite*>(m_Phasen.get())
+                      : i == SeitePlayoffs ? static_cast<DELSeite*>(m_Playoffs.get())
+                                           : nullptr;
+    if (seite && GetAktivTabFenster() != seite) SetAktivTab(seite);
+    return seite;
+}
+
+void DELTab::AktualisiereAktive() {
+    if (DELSeite* seite = GetAktiveSeite()) seite->Aktualisiere();
 }
 
 long long DELTab::OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) {
@@ -70,9 +87,8 @@ long long DELTab::OnCommand(int id, int code, HWND steuerelement) {
 DELErgebnis* DELTab::NeuerErgebnisReiter(DELDok& dok, int team) {
     const Teilnehmer* tln = dok.GetTeam(team);
     if (!tln) return nullptr;
-    std::unique_ptr<DELErgebnis> ansicht(new (std::nothrow) DELErgebnis);
+    std::unique_ptr<DELErgebnis> ansicht(new (std::nothrow) DELErgebnis(dok));
     if (!ansicht) return nullptr;
-    ansicht->SetDokument(&dok);
     ansicht->SetTeam(team);
     if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_CLIPSIBLINGS | WS_BORDER, 0, 0, 200, 200, m_hWnd,
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(DELErgebnis::Id))))

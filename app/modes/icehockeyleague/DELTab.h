@@ -7,19 +7,25 @@
 #include "app/modes/icehockeyleague/DELPhasenAnsicht.h"
 #include "app/modes/icehockeyleague/DELPlayOFFAnsicht.h"
 #include "app/shell/views/ReiterWahl.h"
+#include "app/shell/views/SeitenWirt.h"
 
 #include "gantrel/window/KvFensterTab.h"
 
 #include <memory>
 #include <vector>
 
-class DELTab : public KvFensterTab, public ReiterWahl {
+class AnsichtsRahmen;
+
+class DELTab : public KvFensterTab, public ReiterWahl, public SeitenWirt<DELSeite> {
 public:
     static constexpr unsigned Id = 49114;
     static constexpr unsigned long long DatenLigaphase = 1;
     static constexpr unsigned long long DatenPlayoffs = 2;
+    // Die Seiten für SeitenWirt::ZeigeSeite.
+    static constexpr int SeiteLigaphase = 0;
+    static constexpr int SeitePlayoffs = 1;
 
-    DELTab() = default;
+    DELTab(DELDok& dok, AnsichtsRahmen& rahmen);
     ~DELTab() override;
 
     // Legt die beiden Reiter über dem Dokument an; false, wenn ein Fenster nicht entsteht.
@@ -39,7 +45,16 @@ public:
     DELSeite* GetAktiveSeite();
     CFenster* GewaehlteAnsicht() override { return GetAktivTabFenster(); }
 
+    // SeitenWirt der Seiten: Ligaphase (0) oder Playoffs (1) zeigen, die gewählte neu auslegen, die Ergebnisse
+    // einer Mannschaft.
+    DELSeite* ZeigeSeite(int i) override;
+    DELSeite* AktiveSeite() override { return GetAktiveSeite(); }
+    void AktualisiereAktive() override;
+    void ZeigeErgebnisseTln() override { ZeigeErgebnisseTln(m_Dok); }
+
 private:
+    DELDok& m_Dok;
+    AnsichtsRahmen& m_Rahmen;
     std::unique_ptr<DELPhasenAnsicht> m_Phasen;
     std::unique_ptr<DELPlayOFFAnsicht> m_Playoffs;
     std::vector<std::unique_ptr<DELErgebnis>> m_Ergebnisse;

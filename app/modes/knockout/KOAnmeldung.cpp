@@ -26,9 +26,8 @@ constexpr ModusBeschreibung Modi[] = {
 
 // Die Baumansicht über dem Client-Bereich; false, wenn ihr Fenster nicht entsteht.
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, KOTurnierDok& dok, bool /*geoeffnet*/) {
-    auto ansicht = LegeAnsichtAn<KOAnsicht>(art);
+    auto ansicht = LegeAnsichtAn<KOAnsicht>(art, dok);
     if (!ansicht) return false;
-    ansicht->SetDokument(&dok);
     const KvRect client = rahmen.GetClientRect();
     if (!ansicht->Create(L"KOAnsicht", 0, L"",
                          WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, client.left,
@@ -41,11 +40,10 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, KOTurnierDok& dok, boo
 
 // Der Baum als Seite eines Wirts (K.-o.-Phase der Gruppen): ein verstecktes Kind des Containers, das der Wirt
 // unter seinem Reiter zeigt.
-std::unique_ptr<CFenster> ErzeugeSeite(KOTurnierDok& ko, HWND eltern) {
+std::unique_ptr<CFenster> ErzeugeSeite(KOTurnierDok& ko, AnsichtsRahmen& /*rahmen*/, HWND eltern) {
     if (!eltern) return nullptr;
-    std::unique_ptr<KOAnsicht> ansicht(new (std::nothrow) KOAnsicht);
+    std::unique_ptr<KOAnsicht> ansicht(new (std::nothrow) KOAnsicht(ko));
     if (!ansicht) return nullptr;
-    ansicht->SetDokument(&ko);
     RECT r{};
     ::GetClientRect(eltern, &r);
     if (!ansicht->Create(L"KOAnsicht", 0, L"", WS_CHILD | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0,

@@ -9,7 +9,6 @@
 #include "app/modes/knockout/KOZeitplan.h"
 #include "app/resources/KOAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
-#include "app/shell/program/TurnierFrame.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/store/TeilnehmerSpeicher.h"
 #include "app/shell/views/Zeichenvorrat.h"
@@ -50,14 +49,16 @@ private:
 
 } // namespace
 
-KOAnsicht::KOAnsicht() = default;
+KOAnsicht::KOAnsicht(KOTurnierDok& dok) : m_Dok(dok) {
+    SetDokument(&dok);
+}
 
 KOAnsicht::~KOAnsicht() {
     Aufraeumen();
 }
 
 KOTurnierDok* KOAnsicht::GetKO() const {
-    return dynamic_cast<KOTurnierDok*>(GetDokument());
+    return &m_Dok;
 }
 
 KOErgebnisse* KOAnsicht::GetErgebnisFenster(size_t i) const {
@@ -94,7 +95,7 @@ std::unique_ptr<Gdiplus::Bitmap> InGroesse(Gdiplus::Bitmap* geladen, int breite,
 } // namespace
 
 long long KOAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
-    m_pRahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
+    m_pRahmen = GetFrameParent();
     KOTurnierDok* dok = GetKO();
     if (!GetFrameParent() || !dok) return -1;
     const HINSTANCE modul = ::GetModuleHandleW(nullptr);
@@ -500,8 +501,7 @@ void KOAnsicht::ZeigeTabelle() {
         ::SetWindowPos(*m_pTabelle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         return;
     }
-    m_pTabelle = std::make_unique<KOTabelle>();
-    m_pTabelle->SetDokument(GetKO());
+    m_pTabelle = std::make_unique<KOTabelle>(m_Dok);
     RECT r{};
     ::GetWindowRect(m_hWnd, &r);
     HMENU menue = ::LoadMenuW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_KO_DATEI_MENUE));
@@ -514,8 +514,7 @@ void KOAnsicht::ZeigeTabelle() {
 }
 
 void KOAnsicht::OeffneErgebnisse() {
-    auto fenster = std::make_unique<KOErgebnisse>();
-    fenster->SetDokument(GetKO());
+    auto fenster = std::make_unique<KOErgebnisse>(m_Dok);
     HMENU menue = ::LoadMenuW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_KO_DATEI_MENUE));
     if (!fenster->Create(L"KOAnsicht", 0, L"Ergbnisse", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
                          CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menue)) {

@@ -23,7 +23,6 @@
 class KOErgebnisse;
 class KOTabelle;
 class KOTurnierDok;
-class TurnierFrame;
 
 class KOAnsicht : public KvAnsicht {
 public:
@@ -31,7 +30,7 @@ public:
     static constexpr unsigned NamensFeldId = 49103;
     static constexpr int KopfHoehe = 30;
 
-    KOAnsicht();
+    explicit KOAnsicht(KOTurnierDok& dok);
     ~KOAnsicht() override;
     KOAnsicht(const KOAnsicht&) = delete;
     KOAnsicht& operator=(const KOAnsicht&) = delete;
@@ -105,7 +104,8 @@ private:
     void ZeichneSpiel(Gdiplus::Graphics& g, int m, bool doppelt, const Gdiplus::RectF& sichtbar);
     void ZeichneLogo(Gdiplus::Graphics& g, int teilnehmer, float x, float y);
 
-    TurnierFrame* m_pRahmen = nullptr;
+    KOTurnierDok& m_Dok;
+    CFenster* m_pRahmen = nullptr; // solange das Fenster steht
     NamensFeld m_Namen;
     std::vector<ErgebnisFenster> m_Ergebnisse;
     // Geschlossene Listen: ihr Objekt lebt noch bis zum nächsten Befehl, weil es gerade zerstört wird.

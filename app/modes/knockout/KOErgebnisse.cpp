@@ -33,12 +33,14 @@ KvStringW Zahl(const wchar_t* format, int wert) {
 
 } // namespace
 
-KOErgebnisse::KOErgebnisse() = default;
+KOErgebnisse::KOErgebnisse(KOTurnierDok& dok) : m_Dok(dok) {
+    SetDokument(&dok);
+}
 
 KOErgebnisse::~KOErgebnisse() = default;
 
 KOTurnierDok* KOErgebnisse::GetKO() const {
-    return dynamic_cast<KOTurnierDok*>(GetDokument());
+    return &m_Dok;
 }
 
 int KOErgebnisse::ZaehleFertige() const {

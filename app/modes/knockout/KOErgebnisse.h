@@ -15,7 +15,7 @@ class KOErgebnisse : public KvAnsicht {
 public:
     static constexpr int ZeilenProSeite = 54;
 
-    KOErgebnisse();
+    explicit KOErgebnisse(KOTurnierDok& dok);
     ~KOErgebnisse() override;
     KOErgebnisse(const KOErgebnisse&) = delete;
     KOErgebnisse& operator=(const KOErgebnisse&) = delete;
@@ -38,6 +38,7 @@ public:
     int GetSeitenZahl() const { return m_Seiten; }
 
 private:
+    KOTurnierDok& m_Dok;
     KOTurnierDok* GetKO() const;
     int ZaehleFertige() const;
 

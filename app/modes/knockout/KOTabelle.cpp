@@ -7,8 +7,12 @@
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/KvDruckDialog.h"
 
+KOTabelle::KOTabelle(KOTurnierDok& dok) : m_Dok(dok) {
+    SetDokument(&dok);
+}
+
 KOTurnierDok* KOTabelle::GetKO() const {
-    return dynamic_cast<KOTurnierDok*>(GetDokument());
+    return &m_Dok;
 }
 
 long long KOTabelle::OnCreate(CREATESTRUCTW* /*cs*/) {

@@ -13,7 +13,7 @@ class KOTurnierDok;
 
 class KOTabelle : public KvAnsicht {
 public:
-    KOTabelle() = default;
+    explicit KOTabelle(KOTurnierDok& dok);
     ~KOTabelle() override = default;
     KOTabelle(const KOTabelle&) = delete;
     KOTabelle& operator=(const KOTabelle&) = delete;
@@ -29,6 +29,7 @@ public:
     int GetSeitenZahl() const { return m_Seiten; }
 
 private:
+    KOTurnierDok& m_Dok;
     KOTurnierDok* GetKO() const;
     // Plätze ab erster, höchstens anzahl Zeilen, mit Kopf und Linien; Einheiten 1/96 Zoll.
     void Zeichne(Gdiplus::Graphics& g, int erster, int anzahl);

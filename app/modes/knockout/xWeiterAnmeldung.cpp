@@ -27,9 +27,8 @@ constexpr ModusBeschreibung Modi[] = {
 
 // Die Ansicht über dem Client-Bereich; false, wenn ihr Fenster nicht entsteht.
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, xWeiterDoc& dok, bool /*geoeffnet*/) {
-    auto ansicht = LegeAnsichtAn<xWeiterAnsicht>(art);
+    auto ansicht = LegeAnsichtAn<xWeiterAnsicht>(art, dok);
     if (!ansicht) return false;
-    ansicht->SetDokument(&dok);
     const KvRect client = rahmen.GetClientRect();
     if (!ansicht->Create(L"KOAnsicht", 0, L"",
                          WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, client.left,

@@ -28,14 +28,16 @@ KvStringW ProgrammOrdner() {
 
 } // namespace
 
-xWeiterAnsicht::xWeiterAnsicht() = default;
+xWeiterAnsicht::xWeiterAnsicht(xWeiterDoc& dok) : m_Dok(dok) {
+    SetDokument(&dok);
+}
 
 xWeiterAnsicht::~xWeiterAnsicht() {
     RaeumeAuf();
 }
 
 xWeiterDoc* xWeiterAnsicht::GetXWeiter() const {
-    return dynamic_cast<xWeiterDoc*>(GetDokument());
+    return &m_Dok;
 }
 
 void xWeiterAnsicht::RaeumeAuf() {

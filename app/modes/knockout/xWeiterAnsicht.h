@@ -30,7 +30,7 @@ public:
     // Meldecode, mit dem das Eingabefeld Enter an die Ansicht gibt.
     static constexpr int NameBestaetigt = NamensFeld::EnterCode;
 
-    xWeiterAnsicht();
+    explicit xWeiterAnsicht(xWeiterDoc& dok);
     ~xWeiterAnsicht() override;
 
     long long OnCommand(int id, int code, HWND steuerelement) override;
@@ -55,6 +55,7 @@ public:
     int GetKontextTeam() const { return m_KontextTeam; }
 
 private:
+    xWeiterDoc& m_Dok;
     void RaeumeAuf();
     KvPoint Flaeche(const POINT& client);
     void NeuZeichnen();

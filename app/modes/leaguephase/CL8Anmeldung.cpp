@@ -46,7 +46,7 @@ const KoWirt Wirt{.Dialog = FolgeplanDialog::Fussball, .SatzRundeErlaubt = false
 // dem Teil der Phase; geht sie, verlässt sie ihren Reiter von selbst.
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, CL8SPTurnierDok& dok, bool /*geoeffnet*/) {
     if (!ErzeugeCL8SPAnsicht(rahmen, SlotCL8SP, dok)) return false;
-    auto reiter = LegeAnsichtAn<CL8SPReiter>(art);
+    auto reiter = LegeAnsichtAn<CL8SPReiter>(art, static_cast<AnsichtsRahmen&>(rahmen));
     if (!reiter) return false;
     const KvRect client = rahmen.GetClientRect();
     if (!reiter->Create(L"ZiDezedirAnsicht", 0, L"",
@@ -67,7 +67,8 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, CL8SPTurnierDok& dok, 
 
 // Erst jetzt steht das Menü: der erste Spieltag bekommt seine Befehle; aktiv wird der gespeicherte Reiter.
 void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool geoeffnet) {
-    auto* reiter = dynamic_cast<CL8SPReiter*>(art.Haupt.get());
+    // Was ZeigeAnsichten in Haupt legte.
+    auto* reiter = static_cast<CL8SPReiter*>(art.Haupt.get());
     CL8SPPhasenAnsicht* erster = reiter ? reiter->GetSpieltag(0) : nullptr;
     if (!erster) return;
     // Auch die Seite der K.-o.-Phase bekommt die Befehle ihres Menüs.

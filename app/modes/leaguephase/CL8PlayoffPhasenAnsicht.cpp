@@ -4,7 +4,7 @@
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "app/resources/CL8AnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
-#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/AnsichtsRahmen.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/SpielZeichnen.h"
@@ -17,7 +17,9 @@
 using Antwort = CL8SPTurnierDok::PlayoffAntwort;
 using Ausgang = CL8SPTurnierDok::Ausgang;
 
-CL8PlayoffPhasenAnsicht::CL8PlayoffPhasenAnsicht() {
+CL8PlayoffPhasenAnsicht::CL8PlayoffPhasenAnsicht(CL8SPTurnierDok& dok, AnsichtsRahmen& rahmen,
+                                                 SeitenWirt<CL8SPPhasenAnsicht>* wirt)
+    : CL8SPPhasenAnsicht(dok, rahmen, wirt) {
     SetSpieltag(CL8SPTurnierDok::PlayoffSeite);
 }
 

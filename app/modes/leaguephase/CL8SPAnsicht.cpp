@@ -1,13 +1,12 @@
 #include "app/modes/leaguephase/CL8SPAnsicht.h"
 
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
-#include "app/shell/kinds/OffenesTurnier.h"
-#include "app/shell/program/TurnierApp.h"
-#include "app/shell/program/TurnierFrame.h"
-#include "app/shell/views/TabellenBereichAndocken.h"
+#include "app/shell/kinds/KoAbgleich.h"
+#include "app/shell/kinds/TabellenBereichAndocken.h"
+#include "app/shell/views/AnsichtsRahmen.h"
 
 CL8SPTurnierDok* CL8SPAnsicht::Dok() const {
-    return dynamic_cast<CL8SPTurnierDok*>(GetDokument());
+    return &m_Dok;
 }
 
 Tabellenreihe* CL8SPAnsicht::Reihen() const {
@@ -81,15 +80,9 @@ void CL8SPAnsicht::OnDestroy() {
 }
 
 std::unique_ptr<KoAbgleich> CL8SPAnsicht::PhasenAbgleich() {
-    auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
     CL8SPTurnierDok* dok = Dok();
-    if (!rahmen || !dok) return nullptr;
-    OffenesTurnier& turnier = rahmen->GetApp().GetTurnier();
-    for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
-        auto* phase = dynamic_cast<TurnierDokument*>(turnier[i].Dokument.get());
-        if (phase && phase != dok) return turnier[i].PhasenAbgleich();
-    }
-    return nullptr;
+    if (!GetFrameParent() || !dok) return nullptr;
+    return m_Rahmen.PhasenAbgleichNeben(*dok);
 }
 
 bool CL8SPAnsicht::SchalteOpenligaSync() {
@@ -112,10 +105,9 @@ bool CL8SPAnsicht::SyncTakt(const SYSTEMTIME& jetzt) {
 }
 
 long long CL8SPAnsicht::OnTimer(unsigned long long id) {
-    auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
-    if (id != TimerSync || !rahmen || !Dok() || m_Live.Belegt(m_hWnd)) return 0;
+    if (id != TimerSync || !GetFrameParent() || !Dok() || m_Live.Belegt(m_hWnd)) return 0;
     const std::weak_ptr<int> lebt = Dok()->GetLebenszeichen();
     SyncTakt(LiveSteuerung::Jetzt());
-    if (!lebt.expired()) rahmen->ZeigeOffenePartien();
+    if (!lebt.expired()) m_Rahmen.ZeigeOffenePartien();
     return 0;
 }

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class AnsichtsRahmen;
 class CL8SPTurnierDok;
 class TurnierFrame;
 
@@ -26,7 +27,8 @@ public:
 
     static constexpr unsigned long long TimerSync = 138;
 
-    CL8SPAnsicht() : TabellenBereich(EditGrund) {}
+    CL8SPAnsicht(CL8SPTurnierDok& dok, AnsichtsRahmen& rahmen)
+        : TabellenBereich(EditGrund), m_Dok(dok), m_Rahmen(rahmen) {}
 
     void SetzeBereich() override;
     long long OnCreate(CREATESTRUCTW* cs) override;
@@ -55,6 +57,8 @@ private:
     // Die Brücke zur K.-o.-Phase des offenen Turniers; null ohne eine, die live abgleicht.
     std::unique_ptr<KoAbgleich> PhasenAbgleich();
 
+    CL8SPTurnierDok& m_Dok;
+    AnsichtsRahmen& m_Rahmen;
     LiveSteuerung m_Live{ID_CL8_OPENLIGA};
 };
 

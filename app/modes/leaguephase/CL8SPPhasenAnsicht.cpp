@@ -3,9 +3,7 @@
 #include "app/dialogs/ErgebnisDialoge.h"
 #include "app/dialogs/TabellenDialoge.h"
 #include "app/modes/leaguephase/CL8Anmeldung.h"
-#include "app/modes/leaguephase/CL8PlayoffPhasenAnsicht.h"
 #include "app/modes/leaguephase/CL8SPAnsicht.h"
-#include "app/modes/leaguephase/CL8SPReiter.h"
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "app/modes/leaguephase/CL8Zeitplan.h"
 #include "app/openliga/TorEingabe.h"
@@ -13,7 +11,7 @@
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/standings/Platzierungsfolgen.h"
-#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/AnsichtsRahmen.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
 #include "app/shell/views/PlanZeichnen.h"
@@ -45,7 +43,11 @@ bool GleicherName(const KvStringW& a, const KvStringW& b) {
 
 } // namespace
 
-CL8SPPhasenAnsicht::CL8SPPhasenAnsicht() = default;
+CL8SPPhasenAnsicht::CL8SPPhasenAnsicht(CL8SPTurnierDok& dok, AnsichtsRahmen& rahmen,
+                                       SeitenWirt<CL8SPPhasenAnsicht>* wirt)
+    : m_Dok(dok), m_Rahmen(rahmen), m_pWirt(wirt) {
+    SetDokument(&dok);
+}
 
 CL8SPPhasenAnsicht::~CL8SPPhasenAnsicht() {
     StoppeLiveTakt();
@@ -53,12 +55,11 @@ CL8SPPhasenAnsicht::~CL8SPPhasenAnsicht() {
 }
 
 CL8SPTurnierDok* CL8SPPhasenAnsicht::GetCL8() const {
-    return dynamic_cast<CL8SPTurnierDok*>(GetDokument());
+    return &m_Dok;
 }
 
 void CL8SPPhasenAnsicht::GibRessourcenFrei() {
     Beobachte(nullptr);
-    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
     if (m_Kontextmenue.GetHandle()) m_Kontextmenue.DestroyMenu();
     if (m_Unterklasse && m_NamenWahl && ::IsWindow(m_NamenWahl))
         ::RemoveWindowSubclass(m_NamenWahl, &CL8SPPhasenAnsicht::WahlProzedur, NamenWahlId);
@@ -69,13 +70,12 @@ void CL8SPPhasenAnsicht::GibRessourcenFrei() {
     m_Namenschrift.reset();
     m_pRahmen = nullptr;
     m_Hover = false;
-    m_Suchposition = 0;
 }
 
 // ---------------------------------------------------------------------------------------------- Anlegen
 
 long long CL8SPPhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
-    m_pRahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
+    m_pRahmen = GetFrameParent();
     CL8SPTurnierDok* dok = GetCL8();
     if (!m_pRahmen || !dok) return -1;
     const unsigned long stil = WS_CHILD | WS_VSCROLL | WS_HSCROLL | CBS_DROPDOWNLIST | CBS_SORT | CBS_AUTOHSCROLL |
@@ -357,11 +357,11 @@ void CL8SPPhasenAnsicht::FrageErgebnis(int spiel) {
     dialog.Bild2 = gast.get();
     if (!DialogErgebnis::Beendet(dialog.DoModal(m_hWnd))) {
         if (wiederGeoeffnet) dok->SetzeErgebnis(p, p->ToreHeim, p->ToreGast, true, false);
-        if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
+        if (m_pRahmen) m_Rahmen.ZeigeOffenePartien();
         return;
     }
     dok->SetzeErgebnis(p, dialog.Tore1, dialog.Tore2, dialog.Fertig, dialog.Aktiv);
-    if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
+    if (m_pRahmen) m_Rahmen.ZeigeOffenePartien();
 }
 
 void CL8SPPhasenAnsicht::NeuesTor(int spiel, int seite) {
@@ -457,9 +457,10 @@ void CL8SPPhasenAnsicht::MenueBefehl(int id) {
         dialog.SetDokument(dok);
         dialog.DoModal(m_hWnd);
         // Neu ausgelegt wird, was der Benutzer sieht, nicht der Spieltag, der die Befehle bekommt.
-        auto* reiter = dynamic_cast<CL8SPReiter*>(KvXFindeWinObjekt(::GetParent(m_hWnd)));
-        CL8SPPhasenAnsicht* seite = reiter ? reiter->GetAktivenSpieltag() : this;
-        if (seite) seite->Aktualisiere();
+        if (m_pWirt)
+            m_pWirt->AktualisiereAktive();
+        else
+            Aktualisiere();
         break;
     }
     case ID_CL8_TABPLATZART:
@@ -476,10 +477,10 @@ void CL8SPPhasenAnsicht::MenueBefehl(int id) {
     }
     case ID_CL8_OPENLIGA: {
         // Der Rahmen bleibt, auch wenn das Turnier während des Abrufs geschlossen wurde.
-        TurnierFrame* rahmen = m_pRahmen;
-        if (auto* tabelle = dynamic_cast<CL8SPAnsicht*>(rahmen->GetBereich(SlotCL8SP)))
+        AnsichtsRahmen& rahmen = m_Rahmen;
+        if (auto* tabelle = dynamic_cast<CL8SPAnsicht*>(rahmen.GetBereich(SlotCL8SP)))
             tabelle->SchalteOpenligaSync();
-        rahmen->ZeigeOffenePartien();
+        rahmen.ZeigeOffenePartien();
         break;
     }
     case ID_CL8_CHECK_RUNDEN:
@@ -488,13 +489,9 @@ void CL8SPPhasenAnsicht::MenueBefehl(int id) {
     case ID_CL8_CHECK_ZEITEN:
         dok->AktualisiereZeitenVonOpenliga(CL8SPTurnierDok::ZeitenAlle);
         break;
-    case ID_CL8_SUCHEN: {
-        m_Suche.Leere();
-        for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i)
-            if (const Teilnehmer* t = dok->GetTeilnehmer(i)) m_Suche.Namen.AddElement(t->Name);
-        m_Suche.ZeigeUeber(m_hWnd, true);
+    case ID_CL8_SUCHEN:
+        if (m_pWirt) m_pWirt->OeffneSuche();
         break;
-    }
     default:
         break;
     }
@@ -513,40 +510,13 @@ void CL8SPPhasenAnsicht::ImportiereDatei(int id) {
         dok->ImportierePlayoff(pfad);
     else
         dok->ImportiereErgebnisse(pfad);
-    if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
-    if (auto* reiter = dynamic_cast<CL8SPReiter*>(KvXFindeWinObjekt(::GetParent(m_hWnd))))
-        reiter->SchalteImporte();
+    if (m_pRahmen) m_Rahmen.ZeigeOffenePartien();
+    if (m_pWirt) m_pWirt->SchalteImporte();
 }
 
 // ---------------------------------------------------------------------------------------------- Suche
 
-long long CL8SPPhasenAnsicht::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
-    if (message != 0 && message == DialogOLDBSuchen::SuchNachricht()) {
-        const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam);
-        if (!GetCL8() || !anfrage) return 0;
-        Suche(anfrage->Name1, anfrage->VonAnfang);
-        return 0;
-    }
-    return KvAnsicht::WndProc(message, wParam, lParam);
-}
-
-// Jeder Schritt geht zum nächsten Spieltag mit einem Spiel des Teams; dessen Reiter wird aktiv.
-void CL8SPPhasenAnsicht::Suche(const wchar_t* name, bool vonAnfang) {
-    CL8SPTurnierDok* dok = GetCL8();
-    if (vonAnfang) m_Suchposition = 0;
-    int tag = 0;
-    Partie* p = dok->SuchePartieAb(m_Suchposition, KvStringW(name ? name : L""), tag);
-    if (!p) {
-        m_Suchposition = 0;
-        m_Suche.SetSucheVonAnfang();
-        ::MessageBoxW(m_hWnd, L"Kein weiteres Suchergebnis", L"Suche", MB_OK);
-        return;
-    }
-    m_Suchposition = tag + 1;
-    auto* reiter = dynamic_cast<CL8SPReiter*>(KvXFindeWinObjekt(::GetParent(m_hWnd)));
-    CL8SPPhasenAnsicht* ziel = reiter ? reiter->GetSpieltag(tag) : (tag == m_Tag ? this : nullptr);
-    if (!ziel) return;
-    if (reiter) reiter->SetAktivTab(ziel);
-    ziel->Aktualisiere();
-    ziel->ZeigeSuchtreffer(p->Rechteck);
+void CL8SPPhasenAnsicht::ZeigeGefunden(const Gdiplus::RectF& kasten) {
+    Aktualisiere();
+    ZeigeSuchtreffer(kasten);
 }

@@ -1,8 +1,9 @@
 // CL8SPPhasenAnsicht: ein Spieltag der Ligaphase als Spalte von Spielkästen, nach Anstoß geordnet; er steht
 // unter seinem Reiter im Container der Ligaphase (CL8SPReiter). In einem Spieltag setzt der Benutzer Teams in
 // die Spiele, trägt Ergebnisse ein, nimmt Tore auf, ändert und löscht sie, weist Logos zu, tauscht Heim und
-// Gast und sucht Spiele; am Fuß listet die Ansicht alle Spiele eines gewählten Teams. Der erste Spieltag trägt das Menü "CL8 &Option" (135); was dem gewählten Reiter
-// gilt ("Import Spieltag"), gibt der Rahmen der Seite unter ihm.
+// Gast; die Suche über alle Spieltage führt der Container. Am Fuß listet die Ansicht alle Spiele eines
+// gewählten Teams. Der erste Spieltag trägt das Menü "CL8 &Option" (135); was dem gewählten Reiter gilt
+// ("Import Spieltag"), gibt der Rahmen der Seite unter ihm.
 //
 // Was der Benutzer ändert, gibt die Ansicht als einen Schritt an das Dokument; sie beobachtet es und legt aus
 // und zeichnet neu, wenn es eine Änderung meldet. Gezeichnet wird in CL8SPPhasenAnsichtZeichnen.cpp.
@@ -12,6 +13,7 @@
 #include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/views/ReiterWahl.h"
 #include "app/shell/views/SpieltagSeite.h"
+#include "app/shell/views/SeitenWirt.h"
 
 #include "gantrel/base/KvHandleHalter.h"
 #include "gantrel/base/KvRect.h"
@@ -24,8 +26,8 @@
 
 #include <memory>
 
+class AnsichtsRahmen;
 class CL8SPTurnierDok;
-class TurnierFrame;
 struct Partie;
 
 class CL8SPPhasenAnsicht : public SpieltagSeite, public DokumentBeobachter, public AktiveAnsicht {
@@ -39,14 +41,14 @@ public:
     static constexpr const wchar_t* NurOhneImport =
         L"solange Import altiv ist können keine Änderungen gemacht werden";
 
-    CL8SPPhasenAnsicht();
+    // wirt: der Reitercontainer, der die Seite trägt (er wählt den Spieltag eines Suchtreffers); null ohne.
+    CL8SPPhasenAnsicht(CL8SPTurnierDok& dok, AnsichtsRahmen& rahmen, SeitenWirt<CL8SPPhasenAnsicht>* wirt);
     ~CL8SPPhasenAnsicht() override;
 
     long long OnCommand(int id, int code, HWND steuerelement) override;
     long long OnCreate(CREATESTRUCTW* cs) override;
     void OnDestroy() override;
     long long OnSize(unsigned long long art, SIZE* groesse) override;
-    long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
     long long WM_Paint(HWND hwnd) override;
     void DokumentGeaendert(unsigned was) override;
     // "Import Spieltag" gilt dem Spieltag, dessen Reiter gewählt ist: also diesem.
@@ -62,8 +64,8 @@ public:
     CL8SPTurnierDok* GetCL8() const;
     KvComboBox& GetNamenWahl() { return m_NamenWahl; }
     KvComboBox& GetErgebnisWahl() { return m_ErgebnisWahl; }
-    DialogOLDBSuchen& GetSuchDialog() { return m_Suche; }
-    int GetSuchposition() const { return m_Suchposition; }
+    // Ein Suchtreffer: auslegen, zum Spielkasten rollen und ihn umranden.
+    void ZeigeGefunden(const Gdiplus::RectF& kasten);
 
 protected:
     // ---- Was die Playoffseite (CL8PlayoffPhasenAnsicht) anders macht; hier die eines Spieltags.
@@ -122,19 +124,19 @@ protected:
     void FuelleErgebnisWahl();
     void MenueBefehl(int id);
     void ImportiereDatei(int id);
-    void Suche(const wchar_t* name, bool vonAnfang);
     static LRESULT CALLBACK WahlProzedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam, UINT_PTR kennung,
                                          DWORD_PTR daten);
 
-    TurnierFrame* m_pRahmen = nullptr;
+    CL8SPTurnierDok& m_Dok;
+    AnsichtsRahmen& m_Rahmen;
+    SeitenWirt<CL8SPPhasenAnsicht>* const m_pWirt;
+    CFenster* m_pRahmen = nullptr; // solange das Fenster steht
     int m_Tag = 0;
-    int m_Suchposition = 0;
     bool m_Unterklasse = false;
     KvComboBox m_NamenWahl;
     KvComboBox m_ErgebnisWahl;
     KvMenue m_Kontextmenue;
     KvPoint m_Kontextpunkt;
-    DialogOLDBSuchen m_Suche;
     std::unique_ptr<Gdiplus::Font> m_Titelschrift;
     std::unique_ptr<Gdiplus::Font> m_Namenschrift; // Verdana 12: Namen, Stand, Status, Tore und Fuß
     // Die Namenschrift, vor OnCreate die gemeinsame normale.

@@ -10,7 +10,7 @@
 
 // Gewählt ist der Reiter, dessen Zustand "gewählt" sagt, auch wenn er zugleich den Fokus trägt; neben den
 // Reitern liegt der Grund der Ansichten.
-CL8SPReiter::CL8SPReiter() : ReiterContainer(ReiterHoehe, true, true) {}
+CL8SPReiter::CL8SPReiter(AnsichtsRahmen& rahmen) : ReiterContainer(ReiterHoehe, true, true), m_Rahmen(rahmen) {}
 CL8SPReiter::~CL8SPReiter() = default;
 
 long long CL8SPReiter::OnCreate(CREATESTRUCTW* cs) {
@@ -21,18 +21,17 @@ long long CL8SPReiter::OnCreate(CREATESTRUCTW* cs) {
 bool CL8SPReiter::ErzeugeSpieltage(CL8SPTurnierDok& dok) {
     m_pDok = &dok;
     for (int tag = 0; tag < CL8SPTurnierDok::AnzahlSpieltage; ++tag) {
-        std::unique_ptr<CL8SPPhasenAnsicht> ansicht(new (std::nothrow) CL8SPPhasenAnsicht);
+        std::unique_ptr<CL8SPPhasenAnsicht> ansicht(new (std::nothrow) CL8SPPhasenAnsicht(dok, m_Rahmen, this));
         if (!ansicht) return false;
         ansicht->SetSpieltag(tag);
-        ansicht->SetDokument(&dok);
         m_Tage[tag] = ansicht.get();
         KvStringW name;
         name.Format(L"Spieltag %d", tag + 1);
         if (!LegeSeiteAn(std::move(ansicht), CL8SPPhasenAnsicht::Id, name.getData(), DatenSpieltag)) return false;
     }
-    std::unique_ptr<CL8PlayoffPhasenAnsicht> playoff(new (std::nothrow) CL8PlayoffPhasenAnsicht);
+    std::unique_ptr<CL8PlayoffPhasenAnsicht> playoff(
+        new (std::nothrow) CL8PlayoffPhasenAnsicht(dok, m_Rahmen, this));
     if (!playoff) return false;
-    playoff->SetDokument(&dok);
     m_Playoff = playoff.get();
     if (!LegeSeiteAn(std::move(playoff), CL8SPPhasenAnsicht::Id, L"Playoff", DatenPlayoff)) return false;
     LegeAus();
@@ -47,7 +46,60 @@ int CL8SPReiter::AddTab(CFenster* seite, const wchar_t* text, unsigned long long
 }
 
 CL8SPPhasenAnsicht* CL8SPReiter::GetAktivenSpieltag() {
-    return dynamic_cast<CL8SPPhasenAnsicht*>(GetAktivTabFenster());
+    const CFenster* aktiv = GetAktivTabFenster();
+    if (!aktiv) return nullptr;
+    if (aktiv == m_Playoff) return m_Playoff;
+    for (CL8SPPhasenAnsicht* tag : m_Tage)
+        if (tag == aktiv) return tag;
+    return nullptr;
+}
+
+CL8SPPhasenAnsicht* CL8SPReiter::ZeigeSeite(int i) {
+    CL8SPPhasenAnsicht* seite = GetSpieltag(i);
+    if (seite) SetAktivTab(seite);
+    return seite;
+}
+
+void CL8SPReiter::AktualisiereAktive() {
+    if (CL8SPPhasenAnsicht* seite = GetAktivenSpieltag()) seite->Aktualisiere();
+}
+
+void CL8SPReiter::OnDestroy() {
+    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
+    m_Suchposition = 0;
+    ReiterContainer::OnDestroy();
+}
+
+void CL8SPReiter::OeffneSuche() {
+    if (!m_pDok) return;
+    m_Suche.Leere();
+    for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i)
+        if (const Teilnehmer* t = m_pDok->GetTeilnehmer(i)) m_Suche.Namen.AddElement(t->Name);
+    m_Suche.ZeigeUeber(m_hWnd, true);
+}
+
+long long CL8SPReiter::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
+    if (message != 0 && message == DialogOLDBSuchen::SuchNachricht()) {
+        const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam);
+        if (m_pDok && anfrage) Suche(anfrage->Name1, anfrage->VonAnfang);
+        return 0;
+    }
+    return ReiterContainer::WndProc(message, wParam, lParam);
+}
+
+void CL8SPReiter::Suche(const wchar_t* name, bool vonAnfang) {
+    if (!m_pDok) return;
+    if (vonAnfang) m_Suchposition = 0;
+    int tag = 0;
+    Partie* p = m_pDok->SuchePartieAb(m_Suchposition, KvStringW(name ? name : L""), tag);
+    if (!p) {
+        m_Suchposition = 0;
+        m_Suche.SetSucheVonAnfang();
+        ::MessageBoxW(m_hWnd, L"Kein weiteres Suchergebnis", L"Suche", MB_OK);
+        return;
+    }
+    m_Suchposition = tag + 1;
+    if (CL8SPPhasenAnsicht* ziel = ZeigeSeite(tag)) ziel->ZeigeGefunden(p->Rechteck);
 }
 
 void CL8SPReiter::NachWahl(int i) {

@@ -78,25 +78,24 @@ KvDokument* ErzeugeDokument() {
 // Reitercontainer und Rundenplan im Rahmen, dazu die angedockte Tabelle; false, wenn ein Fenster nicht
 // entsteht.
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, JgJTurnierDok& dok, bool /*geoeffnet*/) {
-    auto tab = LegeAnsichtAn<JgJTabAnsicht>(art);
+    auto tab = LegeAnsichtAn<JgJTabAnsicht>(art, dok);
     if (!tab) return false;
     const KvRect client = rahmen.GetClientRect();
     // Wie TurnierFrame::OnSize: Lage und Größe des Client-Bereichs neben den Leisten.
     if (!tab->Create(0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER, client.left,
                      client.top, client.right, client.bottom, rahmen, JgJTabAnsicht::Id))
         return false;
-    auto plan = LegeAnsichtAn<JgjPhasenAnsicht>(art);
+    auto plan = LegeAnsichtAn<JgjPhasenAnsicht>(art, dok, static_cast<SeitenWirt<JgjPhasenAnsicht>*>(tab.get()));
     if (!plan) {
         tab->DestroyWindow();
         return false;
     }
-    plan->SetDokument(&dok);
     if (!plan->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 200, 200, *tab,
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(JgjPhasenAnsicht::Id)))) {
         tab->DestroyWindow();
         return false;
     }
-    tab->AddTab(plan.get(), JgJTurnierDok::PlanReiter, false, 1);
+    tab->NimmPlan(*plan, JgJTurnierDok::PlanReiter);
     // Die Befehle des Menüs der Art kommen beim Rahmen an; der Rundenplan bekommt sie nach ihm.
     rahmen.KvXCommandMessage(plan.get());
     tab->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
@@ -110,16 +109,17 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, JgJTurnierDok& dok, bo
 // Der Rundenplan wird aktiv; geöffnet kommen die Ergebnisreiter der Seitendatei dazu, nicht aktiviert, und
 // das Dokument bleibt ungeändert.
 void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool geoeffnet) {
+    // Was ZeigeAnsichten anlegte: der Plan in Weitere, der Container in Haupt.
     auto* ansicht = static_cast<JgjPhasenAnsicht*>(art.Weitere.get());
-    auto* dok = dynamic_cast<JgJTurnierDok*>(art.Dokument.get());
-    if (!ansicht || !dok) return;
+    auto* tab = static_cast<JgJTabAnsicht*>(art.Haupt.get());
+    if (!ansicht || !tab) return;
+    JgJTurnierDok* dok = ansicht->GetJgJ();
     ansicht->Aktualisiere();
     rahmen.SetAktiveAnsicht(ansicht);
     if (!geoeffnet) return;
-    auto* tab = dynamic_cast<JgJTabAnsicht*>(art.Haupt.get());
     KvArray<Teilnehmer*> namen;
     dok->LeseSeitenDatei(namen);
-    for (long long i = 0; tab && i < namen.GetAnzahlElemente(); ++i)
+    for (long long i = 0; i < namen.GetAnzahlElemente(); ++i)
         if (namen[i]) tab->NeuerErgebnisReiter(*dok, *namen[i]);
 }
 
@@ -134,7 +134,7 @@ bool PruefeNeu(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
 // Vor dem Rundenplan fragt der Rahmen, ob Tabelle oder Runden; jeder andere Reiter zeigt die Ergebnisse
 // eines Teilnehmers und wird ohne Frage gezeigt oder gedruckt.
 CFenster* DruckZiel(TurnierFrame& rahmen, OffeneArt& art, bool vorschau) {
-    auto* reiter = dynamic_cast<KvFensterTab*>(art.Haupt.get());
+    auto* reiter = static_cast<JgJTabAnsicht*>(art.Haupt.get());
     if (!reiter || !*reiter) return nullptr;
     const wchar_t* name = reiter->GetTabName(reiter->GetAktivTabIndex());
     if (!name || wcscmp(name, JgJTurnierDok::PlanReiter) != 0) return reiter->GetAktivTabFenster();
@@ -160,7 +160,7 @@ void UebernimmEinstellungen(TurnierFrame& rahmen, JgJTurnierDok& dok, const Dial
     dok.SetSpielzeiten(dialog.Halbzeit, dialog.Spielzeit);
     dok.SortiereTabelle();
     if (CFenster* bereich = rahmen.GetBereich(SlotJgJ)) bereich->InvalidateRect(nullptr, TRUE);
-    if (auto* plan = dynamic_cast<JgjPhasenAnsicht*>(rahmen.GetWeitereAnsicht(SlotJgJ))) plan->Aktualisiere();
+    if (auto* plan = static_cast<JgjPhasenAnsicht*>(rahmen.GetWeitereAnsicht(SlotJgJ))) plan->Aktualisiere();
 }
 
 constexpr ArtAnmeldung<JgJTurnierDok> Anmeldung{
@@ -186,7 +186,7 @@ void SetzeJgJUmgebung(TurnierUmgebung* umgebung) {
 }
 
 bool SchreibeJgJSeitenDatei(TurnierFrame& rahmen) {
-    auto* tab = dynamic_cast<JgJTabAnsicht*>(rahmen.GetHauptAnsicht(SlotJgJ));
+    auto* tab = static_cast<JgJTabAnsicht*>(rahmen.GetHauptAnsicht(SlotJgJ));
     auto* dok = OffenesDokument<JgJTurnierDok>(rahmen, SlotJgJ);
     if (!tab || !dok) return false;
     return dok->SchreibeSeitenDatei(tab->ReiterNamen());

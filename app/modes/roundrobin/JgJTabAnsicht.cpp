@@ -26,14 +26,16 @@ bool GleicherName(const KvStringW& a, const KvStringW& b) {
 // =============================================================================================
 // JgJErgebnis
 
-JgJErgebnis::JgJErgebnis() = default;
+JgJErgebnis::JgJErgebnis(JgJTurnierDok& dok) : m_Dok(dok) {
+    SetDokument(&dok);
+}
 
 JgJErgebnis::~JgJErgebnis() {
     GibRessourcenFrei();
 }
 
 JgJTurnierDok* JgJErgebnis::GetJgJ() const {
-    return dynamic_cast<JgJTurnierDok*>(GetDokument());
+    return &m_Dok;
 }
 
 void JgJErgebnis::GibRessourcenFrei() {
@@ -253,7 +255,7 @@ int JgJErgebnis::OnDrucken(ZeichenDC* dc, tag_pi* pi) {
 // =============================================================================================
 // JgJTabAnsicht
 
-JgJTabAnsicht::JgJTabAnsicht() = default;
+JgJTabAnsicht::JgJTabAnsicht(JgJTurnierDok& dok) : m_Dok(dok) {}
 
 JgJTabAnsicht::~JgJTabAnsicht() {
     if (m_hWnd && ::IsWindow(m_hWnd)) DestroyWindow();
@@ -288,7 +290,7 @@ long long JgJTabAnsicht::OnNotify(unsigned long long idFrom, unsigned int code, 
     if (idFrom == LeistenId && kopf && code == KvTabControl::TabGewechselt) {
         unsigned long long daten = 0;
         if (GetTabData(GetAktivTabIndex(), daten) && daten == 1)
-            if (auto* plan = dynamic_cast<JgjPhasenAnsicht*>(GetAktivTabFenster())) plan->Aktualisiere();
+            if (JgjPhasenAnsicht* plan = AktiveSeite()) plan->Aktualisiere();
     }
     // Eine geschlossene Ergebnisliste geht mit ihrem Reiter.
     if (entfernt) {
@@ -300,8 +302,7 @@ long long JgJTabAnsicht::OnNotify(unsigned long long idFrom, unsigned int code, 
 }
 
 JgJErgebnis* JgJTabAnsicht::NeuerErgebnisReiter(JgJTurnierDok& dok, Teilnehmer& teilnehmer) {
-    auto ansicht = std::make_unique<JgJErgebnis>();
-    ansicht->SetDokument(&dok);
+    auto ansicht = std::make_unique<JgJErgebnis>(dok);
     ansicht->SetTeilnehmer(&teilnehmer);
     if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_CLIPSIBLINGS | WS_BORDER, 0, 0, 200, 200, m_hWnd,
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(JgJErgebnis::Id))))
@@ -312,10 +313,38 @@ JgJErgebnis* JgJTabAnsicht::NeuerErgebnisReiter(JgJTurnierDok& dok, Teilnehmer& 
     return roh;
 }
 
+void JgJTabAnsicht::NimmPlan(JgjPhasenAnsicht& plan, const wchar_t* reiter) {
+    m_pPlan = &plan;
+    AddTab(&plan, reiter, false, 1);
+}
+
+JgjPhasenAnsicht* JgJTabAnsicht::ZeigeSeite(int i) {
+    if (i != 0 || !m_pPlan) return nullptr;
+    SetAktivTab(m_pPlan);
+    return m_pPlan;
+}
+
+JgjPhasenAnsicht* JgJTabAnsicht::AktiveSeite() {
+    unsigned long long daten = 0;
+    return GetTabData(GetAktivTabIndex(), daten) && daten == 1 ? m_pPlan : nullptr;
+}
+
+void JgJTabAnsicht::EntferneSeite(JgjPhasenAnsicht& seite) {
+    if (&seite == m_pPlan) m_pPlan = nullptr;
+    EntferneTab(&seite);
+}
+
+void JgJTabAnsicht::AktualisiereAktive() {
+    CFenster* aktiv = GetAktivTabFenster();
+    if (!aktiv) return;
+    if (JgjPhasenAnsicht* plan = AktiveSeite()) plan->LegeAusUnterReiter();
+    aktiv->InvalidateRect(nullptr, FALSE);
+    aktiv->UpdateWindow();
+}
+
 void JgJTabAnsicht::ZeigeErgebnisseTln() {
-    CFenster* plan = GetFensterbyIndex(0);
-    auto* ansicht = plan ? dynamic_cast<KvAnsicht*>(plan) : nullptr;
-    auto* dok = ansicht ? dynamic_cast<JgJTurnierDok*>(ansicht->GetDokument()) : nullptr;
+    // Ohne den Rundenplan im ersten Reiter gibt es nichts zu wählen.
+    JgJTurnierDok* dok = GetFensterbyIndex(0) ? &m_Dok : nullptr;
     // Ohne Teilnehmer gibt es niemanden zu wählen.
     if (!dok || dok->GetAnzahlTeilnehmer() <= 0) return;
     DialogMannschaftErg dialog;

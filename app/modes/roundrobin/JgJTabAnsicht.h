@@ -8,6 +8,7 @@
 #pragma once
 
 #include "app/shell/views/ErgebnisListe.h"
+#include "app/shell/views/SeitenWirt.h"
 
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvAnsicht.h"
@@ -21,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+class JgjPhasenAnsicht;
 class JgJTurnierDok;
 struct Partie;
 struct Teilnehmer;
@@ -39,7 +41,7 @@ public:
     static constexpr unsigned KnopfHinRueckrunde = 49125;
     static constexpr int ProSeite = 28;
 
-    JgJErgebnis();
+    explicit JgJErgebnis(JgJTurnierDok& dok);
     ~JgJErgebnis() override;
 
     long long OnCommand(int id, int code, HWND steuerelement) override;
@@ -70,6 +72,7 @@ private:
     void BeschreibeListe(const std::vector<Partie*>& spiele, bool papier, ergebnisliste::Liste& liste,
                          std::vector<ergebnisliste::Zeile>& zeilen) const;
 
+    JgJTurnierDok& m_Dok;
     Teilnehmer* m_pTeilnehmer = nullptr;
     std::vector<Partie*> m_Spiele;
     int m_Modus = -1;
@@ -87,14 +90,14 @@ private:
     bool m_IstMarkiert = false;
 };
 
-class JgJTabAnsicht : public KvFensterTab {
+class JgJTabAnsicht : public KvFensterTab, public SeitenWirt<JgjPhasenAnsicht> {
 public:
     static constexpr unsigned Id = 49114;
 
     // Die Farbe der Reiterleiste aus der des gemeinsamen Grundpinsels.
     static COLORREF LeistenFarbe(const Gdiplus::Color& grund);
 
-    JgJTabAnsicht();
+    explicit JgJTabAnsicht(JgJTurnierDok& dok);
     ~JgJTabAnsicht() override;
 
     long long OnCreate(CREATESTRUCTW* cs) override;
@@ -103,11 +106,21 @@ public:
     // Legt die Ergebnisliste eines Teilnehmers als Reiter an (Schließknopf, Daten 0); null, wenn das Fenster
     // nicht entsteht.
     JgJErgebnis* NeuerErgebnisReiter(JgJTurnierDok& dok, Teilnehmer& teilnehmer);
-    // Der Befehl "&Ergebnisse Tln anzeigen": Teilnehmer wählen, seinen Reiter zeigen oder anlegen.
-    void ZeigeErgebnisseTln();
+    // Der Rundenplan als erster Reiter (Daten 1); er gehört weiter seinem Anleger.
+    void NimmPlan(JgjPhasenAnsicht& plan, const wchar_t* reiter);
+    // SeitenWirt des Rundenplans. "&Ergebnisse Tln anzeigen": Teilnehmer wählen, seinen Reiter zeigen oder
+    // anlegen.
+    void ZeigeErgebnisseTln() override;
+    JgjPhasenAnsicht* ZeigeSeite(int i) override;
+    // Der Rundenplan, wenn sein Reiter gewählt ist.
+    JgjPhasenAnsicht* AktiveSeite() override;
+    void EntferneSeite(JgjPhasenAnsicht& seite) override;
+    void AktualisiereAktive() override;
     // Die Namen aller Reiter außer dem Rundenplan, für die Seitendatei.
     KvArray<KvStringW> ReiterNamen();
 
 private:
+    JgJTurnierDok& m_Dok;
+    JgjPhasenAnsicht* m_pPlan = nullptr;
     std::vector<std::unique_ptr<JgJErgebnis>> m_Ergebnisse;
 };

@@ -1,8 +1,8 @@
 #include "app/modes/roundrobin/JgjAnsicht.h"
 
 #include "app/modes/roundrobin/JgJTurnierDok.h"
+#include "app/shell/kinds/TabellenBereichAndocken.h"
 #include "app/shell/program/TurnierFrame.h"
-#include "app/shell/views/TabellenBereichAndocken.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/KvDruckDialog.h"

@@ -2,8 +2,6 @@
 
 #include "app/dialogs/ErgebnisDialoge.h"
 #include "app/dialogs/PlatzierungsWahl.h"
-#include "app/modes/roundrobin/JgJAnmeldung.h"
-#include "app/modes/roundrobin/JgJTabAnsicht.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/modes/roundrobin/JgJZeitplan.h"
 #include "app/openliga/TorEingabe.h"
@@ -12,7 +10,6 @@
 #include "app/shell/views/AnzeigeTrefferListe.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/store/TeilnehmerLogo.h"
-#include "app/shell/program/TurnierFrame.h"
 #include "app/shell/standings/Platzierungsfolgen.h"
 
 #include "gantrel/window/KvFensterListe.h"
@@ -38,19 +35,21 @@ bool GleicherName(const KvStringW& a, const KvStringW& b) {
 
 } // namespace
 
-JgjPhasenAnsicht::JgjPhasenAnsicht() = default;
+JgjPhasenAnsicht::JgjPhasenAnsicht(JgJTurnierDok& dok, SeitenWirt<JgjPhasenAnsicht>* wirt)
+    : m_Dok(dok), m_pWirt(wirt) {
+    SetDokument(&dok);
+}
 
 JgjPhasenAnsicht::~JgjPhasenAnsicht() {
     StoppeLiveTakt();
     GibRessourcenFrei();
     // Der Reitercontainer darf kein gelöschtes Fenster behalten: er vergisst den Reiter jetzt.
-    if (m_hTab && ::IsWindow(m_hTab))
-        if (auto* tab = dynamic_cast<JgJTabAnsicht*>(KvXFindeWinObjekt(m_hTab))) tab->EntferneTab(this);
+    if (m_pWirt && m_hTab && ::IsWindow(m_hTab)) m_pWirt->EntferneSeite(*this);
     m_hTab = nullptr;
 }
 
 JgJTurnierDok* JgjPhasenAnsicht::GetJgJ() const {
-    return dynamic_cast<JgJTurnierDok*>(GetDokument());
+    return &m_Dok;
 }
 
 void JgjPhasenAnsicht::GibRessourcenFrei() {
@@ -68,10 +67,10 @@ void JgjPhasenAnsicht::GibRessourcenFrei() {
 // Anlegen und Größe
 
 long long JgjPhasenAnsicht::OnCreate(CREATESTRUCTW* cs) {
-    m_pRahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
+    m_pRahmen = GetFrameParent();
     JgJTurnierDok* dok = GetJgJ();
     if (!m_pRahmen || !dok) return -1;
-    if (dynamic_cast<JgJTabAnsicht*>(KvXFindeWinObjekt(::GetParent(m_hWnd)))) m_hTab = ::GetParent(m_hWnd);
+    if (m_pWirt) m_hTab = ::GetParent(m_hWnd);
     const int runden = dok->GetAnzahlRunden();
     const int haelfte = runden / 2;
     std::vector<KvStringW> namen;
@@ -355,8 +354,7 @@ void JgjPhasenAnsicht::MenueBefehl(int id) {
     JgJTurnierDok* dok = GetJgJ();
     switch (id) {
     case ID_JGJ_ERGEBNISSE_TLN:
-        if (auto* tab = dynamic_cast<JgJTabAnsicht*>(m_pRahmen->GetHauptAnsicht(SlotJgJ)))
-            tab->ZeigeErgebnisseTln();
+        if (m_pWirt) m_pWirt->ZeigeErgebnisseTln();
         break;
     case ID_JGJ_TABPL_FINDUNG: {
         const int wahl = platzierungswahl::Waehle(m_hWnd, platzierungsfolgen::Fussball);
@@ -459,20 +457,16 @@ void JgjPhasenAnsicht::RolleZuSpiel(int index) {
 }
 
 void JgjPhasenAnsicht::AktualisiereReiter() {
-    auto* tab = dynamic_cast<JgJTabAnsicht*>(m_pRahmen->GetHauptAnsicht(SlotJgJ));
-    if (!tab) {
+    if (!m_pWirt) {
         Aktualisiere();
         return;
     }
-    CFenster* aktiv = tab->GetAktivTabFenster();
-    if (!aktiv) return;
-    unsigned long long daten = 0;
-    if (tab->GetTabData(tab->GetAktivTabIndex(), daten) && daten == 1) {
-        PositioniereRunde();
-        AktualisiereBereich();
-    }
-    aktiv->InvalidateRect(nullptr, FALSE);
-    aktiv->UpdateWindow();
+    m_pWirt->AktualisiereAktive();
+}
+
+void JgjPhasenAnsicht::LegeAusUnterReiter() {
+    PositioniereRunde();
+    AktualisiereBereich();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/views/RundenplanSteuerung.h"
 #include "app/shell/views/SpieltagSeite.h"
+#include "app/shell/views/SeitenWirt.h"
 
 #include "gantrel/base/KvRect.h"
 #include "gantrel/base/KvStringW.h"
@@ -27,7 +28,6 @@
 #include <gdiplus.h>
 
 class JgJTurnierDok;
-class TurnierFrame;
 struct Partie;
 
 class JgjPhasenAnsicht : public SpieltagSeite, public DokumentBeobachter, private RundenplanSteuerung::Plan {
@@ -41,7 +41,8 @@ public:
     static constexpr const wchar_t* NurOhneImport = L"solange Import altiv ist können keine Änderungen gemacht werden";
     static constexpr const wchar_t* FeldLoeschen = RundenplanSteuerung::FeldLoeschen;
 
-    JgjPhasenAnsicht();
+    // wirt: der Reitercontainer, der den Plan trägt; null, wenn er allein steht.
+    JgjPhasenAnsicht(JgJTurnierDok& dok, SeitenWirt<JgjPhasenAnsicht>* wirt);
     ~JgjPhasenAnsicht() override;
 
     long long OnCommand(int id, int code, HWND steuerelement) override;
@@ -60,6 +61,9 @@ public:
     void PositioniereRunde();
     // Legt aus, setzt den Inhaltsbereich und zeichnet neu (der Reiter wurde aktiv, ein Import kam).
     void Aktualisiere() override;
+    // Legt aus und setzt den Inhaltsbereich, ohne zu zeichnen: der Container zeichnet, was unter seinem Reiter
+    // steht.
+    void LegeAusUnterReiter();
     JgJTurnierDok* GetJgJ() const;
     KvComboBox& GetTeilnehmerWahl() { return m_Steuerung.Teilnehmerauswahl; }
     KvComboBox& GetRundenWahl() { return m_Steuerung.Rundenauswahl; }
@@ -104,8 +108,10 @@ private:
     void AktualisiereReiter();
 
     DialogOLDBSuchen m_Suche;
-    TurnierFrame* m_pRahmen = nullptr;
-    HWND m_hTab = nullptr; // der Reitercontainer, solange er lebt
+    JgJTurnierDok& m_Dok;
+    SeitenWirt<JgjPhasenAnsicht>* const m_pWirt;
+    CFenster* m_pRahmen = nullptr; // solange das Fenster steht
+    HWND m_hTab = nullptr;         // das Fenster des Reitercontainers: er lebt, solange es steht
     RundenplanSteuerung m_Steuerung;
     int m_Suchposition = 0;
     int m_Taktzaehler = 0;

@@ -59,9 +59,8 @@ TurnierUmgebung* g_pUmgebung = nullptr;
 
 // Rundenplan als Hauptansicht, Tabelle angedockt; false, wenn ein Fenster nicht entsteht.
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, SatzJgJDok& dok, bool /*geoeffnet*/) {
-    auto plan = LegeAnsichtAn<SatzJgjPhasenAnsicht>(art);
+    auto plan = LegeAnsichtAn<SatzJgjPhasenAnsicht>(art, dok);
     if (!plan) return false;
-    plan->SetDokument(&dok);
     const KvRect client = rahmen.GetClientRect();
     if (!plan->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
                       client.left, client.top, client.right, client.bottom, rahmen,
@@ -93,10 +92,10 @@ void UebernimmEinstellungen(TurnierFrame& rahmen, SatzJgJDok& dok, const DialogE
     dok.SetPunkte(dialog.PunkteSieg, dialog.PunkteUnentschieden);
     dok.SetOpenligaImportText(dialog.OpenligaImport);
     dok.SortiereTabelle();
-    if (auto* bereich = dynamic_cast<SatzJgjAnsicht*>(rahmen.GetBereich(SlotSatzJgJ)))
+    // Was ZeigeAnsichten anlegte: die Tabelle am Rand, der Plan als Hauptansicht.
+    if (auto* bereich = static_cast<SatzJgjAnsicht*>(rahmen.GetBereich(SlotSatzJgJ)))
         bereich->AktualisiereTabelle();
-    if (auto* plan = dynamic_cast<SatzJgjPhasenAnsicht*>(rahmen.GetHauptAnsicht(SlotSatzJgJ)))
-        plan->Aktualisiere();
+    if (auto* plan = static_cast<SatzJgjPhasenAnsicht*>(rahmen.GetHauptAnsicht(SlotSatzJgJ))) plan->Aktualisiere();
 }
 
 constexpr ArtAnmeldung<SatzJgJDok> Anmeldung{

@@ -1,8 +1,8 @@
 #include "app/modes/roundrobin/SatzJgjAnsicht.h"
 
 #include "app/modes/roundrobin/SatzJgJDok.h"
+#include "app/shell/kinds/TabellenBereichAndocken.h"
 #include "app/shell/program/TurnierFrame.h"
-#include "app/shell/views/TabellenBereichAndocken.h"
 
 SatzJgjAnsicht::SatzJgjAnsicht() : DokTabellenBereich(EditGrund) {}
 

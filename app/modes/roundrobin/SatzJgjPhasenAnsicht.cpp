@@ -7,8 +7,6 @@
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/resources/SatzJgjAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
-#include "app/shell/program/TurnierApp.h"
-#include "app/shell/program/TurnierFrame.h"
 #include "app/shell/standings/Platzierungsfolgen.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/PlanZeichnen.h"
@@ -21,21 +19,18 @@ namespace {
 
 constexpr const rangfolge::Folge* SatzFolgen[] = {&platzierungsfolgen::Satzmodus};
 
-TurnierFrame* Hauptrahmen() {
-    TurnierApp* app = TurnierApp::Get();
-    return app ? app->GetTurnierFrame() : nullptr;
-}
-
 } // namespace
 
-SatzJgjPhasenAnsicht::SatzJgjPhasenAnsicht() = default;
+SatzJgjPhasenAnsicht::SatzJgjPhasenAnsicht(SatzJgJDok& dok) : m_Dok(dok) {
+    SetDokument(&dok);
+}
 
 SatzJgjPhasenAnsicht::~SatzJgjPhasenAnsicht() {
     GibRessourcenFrei();
 }
 
 SatzJgJDok* SatzJgjPhasenAnsicht::GetSatzJgJ() const {
-    return dynamic_cast<SatzJgJDok*>(GetDokument());
+    return &m_Dok;
 }
 
 void SatzJgjPhasenAnsicht::GibRessourcenFrei() {
@@ -147,7 +142,7 @@ void SatzJgjPhasenAnsicht::ZeigeRunde(int runde) {
 long long SatzJgjPhasenAnsicht::OnLButtonDown(unsigned long long, POINT* pt) {
     m_Steuerung.VersteckeWahl();
     SatzJgJDok* dok = GetSatzJgJ();
-    if (!pt || pt->y <= KopfHoehe || !dok || !Hauptrahmen()) return 0;
+    if (!pt || pt->y <= KopfHoehe || !dok || !GetFrameParent()) return 0;
     const Gdiplus::PointF punkt = Zeichenpunkt(*pt);
     int art = SatzJgJDok::PunktNichts;
     SatzJgjSpiele* spiel = nullptr;

@@ -29,7 +29,7 @@ public:
     static constexpr unsigned Id = 49107;
     static constexpr int KopfHoehe = 100;
 
-    SatzJgjPhasenAnsicht();
+    explicit SatzJgjPhasenAnsicht(SatzJgJDok& dok);
     ~SatzJgjPhasenAnsicht() override;
 
     long long OnCommand(int id, int code, HWND steuerelement) override;
@@ -60,6 +60,7 @@ public:
     int GetSuchposition() const { return m_Suchposition; }
 
 private:
+    SatzJgJDok& m_Dok;
     void GibRessourcenFrei();
     Gdiplus::PointF Zeichenpunkt(const POINT& client);
     int AktuelleRunde() const override;

@@ -14,6 +14,8 @@ class RndAnsicht : public RundenArtAnsicht<RndDok> {
 public:
     static constexpr unsigned Id = 49127;
 
+    explicit RndAnsicht(RndDok& dok) : RundenArtAnsicht(dok) {}
+
     RndDok* GetRnd() const { return ArtDok(); }
 
     // Eine Zeile des Ausdrucks: Seite ab 1, Höhe in 1/96 Zoll, Text.

@@ -13,6 +13,8 @@ class RndHRDok;
 class RndHRAnsicht : public RundenArtAnsicht<RndHRDok> {
 public:
     static constexpr unsigned Id = 49128;
+
+    explicit RndHRAnsicht(RndHRDok& dok) : RundenArtAnsicht(dok) {}
     static constexpr const wchar_t* FeldLeeren = L"Feld leeren";
 
     RndHRDok* GetHR() const { return ArtDok(); }

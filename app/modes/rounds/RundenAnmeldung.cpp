@@ -105,8 +105,7 @@ constexpr ModusBeschreibung ModiSatz[] = {
 template <class Ansicht, class Dok>
 std::unique_ptr<CFenster> ErzeugeAnsicht(Dok& dok, HWND eltern, unsigned long sichtbar) {
     if (!eltern) return nullptr;
-    auto ansicht = std::make_unique<Ansicht>();
-    ansicht->SetDokument(&dok);
+    auto ansicht = std::make_unique<Ansicht>(dok);
     RECT r{};
     ::GetClientRect(eltern, &r);
     if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"",
@@ -116,7 +115,8 @@ std::unique_ptr<CFenster> ErzeugeAnsicht(Dok& dok, HWND eltern, unsigned long si
     return ansicht;
 }
 
-template <class Ansicht, class Dok> std::unique_ptr<CFenster> ErzeugeSeite(Dok& dok, HWND eltern) {
+template <class Ansicht, class Dok>
+std::unique_ptr<CFenster> ErzeugeSeite(Dok& dok, AnsichtsRahmen& /*rahmen*/, HWND eltern) {
     return ErzeugeAnsicht<Ansicht>(dok, eltern, 0);
 }
 

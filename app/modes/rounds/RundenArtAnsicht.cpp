@@ -14,12 +14,12 @@ template <class D> constexpr bool MitToren = std::is_base_of_v<SpielTore<int, in
 
 } // namespace
 
-template <class D> D* RundenArtAnsicht<D>::ArtDok() const {
-    return dynamic_cast<D*>(GetDokument());
-}
-
 template <class D> TurnierDokument* RundenArtAnsicht<D>::Dok() const {
     return ArtDok();
+}
+
+template <class D> bool RundenArtAnsicht<D>::LiveAktiv() const {
+    return m_Dok.IstOpenligaSyncAktiv();
 }
 
 template <class D> int RundenArtAnsicht<D>::AnzahlRunden() const {

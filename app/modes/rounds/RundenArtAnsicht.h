@@ -13,8 +13,10 @@ class SatzTurnierDok;
 
 template <class D> class RundenArtAnsicht : public RundenPlanAnsicht {
 protected:
-    // Das Dokument der Art; null ohne.
-    D* ArtDok() const;
+    // Das Dokument kommt beim Anlegen und bleibt, solange die Ansicht lebt.
+    explicit RundenArtAnsicht(D& dok) : m_Dok(dok) { SetDokument(&dok); }
+
+    D* ArtDok() const { return &m_Dok; }
 
     TurnierDokument* Dok() const override;
     int AnzahlRunden() const override;
@@ -29,6 +31,10 @@ protected:
     void SetzeKnopfAuswahl(int partie, bool an) override;
     void ErstelleTrefferListe(KvArray<TlnTore>& liste) const override;
     bool LiveTakt(const SYSTEMTIME& jetzt) override;
+    bool LiveAktiv() const override;
+
+private:
+    D& m_Dok;
 };
 
 extern template class RundenArtAnsicht<RndDok>;

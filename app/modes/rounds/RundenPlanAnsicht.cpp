@@ -1,6 +1,5 @@
 #include "app/modes/rounds/RundenPlanAnsicht.h"
 
-#include "app/openliga/LiveDokument.h"
 #include "app/openliga/TorEingabe.h"
 #include "app/resources/RundenAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
@@ -347,11 +346,6 @@ void RundenPlanAnsicht::KlickeTorFeld(const Treffer& t) {
         return;
     }
     Aktualisiere();
-}
-
-bool RundenPlanAnsicht::LiveAktiv() const {
-    const auto* dok = dynamic_cast<const LiveDokument*>(Dok());
-    return dok && dok->IstOpenligaSyncAktiv();
 }
 
 long long RundenPlanAnsicht::OnRButtonDown(unsigned long long tasten, POINT* pt) {

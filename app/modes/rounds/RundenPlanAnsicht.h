@@ -121,7 +121,7 @@ protected:
     virtual GemeinsameBefehle ArtBefehle() const = 0;
     // Der Live-Abgleich der Art mit OpenligaDB: ob er läuft (der Stand des Dokuments), ein Takt (false: er ist
     // aus) und der Menübefehl, dessen Haken ihn zeigt.
-    bool LiveAktiv() const;
+    virtual bool LiveAktiv() const = 0;
     virtual bool LiveTakt(const SYSTEMTIME& jetzt) = 0;
     unsigned LiveBefehl() const { return ArtBefehle().Live; }
     // Solange der Abgleich läuft, sind keine Änderungen möglich: true (und gesagt), wenn er läuft.

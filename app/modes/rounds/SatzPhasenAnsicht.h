@@ -14,6 +14,8 @@ class SatzPhasenAnsicht : public RundenArtAnsicht<SatzTurnierDok> {
 public:
     static constexpr unsigned Id = 49129;
 
+    explicit SatzPhasenAnsicht(SatzTurnierDok& dok) : RundenArtAnsicht(dok) {}
+
     SatzTurnierDok* GetSatz() const { return ArtDok(); }
 
     Treffer FindeFeld(POINT zeichen) const override;

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <new>
+#include <utility>
 
 // Prüfhaken: liefert er true, findet die nächste Ansicht keinen Speicher. Im Programm nie gesetzt; nur
 // ein Prüfprogramm setzt ihn, um den Weg ohne Speicher echt zu gehen.
@@ -15,9 +16,10 @@ using AnsichtsProbe = bool (*)();
 void SetzeAnsichtsProbe(AnsichtsProbe probe);
 bool AnsichtOhneSpeicher();
 
-template <class T>
-std::unique_ptr<T> LegeAnsichtAn(OffeneArt& teil) {
-    std::unique_ptr<T> neu(AnsichtOhneSpeicher() ? nullptr : new (std::nothrow) T());
+// Die Ansicht bekommt, was sie braucht, beim Anlegen (ihr Dokument, den Rahmen): args gehen an ihren Konstruktor.
+template <class T, class... Args>
+std::unique_ptr<T> LegeAnsichtAn(OffeneArt& teil, Args&&... args) {
+    std::unique_ptr<T> neu(AnsichtOhneSpeicher() ? nullptr : new (std::nothrow) T(std::forward<Args>(args)...));
     if (!neu) teil.OhneSpeicher = true;
     return neu;
 }

@@ -36,7 +36,7 @@ template <class Dok> struct ArtAnmeldung {
     void (*NachDemZeigen)(TurnierFrame& rahmen, OffeneArt& art, bool geoeffnet) = nullptr;
     bool SpeichermangelSchliesst = false;
     // Die Ansicht als Seite im Fenster eines Wirts; null: keine.
-    std::unique_ptr<CFenster> (*Seite)(Dok& dok, HWND eltern) = nullptr;
+    std::unique_ptr<CFenster> (*Seite)(Dok& dok, AnsichtsRahmen& rahmen, HWND eltern) = nullptr;
     ModusPruefung PruefeNeu = nullptr;
     // Die Zahlen der Statustexte (TurnierArt::Status), der Reihe nach; null: keine.
     Zahl Status[3] = {};
@@ -167,9 +167,9 @@ template <auto& A> bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, boo
     return dok && A.Zeige(rahmen, art, *dok, geoeffnet);
 }
 
-template <auto& A> std::unique_ptr<CFenster> ErzeugeSeite(KvDokument& dok, HWND eltern) {
+template <auto& A> std::unique_ptr<CFenster> ErzeugeSeite(KvDokument& dok, AnsichtsRahmen& rahmen, HWND eltern) {
     auto* eigenes = dynamic_cast<DokumentVon<A>*>(&dok);
-    return eigenes ? A.Seite(*eigenes, eltern) : nullptr;
+    return eigenes ? A.Seite(*eigenes, rahmen, eltern) : nullptr;
 }
 
 template <auto& A> void StatusWerte(const KvDokument& dok, int werte[3]) {

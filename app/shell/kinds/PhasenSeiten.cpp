@@ -9,7 +9,7 @@ bool LegePhasenSeitenAn(TurnierFrame& rahmen, OffeneArt& wirt, HWND eltern, cons
     for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
         OffeneArt& teil = turnier[i];
         if (&teil == &wirt || !teil.Art || !teil.Dokument || !teil.Art->Anmeldung.ErzeugeSeite) continue;
-        teil.Haupt = teil.Art->Anmeldung.ErzeugeSeite(*teil.Dokument, eltern);
+        teil.Haupt = teil.Art->Anmeldung.ErzeugeSeite(*teil.Dokument, rahmen, eltern);
         if (!teil.Haupt || !nimm(teil, wirt.Art ? wirt.Art->PhaseDerArt(teil.Slot()) : nullptr)) return false;
     }
     return true;

@@ -6,6 +6,7 @@
 
 #include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/TurnierDokument.h"
+#include "app/shell/program/TurnierFrame.h"
 
 #include <functional>
 
@@ -30,9 +31,8 @@ void MeldeBefehleAn(TurnierFrame& rahmen, OffeneArt& art, CFenster& tab);
 // der Art. false, wenn ein Fenster nicht entsteht.
 template <class Tab, class Dok>
 bool LegeGruppenContainerAn(TurnierFrame& rahmen, OffeneArt& art, Dok& dok) {
-    auto tab = LegeAnsichtAn<Tab>(art);
+    auto tab = LegeAnsichtAn<Tab>(art, dok, static_cast<AnsichtsRahmen&>(rahmen));
     if (!tab) return false;
-    tab->SetGruppen(&dok);
     Tab& container = *tab;
     if (!LegeContainerAn(rahmen, art, container, Tab::Id,
                          [&container](CFenster& seite, const wchar_t* reiter, OffeneArt& teil) {

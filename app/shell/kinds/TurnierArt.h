@@ -20,6 +20,7 @@
 #include <memory>
 #include <span>
 
+class AnsichtsRahmen;
 class CFenster;
 class DialogEinstellungen;
 class KoAbgleich;
@@ -240,7 +241,7 @@ struct TurnierArtAnmeldung {
     bool (*NachSpeichern)(TurnierFrame& rahmen) = nullptr;
     // Die Ansicht des Dokuments als Seite in einem Fenster eines Wirts (K.-o.-Phase), unsichtbar angelegt;
     // null: die Art bringt keine Seite mit oder das Fenster entstand nicht.
-    std::unique_ptr<CFenster> (*ErzeugeSeite)(KvDokument& dok, HWND eltern) = nullptr;
+    std::unique_ptr<CFenster> (*ErzeugeSeite)(KvDokument& dok, AnsichtsRahmen& rahmen, HWND eltern) = nullptr;
     // Ein Befehl aus dem Menü der Art, solange keine ihrer Ansichten ihn bekommt; true: erledigt.
     bool (*Befehl)(TurnierFrame& rahmen, OffeneArt& teil, int id) = nullptr;
     // Die Brücke, über die ein Wirt den Live-Abgleich des Dokuments als seine K.-o.-Phase startet, taktet und

@@ -2,8 +2,9 @@
 // Wahl eines Logos im Logo-Editor.
 #include "app/shell/program/TurnierApp.h"
 
-#include "app/shell/store/IconPickerAnsicht.h"
+#include "app/shell/program/DialogEinstellungen.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/store/IconPickerAnsicht.h"
 
 #include <memory>
 #include <new>
@@ -12,6 +13,16 @@ namespace {
 
 constexpr int EditorBreite = 715;
 constexpr int EditorHoehe = 695;
+
+// Der Name einer neuen Bildliste: der Einstellungsdialog nur mit seinem Namensfeld.
+bool FrageListenName(HWND besitzer, KvStringW& name) {
+    DialogEinstellungen dialog;
+    dialog.NurName = 1;
+    dialog.Titel.Empty();
+    if (dialog.DoModal(besitzer) != IDOK) return false;
+    name = dialog.Titel;
+    return true;
+}
 
 } // namespace
 
@@ -104,7 +115,7 @@ bool TurnierApp::WaehleTeilnehmerIcon(const KvStringW& name, KvStringW& imageLis
         ~Freigabe() { ::ReleaseMutex(mutex); }
     } freigabe{m_EditorMutex.Get()};
 
-    std::unique_ptr<IconPickerAnsicht> editor(new (std::nothrow) IconPickerAnsicht(*this));
+    std::unique_ptr<IconPickerAnsicht> editor(new (std::nothrow) IconPickerAnsicht(*this, &FrageListenName));
     if (!editor) return false;
     m_pIconPicker = editor.get();
     RECT desktop{};

@@ -15,6 +15,7 @@
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/update/UpdateDienst.h"
 #include "app/shell/update/UpdatePlaner.h"
+#include "app/shell/views/AnsichtsRahmen.h"
 
 #include "gantrel/base/KvStringA.h"
 #include "gantrel/base/KvStringW.h"
@@ -28,7 +29,7 @@ class KvDokument;
 class TurnierAnsicht;
 class TurnierApp;
 
-class TurnierFrame : public KvFrameFenster, private UpdateUmgebung {
+class TurnierFrame : public KvFrameFenster, public AnsichtsRahmen, private UpdateUmgebung {
 public:
     static constexpr unsigned StatusLeisteId = 5000;
     static constexpr unsigned StartAnsichtId = 49102;
@@ -127,15 +128,17 @@ public:
     // Der Teil der Art im offenen Turnier; gehört sie noch nicht dazu, bekommt sie einen.
     OffeneArt& GetOffeneArt(TurnierSlot slot);
     bool IstOffen(TurnierSlot slot) const;
-    CFenster* GetBereich(TurnierSlot slot) const;
-    CFenster* GetHauptAnsicht(TurnierSlot slot) const;
+    CFenster* GetBereich(TurnierSlot slot) const override;
+    CFenster* GetHauptAnsicht(TurnierSlot slot) const override;
+    KvDokument* DokumentIm(TurnierSlot slot) const override;
     CFenster* GetWeitereAnsicht(TurnierSlot slot) const;
     // Die Brücke, über die ein Wirt den Live-Abgleich seiner K.-o.-Phase phase führt; die Art der Phase gibt
     // sie (OffenesTurnier::PhasenAbgleich). null, wenn phase nicht zum offenen Turnier gehört oder nicht abgleicht.
-    std::unique_ptr<KoAbgleich> PhasenAbgleich(const KvDokument* phase);
+    std::unique_ptr<KoAbgleich> PhasenAbgleich(const KvDokument* phase) override;
+    std::unique_ptr<KoAbgleich> PhasenAbgleichNeben(const KvDokument& wirt) override;
     // Die Ansicht, die der Benutzer vor sich hat: die des gewählten Reiters, wenn die Ansicht über dem
     // Client-Bereich ein Reitercontainer ist (ReiterWahl), sonst diese selbst; null ohne Turnier.
-    CFenster* GewaehlteAnsicht() const;
+    CFenster* GewaehlteAnsicht() const override;
     // Gibt einen Befehl aus dem Menü an die gewählte Ansicht, wenn sie Befehle als aktive Ansicht nimmt
     // (AktiveAnsicht); true, wenn sie ihn ausgeführt hat.
     bool BefehlAnAktiveAnsicht(int id);
@@ -151,7 +154,7 @@ public:
     void Einstellungen();
 
     // Schreibt die Zahl offener Partien der offenen Art in die Statusleiste (die Art weiß, welche).
-    void ZeigeOffenePartien();
+    void ZeigeOffenePartien() override;
 
     // ---- Seitenansicht, Drucken und Webseiten (TurnierFrameMenue.cpp)
     // Die Ansicht, die "Seitenansicht" (vorschau) oder "Drucken" der offenen Art zeigt oder druckt, wie ihre

@@ -579,6 +579,10 @@ CFenster* TurnierFrame::GetHauptAnsicht(TurnierSlot slot) const {
     return teil ? teil->Haupt.get() : nullptr;
 }
 
+KvDokument* TurnierFrame::DokumentIm(TurnierSlot slot) const {
+    return m_App.GetDokument(slot);
+}
+
 CFenster* TurnierFrame::GetWeitereAnsicht(TurnierSlot slot) const {
     const OffeneArt* teil = m_App.GetTurnier().Teil(slot);
     return teil ? teil->Weitere.get() : nullptr;
@@ -586,6 +590,13 @@ CFenster* TurnierFrame::GetWeitereAnsicht(TurnierSlot slot) const {
 
 std::unique_ptr<KoAbgleich> TurnierFrame::PhasenAbgleich(const KvDokument* phase) {
     return m_App.GetTurnier().PhasenAbgleich(phase);
+}
+
+std::unique_ptr<KoAbgleich> TurnierFrame::PhasenAbgleichNeben(const KvDokument& wirt) {
+    OffenesTurnier& turnier = m_App.GetTurnier();
+    for (int i = 0; i < OffenesTurnier::MaxTeile; ++i)
+        if (turnier[i].Dokument && turnier[i].Dokument.get() != &wirt) return turnier[i].PhasenAbgleich();
+    return nullptr;
 }
 
 TurnierFrame::ImportQuelle TurnierFrame::FrageImport(ImportWeg weg, OpenligaLigaWahl& wahl,

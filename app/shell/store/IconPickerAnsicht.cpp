@@ -1,6 +1,5 @@
 #include "app/shell/store/IconPickerAnsicht.h"
 
-#include "app/shell/program/DialogEinstellungen.h"
 #include "app/shell/store/ImageListenSpeicher.h"
 
 #include "gantrel/base/MemZeichenDC.h"
@@ -165,7 +164,8 @@ KvStringW& IconPickerAnsicht::GemerkteListe() {
     return gemerkt;
 }
 
-IconPickerAnsicht::IconPickerAnsicht(LogoListen& logos) : m_Logos(logos) {}
+IconPickerAnsicht::IconPickerAnsicht(LogoListen& logos, NamensFrage frageName)
+    : m_Logos(logos), m_FrageName(frageName) {}
 
 IconPickerAnsicht::~IconPickerAnsicht() {
     m_pRaster.reset();
@@ -355,11 +355,8 @@ void IconPickerAnsicht::ListeGewaehlt() {
 
 bool IconPickerAnsicht::FrageListenName(KvStringW& name) {
     for (;;) {
-        DialogEinstellungen dialog;
-        dialog.NurName = 1;
-        dialog.Titel.Empty();
-        if (dialog.DoModal(m_hWnd) != IDOK) return false;
-        name = dialog.Titel;
+        name.Empty();
+        if (!m_FrageName || !m_FrageName(m_hWnd, name)) return false;
         const wchar_t* text = Roh(name);
         const wchar_t* fehler = nullptr;
         if (!*text) {

@@ -75,7 +75,11 @@ public:
     static constexpr int AnzeigeGrenze = 400;
     static constexpr int MaxBilder = 4096;
 
-    explicit IconPickerAnsicht(LogoListen& logos);
+    // Der Name einer neuen Liste, über dem Editor gefragt; false, wenn der Benutzer abbricht. Der Dialog gehört
+    // dem Programm: es reicht die Frage beim Anlegen herein.
+    using NamensFrage = bool (*)(HWND besitzer, KvStringW& name);
+
+    IconPickerAnsicht(LogoListen& logos, NamensFrage frageName);
     ~IconPickerAnsicht() override;
 
     long long OnClose() override;
@@ -114,6 +118,7 @@ private:
     void LoescheListe();
 
     LogoListen& m_Logos;
+    NamensFrage m_FrageName;
     std::unique_ptr<IconAnsicht> m_pRaster;
     KvButton m_Abbrechen;
     KvButton m_Zuweisen;

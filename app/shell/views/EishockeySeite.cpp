@@ -3,7 +3,7 @@
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/shell/kinds/TurnierDokument.h"
-#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/AnsichtsRahmen.h"
 #include "app/shell/views/PlanZeichnen.h"
 
 #include <commctrl.h>
@@ -24,7 +24,7 @@ EishockeySeite::~EishockeySeite() {
 }
 
 bool EishockeySeite::LegeSteuerungAn(bool ohneLogo, bool mitBlaettern) {
-    m_pRahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
+    m_pRahmen = GetFrameParent() ? &m_Rahmen : nullptr;
     TurnierDokument* dok = SeitenDokument();
     if (!m_pRahmen || !dok) return false;
     const HINSTANCE modul = ::GetModuleHandleW(nullptr);

@@ -29,8 +29,8 @@
 #include <functional>
 #include <memory>
 
+class AnsichtsRahmen;
 class TurnierDokument;
-class TurnierFrame;
 
 class EishockeySeite : public SpielplanAnsicht, public DokumentBeobachter {
 public:
@@ -63,6 +63,9 @@ public:
     SIZE GetZeichengroesse() const { return m_Groesse; }
 
 protected:
+    // Der Rahmen kommt beim Anlegen; die Seite fragt ihn erst, wenn ihr Fenster steht (m_pRahmen).
+    explicit EishockeySeite(AnsichtsRahmen& rahmen) : m_Rahmen(rahmen) {}
+
     // Knöpfe (nur mitBlaettern), Namenswahl, Kontextmenü (ohne Logos, wenn ohneLogo), Rollschritte und Takt;
     // false ohne Rahmen oder Dokument.
     bool LegeSteuerungAn(bool ohneLogo, bool mitBlaettern = true);
@@ -103,7 +106,8 @@ protected:
     // Wo die Maus jetzt steht, in Inhaltskoordinaten (für die Prüfung nach einem Klick, der neu auslegte).
     Gdiplus::PointF MausImInhalt();
 
-    TurnierFrame* m_pRahmen = nullptr;
+    AnsichtsRahmen& m_Rahmen;
+    AnsichtsRahmen* m_pRahmen = nullptr; // der Rahmen, solange die Steuerung steht
     KvButton m_Weiter;
     KvButton m_Zurueck;
     KvComboBox m_NamenWahl;
@@ -245,6 +249,8 @@ void KontextBefehl(Dok& dok, int d, const DelTreffer& t, int befehl, int vertaus
 // den gezeigten Spieltag und die Höhe ihres Kopfbands.
 template <class Basis, class Dok> class EishockeySpieltagSeite : public Basis {
 public:
+    using Basis::Basis;
+
     long long OnLButtonDown(unsigned long long tasten, POINT* pt) override;
     long long OnRButtonDown(unsigned long long tasten, POINT* pt) override;
     long long OnMouseMove(unsigned long long tasten, short x, short y) override;

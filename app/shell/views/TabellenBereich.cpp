@@ -44,6 +44,11 @@ void TabellenBereich::DokumentGeaendert(unsigned was) {
 
 // ---------------------------------------------------------------- Anlegen und Abbauen
 
+void TabellenBereich::SetzeDokument(TurnierDokument& dok) {
+    SetDokument(&dok);
+    m_pTurnier = &dok;
+}
+
 long long TabellenBereich::OnCreate(CREATESTRUCTW* /*cs*/) {
     m_Schrift.CreateFontW(16, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Verdana");
@@ -55,7 +60,7 @@ long long TabellenBereich::OnCreate(CREATESTRUCTW* /*cs*/) {
                                             reinterpret_cast<DWORD_PTR>(this)) != FALSE;
     }
     m_Pinsel.CreateSolidBrush(m_EditGrund);
-    Beobachte(dynamic_cast<TurnierDokument*>(GetDokument()));
+    Beobachte(m_pTurnier);
     return 1;
 }
 

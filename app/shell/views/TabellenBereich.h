@@ -33,6 +33,9 @@ public:
     TabellenBereich(const TabellenBereich&) = delete;
     TabellenBereich& operator=(const TabellenBereich&) = delete;
 
+    // Das Dokument, das die Tabelle zeigt und beobachtet, sobald ihr Fenster steht.
+    void SetzeDokument(TurnierDokument& dok);
+
     long long OnClose() override;
     long long OnCommand(int id, int code, HWND steuerelement) override;
     long long OnCreate(CREATESTRUCTW* cs) override;
@@ -107,6 +110,7 @@ private:
     KvXFont m_Schrift;
     KvXBrush m_Pinsel;
     COLORREF m_EditGrund;
+    TurnierDokument* m_pTurnier = nullptr;
     Tabellenreihe* m_pReihe = nullptr;
     bool m_Unterklasse = false;
     bool m_Meldet = false;

@@ -329,6 +329,10 @@ TEST_F(ChlAnsichten, MenueBefehle) {
         EXPECT_EQ(erster, L"Spieltag 1");
         EXPECT_EQ(zeilen, ChlDok::AnzahlSpieltage);
 
+        // "Suchen" kommt bei der Tabelle an; den Dialog hält der Container daneben, den sie beim Anlegen kennt.
+        rahmen.SendMessageW(WM_COMMAND, ID_CHL_SUCHEN, 0);
+        EXPECT_TRUE(::IsWindow(tab.GetSuchDialog()));
+
         // T1 spielt an jedem Spieltag einmal: jede Suche geht einen Tag weiter, nach dem letzten "Kein
         // weiteres Suchergebnis" und wieder vorn.
         SuchAnfrage anfrage;

@@ -92,9 +92,8 @@ protected:
 // 60 fertige Spiele: Seite 1 mit den Zeilen 001 bis 054, Seite 2 mit 055 bis 060.
 TEST_F(KODruck, ErgebnislisteZweiSeiten) {
     Starte([&](TurnierFrame&, KOTurnierDok& dok) {
-        DruckFenster<KOErgebnisse> liste;
+        DruckFenster<KOErgebnisse> liste(dok);
         liste.datei = datei;
-        liste.SetDokument(&dok);
         ASSERT_TRUE(liste.Create(L"KOAnsicht", 0, L"Ergbnisse", WS_OVERLAPPEDWINDOW, 0, 0, 800, 600, nullptr,
                                  nullptr));
         EXPECT_EQ(liste.Drucken(), 0);
@@ -118,9 +117,10 @@ TEST_F(KODruck, LeereErgebnislisteDrucktNichts) {
         e.Modus = 4;
         e.FeldGroesse = 4;
         ASSERT_TRUE(a.GetTurnierFrame()->NeuesTurnier(e));
-        DruckFenster<KOErgebnisse> liste;
+        auto* dok = dynamic_cast<KOTurnierDok*>(a.GetDokument(SlotKO));
+        ASSERT_NE(dok, nullptr);
+        DruckFenster<KOErgebnisse> liste(*dok);
         liste.datei = temp.Datei(L"leer.ps");
-        liste.SetDokument(a.GetDokument(SlotKO));
         ASSERT_TRUE(liste.Create(L"KOAnsicht", 0, L"Ergbnisse", WS_OVERLAPPEDWINDOW, 0, 0, 800, 600, nullptr,
                                  nullptr));
         EXPECT_EQ(liste.Drucken(), -1);
@@ -134,9 +134,8 @@ TEST_F(KODruck, LeereErgebnislisteDrucktNichts) {
 // den nächsten Plätzen fort; die Viertelfinalsieger stehen vorn auf Platz 1.
 TEST_F(KODruck, RanglisteFaehrtFort) {
     Starte([&](TurnierFrame&, KOTurnierDok& dok) {
-        DruckFenster<KOTabelle> tabelle;
+        DruckFenster<KOTabelle> tabelle(dok);
         tabelle.datei = datei;
-        tabelle.SetDokument(&dok);
         ASSERT_TRUE(tabelle.Create(L"ZiDezedirAnsicht", 0, L"Tabelle", WS_OVERLAPPEDWINDOW, 0, 0, 540, 600,
                                    nullptr, nullptr));
         EXPECT_EQ(tabelle.Drucken(), 0);

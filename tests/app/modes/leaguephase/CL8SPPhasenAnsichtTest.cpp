@@ -252,19 +252,19 @@ TEST_F(CL8Ansicht, TeamsErgebnisseToreUndSuche) {
         // Meldung, und der nächste Schritt beginnt wieder vorn. Geprüft wird die Seite, nicht der Index: ein
         // Reiter ohne Platz in der Leiste tauscht den Platz mit dem aktiven.
         rahmen.SendMessageW(WM_COMMAND, ID_CL8_SUCHEN, 0);
-        ASSERT_TRUE(::IsWindow(tag.GetSuchDialog()));
+        ASSERT_TRUE(::IsWindow(reiter.GetSuchDialog()));
         SuchAnfrage anfrage;
         anfrage.Name1 = L"T5";
         for (int schritt = 0; schritt < 8; ++schritt) {
             SCOPED_TRACE(schritt);
-            tag.SendMessageW(DialogOLDBSuchen::SuchNachricht(), 0, reinterpret_cast<LPARAM>(&anfrage));
+            reiter.SendMessageW(DialogOLDBSuchen::SuchNachricht(), 0, reinterpret_cast<LPARAM>(&anfrage));
             EXPECT_EQ(reiter.GetAktivTabFenster(), reiter.GetSpieltag(schritt));
         }
         kvtest::LeereDialoge();
-        tag.SendMessageW(DialogOLDBSuchen::SuchNachricht(), 0, reinterpret_cast<LPARAM>(&anfrage));
+        reiter.SendMessageW(DialogOLDBSuchen::SuchNachricht(), 0, reinterpret_cast<LPARAM>(&anfrage));
         EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Suche"});
-        EXPECT_EQ(tag.GetSuchposition(), 0);
-        tag.SendMessageW(DialogOLDBSuchen::SuchNachricht(), 0, reinterpret_cast<LPARAM>(&anfrage));
+        EXPECT_EQ(reiter.GetSuchposition(), 0);
+        reiter.SendMessageW(DialogOLDBSuchen::SuchNachricht(), 0, reinterpret_cast<LPARAM>(&anfrage));
         EXPECT_EQ(reiter.GetAktivTabFenster(), reiter.GetSpieltag(0));
         EXPECT_TRUE(dok.IstStimmig());
     });

@@ -9,10 +9,10 @@
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/modes/roundrobin/JgjAnsicht.h"
 #include "app/modes/roundrobin/JgjPhasenAnsicht.h"
+#include "app/shell/kinds/TabellenBereichAndocken.h"
 #include "app/shell/program/DialogAbfrageDrucken.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
-#include "app/shell/views/TabellenBereichAndocken.h"
 #include "gantrel/window/KvSeitenAnsicht.h"
 #include "tests/support/KvDruckProbe.h"
 #include "tests/support/KvFensterHilfe.h"
@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,7 @@ protected:
         umgebung.TeilnehmerNamen = {L"Adler", L"Bären", L"Cobras", L"Delfine", L"Eulen", L"Füchse"};
         SetzeJgJUmgebung(&umgebung);
         const std::wstring vorgabe = kvtest::Umgebung(L"KV_DRUCKDATEI");
-        plan.datei = vorgabe.empty() ? temp.Datei(L"plan.ps") : vorgabe;
+        planDatei = vorgabe.empty() ? temp.Datei(L"plan.ps") : vorgabe;
     }
     void TearDown() override { SetzeJgJUmgebung(nullptr); }
 
@@ -58,7 +59,7 @@ protected:
         rahmen.DestroyDockFenster(rahmen.GetBereich(SlotJgJ));
         auto* tabelle = ErzeugeTabellenBereich<kvtest::DruckInDatei<JgjAnsicht>>(rahmen, dok, SlotJgJ);
         if (!tabelle) return nullptr;
-        tabelle->datei = plan.datei;
+        tabelle->datei = planDatei;
         kvtest::FuehreDialog([](HWND d) { kvtest::Druecke(d, DialogAbfrageDrucken::IdKnopf1); });
         rahmen.SendMessageW(WM_COMMAND, befehl, 0);
         return tabelle;
@@ -74,7 +75,9 @@ protected:
             auto* dok = dynamic_cast<JgJTurnierDok*>(a.GetDokument(SlotJgJ));
             ASSERT_NE(dok, nullptr);
             ASSERT_TRUE(dok->SetzeErgebnis(dok->GetPartie(2 * 3), 2, 1, true, false));
-            plan.SetDokument(dok);
+            planFenster = std::make_unique<DruckPlan>(*dok, nullptr);
+            DruckPlan& plan = *planFenster;
+            plan.datei = planDatei;
             ASSERT_TRUE(plan.Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_VISIBLE, 0, 0, 800, 600, rahmen,
                                     nullptr));
             rahmen.SetAktiveAnsicht(&plan);
@@ -87,7 +90,9 @@ protected:
     kvtest::TempOrdner temp;
     kvtest::TestUmgebung umgebung;
     PruefApp app;
-    DruckPlan plan;
+    std::wstring planDatei;
+    // Der Plan steht allein im Rahmen, ohne Reitercontainer.
+    std::unique_ptr<DruckPlan> planFenster;
     std::wstring befehle;
 };
 
@@ -99,9 +104,9 @@ bool HatSeite(const std::vector<unsigned char>& ps, int seite) {
 // Alle fünf Spieltage auf fünf Seiten; "Runde 3/5" trägt das 02:01, offene Spiele "--:--".
 TEST_F(JgjDruck, RundenJeSeite) {
     Starte([&](TurnierFrame&, JgJTurnierDok&) {
-        EXPECT_EQ(plan.Drucken(), 0);
-        EXPECT_EQ(plan.seiten, (std::vector<unsigned>{1, 2, 3, 4, 5}));
-        const std::vector<unsigned char> ps = kvtest::LeseDatei(plan.datei);
+        EXPECT_EQ(planFenster->Drucken(), 0);
+        EXPECT_EQ(planFenster->seiten, (std::vector<unsigned>{1, 2, 3, 4, 5}));
+        const std::vector<unsigned char> ps = kvtest::LeseDatei(planFenster->datei);
         EXPECT_TRUE(HatSeite(ps, 5));
         EXPECT_FALSE(HatSeite(ps, 6));
     });
@@ -111,17 +116,17 @@ TEST_F(JgjDruck, RundenJeSeite) {
 TEST_F(JgjDruck, AuswahlDrucktAktuellenSpieltag) {
     Starte([&](TurnierFrame&, JgJTurnierDok& dok) {
         dok.SetAktuelleRunde(3);
-        plan.probe.merkmale = PD_SELECTION;
-        EXPECT_EQ(plan.Drucken(), 0);
-        EXPECT_EQ(plan.seiten, (std::vector<unsigned>{4}));
+        planFenster->probe.merkmale = PD_SELECTION;
+        EXPECT_EQ(planFenster->Drucken(), 0);
+        EXPECT_EQ(planFenster->seiten, (std::vector<unsigned>{4}));
     });
 }
 
 // Aus der Seitenansicht: alle Spieltage zum Blättern, gedruckt werden sie ebenso.
 TEST_F(JgjDruck, SeitenAnsichtUndDrucken) {
     Starte([&](TurnierFrame& rahmen, JgJTurnierDok&) {
-        ASSERT_EQ(plan.SeitenAnsicht(), 0);
-        KvSeitenAnsicht* vorschau = plan.GetSeitenAnsichtFenster();
+        ASSERT_EQ(planFenster->SeitenAnsicht(), 0);
+        KvSeitenAnsicht* vorschau = planFenster->GetSeitenAnsichtFenster();
         ASSERT_NE(vorschau, nullptr);
         EXPECT_EQ(vorschau->GetSeitenAnzahl(), 5);
         for (int i = 0; i < 2; ++i)
@@ -129,10 +134,10 @@ TEST_F(JgjDruck, SeitenAnsichtUndDrucken) {
         EXPECT_EQ(vorschau->GetAktuelleSeite(), 3u);
         kvtest::PumpeNachrichten();
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"JgjPlan_Vorschau3.png")));
-        plan.seiten.clear();
+        planFenster->seiten.clear();
         ::SendMessageW(*vorschau, WM_COMMAND, MAKEWPARAM(KvSeitenAnsicht::DRUCKEN, 0), 0);
-        EXPECT_TRUE(kvtest::WarteAuf([&] { return plan.GetSeitenAnsichtFenster() == nullptr; }));
-        EXPECT_EQ(plan.seiten, (std::vector<unsigned>{1, 2, 3, 4, 5}));
+        EXPECT_TRUE(kvtest::WarteAuf([&] { return planFenster->GetSeitenAnsichtFenster() == nullptr; }));
+        EXPECT_EQ(planFenster->seiten, (std::vector<unsigned>{1, 2, 3, 4, 5}));
     });
 }
 
@@ -143,7 +148,7 @@ TEST_F(JgjDruck, TabelleUeberDasMenue) {
         auto* tabelle = TabelleMitBefehl(rahmen, dok, TurnierFrame::BefehlDrucken);
         ASSERT_NE(tabelle, nullptr);
         EXPECT_EQ(tabelle->seiten, std::vector<unsigned>{1});
-        EXPECT_TRUE(HatSeite(kvtest::LeseDatei(plan.datei), 1));
+        EXPECT_TRUE(HatSeite(kvtest::LeseDatei(planFenster->datei), 1));
     });
 }
 
@@ -167,9 +172,8 @@ TEST_F(JgjDruck, TabelleAusDerSeitenansicht) {
 // Die Ergebnisliste eines Teilnehmers: seine fünf Spiele auf einer Seite.
 TEST_F(JgjDruck, ErgebnisseEinesTeilnehmers) {
     Starte([&](TurnierFrame& rahmen, JgJTurnierDok& dok) {
-        kvtest::DruckInDatei<JgJErgebnis> liste;
-        liste.datei = plan.datei;
-        liste.SetDokument(&dok);
+        kvtest::DruckInDatei<JgJErgebnis> liste(dok);
+        liste.datei = planDatei;
         liste.SetTeilnehmer(dok.GetTeilnehmer(0));
         ASSERT_TRUE(liste.Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD, 0, 0, 800, 600, rahmen, nullptr));
         EXPECT_EQ(liste.GetAnzahlSpiele(), 5);

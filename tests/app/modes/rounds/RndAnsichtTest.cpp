@@ -242,10 +242,9 @@ TEST_F(RndAnsichtTest, DruckAlsListeDerSpiele) {
             dok.SetzePlatz(0, m, 2, gast);
             ASSERT_EQ(dok.TrageErgebnisEin(0, m, 2, 1, RndEntscheidung::Normal, true), RndDok::Eingetragen);
         }
-        kvtest::DruckInDatei<RndAnsicht> plan;
+        kvtest::DruckInDatei<RndAnsicht> plan(dok);
         const std::wstring vorgabe = kvtest::Umgebung(L"KV_DRUCKDATEI");
         plan.datei = vorgabe.empty() ? temp.Datei(L"runden.ps") : vorgabe;
-        plan.SetDokument(&dok);
         ASSERT_TRUE(plan.Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD, 0, 0, 800, 600, rahmen, nullptr));
         EXPECT_EQ(plan.Drucken(), 0);
         // So viele Seiten, wie die Auslegung für die Höhe des Druckers zählt, und jede trägt Zeilen.

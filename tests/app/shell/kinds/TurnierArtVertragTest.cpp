@@ -140,7 +140,7 @@ bool ZeigeWirt(TurnierFrame& rahmen, OffeneArt& art, bool) {
         OffeneArt& teil = rahmen.GetApp().GetTurnier()[i];
         if (&teil == &art || !teil.Art) continue;
         const auto seite = teil.Art->Anmeldung.ErzeugeSeite;
-        teil.Haupt = seite ? seite(*teil.Dokument, rahmen) : Ansicht(rahmen, teil.Dokument.get());
+        teil.Haupt = seite ? seite(*teil.Dokument, rahmen, rahmen) : Ansicht(rahmen, teil.Dokument.get());
         if (!teil.Haupt) return false;
     }
     return art.Bereich && art.Haupt;

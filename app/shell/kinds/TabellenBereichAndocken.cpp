@@ -1,4 +1,4 @@
-#include "app/shell/views/TabellenBereichAndocken.h"
+#include "app/shell/kinds/TabellenBereichAndocken.h"
 
 #include "app/shell/views/TabellenBereich.h"
 
@@ -9,9 +9,9 @@ constexpr wchar_t Klasse[] = L"ZiDezedirAnsicht";
 
 } // namespace
 
-bool DockeTabellenBereichAn(TurnierFrame& rahmen, TabellenBereich& bereich, KvDokument& dok, TurnierSlot slot,
+bool DockeTabellenBereichAn(TurnierFrame& rahmen, TabellenBereich& bereich, TurnierDokument& dok, TurnierSlot slot,
                             long groesse) {
-    bereich.SetDokument(&dok);
+    bereich.SetzeDokument(dok);
     const ArtBereich& anfang = TurnierArten::Art(slot).Bereich;
     const unsigned long stil = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER;
     if (!bereich.Create(Klasse, 0, L"", stil, 0, 0, anfang.Breite, anfang.Hoehe, rahmen,

@@ -1,0 +1,33 @@
+// AnsichtsRahmen: was eine Ansicht vom Hauptfenster erfragen darf. Der Rahmen reicht es jeder Ansicht, die er
+// über die Anmeldung ihrer Art anlegt, ein Container reicht es an seine Seiten weiter; keine Ansicht sucht ihren
+// Rahmen selbst. Was nicht hier steht (Menüs, Dateien, das offene Turnier als Ganzes), bleibt Sache des Rahmens.
+#pragma once
+
+#include "app/shell/kinds/TurnierArt.h"
+
+#include <memory>
+
+class CFenster;
+class KoAbgleich;
+class KvDokument;
+
+class AnsichtsRahmen {
+public:
+    virtual ~AnsichtsRahmen() = default;
+
+    // Schreibt die Zahl offener Partien der offenen Art in die Statusleiste (die Art weiß, welche).
+    virtual void ZeigeOffenePartien() = 0;
+    // Die Ansicht, die der Benutzer vor sich hat (unter dem gewählten Reiter); null ohne Turnier.
+    virtual CFenster* GewaehlteAnsicht() const = 0;
+    // Die Ansichten einer Art des offenen Turniers: am Rand angedockt oder über dem Client-Bereich; null, wenn
+    // die Art nicht offen ist oder keine solche Ansicht hat.
+    virtual CFenster* GetBereich(TurnierSlot slot) const = 0;
+    virtual CFenster* GetHauptAnsicht(TurnierSlot slot) const = 0;
+    // Das Dokument einer Art des offenen Turniers; null, wenn ihr Fach leer ist.
+    virtual KvDokument* DokumentIm(TurnierSlot slot) const = 0;
+    // Die Brücke in den Live-Abgleich der K.-o.-Phase phase; null, wenn phase nicht zum offenen Turnier gehört
+    // oder nicht abgleicht.
+    virtual std::unique_ptr<KoAbgleich> PhasenAbgleich(const KvDokument* phase) = 0;
+    // Dieselbe Brücke für die Phase, die der Wirt wirt trägt (der andere Teil des offenen Turniers).
+    virtual std::unique_ptr<KoAbgleich> PhasenAbgleichNeben(const KvDokument& wirt) = 0;
+};
