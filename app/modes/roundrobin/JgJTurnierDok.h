@@ -364,6 +364,13 @@ private:
     bool PruefeAnstoesse(bool& geaendert);
     // Ein Spiel, wie es der Abgleich vorfand: geändert ist nur, was sich davon unterscheidet.
     static bool GleichesSpiel(const Partie& a, const Partie& b);
+    // Der Plan aus einer Liga als eigene Schritte: prüfen, Spieltage holen, anlegen.
+    class LigaAnlage;
+
+    // Die Textimporte als eigene Typen mit ihren Schritten (JgJTurnierDokImport.cpp).
+    class PlanImport;
+    class ErgebnisImport;
+    class SpieltagImport;
 
     // Datei (JgJTurnierDokDatei.cpp)
     bool SchreibeJgJ(KvDateiStream& archiv) const;

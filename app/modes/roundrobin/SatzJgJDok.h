@@ -238,6 +238,11 @@ private:
     // Entscheidung seines Spiels. Die erste Verletzung als Stelle, leer wenn keine.
     static KvStringW Regelbruch(const Daten& d);
 
+    // Die Textimporte als eigene Typen mit ihren Schritten (SatzJgJDokImport.cpp).
+    class PlanImport;
+    class ErgebnisImport;
+    class SpieltagImport;
+
     // Datei (SatzJgJDokDatei.cpp)
     bool SchreibeDatei(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseDatei(DateiLeser& leser, Daten& d);

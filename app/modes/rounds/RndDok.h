@@ -237,6 +237,8 @@ private:
     void GleicheSpielAb(openligaspieltag::ImportDienst& dienst, const matcholgdb& s, const SYSTEMTIME& jetzt,
                         bool& geaendert) override;
     void SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert) override;
+    // Der Plan aus einer Liga mit seinen Schritten: prüfen, anlegen, Runden füllen.
+    class LigaAnlage;
 
     Daten m_D;
     KvArray<KvStringW> m_OpenligaTeilnehmer;
