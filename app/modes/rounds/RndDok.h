@@ -239,6 +239,8 @@ private:
     void SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert) override;
     // Der Plan aus einer Liga mit seinen Schritten: prüfen, anlegen, Runden füllen.
     class LigaAnlage;
+    // Eine Runde aus Text (RndDokImport.cpp): Prüfung und Buchung als eigene Schritte.
+    class RundenImport;
 
     Daten m_D;
     KvArray<KvStringW> m_OpenligaTeilnehmer;
