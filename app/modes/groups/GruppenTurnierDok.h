@@ -292,6 +292,9 @@ private:
     bool SchreibeGrp(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseGrp(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    // Die Textimporte als eigene Typen mit ihren Schritten (GruppenTurnierDokImport.cpp).
+    class TeilnehmerImport;
+    class ErgebnisImport;
     // OpenligaDB (GruppenTurnierDokOpenliga.cpp)
     bool WaehleLiga();
     bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);

@@ -234,6 +234,9 @@ private:
     bool SchreibeDatei(KvDateiStream& archiv) const;
     DateiLeser::Ergebnis LeseDatei(DateiLeser& leser, Daten& d) const;
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    // Die Textimporte als eigene Typen mit ihren Schritten (SatzGrpDokImport.cpp).
+    class TeilnehmerImport;
+    class ErgebnisImport;
 
     Daten m_D;
     int m_AktiveGruppe = 0;
