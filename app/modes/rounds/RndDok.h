@@ -241,6 +241,8 @@ private:
     class LigaAnlage;
     // Eine Runde aus Text (RndDokImport.cpp): Prüfung und Buchung als eigene Schritte.
     class RundenImport;
+    // Die Ergebnisse aus Text (RndDokImport.cpp): Prüfung und Buchung als eigene Schritte.
+    class ErgebnisImport;
 
     Daten m_D;
     KvArray<KvStringW> m_OpenligaTeilnehmer;

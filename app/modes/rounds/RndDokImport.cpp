@@ -243,35 +243,53 @@ constexpr unsigned long MaxErgebnisBytes = 512000;
 
 } // namespace
 
+// Jede Zeile nennt ein Spiel des Plans; ein Stand, den der Dialog nicht annähme, lässt die ganze Datei liegen.
+// Gebucht wird jedes Ergebnis wie aus der Ansicht: ein Sieger zieht weiter.
+class RndDok::ErgebnisImport {
+public:
+    explicit ErgebnisImport(RndDok& dok) : m_Dok(dok) {}
+
+    importtext::Import<rundentext::Ergebnis> Geruest() {
+        importtext::Import<rundentext::Ergebnis> imp =
+            rundentext::ErgebnisImport([this](const KvStringW& heim, const KvStringW& gast) {
+                int r = -1;
+                return m_Dok.FindePartie(heim, gast, r) != nullptr;
+            });
+        imp.PruefeAlle = [this](importtext::Leser& l, const std::vector<rundentext::Ergebnis>& alle) {
+            return !m_Dok.Verweigere(rundentext::ErsterFalscherStand(alle)) || l.Gemeldet();
+        };
+        imp.Buche = [this](std::vector<rundentext::Ergebnis>& ergebnisse) {
+            for (const rundentext::Ergebnis& e : ergebnisse) Buche(e);
+            return true;
+        };
+        return imp;
+    }
+
+private:
+    void Buche(const rundentext::Ergebnis& e);
+
+    RndDok& m_Dok;
+};
+
+void RndDok::ErgebnisImport::Buche(const rundentext::Ergebnis& e) {
+    int r = -1;
+    RndPartie* p = m_Dok.FindePartie(e.Heim, e.Gast, r);
+    if (!p) return;
+    const int m = static_cast<int>(p - m_Dok.m_D.Runden[static_cast<size_t>(r)].Partien.data());
+    if (e.MitToren) {
+        rundenplan::ErsetzeTore(*p, e.Tore, m_Dok.GetUmgebung());
+        m_Dok.Markiere();
+    }
+    // Einen Sieger bei Gleichstand kann die Datei nicht nennen: das Ergebnis bleibt ohne ihn.
+    if (e.ToreHeim == e.ToreGast)
+        m_Dok.SpeichereGleichstand(r, m, e.ToreHeim, e.Entscheidung);
+    else
+        m_Dok.TrageErgebnisEin(r, m, e.ToreHeim, e.ToreGast,
+                               e.Entscheidung ? RndEntscheidung::Entscheidung : RndEntscheidung::Normal,
+                               e.ToreHeim > e.ToreGast);
+}
+
 bool RndDok::ImportiereErgebnisse(const KvStringW& pfad) {
-    importtext::Import<rundentext::Ergebnis> imp = rundentext::ErgebnisImport([this](const KvStringW& heim,
-                                                                                     const KvStringW& gast) {
-        int r = -1;
-        return FindePartie(heim, gast, r) != nullptr;
-    });
-    // Ein Stand, den der Dialog nicht annähme, lässt die ganze Datei liegen.
-    imp.PruefeAlle = [this](importtext::Leser& l, const std::vector<rundentext::Ergebnis>& alle) {
-        return !Verweigere(rundentext::ErsterFalscherStand(alle)) || l.Gemeldet();
-    };
-    imp.Buche = [this](std::vector<rundentext::Ergebnis>& ergebnisse) {
-        for (rundentext::Ergebnis& e : ergebnisse) {
-            int r = -1;
-            RndPartie* p = FindePartie(e.Heim, e.Gast, r);
-            if (!p) continue;
-            const int m = static_cast<int>(p - m_D.Runden[static_cast<size_t>(r)].Partien.data());
-            if (e.MitToren) {
-                rundenplan::ErsetzeTore(*p, e.Tore, GetUmgebung());
-                Markiere();
-            }
-            // Einen Sieger bei Gleichstand kann die Datei nicht nennen: das Ergebnis bleibt ohne ihn.
-            if (e.ToreHeim == e.ToreGast)
-                SpeichereGleichstand(r, m, e.ToreHeim, e.Entscheidung);
-            else
-                TrageErgebnisEin(r, m, e.ToreHeim, e.ToreGast,
-                                 e.Entscheidung ? RndEntscheidung::Entscheidung : RndEntscheidung::Normal,
-                                 e.ToreHeim > e.ToreGast);
-        }
-        return true;
-    };
-    return Importiere(pfad.getData(), {MaxErgebnisBytes, false, true}, imp);
+    ErgebnisImport ergebnisse(*this);
+    return Importiere(pfad.getData(), {MaxErgebnisBytes, false, true}, ergebnisse.Geruest());
 }

@@ -221,38 +221,56 @@ constexpr unsigned long MaxErgebnisBytes = 512000;
 
 } // namespace
 
+// Jede Zeile nennt ein Spiel des Plans; ein Stand, den der Dialog nicht annähme, lässt die ganze Datei liegen.
+// Gebucht wird jedes Ergebnis über dieselbe Regel der Paarung wie aus der Ansicht.
+class RndHRDok::ErgebnisImport {
+public:
+    explicit ErgebnisImport(RndHRDok& dok) : m_Dok(dok) {}
+
+    importtext::Import<rundentext::Ergebnis> Geruest() {
+        importtext::Import<rundentext::Ergebnis> imp =
+            rundentext::ErgebnisImport([this](const KvStringW& heim, const KvStringW& gast) {
+                int e = -1, m = -1;
+                return m_Dok.FindePartie(heim, gast, e, m) != nullptr;
+            });
+        imp.PruefeAlle = [this](importtext::Leser& l, const std::vector<rundentext::Ergebnis>& alle) {
+            return !m_Dok.Verweigere(rundentext::ErsterFalscherStand(alle)) || l.Gemeldet();
+        };
+        imp.Buche = [this](std::vector<rundentext::Ergebnis>& ergebnisse) {
+            for (const rundentext::Ergebnis& x : ergebnisse) Buche(x);
+            return true;
+        };
+        return imp;
+    }
+
+private:
+    void Buche(const rundentext::Ergebnis& x);
+
+    RndHRDok& m_Dok;
+};
+
+void RndHRDok::ErgebnisImport::Buche(const rundentext::Ergebnis& x) {
+    int e = -1, m = -1;
+    RndHRPartie* p = m_Dok.FindePartie(x.Heim, x.Gast, e, m);
+    if (!p) return;
+    // Auch ein maskiertes Spiel bekommt seine Tore; sein Ergebnis zählt nicht.
+    if (x.MitToren) {
+        rundenplan::ErsetzeTore(*p, x.Tore, m_Dok.GetUmgebung());
+        m_Dok.Markiere();
+    }
+    if (p->Maskiert) return;
+    // Eine Entscheidung gilt erst, wenn beide Spiele da sind; einen Sieger bei Gleichstand kann die Datei
+    // nicht nennen. Was die Paarung nicht entscheidet, bleibt als Ergebnis dieses Spiels.
+    const bool gleich = x.ToreHeim == x.ToreGast;
+    const RndEntscheidung art = x.Entscheidung && !gleich && m_Dok.KannEntscheiden(e, m)
+                                    ? RndEntscheidung::Entscheidung
+                                    : RndEntscheidung::Normal;
+    if ((gleich && x.Entscheidung) ||
+        m_Dok.TrageErgebnisEin(e, m, x.ToreHeim, x.ToreGast, art, x.ToreHeim > x.ToreGast) == Gleichstand)
+        m_Dok.SpeichereOhneSieger(e, m, x.ToreHeim, x.ToreGast, x.Entscheidung);
+}
+
 bool RndHRDok::ImportiereErgebnisse(const KvStringW& pfad) {
-    importtext::Import<rundentext::Ergebnis> imp = rundentext::ErgebnisImport([this](const KvStringW& heim,
-                                                                                     const KvStringW& gast) {
-        int e = -1, m = -1;
-        return FindePartie(heim, gast, e, m) != nullptr;
-    });
-    // Ein Stand, den der Dialog nicht annähme, lässt die ganze Datei liegen.
-    imp.PruefeAlle = [this](importtext::Leser& l, const std::vector<rundentext::Ergebnis>& alle) {
-        return !Verweigere(rundentext::ErsterFalscherStand(alle)) || l.Gemeldet();
-    };
-    imp.Buche = [this](std::vector<rundentext::Ergebnis>& ergebnisse) {
-        for (rundentext::Ergebnis& x : ergebnisse) {
-            int e = -1, m = -1;
-            RndHRPartie* p = FindePartie(x.Heim, x.Gast, e, m);
-            if (!p) continue;
-            // Auch ein maskiertes Spiel bekommt seine Tore; sein Ergebnis zählt nicht.
-            if (x.MitToren) {
-                rundenplan::ErsetzeTore(*p, x.Tore, GetUmgebung());
-                Markiere();
-            }
-            if (p->Maskiert) continue;
-            // Eine Entscheidung gilt erst, wenn beide Spiele da sind; einen Sieger bei Gleichstand kann die Datei
-            // nicht nennen. Was die Paarung nicht entscheidet, bleibt als Ergebnis dieses Spiels.
-            const bool gleich = x.ToreHeim == x.ToreGast;
-            const RndEntscheidung art = x.Entscheidung && !gleich && KannEntscheiden(e, m)
-                                            ? RndEntscheidung::Entscheidung
-                                            : RndEntscheidung::Normal;
-            if ((gleich && x.Entscheidung) ||
-                TrageErgebnisEin(e, m, x.ToreHeim, x.ToreGast, art, x.ToreHeim > x.ToreGast) == Gleichstand)
-                SpeichereOhneSieger(e, m, x.ToreHeim, x.ToreGast, x.Entscheidung);
-        }
-        return true;
-    };
-    return Importiere(pfad.getData(), {MaxErgebnisBytes, false, true}, imp);
+    ErgebnisImport ergebnisse(*this);
+    return Importiere(pfad.getData(), {MaxErgebnisBytes, false, true}, ergebnisse.Geruest());
 }

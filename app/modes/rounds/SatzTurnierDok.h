@@ -219,6 +219,8 @@ private:
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     // Eine Runde aus Text (SatzTurnierDokImport.cpp): Prüfung und Buchung als eigene Schritte.
     class RundenImport;
+    // Die Ergebnisse aus Text (SatzTurnierDokImport.cpp): Prüfung und Buchung als eigene Schritte.
+    class ErgebnisImport;
     // Die gewonnenen Sätze jeder Paarung aus ihren fertigen Sätzen; was die Datei hielt, gilt nicht.
     void ZaehleNeu() override;
 

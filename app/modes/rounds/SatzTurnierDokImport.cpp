@@ -149,24 +149,42 @@ bool SatzTurnierDok::ImportiereRunde(const KvStringW& pfad) {
 
 // ---------------------------------------------------------------- Ergebnisse
 
+// Jede Zeile ist ein Satz eines Spiels des Plans; ein Stand, den der Dialog nicht annähme, lässt die ganze
+// Datei liegen.
+class SatzTurnierDok::ErgebnisImport {
+public:
+    explicit ErgebnisImport(SatzTurnierDok& dok) : m_Dok(dok) {}
+
+    importtext::Import<rundentext::SatzErgebnis> Geruest() {
+        importtext::Import<rundentext::SatzErgebnis> imp = rundentext::SatzErgebnisImport();
+        imp.PruefeAlle = [this](importtext::Leser& l, const std::vector<rundentext::SatzErgebnis>& alle) {
+            return !m_Dok.Verweigere(rundentext::ErsterFalscherStand(alle)) || l.Gemeldet();
+        };
+        imp.Buche = [this](std::vector<rundentext::SatzErgebnis>& ergebnisse) {
+            for (const rundentext::SatzErgebnis& e : ergebnisse) Buche(e);
+            return true;
+        };
+        return imp;
+    }
+
+private:
+    void Buche(const rundentext::SatzErgebnis& e);
+
+    SatzTurnierDok& m_Dok;
+};
+
+void SatzTurnierDok::ErgebnisImport::Buche(const rundentext::SatzErgebnis& e) {
+    int r = -1, m = -1;
+    const SatzPartien* satz = m_Dok.FindeSatz(e.Heim, e.Gast, e.Satz, r, m);
+    if (!satz) return;
+    // Ein Satz, der schon fertig ist, wird neu eingetragen: erst zählt die Paarung ohne ihn.
+    if (satz->SatzFertig) m_Dok.ZaehleSaetze(r, m, e.Satz);
+    // Gleiche Punkte zählen für niemanden.
+    m_Dok.TrageSatzEin(r, m, e.Satz, e.PunkteHeim, e.PunkteGast);
+}
+
 bool SatzTurnierDok::ImportiereErgebnisse(const KvStringW& pfad) {
     if (!GetUmgebung() || pfad.getCount() == 0) return false;
-    importtext::Import<rundentext::SatzErgebnis> imp = rundentext::SatzErgebnisImport();
-    // Ein Stand, den der Dialog nicht annähme, lässt die ganze Datei liegen.
-    imp.PruefeAlle = [this](importtext::Leser& l, const std::vector<rundentext::SatzErgebnis>& alle) {
-        return !Verweigere(rundentext::ErsterFalscherStand(alle)) || l.Gemeldet();
-    };
-    imp.Buche = [this](std::vector<rundentext::SatzErgebnis>& ergebnisse) {
-        for (const rundentext::SatzErgebnis& e : ergebnisse) {
-            int r = -1, m = -1;
-            const SatzPartien* satz = FindeSatz(e.Heim, e.Gast, e.Satz, r, m);
-            if (!satz) continue;
-            // Ein Satz, der schon fertig ist, wird neu eingetragen: erst zählt die Paarung ohne ihn.
-            if (satz->SatzFertig) ZaehleSaetze(r, m, e.Satz);
-            // Gleiche Punkte zählen für niemanden.
-            TrageSatzEin(r, m, e.Satz, e.PunkteHeim, e.PunkteGast);
-        }
-        return true;
-    };
-    return Importiere(pfad, {rundentext::MaxBytes, true, true}, imp);
+    ErgebnisImport ergebnisse(*this);
+    return Importiere(pfad, {rundentext::MaxBytes, true, true}, ergebnisse.Geruest());
 }
