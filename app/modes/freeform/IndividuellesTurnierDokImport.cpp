@@ -145,19 +145,12 @@ class IndividuellesTurnierDok::ErgebnisImport {
 public:
     ErgebnisImport(IndividuellesTurnierDok& dok, bool fussball) : m_Dok(dok), m_Fussball(fussball) {}
 
-    Import<Ergebniszeile> Geruest() {
-        Import<Ergebniszeile> imp;
-        if (m_Fussball)
-            imp.Lies = [this](Leser& l, std::vector<Ergebniszeile>& saetze) { return LiesFussball(l, saetze); };
-        else
-            imp.Lies = [this](Leser& l, std::vector<Ergebniszeile>& saetze) { return LiesEishockey(l, saetze); };
-        imp.Buche = [this](std::vector<Ergebniszeile>& saetze) { return Buche(saetze); };
-        return imp;
+    bool Lies(Leser& l, std::vector<Ergebniszeile>& saetze) {
+        return m_Fussball ? LiesFussball(l, saetze) : LiesEishockey(l, saetze);
     }
     // Nach dem Import; lebt: das Dokument gibt es nach jeder Meldung noch.
     void Melde(const std::weak_ptr<int>& lebt) const;
 
-private:
     bool LiesFussball(Leser& l, std::vector<Ergebniszeile>& saetze);
     bool LiesEishockey(Leser& l, std::vector<Ergebniszeile>& saetze);
     // Was beide Aufbauten mit einer gelesenen Zeile tun.
@@ -166,6 +159,7 @@ private:
     void BucheZeile(const Ergebniszeile& e);
     static void BucheEishockey(EHPartie& es, const Ergebniszeile& e);
 
+private:
     IndividuellesTurnierDok& m_Dok;
     const bool m_Fussball;
     // Zeilen mit einem Stand, den der Ergebnisdialog nicht annähme: sie buchen nichts, das Lesen geht weiter,
@@ -231,7 +225,7 @@ bool IndividuellesTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
     ErgebnisImport ergebnisse(*this, art == RundenArt::Fussball);
     // Nur eine echte Byte-Order-Mark fällt weg, sonst fehlte der ersten Zeile ihr erstes Zeichen.
     const std::weak_ptr<int> lebt = GetLebenszeichen();
-    const bool ok = Importiere(pfad, {MaxImport, false, true}, ergebnisse.Geruest());
+    const bool ok = Importiere(pfad, {MaxImport, false, true}, Schritte<Ergebniszeile>(ergebnisse));
     if (ok) ergebnisse.Melde(lebt);
     return ok;
 }

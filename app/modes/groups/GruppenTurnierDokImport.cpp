@@ -83,17 +83,11 @@ class GruppenTurnierDok::TeilnehmerImport {
 public:
     explicit TeilnehmerImport(GruppenTurnierDok& dok) : m_Dok(dok) {}
 
-    Import<KvStringW> Geruest() {
-        Import<KvStringW> imp = gruppenimport::MannschaftenImport(-1, m_Dok.m_D.AnzahlTeilnehmer);
-        imp.PruefeAlle = [this](Leser& l, const std::vector<KvStringW>& namen) { return PruefeAlle(l, namen); };
-        imp.Buche = [this](std::vector<KvStringW>& namen) { return Buche(namen); };
-        return imp;
-    }
 
-private:
     bool PruefeAlle(Leser& l, const std::vector<KvStringW>& namen) const;
     bool Buche(const std::vector<KvStringW>& namen);
 
+private:
     GruppenTurnierDok& m_Dok;
 };
 
@@ -120,7 +114,8 @@ bool GruppenTurnierDok::TeilnehmerImport::Buche(const std::vector<KvStringW>& na
 
 bool GruppenTurnierDok::ImportiereTeilnehmer(const wchar_t* pfad) {
     TeilnehmerImport teilnehmer(*this);
-    return Importiere(pfad, {MaxTeilnehmerBytes, true, true}, teilnehmer.Geruest());
+    const Import<KvStringW> namen = gruppenimport::MannschaftenImport(-1, m_D.AnzahlTeilnehmer);
+    return Importiere(pfad, {MaxTeilnehmerBytes, true, true}, Schritte(teilnehmer, namen));
 }
 
 // Jede Ergebniszeile mit ihrem Torblock findet ihr Spiel beim Lesen; die ganze Datei ist ein Schritt:
@@ -129,19 +124,13 @@ class GruppenTurnierDok::ErgebnisImport {
 public:
     explicit ErgebnisImport(GruppenTurnierDok& dok) : m_Dok(dok) {}
 
-    Import<Ergebniszeile> Geruest() {
-        Import<Ergebniszeile> imp;
-        imp.Lies = [this](Leser& l, std::vector<Ergebniszeile>& ergebnisse) { return Lies(l, ergebnisse); };
-        imp.Buche = [this](std::vector<Ergebniszeile>& ergebnisse) { return Buche(ergebnisse); };
-        return imp;
-    }
 
-private:
     bool Lies(Leser& l, std::vector<Ergebniszeile>& ergebnisse);
     bool Buche(const std::vector<Ergebniszeile>& ergebnisse);
     // Bucht alle Zeilen; true, wenn sich Tore änderten.
     bool BucheZeilen(const std::vector<Ergebniszeile>& ergebnisse);
 
+private:
     GruppenTurnierDok& m_Dok;
 };
 
@@ -180,5 +169,5 @@ bool GruppenTurnierDok::ErgebnisImport::Buche(const std::vector<Ergebniszeile>& 
 
 bool GruppenTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
     ErgebnisImport ergebnisse(*this);
-    return Importiere(pfad, {MaxErgebnisBytes, true, true}, ergebnisse.Geruest());
+    return Importiere(pfad, {MaxErgebnisBytes, true, true}, Schritte<Ergebniszeile>(ergebnisse));
 }

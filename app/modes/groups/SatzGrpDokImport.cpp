@@ -33,16 +33,10 @@ class SatzGrpDok::TeilnehmerImport {
 public:
     explicit TeilnehmerImport(SatzGrpDok& dok) : m_Dok(dok) {}
 
-    Import<KvStringW> Geruest() {
-        const int n = m_Dok.m_D.AnzahlTeilnehmer;
-        Import<KvStringW> imp = gruppenimport::MannschaftenImport(n, n);
-        imp.Buche = [this](std::vector<KvStringW>& namen) { return Buche(namen); };
-        return imp;
-    }
 
-private:
     bool Buche(const std::vector<KvStringW>& namen);
 
+private:
     SatzGrpDok& m_Dok;
 };
 
@@ -61,7 +55,8 @@ bool SatzGrpDok::TeilnehmerImport::Buche(const std::vector<KvStringW>& namen) {
 
 bool SatzGrpDok::ImportiereTeilnehmer(const wchar_t* pfad) {
     TeilnehmerImport teilnehmer(*this);
-    return Importiere(pfad, {MaxTeilnehmerBytes, true, true}, teilnehmer.Geruest());
+    const Import<KvStringW> namen = gruppenimport::MannschaftenImport(m_D.AnzahlTeilnehmer, m_D.AnzahlTeilnehmer);
+    return Importiere(pfad, {MaxTeilnehmerBytes, true, true}, Schritte(teilnehmer, namen));
 }
 
 // ---------------------------------------------------------------- Ergebnisse
@@ -75,22 +70,16 @@ class SatzGrpDok::ErgebnisImport {
 public:
     explicit ErgebnisImport(SatzGrpDok& dok) : m_Dok(dok) {}
 
-    Import<Satzzeile> Geruest() {
-        Import<Satzzeile> imp;
-        imp.Lies = [this](Leser& l, std::vector<Satzzeile>& saetze) { return Lies(l, saetze); };
-        imp.PruefeAlle = [](Leser& l, const std::vector<Satzzeile>& saetze) {
-            return !saetze.empty() || l.Falsch(L"die Datei enthält kein Satzergebnis");
-        };
-        imp.Buche = [this](std::vector<Satzzeile>& saetze) { return Buche(saetze); };
-        return imp;
+    static bool PruefeAlle(Leser& l, const std::vector<Satzzeile>& saetze) {
+        return !saetze.empty() || l.Falsch(L"die Datei enthält kein Satzergebnis");
     }
 
-private:
     bool Lies(Leser& l, std::vector<Satzzeile>& saetze);
     bool Buche(const std::vector<Satzzeile>& saetze);
     // Stellt jeden Satz in vorher wieder her und meldet die Zeile, die nicht ging.
     void NimmZurueck(const std::vector<Vorher>& vorher, int zeile);
 
+private:
     SatzGrpDok& m_Dok;
 };
 
@@ -148,5 +137,5 @@ bool SatzGrpDok::ErgebnisImport::Buche(const std::vector<Satzzeile>& saetze) {
 
 bool SatzGrpDok::ImportiereErgebnisse(const wchar_t* pfad) {
     ErgebnisImport ergebnisse(*this);
-    return Importiere(pfad, {MaxErgebnisBytes, true, true}, ergebnisse.Geruest());
+    return Importiere(pfad, {MaxErgebnisBytes, true, true}, Schritte<Satzzeile>(ergebnisse));
 }

@@ -129,29 +129,23 @@ public:
     PlanImport(JgJTurnierDok& dok, const ModusEinstellungen& e)
         : m_Dok(dok), m_E(e), m_Neu(dok.Bleibendes()) {}
 
-    Import<Spielzeile> Geruest() {
-        Import<Spielzeile> imp;
-        imp.Kopf = [this](Leser& l) { return LiesKopf(l); };
-        imp.Lies = [this](Leser& l, std::vector<Spielzeile>& spiele) { return LiesSpiel(l, spiele); };
-        imp.Buche = [this](std::vector<Spielzeile>&) {
-            m_Dok.UebernehmePlan(m_Neu);
-            return true;
-        };
-        return imp;
+    bool Kopf(Leser& l);
+    bool Lies(Leser& l, std::vector<Spielzeile>& spiele);
+    bool Buche(const std::vector<Spielzeile>&) {
+        m_Dok.UebernehmePlan(m_Neu);
+        return true;
     }
 
-private:
-    bool LiesKopf(Leser& l);
     bool LiesMannschaften(Leser& l, int n);
-    bool LiesSpiel(Leser& l, std::vector<Spielzeile>& spiele);
 
+private:
     JgJTurnierDok& m_Dok;
     const ModusEinstellungen& m_E;
     Daten m_Neu;
     Paarungen m_Plan;
 };
 
-bool JgJTurnierDok::PlanImport::LiesKopf(Leser& l) {
+bool JgJTurnierDok::PlanImport::Kopf(Leser& l) {
     if (m_E.Modus != ModusEinfach && m_E.Modus != ModusHinRueck) return l.Gemeldet();
     if (!l.Nimm() || Trimme(Feld(l.Text(), 0), L" ") != L"Mannschaften")
         return l.Falsch(L"Die erste Zeile muss \"Mannschaften\" und die Zahl der Mannschaften enthalten. Die "
@@ -188,7 +182,7 @@ bool JgJTurnierDok::PlanImport::LiesMannschaften(Leser& l, int n) {
     return true;
 }
 
-bool JgJTurnierDok::PlanImport::LiesSpiel(Leser& l, std::vector<Spielzeile>& spiele) {
+bool JgJTurnierDok::PlanImport::Lies(Leser& l, std::vector<Spielzeile>& spiele) {
     const int i = static_cast<int>(spiele.size());
     Spielzeile s;
     if (!LeseSpielzeile(l.Text(), s)) return l.Falsch(L"Erwartet wird Datum, Uhrzeit, Heim, Gast.");
@@ -215,7 +209,7 @@ bool JgJTurnierDok::ErstelleAusCsv(const wchar_t* pfad) {
     TurnierUmgebung* u = GetUmgebung();
     if (!u) return false;
     PlanImport plan(*this, u->GetEinstellungen());
-    return Importiere(pfad, {MaxImportBytes}, plan.Geruest());
+    return Importiere(pfad, {MaxImportBytes}, Schritte<Spielzeile>(plan));
 }
 
 // ---------------------------------------------------------------- Ergebnisse
@@ -226,18 +220,12 @@ class JgJTurnierDok::ErgebnisImport {
 public:
     explicit ErgebnisImport(JgJTurnierDok& dok) : m_Dok(dok) {}
 
-    Import<Ergebnis> Geruest() {
-        Import<Ergebnis> imp;
-        imp.Lies = &ErgebnisImport::Lies;
-        imp.Buche = [this](std::vector<Ergebnis>& ergebnisse) { return Buche(ergebnisse); };
-        return imp;
-    }
 
-private:
     static bool Lies(Leser& l, std::vector<Ergebnis>& ergebnisse);
     bool Buche(const std::vector<Ergebnis>& ergebnisse);
     void BucheTore(Partie& p, const Ergebnis& erg);
 
+private:
     JgJTurnierDok& m_Dok;
 };
 
@@ -280,7 +268,7 @@ bool JgJTurnierDok::ErgebnisImport::Buche(const std::vector<Ergebnis>& ergebniss
 
 bool JgJTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
     ErgebnisImport ergebnisse(*this);
-    return Importiere(pfad, {MaxImportBytes, false}, ergebnisse.Geruest());
+    return Importiere(pfad, {MaxImportBytes, false}, Schritte<Ergebnis>(ergebnisse));
 }
 
 // ---------------------------------------------------------------- Spieltage
@@ -304,19 +292,8 @@ class JgJTurnierDok::SpieltagImport {
 public:
     explicit SpieltagImport(JgJTurnierDok& dok) : m_Dok(dok), m_D(dok.m_D), m_M(dok.m_D.PartienProRunde) {}
 
-    Import<Paarung> Geruest() {
-        Import<Paarung> imp;
-        imp.Kopf = &SpieltagImport::LiesKopf;
-        imp.Lies = [this](Leser& l, std::vector<Paarung>& paarungen) { return Lies(l, paarungen); };
-        imp.PruefeAlle = [this](Leser& l, const std::vector<Paarung>& paarungen) {
-            return PruefeAlle(l, paarungen);
-        };
-        imp.Buche = [this](std::vector<Paarung>& paarungen) { return Buche(paarungen); };
-        return imp;
-    }
 
-private:
-    static bool LiesKopf(Leser& l);
+    static bool Kopf(Leser& l);
     bool Lies(Leser& l, std::vector<Paarung>& paarungen);
     // Der Platz der nächsten Spielzeile gibt es im Plan; sonst der Grund.
     bool PruefePlatz(Leser& l, long long v);
@@ -324,6 +301,7 @@ private:
     bool Buche(const std::vector<Paarung>& paarungen);
     bool Bleibt(int i) const { return m_D.Partien[i].Fertig || m_D.Partien[i].Laeuft; }
 
+private:
     JgJTurnierDok& m_Dok;
     Daten& m_D;
     const int m_M;
@@ -331,7 +309,7 @@ private:
     int m_Platz = 0;
 };
 
-bool JgJTurnierDok::SpieltagImport::LiesKopf(Leser& l) {
+bool JgJTurnierDok::SpieltagImport::Kopf(Leser& l) {
     const Zeile* erste = l.Folgende();
     if (!erste || !Enthaelt(erste->Text, L"Spieltag"))
         return l.Falsch(erste ? erste->Nummer : 1,
@@ -405,5 +383,5 @@ bool JgJTurnierDok::SpieltagImport::Buche(const std::vector<Paarung>& paarungen)
 bool JgJTurnierDok::ImportiereSpieltage(const wchar_t* pfad) {
     if (!GetUmgebung()) return false;
     SpieltagImport spieltage(*this);
-    return Importiere(pfad, {MaxImportBytes}, spieltage.Geruest());
+    return Importiere(pfad, {MaxImportBytes}, Schritte<Paarung>(spieltage));
 }

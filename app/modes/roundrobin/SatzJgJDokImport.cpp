@@ -40,24 +40,17 @@ class SatzJgJDok::PlanImport {
 public:
     PlanImport(SatzJgJDok& dok, TurnierUmgebung& u) : m_Dok(dok), m_U(u), m_Neu(dok.Bleibendes()) {}
 
-    Import<Spielzeile> Geruest() {
-        Import<Spielzeile> imp;
-        imp.Kopf = [this](Leser& l) { return LiesKopf(l); };
-        imp.Lies = [this](Leser& l, std::vector<Spielzeile>& spiele) { return LiesSpiel(l, spiele); };
-        imp.Buche = [this](std::vector<Spielzeile>& spiele) { return Buche(spiele); };
-        return imp;
-    }
 
-private:
-    bool LiesKopf(Leser& l);
+    bool Kopf(Leser& l);
     bool LiesNamen(Leser& l);
-    bool LiesSpiel(Leser& l, std::vector<Spielzeile>& spiele);
+    bool Lies(Leser& l, std::vector<Spielzeile>& spiele);
     bool Buche(const std::vector<Spielzeile>& spiele);
     // Eine Partie von Runde k aus ihrer Spielzeile.
     void Besetze(SatzJgJRundenPartie& partie, const Spielzeile& s, int k);
     // Wie GetTeilnehmerIndex, aber im neuen Plan: nur an den Enden beschnitten verglichen.
     int Index(const KvStringW& name, int bis) const;
 
+private:
     SatzJgJDok& m_Dok;
     TurnierUmgebung& m_U;
     Daten m_Neu;
@@ -71,7 +64,7 @@ int SatzJgJDok::PlanImport::Index(const KvStringW& name, int bis) const {
     return -1;
 }
 
-bool SatzJgJDok::PlanImport::LiesKopf(Leser& l) {
+bool SatzJgJDok::PlanImport::Kopf(Leser& l) {
     if (!m_Dok.LegePlanAn(m_Neu, m_U.GetEinstellungen())) return l.Gemeldet();
     m_N = m_Neu.AnzahlTeilnehmer;
     if (!l.Nimm() || !(Text(Trimme(Feld(l.Text(), 0), L" ,")) == L"Teilnehmer"))
@@ -108,7 +101,7 @@ bool SatzJgJDok::PlanImport::LiesNamen(Leser& l) {
     return true;
 }
 
-bool SatzJgJDok::PlanImport::LiesSpiel(Leser& l, std::vector<Spielzeile>& spiele) {
+bool SatzJgJDok::PlanImport::Lies(Leser& l, std::vector<Spielzeile>& spiele) {
     const long long partien = static_cast<long long>(m_Neu.AnzahlRunden) * m_Neu.PartienProRunde;
     if (static_cast<long long>(spiele.size()) >= partien)
         return l.Falsch(L"mehr Spielzeilen, als der Plan Partien hat");
@@ -154,7 +147,7 @@ bool SatzJgJDok::ErstelleAusCsv(const wchar_t* pfad) {
     TurnierUmgebung* u = GetUmgebung();
     if (!u) return false;
     PlanImport plan(*this, *u);
-    return Importiere(pfad, {MaxImportBytes}, plan.Geruest());
+    return Importiere(pfad, {MaxImportBytes}, Schritte<Spielzeile>(plan));
 }
 
 // ---------------------------------------------------------------- Ergebnisse
@@ -166,19 +159,12 @@ class SatzJgJDok::ErgebnisImport {
 public:
     explicit ErgebnisImport(SatzJgJDok& dok) : m_Dok(dok) {}
 
-    Import<Satzzeile> Geruest() {
-        Import<Satzzeile> imp;
-        imp.Lies = [this](Leser& l, std::vector<Satzzeile>& saetze) { return Lies(l, saetze); };
-        imp.PruefeAlle = [this](Leser& l, const std::vector<Satzzeile>& saetze) { return PruefeAlle(l, saetze); };
-        imp.Buche = [this](std::vector<Satzzeile>& saetze) { return Buche(saetze); };
-        return imp;
-    }
 
-private:
     bool Lies(Leser& l, std::vector<Satzzeile>& saetze);
     bool PruefeAlle(Leser& l, const std::vector<Satzzeile>& saetze) const;
     bool Buche(const std::vector<Satzzeile>& saetze);
 
+private:
     SatzJgJDok& m_Dok;
 };
 
@@ -234,7 +220,7 @@ bool SatzJgJDok::ErgebnisImport::Buche(const std::vector<Satzzeile>& saetze) {
 bool SatzJgJDok::ImportiereErgebnisse(const wchar_t* pfad) {
     if (!GetUmgebung()) return false;
     ErgebnisImport ergebnisse(*this);
-    return Importiere(pfad, {MaxImportBytes}, ergebnisse.Geruest());
+    return Importiere(pfad, {MaxImportBytes}, Schritte<Satzzeile>(ergebnisse));
 }
 
 // ---------------------------------------------------------------- Spieltage
@@ -245,21 +231,14 @@ class SatzJgJDok::SpieltagImport {
 public:
     explicit SpieltagImport(SatzJgJDok& dok) : m_Dok(dok), m_D(dok.m_D) {}
 
-    Import<Tageszeile> Geruest() {
-        Import<Tageszeile> imp;
-        imp.Kopf = &SpieltagImport::LiesKopf;
-        imp.Lies = [this](Leser& l, std::vector<Tageszeile>& plan) { return Lies(l, plan); };
-        imp.Buche = [this](std::vector<Tageszeile>& plan) { return Buche(plan); };
-        return imp;
-    }
 
-private:
-    static bool LiesKopf(Leser& l);
+    static bool Kopf(Leser& l);
     bool Lies(Leser& l, std::vector<Tageszeile>& plan);
     bool Buche(const std::vector<Tageszeile>& plan);
     // Paart Partie p neu aus ihrer Zeile; Anstoß und Namen gehen in jeden Satz.
     void Besetze(SatzJgJRundenPartie& p, const Tageszeile& t);
 
+private:
     SatzJgJDok& m_Dok;
     Daten& m_D;
     std::vector<int> m_Runden;
@@ -267,7 +246,7 @@ private:
     int m_Partie = 0;
 };
 
-bool SatzJgJDok::SpieltagImport::LiesKopf(Leser& l) {
+bool SatzJgJDok::SpieltagImport::Kopf(Leser& l) {
     const Zeile* erste = l.Folgende();
     if (!erste || !Enthaelt(erste->Text, L"Spieltag"))
         return l.Falsch(erste ? erste->Nummer : 1, L"die erste Zeile muss \"Spieltag\" tragen");
@@ -329,5 +308,5 @@ bool SatzJgJDok::SpieltagImport::Buche(const std::vector<Tageszeile>& plan) {
 bool SatzJgJDok::ImportiereSpieltage(const wchar_t* pfad) {
     if (!GetUmgebung()) return false;
     SpieltagImport spieltage(*this);
-    return Importiere(pfad, {MaxImportBytes}, spieltage.Geruest());
+    return Importiere(pfad, {MaxImportBytes}, Schritte<Tageszeile>(spieltage));
 }

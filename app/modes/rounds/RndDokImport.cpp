@@ -104,28 +104,22 @@ class RndDok::RundenImport {
 public:
     explicit RundenImport(RndDok& dok) : m_Dok(dok) {}
 
-    importtext::Import<rundentext::Paarung> Geruest() {
-        importtext::Import<rundentext::Paarung> imp = rundentext::RundendateiImport(m_Datei, true);
-        imp.PruefeAlle = [this](importtext::Leser& l, const std::vector<rundentext::Paarung>&) {
-            return Pruefe(l);
-        };
-        imp.Buche = [this](std::vector<rundentext::Paarung>&) { return Buche(); };
-        return imp;
-    }
+    // Der Zeilenleser füllt die Rundendatei, die PruefeAlle und Buche dann ganz sehen.
+    importtext::Import<rundentext::Paarung> Zeilenleser() { return rundentext::RundendateiImport(m_Datei, true); }
 
-private:
-    bool Pruefe(importtext::Leser& l);
+    bool PruefeAlle(importtext::Leser& l, const std::vector<rundentext::Paarung>&);
     // Spätere Runden nehmen nur, wer in Runde 1 spielt (dazu Freilos).
     bool PruefeNamenDerErstenRunde(importtext::Leser& l) const;
-    bool Buche();
+    bool Buche(const std::vector<rundentext::Paarung>&);
     // Die erste Runde neu: ihre Namen sind die Anmeldung, alle späteren Runden beginnen leer.
     void BesetzeErsteRunde(RndDok& neu) const;
 
+private:
     RndDok& m_Dok;
     rundentext::Rundendatei m_Datei;
 };
 
-bool RndDok::RundenImport::Pruefe(importtext::Leser& l) {
+bool RndDok::RundenImport::PruefeAlle(importtext::Leser& l, const std::vector<rundentext::Paarung>&) {
     if (m_Datei.Runde > m_Dok.GetAnzahlRunden()) {
         m_Dok.Melde(L"Runde zu groß", L"Kein Import", MB_OK);
         return l.Gemeldet();
@@ -170,7 +164,7 @@ void RndDok::RundenImport::BesetzeErsteRunde(RndDok& neu) const {
         }
 }
 
-bool RndDok::RundenImport::Buche() {
+bool RndDok::RundenImport::Buche(const std::vector<rundentext::Paarung>&) {
     const int r = m_Datei.Runde - 1;
     if (r == 0 && m_Dok.Melde(L"Es werden alle Teilnehmer überschrieben und alle Runden zurück gesetzt, sind "
                               L"Sie sich sicher?",
@@ -197,7 +191,8 @@ bool RndDok::ImportiereRunde(const KvStringW& pfad) {
     if (!GetUmgebung() || m_D.Runden.empty()) return false;
     RundenImport runde(*this);
     // Eine Runde nimmt jede Endung (die Dateiwahl bietet "*.csv" an).
-    return Importiere(pfad, {rundentext::MaxRundeBytes, false, true}, runde.Geruest());
+    return Importiere(pfad, {rundentext::MaxRundeBytes, false, true},
+                      importtext::Schritte(runde, runde.Zeilenleser()));
 }
 
 bool RndDok::ImportiereTeilnehmer(const KvStringW& pfad) {
@@ -249,25 +244,24 @@ class RndDok::ErgebnisImport {
 public:
     explicit ErgebnisImport(RndDok& dok) : m_Dok(dok) {}
 
-    importtext::Import<rundentext::Ergebnis> Geruest() {
-        importtext::Import<rundentext::Ergebnis> imp =
-            rundentext::ErgebnisImport([this](const KvStringW& heim, const KvStringW& gast) {
-                int r = -1;
-                return m_Dok.FindePartie(heim, gast, r) != nullptr;
-            });
-        imp.PruefeAlle = [this](importtext::Leser& l, const std::vector<rundentext::Ergebnis>& alle) {
-            return !m_Dok.Verweigere(rundentext::ErsterFalscherStand(alle)) || l.Gemeldet();
-        };
-        imp.Buche = [this](std::vector<rundentext::Ergebnis>& ergebnisse) {
-            for (const rundentext::Ergebnis& e : ergebnisse) Buche(e);
-            return true;
-        };
-        return imp;
+    importtext::Import<rundentext::Ergebnis> Zeilenleser() {
+        return rundentext::ErgebnisImport([this](const KvStringW& heim, const KvStringW& gast) {
+            int r = -1;
+            return m_Dok.FindePartie(heim, gast, r) != nullptr;
+        });
+    }
+    // Ein Stand, den der Dialog nicht annähme, lässt die ganze Datei liegen.
+    bool PruefeAlle(importtext::Leser& l, const std::vector<rundentext::Ergebnis>& alle) {
+        return !m_Dok.Verweigere(rundentext::ErsterFalscherStand(alle)) || l.Gemeldet();
+    }
+    bool Buche(const std::vector<rundentext::Ergebnis>& alle) {
+        for (const rundentext::Ergebnis& e : alle) Buche(e);
+        return true;
     }
 
-private:
     void Buche(const rundentext::Ergebnis& e);
 
+private:
     RndDok& m_Dok;
 };
 
@@ -291,5 +285,6 @@ void RndDok::ErgebnisImport::Buche(const rundentext::Ergebnis& e) {
 
 bool RndDok::ImportiereErgebnisse(const KvStringW& pfad) {
     ErgebnisImport ergebnisse(*this);
-    return Importiere(pfad.getData(), {MaxErgebnisBytes, false, true}, ergebnisse.Geruest());
+    return Importiere(pfad.getData(), {MaxErgebnisBytes, false, true},
+                      importtext::Schritte(ergebnisse, ergebnisse.Zeilenleser()));
 }

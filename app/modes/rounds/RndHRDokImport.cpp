@@ -65,29 +65,23 @@ class RndHRDok::RundenImport {
 public:
     explicit RundenImport(RndHRDok& dok) : m_Dok(dok) {}
 
-    importtext::Import<rundentext::Paarung> Geruest() {
-        importtext::Import<rundentext::Paarung> imp = rundentext::RundendateiImport(m_Datei);
-        imp.PruefeAlle = [this](importtext::Leser& l, const std::vector<rundentext::Paarung>&) {
-            return Pruefe(l);
-        };
-        imp.Buche = [this](std::vector<rundentext::Paarung>&) { return Buche(); };
-        return imp;
-    }
+    // Der Zeilenleser füllt die Rundendatei, die PruefeAlle und Buche dann ganz sehen.
+    importtext::Import<rundentext::Paarung> Zeilenleser() { return rundentext::RundendateiImport(m_Datei); }
 
-private:
-    bool Pruefe(importtext::Leser& l);
+    bool PruefeAlle(importtext::Leser& l, const std::vector<rundentext::Paarung>&);
     // Die erste Runde nennt jeden Namen einmal.
     bool PruefeNamenEinmal(importtext::Leser& l) const;
-    bool Buche();
+    bool Buche(const std::vector<rundentext::Paarung>&);
     // Paarung m in Eintrag e des neuen Plans, mit ihrem Rückspiel.
     void BesetzePaarung(Daten& neu, int e, size_t m) const;
     static void Besetze(RndHRPartie& p, int heim, int gast, const tm& anstoss);
 
+private:
     RndHRDok& m_Dok;
     rundentext::Rundendatei m_Datei;
 };
 
-bool RndHRDok::RundenImport::Pruefe(importtext::Leser& l) {
+bool RndHRDok::RundenImport::PruefeAlle(importtext::Leser& l, const std::vector<rundentext::Paarung>&) {
     const int n = m_Datei.Runde;
     // Ein Hinspieleintrag (ungerade, ab 1 gezählt) bis zum Endspiel.
     if (n != 1 && (n < 3 || n % 2 == 0 || n > m_Dok.GetAnzahlRunden())) {
@@ -158,7 +152,7 @@ void RndHRDok::RundenImport::BesetzePaarung(Daten& neu, int e, size_t m) const {
     }
 }
 
-bool RndHRDok::RundenImport::Buche() {
+bool RndHRDok::RundenImport::Buche(const std::vector<rundentext::Paarung>&) {
     const int n = m_Datei.Runde;
     const int e = n - 1;
     if (n == 1 &&
@@ -191,7 +185,8 @@ bool RndHRDok::ImportiereRunde(const KvStringW& pfad) {
     if (!GetUmgebung() || m_D.Eintraege.empty() || m_D.Teilnehmer.empty()) return false;
     RundenImport runde(*this);
     // Eine Runde nimmt jede Endung (die Dateiwahl bietet "*.csv" an).
-    return Importiere(pfad, {rundentext::MaxRundeBytes, false, true}, runde.Geruest());
+    return Importiere(pfad, {rundentext::MaxRundeBytes, false, true},
+                      importtext::Schritte(runde, runde.Zeilenleser()));
 }
 
 bool RndHRDok::ImportiereTeilnehmer(const KvStringW& pfad) {
@@ -227,25 +222,24 @@ class RndHRDok::ErgebnisImport {
 public:
     explicit ErgebnisImport(RndHRDok& dok) : m_Dok(dok) {}
 
-    importtext::Import<rundentext::Ergebnis> Geruest() {
-        importtext::Import<rundentext::Ergebnis> imp =
-            rundentext::ErgebnisImport([this](const KvStringW& heim, const KvStringW& gast) {
-                int e = -1, m = -1;
-                return m_Dok.FindePartie(heim, gast, e, m) != nullptr;
-            });
-        imp.PruefeAlle = [this](importtext::Leser& l, const std::vector<rundentext::Ergebnis>& alle) {
-            return !m_Dok.Verweigere(rundentext::ErsterFalscherStand(alle)) || l.Gemeldet();
-        };
-        imp.Buche = [this](std::vector<rundentext::Ergebnis>& ergebnisse) {
-            for (const rundentext::Ergebnis& x : ergebnisse) Buche(x);
-            return true;
-        };
-        return imp;
+    importtext::Import<rundentext::Ergebnis> Zeilenleser() {
+        return rundentext::ErgebnisImport([this](const KvStringW& heim, const KvStringW& gast) {
+            int e = -1, m = -1;
+            return m_Dok.FindePartie(heim, gast, e, m) != nullptr;
+        });
+    }
+    // Ein Stand, den der Dialog nicht annähme, lässt die ganze Datei liegen.
+    bool PruefeAlle(importtext::Leser& l, const std::vector<rundentext::Ergebnis>& alle) {
+        return !m_Dok.Verweigere(rundentext::ErsterFalscherStand(alle)) || l.Gemeldet();
+    }
+    bool Buche(const std::vector<rundentext::Ergebnis>& alle) {
+        for (const rundentext::Ergebnis& e : alle) Buche(e);
+        return true;
     }
 
-private:
     void Buche(const rundentext::Ergebnis& x);
 
+private:
     RndHRDok& m_Dok;
 };
 
@@ -272,5 +266,6 @@ void RndHRDok::ErgebnisImport::Buche(const rundentext::Ergebnis& x) {
 
 bool RndHRDok::ImportiereErgebnisse(const KvStringW& pfad) {
     ErgebnisImport ergebnisse(*this);
-    return Importiere(pfad.getData(), {MaxErgebnisBytes, false, true}, ergebnisse.Geruest());
+    return Importiere(pfad.getData(), {MaxErgebnisBytes, false, true},
+                      importtext::Schritte(ergebnisse, ergebnisse.Zeilenleser()));
 }

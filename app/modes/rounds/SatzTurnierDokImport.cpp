@@ -62,28 +62,22 @@ class SatzTurnierDok::RundenImport {
 public:
     explicit RundenImport(SatzTurnierDok& dok) : m_Dok(dok) {}
 
-    importtext::Import<rundentext::Paarung> Geruest() {
-        importtext::Import<rundentext::Paarung> imp = rundentext::RundendateiImport(m_Datei);
-        imp.PruefeAlle = [this](importtext::Leser& l, const std::vector<rundentext::Paarung>&) {
-            return Pruefe(l);
-        };
-        imp.Buche = [this](std::vector<rundentext::Paarung>& paare) { return Buche(paare); };
-        return imp;
-    }
+    // Der Zeilenleser füllt die Rundendatei, die PruefeAlle und Buche dann ganz sehen.
+    importtext::Import<rundentext::Paarung> Zeilenleser() { return rundentext::RundendateiImport(m_Datei); }
 
-private:
-    bool Pruefe(importtext::Leser& l);
+    bool PruefeAlle(importtext::Leser& l, const std::vector<rundentext::Paarung>&);
     bool Buche(const std::vector<rundentext::Paarung>& paare);
     // Runde 1 ersetzt die Anmeldung aus den Zeilen; die späteren Runden verlieren Namen und Sätze, ihre
     // Anstoßzeiten bleiben. Paarungen der Runde 1 ohne Zeile behalten alles.
     static void ErsetzeAnmeldung(SatzTurnierDok& neu, const std::vector<rundentext::Paarung>& paare);
     static void BesetzeRunde(SatzTurnierDok& neu, int r, const std::vector<rundentext::Paarung>& paare);
 
+private:
     SatzTurnierDok& m_Dok;
     rundentext::Rundendatei m_Datei;
 };
 
-bool SatzTurnierDok::RundenImport::Pruefe(importtext::Leser& l) {
+bool SatzTurnierDok::RundenImport::PruefeAlle(importtext::Leser& l, const std::vector<rundentext::Paarung>&) {
     if (m_Datei.Runde > m_Dok.GetAnzahlRunden()) {
         m_Dok.Melde(L"importierte Runde zu groß", L"Runde stimmt nicht", MB_OK | MB_ICONERROR);
         return l.Gemeldet();
@@ -144,7 +138,7 @@ bool SatzTurnierDok::RundenImport::Buche(const std::vector<rundentext::Paarung>&
 bool SatzTurnierDok::ImportiereRunde(const KvStringW& pfad) {
     if (!GetUmgebung() || m_D.Runden.empty()) return false;
     RundenImport runde(*this);
-    return Importiere(pfad, {rundentext::MaxBytes, true, true}, runde.Geruest());
+    return Importiere(pfad, {rundentext::MaxBytes, true, true}, importtext::Schritte(runde, runde.Zeilenleser()));
 }
 
 // ---------------------------------------------------------------- Ergebnisse
@@ -155,21 +149,21 @@ class SatzTurnierDok::ErgebnisImport {
 public:
     explicit ErgebnisImport(SatzTurnierDok& dok) : m_Dok(dok) {}
 
-    importtext::Import<rundentext::SatzErgebnis> Geruest() {
-        importtext::Import<rundentext::SatzErgebnis> imp = rundentext::SatzErgebnisImport();
-        imp.PruefeAlle = [this](importtext::Leser& l, const std::vector<rundentext::SatzErgebnis>& alle) {
-            return !m_Dok.Verweigere(rundentext::ErsterFalscherStand(alle)) || l.Gemeldet();
-        };
-        imp.Buche = [this](std::vector<rundentext::SatzErgebnis>& ergebnisse) {
-            for (const rundentext::SatzErgebnis& e : ergebnisse) Buche(e);
-            return true;
-        };
-        return imp;
+    importtext::Import<rundentext::SatzErgebnis> Zeilenleser() {
+        return rundentext::SatzErgebnisImport();
+    }
+    // Ein Stand, den der Dialog nicht annähme, lässt die ganze Datei liegen.
+    bool PruefeAlle(importtext::Leser& l, const std::vector<rundentext::SatzErgebnis>& alle) {
+        return !m_Dok.Verweigere(rundentext::ErsterFalscherStand(alle)) || l.Gemeldet();
+    }
+    bool Buche(const std::vector<rundentext::SatzErgebnis>& alle) {
+        for (const rundentext::SatzErgebnis& e : alle) Buche(e);
+        return true;
     }
 
-private:
     void Buche(const rundentext::SatzErgebnis& e);
 
+private:
     SatzTurnierDok& m_Dok;
 };
 
@@ -186,5 +180,6 @@ void SatzTurnierDok::ErgebnisImport::Buche(const rundentext::SatzErgebnis& e) {
 bool SatzTurnierDok::ImportiereErgebnisse(const KvStringW& pfad) {
     if (!GetUmgebung() || pfad.getCount() == 0) return false;
     ErgebnisImport ergebnisse(*this);
-    return Importiere(pfad, {rundentext::MaxBytes, true, true}, ergebnisse.Geruest());
+    return Importiere(pfad, {rundentext::MaxBytes, true, true},
+                      importtext::Schritte(ergebnisse, ergebnisse.Zeilenleser()));
 }
