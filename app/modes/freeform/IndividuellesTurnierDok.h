@@ -365,7 +365,8 @@ private:
     void Zaehle(std::vector<Teilnehmer>& tln, bool mitLaufenden) const;
     // Ordnet und nummeriert jede Tabelle über tln nach Modus und Folge (Modus 3: nichts).
     void OrdneTabellen(std::vector<IndividuelleTabelle>& tabellen, std::vector<Teilnehmer>& tln) const;
-    void BucheZeile(const Ergebniszeile& e, bool fussball);
+    // Der Ergebnisimport mit seinen Schritten (IndividuellesTurnierDokImport.cpp).
+    class ErgebnisImport;
     RndPartie* Fussballspiel(int runde, int partie);
     EHPartie* Eishockeyspiel(int runde, int partie);
     Teilnehmer* TeilnehmerVon(const KvStringW& name);
@@ -393,6 +394,8 @@ private:
     bool AktualisiereRunden(bool& geaendert);
     // Meldet eine Regelverletzung eines Dienstspiels an den laufenden Durchgang; false ohne Grund.
     static bool MeldeVerletzung(const KvStringW& runde, int partie, const KvStringW& grund);
+    // Der Plan aus einer Liga mit seinen Schritten (IndividuellesTurnierDokOpenliga.cpp).
+    class LigaAnlage;
     // f(runden) für die Runden der geltenden Art; ohne Rundenart true.
     template <class F> bool InRundenDerArt(F&& f) {
         switch (GetRundenArt()) {

@@ -139,95 +139,127 @@ bool LeseTorblock(Leser& l, Ergebniszeile& e, bool fussball) {
 
 } // namespace
 
+// Liest Zeile für Zeile im Aufbau der Rundenart und bucht jede gefundene Zeile in ihr Spiel. Was übergangen
+// wurde und ein Torblock ohne "End" sagt Melde nach dem Import einmal.
+class IndividuellesTurnierDok::ErgebnisImport {
+public:
+    ErgebnisImport(IndividuellesTurnierDok& dok, bool fussball) : m_Dok(dok), m_Fussball(fussball) {}
+
+    bool Lies(Leser& l, std::vector<Ergebniszeile>& saetze) {
+        return m_Fussball ? LiesFussball(l, saetze) : LiesEishockey(l, saetze);
+    }
+    // Nach dem Import; lebt: das Dokument gibt es nach jeder Meldung noch.
+    void Melde(const std::weak_ptr<int>& lebt) const;
+
+    bool LiesFussball(Leser& l, std::vector<Ergebniszeile>& saetze);
+    bool LiesEishockey(Leser& l, std::vector<Ergebniszeile>& saetze);
+    // Was beide Aufbauten mit einer gelesenen Zeile tun.
+    bool Nimm(Leser& l, Ergebniszeile& e, std::vector<Ergebniszeile>& saetze);
+    bool Buche(const std::vector<Ergebniszeile>& saetze);
+    void BucheZeile(const Ergebniszeile& e);
+    static void BucheEishockey(EHPartie& es, const Ergebniszeile& e);
+
+private:
+    IndividuellesTurnierDok& m_Dok;
+    const bool m_Fussball;
+    // Zeilen mit einem Stand, den der Ergebnisdialog nicht annähme: sie buchen nichts, das Lesen geht weiter,
+    // und am Ende wird es einmal gesagt.
+    KvStringW m_Uebergangen;
+    bool m_OhneEnd = false;
+};
+
+bool IndividuellesTurnierDok::ErgebnisImport::LiesFussball(Leser& l, std::vector<Ergebniszeile>& saetze) {
+    Ergebniszeile e;
+    // Die Datei endet an einer Zeile ohne Namen oder Stand (etwa einer Überschrift).
+    if (!LeseFussball(l.Text(), e)) return l.Beende();
+    return Nimm(l, e, saetze);
+}
+
+bool IndividuellesTurnierDok::ErgebnisImport::LiesEishockey(Leser& l, std::vector<Ergebniszeile>& saetze) {
+    Ergebniszeile e;
+    if (LeseEishockey(l.Text(), e)) return Nimm(l, e, saetze);
+    // Einer Zeile fehlt ein Feld: sie bucht nichts, das Lesen geht weiter.
+    if (LeseTorblock(l, e, false)) return true;
+    m_OhneEnd = true;
+    return l.Beende();
+}
+
+// Ein Teilnehmer auf beiden Seiten trifft kein Spiel des Plans. Ein Stand über drei Ziffern übergeht nur diese
+// Zeile; ihr Spiel wird trotzdem gesucht, damit ihr Torblock mitgeht und seine Zeilen nicht als
+// Ergebniszeilen gelesen werden.
+bool IndividuellesTurnierDok::ErgebnisImport::Nimm(Leser& l, Ergebniszeile& e,
+                                                   std::vector<Ergebniszeile>& saetze) {
+    const bool beideSeiten =
+        eingaberegeln::Seiten(m_Dok.FindeTeilnehmer(e.Heim), m_Dok.FindeTeilnehmer(e.Gast)).getCount() > 0;
+    if (!beideSeiten) m_Dok.FindePartie(0, e.Heim, e.Gast, true, e.Anstoss, e.Runde, e.Partie);
+    const KvStringW stand = eingaberegeln::Stand(e.ToreHeim, e.ToreGast);
+    if (stand.getCount()) {
+        KvStringW zeile;
+        zeile.Format(L"Zeile %d: %s\n", l.Nummer(), stand.getData());
+        m_Uebergangen = m_Uebergangen + zeile;
+    }
+    if (!LeseTorblock(l, e, m_Fussball)) {
+        m_OhneEnd = true;
+        return l.Beende();
+    }
+    if (e.Runde >= 0 && !stand.getCount()) saetze.push_back(std::move(e));
+    return true;
+}
+
+bool IndividuellesTurnierDok::ErgebnisImport::Buche(const std::vector<Ergebniszeile>& saetze) {
+    for (const Ergebniszeile& e : saetze) BucheZeile(e);
+    m_Dok.Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
+void IndividuellesTurnierDok::ErgebnisImport::Melde(const std::weak_ptr<int>& lebt) const {
+    if (!lebt.expired() && m_OhneEnd)
+        m_Dok.Melde(L"Falsches Format der Importdatei", L"Fehler Import", MB_OK | MB_ICONERROR);
+    if (!lebt.expired() && m_Uebergangen.getCount())
+        m_Dok.Melde(m_Uebergangen + L"Diese Zeilen wurden nicht gebucht.", L"Import", MB_OK | MB_ICONWARNING);
+}
+
 bool IndividuellesTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
     const RundenArt art = GetRundenArt();
     if (art == RundenArt::Keine) return false;
-    const bool fussball = art == RundenArt::Fussball;
-    // Zeilen mit einem Stand, den der Ergebnisdialog nicht annähme: sie buchen nichts, das Lesen geht weiter,
-    // und am Ende wird es einmal gesagt.
-    KvStringW uebergangen;
-    bool ohneEnd = false;
-    // Was beide Aufbauten mit einer gelesenen Zeile tun. Ein Teilnehmer auf beiden Seiten trifft kein Spiel des
-    // Plans. Ein Stand über drei Ziffern übergeht nur diese Zeile; ihr Spiel wird trotzdem gesucht, damit ihr
-    // Torblock mitgeht und seine Zeilen nicht als Ergebniszeilen gelesen werden.
-    auto nimm = [&](Leser& l, Ergebniszeile& e, std::vector<Ergebniszeile>& saetze) {
-        const bool beideSeiten =
-            eingaberegeln::Seiten(FindeTeilnehmer(e.Heim), FindeTeilnehmer(e.Gast)).getCount() > 0;
-        if (!beideSeiten) FindePartie(0, e.Heim, e.Gast, true, e.Anstoss, e.Runde, e.Partie);
-        const KvStringW stand = eingaberegeln::Stand(e.ToreHeim, e.ToreGast);
-        if (stand.getCount()) {
-            KvStringW zeile;
-            zeile.Format(L"Zeile %d: %s\n", l.Nummer(), stand.getData());
-            uebergangen = uebergangen + zeile;
-        }
-        if (!LeseTorblock(l, e, fussball)) {
-            ohneEnd = true;
-            return l.Beende();
-        }
-        if (e.Runde >= 0 && !stand.getCount()) saetze.push_back(std::move(e));
-        return true;
-    };
-    Import<Ergebniszeile> imp;
-    if (fussball) {
-        imp.Lies = [&](Leser& l, std::vector<Ergebniszeile>& saetze) {
-            Ergebniszeile e;
-            // Die Datei endet an einer Zeile ohne Namen oder Stand (etwa einer Überschrift).
-            if (!LeseFussball(l.Text(), e)) return l.Beende();
-            return nimm(l, e, saetze);
-        };
-    } else {
-        imp.Lies = [&](Leser& l, std::vector<Ergebniszeile>& saetze) {
-            Ergebniszeile e;
-            // Einer Zeile fehlt ein Feld: sie bucht nichts, das Lesen geht weiter.
-            if (!LeseEishockey(l.Text(), e)) {
-                if (LeseTorblock(l, e, false)) return true;
-                ohneEnd = true;
-                return l.Beende();
-            }
-            return nimm(l, e, saetze);
-        };
-    }
-    imp.Buche = [&](std::vector<Ergebniszeile>& saetze) {
-        for (Ergebniszeile& e : saetze) BucheZeile(e, fussball);
-        Geaendert(aenderung::Plan | aenderung::Tabelle);
-        return true;
-    };
+    ErgebnisImport ergebnisse(*this, art == RundenArt::Fussball);
     // Nur eine echte Byte-Order-Mark fällt weg, sonst fehlte der ersten Zeile ihr erstes Zeichen.
     const std::weak_ptr<int> lebt = GetLebenszeichen();
-    const bool ok = Importiere(pfad, {MaxImport, false, true}, imp);
-    if (ok && !lebt.expired() && ohneEnd)
-        Melde(L"Falsches Format der Importdatei", L"Fehler Import", MB_OK | MB_ICONERROR);
-    if (ok && !lebt.expired() && uebergangen.getCount())
-        Melde(uebergangen + L"Diese Zeilen wurden nicht gebucht.", L"Import", MB_OK | MB_ICONWARNING);
+    const bool ok = Importiere(pfad, {MaxImport, false, true}, Schritte<Ergebniszeile>(ergebnisse));
+    if (ok) ergebnisse.Melde(lebt);
     return ok;
 }
 
-void IndividuellesTurnierDok::BucheZeile(const Ergebniszeile& e, bool fussball) {
-    RndPartie* fs = fussball ? Fussballspiel(e.Runde, e.Partie) : nullptr;
-    EHPartie* es = fussball ? nullptr : Eishockeyspiel(e.Runde, e.Partie);
+void IndividuellesTurnierDok::ErgebnisImport::BucheEishockey(EHPartie& es, const Ergebniszeile& e) {
+    es.Fertig = true;
+    es.Laeuft = false;
+    es.ToreHeim = e.ToreHeim;
+    es.ToreGast = e.ToreGast;
+    for (int d = 0; d < 6; ++d) es.Drittel[d] = e.Drittel[d];
+    // Höchstens eine Entscheidung; Penalty geht vor.
+    es.Penalty = e.Penalty;
+    es.Overtime = e.Overtime && !e.Penalty;
+    DelPartie::SetzeEntscheidung(es.ToreHeim, es.ToreGast, es.Overtime, es.Penalty, es.Drittel);
+}
+
+void IndividuellesTurnierDok::ErgebnisImport::BucheZeile(const Ergebniszeile& e) {
+    RndPartie* fs = m_Fussball ? m_Dok.Fussballspiel(e.Runde, e.Partie) : nullptr;
+    EHPartie* es = m_Fussball ? nullptr : m_Dok.Eishockeyspiel(e.Runde, e.Partie);
+    TurnierUmgebung* u = m_Dok.GetUmgebung();
     if (e.MitToren) {
-        for (long long i = 0; GetUmgebung() && i < e.Tore.GetAnzahlElemente(); ++i)
-            if (e.Tore[i].Torschuetze.getCount()) GetUmgebung()->LegeTrefferAn(e.Tore[i].Torschuetze);
+        for (long long i = 0; u && i < e.Tore.GetAnzahlElemente(); ++i)
+            if (e.Tore[i].Torschuetze.getCount()) u->LegeTrefferAn(e.Tore[i].Torschuetze);
         if (fs) fs->Treffer = e.Tore;
         if (es) es->Treffer = e.Tore;
     }
     // Ein fertiges Fußballspiel ohne seine Teilnehmer bleibt, wie es war.
-    const bool fussballBleibt = fs && fs->Fertig && !(TeilnehmerVon(fs->Heim) && TeilnehmerVon(fs->Gast));
+    const bool fussballBleibt =
+        fs && fs->Fertig && !(m_Dok.TeilnehmerVon(fs->Heim) && m_Dok.TeilnehmerVon(fs->Gast));
     if (fs && !fussballBleibt) {
         fs->Fertig = true;
         fs->Laeuft = false;
         fs->ToreHeim = e.ToreHeim;
         fs->ToreGast = e.ToreGast;
     }
-    if (es) {
-        es->Fertig = true;
-        es->Laeuft = false;
-        es->ToreHeim = e.ToreHeim;
-        es->ToreGast = e.ToreGast;
-        for (int d = 0; d < 6; ++d) es->Drittel[d] = e.Drittel[d];
-        // Höchstens eine Entscheidung; Penalty geht vor.
-        es->Penalty = e.Penalty;
-        es->Overtime = e.Overtime && !e.Penalty;
-        DelPartie::SetzeEntscheidung(es->ToreHeim, es->ToreGast, es->Overtime, es->Penalty, es->Drittel);
-    }
+    if (es) BucheEishockey(*es, e);
 }

@@ -158,50 +158,75 @@ bool IndividuellesTurnierDok::FuelleRunde(Runde& runde, const KvStringW& gruppen
 
 // ---------------------------------------------------------------- Plan aus einer Liga
 
+// Ein frischer Plan mit den Teams der Liga, dann je Gruppe des Dienstes eine Runde der geltenden Art. Ein
+// gescheiterter Abruf lässt die übrigen Runden leer; der Durchgang sagt es am Ende einmal.
+class IndividuellesTurnierDok::LigaAnlage {
+public:
+    explicit LigaAnlage(IndividuellesTurnierDok& dok) : m_Dok(dok), m_Lebt(dok.GetLebenszeichen()) {}
+
+    void NimmTeilnehmer();
+    // false, wenn das Dokument währenddessen ging.
+    template <class Runden> bool BaueRunden(Runden& runden);
+    void Melde() const;
+
+private:
+    IndividuellesTurnierDok& m_Dok;
+    OpenligaDurchgang m_Durchgang;
+    const std::weak_ptr<int> m_Lebt;
+};
+
+void IndividuellesTurnierDok::LigaAnlage::NimmTeilnehmer() {
+    Daten& d = m_Dok.m_D;
+    if (d.TabellenModus == 3) d.Tabellen.push_back(IndividuelleTabelle{KvStringW(L"Teilnehmer"), 0, {}});
+    for (long long i = 0; i < m_Dok.m_OpenligaTeilnehmer.GetAnzahlElemente(); ++i) {
+        // Ein Name, der schon steht, käme zweimal in die Liste: er bleibt beim ersten.
+        const KvStringW name = m_Dok.GespeicherterName(m_Dok.m_OpenligaTeilnehmer[i]);
+        if (name.getCount() == 0 || m_Dok.HatTeilnehmer(name) || m_Dok.GetAnzahlTeilnehmer() >= MaxTeilnehmer)
+            continue;
+        Teilnehmer t;
+        t.Name = name;
+        d.Tln.push_back(t);
+    }
+}
+
+template <class Runden> bool IndividuellesTurnierDok::LigaAnlage::BaueRunden(Runden& runden) {
+    const KvArray<GroupData>& gruppen = m_Dok.m_OpenligaGruppen;
+    for (long long g = 0; g < gruppen.GetAnzahlElemente() && g < MaxRunden; ++g) {
+        const GroupData gruppe = gruppen[g];
+        typename Runden::value_type runde;
+        runde.Name = gruppe.groupName;
+        // Runden heißen verschieden; eine zweite Gruppe desselben Namens trägt ihre ID dazu.
+        for (const auto& r : runden)
+            if (r.Name == runde.Name) runde.Name = runde.Name + L" (" + gruppe.groupOrderID + L")";
+        runde.InTabelleVorgabe = !IstKoGruppe(gruppe.groupName);
+        KvArray<matcholgdb> spiele;
+        const int id = GruppenNummer(gruppe);
+        const bool geholt = id > 0 && !m_Durchgang.Gescheitert() &&
+                            openligaspieltag::HoleSpieltag(m_Dok.m_D.LigaPfad, id, spiele);
+        if (m_Lebt.expired()) return false;
+        if (geholt) m_Dok.FuelleRunde(runde, gruppe.groupName, spiele);
+        runden.push_back(std::move(runde));
+    }
+    return true;
+}
+
+void IndividuellesTurnierDok::LigaAnlage::Melde() const {
+    if (m_Durchgang.HatMeldung())
+        m_Dok.Melde(m_Durchgang.Meldung(L"Der Plan enthält nur, was bis dahin geholt wurde."),
+                    m_Durchgang.GetTitel(), MB_OK | MB_ICONWARNING);
+}
+
 bool IndividuellesTurnierDok::ErstelleVonOpenliga(const KvStringW& /*ligaName*/, const KvStringW& ligaPfad) {
     TurnierUmgebung* u = GetUmgebung();
     if (!u) return false;
     ErstelleNeu(u->GetEinstellungen());
     m_D.LigaPfad = ligaPfad;
-    if (m_D.TabellenModus == 3) m_D.Tabellen.push_back(IndividuelleTabelle{KvStringW(L"Teilnehmer"), 0, {}});
-    for (long long i = 0; i < m_OpenligaTeilnehmer.GetAnzahlElemente(); ++i) {
-        // Ein Name, der schon steht, käme zweimal in die Liste: er bleibt beim ersten.
-        const KvStringW name = GespeicherterName(m_OpenligaTeilnehmer[i]);
-        if (name.getCount() == 0 || HatTeilnehmer(name) ||
-            GetAnzahlTeilnehmer() >= MaxTeilnehmer)
-            continue;
-        Teilnehmer t;
-        t.Name = name;
-        m_D.Tln.push_back(t);
-    }
-
+    LigaAnlage anlage(*this);
+    anlage.NimmTeilnehmer();
     const RundenArt art = GetRundenArt();
-    OpenligaDurchgang durchgang;
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    auto baue = [&](auto& runden) {
-        for (long long g = 0; g < m_OpenligaGruppen.GetAnzahlElemente() && g < MaxRunden; ++g) {
-            const GroupData gruppe = m_OpenligaGruppen[g];
-            typename std::remove_reference_t<decltype(runden)>::value_type runde;
-            runde.Name = gruppe.groupName;
-            // Runden heißen verschieden; eine zweite Gruppe desselben Namens trägt ihre ID dazu.
-            for (const auto& r : runden)
-                if (r.Name == runde.Name) runde.Name = runde.Name + L" (" + gruppe.groupOrderID + L")";
-            runde.InTabelleVorgabe = !IstKoGruppe(gruppe.groupName);
-            KvArray<matcholgdb> spiele;
-            const int id = GruppenNummer(gruppe);
-            const bool geholt =
-                id > 0 && !durchgang.Gescheitert() && openligaspieltag::HoleSpieltag(m_D.LigaPfad, id, spiele);
-            if (lebt.expired()) return false;
-            if (geholt) FuelleRunde(runde, gruppe.groupName, spiele);
-            runden.push_back(std::move(runde));
-        }
-        return true;
-    };
-    if (art == RundenArt::Fussball && !baue(m_D.Runden)) return false;
-    if (art == RundenArt::Eishockey && !baue(m_D.EHRunden)) return false;
-    if (durchgang.HatMeldung())
-        Melde(durchgang.Meldung(L"Der Plan enthält nur, was bis dahin geholt wurde."), durchgang.GetTitel(),
-              MB_OK | MB_ICONWARNING);
+    if (art == RundenArt::Fussball && !anlage.BaueRunden(m_D.Runden)) return false;
+    if (art == RundenArt::Eishockey && !anlage.BaueRunden(m_D.EHRunden)) return false;
+    anlage.Melde();
     Geaendert(aenderung::Plan | aenderung::Tabelle | aenderung::Namen);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "app/modes/groups/GruppenPhasenAnsicht.h"
 
 #include "app/dialogs/ErgebnisDialoge.h"
+#include "app/modes/groups/GruppenPunkt.h"
 #include "app/modes/groups/GruppenSuche.h"
 #include "app/modes/groups/GruppenTurnierDok.h"
 #include "app/openliga/TorEingabe.h"
@@ -149,7 +150,8 @@ Partie* GruppenPhasenAnsicht::Spiel(int i) const {
 SpieltagSeite::Treffer GruppenPhasenAnsicht::Triff(const KvPoint& punkt) {
     Treffer t;
     int art = GruppenTurnierDok::PunktNichts;
-    if (!Dok()->FindePartieAnPunkt(m_Gruppe, punkt, t.Spiel, art, t.Tor) || !Spiel(t.Spiel)) return Treffer{};
+    if (!gruppenpunkt::PartieAnPunkt(*Dok(), m_Gruppe, punkt, t.Spiel, art, t.Tor) || !Spiel(t.Spiel))
+        return Treffer{};
     t.Art = ZoneVon(art);
     return t;
 }

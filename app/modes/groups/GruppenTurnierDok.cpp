@@ -282,56 +282,6 @@ bool GruppenTurnierDok::MarkiereLaufendePartien(const SYSTEMTIME& jetzt, int& in
     return heute;
 }
 
-namespace {
-
-bool Trifft(const Gdiplus::RectF& r, POINT pt, float hoehe = -1.0f) {
-    const int x = static_cast<int>(r.X);
-    const int y = static_cast<int>(r.Y);
-    const int b = static_cast<int>(r.X + r.Width);
-    const int h = static_cast<int>(hoehe < 0 ? r.Y + r.Height : r.Y + hoehe);
-    return pt.x >= x && pt.x < b && pt.y >= y && pt.y < h;
-}
-
-} // namespace
-
-bool GruppenTurnierDok::FindePartieAnPunkt(POINT pt, int& partie, int& art, int& tor) const {
-    return FindePartieAnPunkt(m_D.AktiveGruppe, pt, partie, art, tor);
-}
-
-bool GruppenTurnierDok::FindePartieAnPunkt(int gruppe, POINT pt, int& partie, int& art, int& tor) const {
-    partie = -1;
-    art = PunktNichts;
-    tor = -1;
-    if (m_D.AnzahlPartien <= 0 || gruppe < 0 || gruppe >= m_D.AnzahlGruppen) return false;
-    for (int i = 0; i < m_D.PartienProGruppe; ++i) {
-        const Partie* p = GetPartie(gruppe * m_D.PartienProGruppe + i);
-        // Ein Spiel ohne benannte Seiten liegt nicht aus; seine alten Kästen zählen nicht.
-        if (p && (!p->Heim || !p->Gast || !p->Heim->Name.getCount() || !p->Gast->Name.getCount())) continue;
-        if (!p) return false;
-        if (Trifft(p->Rechteck, pt)) {
-            partie = i;
-            art = Trifft(p->TrefferKnopf, pt) ? PunktUmschalter : PunktSpiel;
-            return true;
-        }
-        if (!p->TrefferOffen) continue;
-        if (Trifft(p->BildRechteck1, pt) || Trifft(p->BildRechteck2, pt)) {
-            partie = i;
-            art = Trifft(p->BildRechteck1, pt) ? PunktTorHeim : PunktTorGast;
-            return true;
-        }
-        for (long long j = 0; j < p->Treffer.GetAnzahlElemente(); ++j) {
-            const Trefferliste& t = p->Treffer[j];
-            const bool loeschen = Trifft(t.LoeschBox, pt);
-            if (!loeschen && !Trifft(t.ZeilenBox, pt, 30.0f)) continue;
-            partie = i;
-            art = loeschen ? PunktTorLoeschen : PunktTorZeile;
-            tor = static_cast<int>(j);
-            return true;
-        }
-    }
-    return false;
-}
-
 void GruppenTurnierDok::GetPartienNachAnstoss(int g, KvArray<int>& folge) const {
     folge.DeleteAllElemente();
     if (g < 0 || g >= m_D.AnzahlGruppen || !m_D.Partien || (g + 1) * m_D.PartienProGruppe > m_D.AnzahlPartien) return;

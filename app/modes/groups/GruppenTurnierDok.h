@@ -186,7 +186,7 @@ public:
     // Eigentor, Elfmeter, Nachspielzeit) und "End".
     bool ImportiereErgebnisse(const wchar_t* pfad);
 
-    // ---- Trefferprüfung der Spielansicht
+    // ---- Was an einem Punkt der Spielansicht liegt (die Prüfung: gruppenpunkt::PartieAnPunkt)
     enum PunktArt : int {
         PunktNichts = 0,
         PunktSpiel = 1,
@@ -196,11 +196,6 @@ public:
         PunktTorLoeschen = 5,
         PunktTorZeile = 6,
     };
-    // Das Spiel der aktiven Gruppe (Index in der Gruppe), in dessen Kästen pt liegt; art sagt, welcher
-    // Kasten, tor ist bei Löschen und Zeile der Index des Tors. false: nichts getroffen.
-    bool FindePartieAnPunkt(POINT pt, int& partie, int& art, int& tor) const;
-    // Dasselbe in den Kästen der Gruppe gruppe (die Seite jeder Gruppe prüft ihre eigenen).
-    bool FindePartieAnPunkt(int gruppe, POINT pt, int& partie, int& art, int& tor) const;
     // Die Spiele der Gruppe g (Index in der Gruppe) nach Anstoß, durch Tauschen wie in den Rundenarten; ein nie
     // gesetzter Anstoß kommt vor jeden gesetzten. Außerhalb des Plans bleibt folge leer.
     void GetPartienNachAnstoss(int g, KvArray<int>& folge) const;
@@ -297,6 +292,9 @@ private:
     bool SchreibeGrp(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseGrp(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    // Die Textimporte als eigene Typen mit ihren Schritten (GruppenTurnierDokImport.cpp).
+    class TeilnehmerImport;
+    class ErgebnisImport;
     // OpenligaDB (GruppenTurnierDokOpenliga.cpp)
     bool WaehleLiga();
     bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);

@@ -77,62 +77,97 @@ bool LeseErgebniszeile(Leser& l, Ergebniszeile& e) {
 
 } // namespace
 
+// Die Namen aller Teilnehmer: weniger, als der Plan hat, lehnt die Prüfung ab; gebucht wird nach Rückfrage,
+// und nur, wenn sich ein Name ändert.
+class GruppenTurnierDok::TeilnehmerImport {
+public:
+    explicit TeilnehmerImport(GruppenTurnierDok& dok) : m_Dok(dok) {}
+
+
+    bool PruefeAlle(Leser& l, const std::vector<KvStringW>& namen) const;
+    bool Buche(const std::vector<KvStringW>& namen);
+
+private:
+    GruppenTurnierDok& m_Dok;
+};
+
+bool GruppenTurnierDok::TeilnehmerImport::PruefeAlle(Leser& l, const std::vector<KvStringW>& namen) const {
+    const int n = m_Dok.m_D.AnzahlTeilnehmer;
+    if (static_cast<int>(namen.size()) >= n) return true;
+    KvStringW grund;
+    grund.Format(L"%d Namen, der Plan hat %d Teilnehmer", static_cast<int>(namen.size()), n);
+    return l.Falsch(static_cast<int>(namen.size()) + 2, grund);
+}
+
+bool GruppenTurnierDok::TeilnehmerImport::Buche(const std::vector<KvStringW>& namen) {
+    if (m_Dok.Melde(L"Es werden alle Teilnehmer überschrieben, sind Sie sich sicher?", L"Import",
+                    MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+    // Im Gruppenturnier fällt auch die Marke.
+    if (!gruppenimport::UebernimmNamen(m_Dok.m_D.Tln.get(), namen, true)) {
+        m_Dok.Melde(L"Die Datei ändert keinen Namen.", L"Import", MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    m_Dok.Geaendert(aenderung::Namen | aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
 bool GruppenTurnierDok::ImportiereTeilnehmer(const wchar_t* pfad) {
-    Import<KvStringW> imp = gruppenimport::MannschaftenImport(-1, m_D.AnzahlTeilnehmer);
-    imp.PruefeAlle = [this](Leser& l, const std::vector<KvStringW>& namen) {
-        if (static_cast<int>(namen.size()) >= m_D.AnzahlTeilnehmer) return true;
-        KvStringW grund;
-        grund.Format(L"%d Namen, der Plan hat %d Teilnehmer", static_cast<int>(namen.size()),
-                     m_D.AnzahlTeilnehmer);
-        return l.Falsch(static_cast<int>(namen.size()) + 2, grund);
-    };
-    imp.Buche = [this](std::vector<KvStringW>& namen) {
-        if (Melde(L"Es werden alle Teilnehmer überschrieben, sind Sie sich sicher?", L"Import",
-                  MB_YESNO | MB_ICONQUESTION) != IDYES)
-            return false;
-        // Im Gruppenturnier fällt auch die Marke.
-        if (!gruppenimport::UebernimmNamen(m_D.Tln.get(), namen, true)) {
-            Melde(L"Die Datei ändert keinen Namen.", L"Import", MB_OK | MB_ICONINFORMATION);
-            return false;
+    TeilnehmerImport teilnehmer(*this);
+    const Import<KvStringW> namen = gruppenimport::MannschaftenImport(-1, m_D.AnzahlTeilnehmer);
+    return Importiere(pfad, {MaxTeilnehmerBytes, true, true}, Schritte(teilnehmer, namen));
+}
+
+// Jede Ergebniszeile mit ihrem Torblock findet ihr Spiel beim Lesen; die ganze Datei ist ein Schritt:
+// gezählt, geordnet und benachrichtigt wird einmal am Ende.
+class GruppenTurnierDok::ErgebnisImport {
+public:
+    explicit ErgebnisImport(GruppenTurnierDok& dok) : m_Dok(dok) {}
+
+
+    bool Lies(Leser& l, std::vector<Ergebniszeile>& ergebnisse);
+    bool Buche(const std::vector<Ergebniszeile>& ergebnisse);
+    // Bucht alle Zeilen; true, wenn sich Tore änderten.
+    bool BucheZeilen(const std::vector<Ergebniszeile>& ergebnisse);
+
+private:
+    GruppenTurnierDok& m_Dok;
+};
+
+bool GruppenTurnierDok::ErgebnisImport::Lies(Leser& l, std::vector<Ergebniszeile>& ergebnisse) {
+    Ergebniszeile e;
+    if (!LeseErgebniszeile(l, e)) return false;
+    int index = -1;
+    e.Spiel = m_Dok.FindePartie(0, e.HeimName.getData(), e.GastName.getData(), index);
+    ergebnisse.push_back(std::move(e));
+    return true;
+}
+
+bool GruppenTurnierDok::ErgebnisImport::BucheZeilen(const std::vector<Ergebniszeile>& ergebnisse) {
+    TurnierUmgebung* u = m_Dok.GetUmgebung();
+    bool tore = false;
+    for (const Ergebniszeile& e : ergebnisse) {
+        Partie* p = e.Spiel;
+        if (!p) continue;
+        if (e.MitToren && !Trefferliste::GleicheTore(p->Treffer, e.Tore)) {
+            p->Treffer = e.Tore;
+            for (long long k = 0; u && k < e.Tore.GetAnzahlElemente(); ++k)
+                u->LegeTrefferAn(e.Tore[k].Torschuetze);
+            tore = true;
         }
-        Geaendert(aenderung::Namen | aenderung::Plan | aenderung::Tabelle);
+        m_Dok.SetzeErgebnis(p, e.Heim, e.Gast, true, false);
+    }
+    return tore;
+}
+
+bool GruppenTurnierDok::ErgebnisImport::Buche(const std::vector<Ergebniszeile>& ergebnisse) {
+    if (m_Dok.AendereZusammen(aenderung::Plan | aenderung::Tabelle, [&] { return BucheZeilen(ergebnisse); }))
         return true;
-    };
-    return Importiere(pfad, {MaxTeilnehmerBytes, true, true}, imp);
+    m_Dok.Melde(L"Die Datei ändert kein Ergebnis.", L"Import", MB_OK | MB_ICONINFORMATION);
+    return false;
 }
 
 bool GruppenTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
-    importtext::Import<Ergebniszeile> imp;
-    imp.Lies = [this](Leser& l, std::vector<Ergebniszeile>& ergebnisse) {
-        Ergebniszeile e;
-        if (!LeseErgebniszeile(l, e)) return false;
-        int index = -1;
-        e.Spiel = FindePartie(0, e.HeimName.getData(), e.GastName.getData(), index);
-        ergebnisse.push_back(std::move(e));
-        return true;
-    };
-    imp.Buche = [this](std::vector<Ergebniszeile>& ergebnisse) {
-        // Die ganze Datei ist ein Schritt: gezählt, geordnet und benachrichtigt wird einmal am Ende.
-        const bool geaendert = AendereZusammen(aenderung::Plan | aenderung::Tabelle, [&] {
-            bool tore = false;
-            for (Ergebniszeile& e : ergebnisse) {
-                Partie* p = e.Spiel;
-                if (!p) continue;
-                if (e.MitToren && !Trefferliste::GleicheTore(p->Treffer, e.Tore)) {
-                    p->Treffer = e.Tore;
-                    for (long long k = 0; GetUmgebung() && k < e.Tore.GetAnzahlElemente(); ++k)
-                        GetUmgebung()->LegeTrefferAn(e.Tore[k].Torschuetze);
-                    tore = true;
-                }
-                SetzeErgebnis(p, e.Heim, e.Gast, true, false);
-            }
-            return tore;
-        });
-        if (!geaendert) {
-            Melde(L"Die Datei ändert kein Ergebnis.", L"Import", MB_OK | MB_ICONINFORMATION);
-            return false;
-        }
-        return true;
-    };
-    return Importiere(pfad, {MaxErgebnisBytes, true, true}, imp);
+    ErgebnisImport ergebnisse(*this);
+    return Importiere(pfad, {MaxErgebnisBytes, true, true}, Schritte<Ergebniszeile>(ergebnisse));
 }

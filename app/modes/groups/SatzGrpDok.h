@@ -102,13 +102,9 @@ public:
     // mögliche Satz erst, wenn die Sätze davor ihn zum Entscheidungssatz machen.
     bool KannSatzEintragen(const SatzJgjSpiele& spiel, int s) const;
 
-    // ---- Plan auf dem Bildschirm (SatzGrpDokPunkt.cpp)
+    // ---- Plan auf dem Bildschirm (SatzGrpDokPunkt.cpp); was unter einem Punkt liegt, prüft die Seite mit
+    // satzbild::PartieAnPunkt in den Kästen der Gruppe (PunktSatz ist dort PunktSpiel).
     enum PunktArt { PunktNichts = 0, PunktHeim = 1, PunktGast = 2, PunktSatz = 3 };
-    // Was in Gruppe g unter dem Punkt (Zeichenkoordinaten) liegt, nach den Kästen, die die Ansicht gelegt hat:
-    // ein Namensfeld (Art 1, 2) oder ein Satz eines Spiels (Art 3 mit Spiel und Satz). Ein Punkt in einem
-    // Spiel, aber in keinem Satz, meldet Art 3 und das Spiel ohne Partie.
-    SatzJgJRundenPartie* FindePartieAnPunkt(int g, float x, float y, int& art, SatzJgjSpiele** spiel = nullptr,
-                                            SatzPartien** satz = nullptr);
     // Die Stellen 0 … n - 1 der Partien der Gruppe g nach Anstoß, gleiche in Planfolge.
     std::vector<int> GetPartienNachAnstoss(int g);
     // Die Zeichengröße der Seite einer Gruppe, von der Ansicht gesetzt (gespeichert, keine Marke).
@@ -238,6 +234,9 @@ private:
     bool SchreibeDatei(KvDateiStream& archiv) const;
     DateiLeser::Ergebnis LeseDatei(DateiLeser& leser, Daten& d) const;
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    // Die Textimporte als eigene Typen mit ihren Schritten (SatzGrpDokImport.cpp).
+    class TeilnehmerImport;
+    class ErgebnisImport;
 
     Daten m_D;
     int m_AktiveGruppe = 0;

@@ -2,15 +2,6 @@
 // und die Folge der Partien nach Anstoß; beides wie bei jeder Runde der Satzarten (satzbild).
 #include "app/modes/groups/SatzGrpDok.h"
 
-SatzJgJRundenPartie* SatzGrpDok::FindePartieAnPunkt(int g, float x, float y, int& art, SatzJgjSpiele** spiel,
-                                                    SatzPartien** satz) {
-    art = PunktNichts;
-    if (spiel) *spiel = nullptr;
-    if (satz) *satz = nullptr;
-    SatzJgJRunden* gruppe = GetGruppenRunde(g);
-    return gruppe ? satzbild::PartieAnPunkt(*gruppe, x, y, art, spiel, satz) : nullptr;
-}
-
 std::vector<int> SatzGrpDok::GetPartienNachAnstoss(int g) {
     std::vector<int> folge;
     SatzJgJRunden* gruppe = GetGruppenRunde(g);

@@ -140,7 +140,8 @@ long long SatzGrpTab::OnLButtonDown(unsigned long long /*tasten*/, POINT* pt) {
     SatzJgjSpiele* spiel = nullptr;
     SatzPartien* satz = nullptr;
     SatzJgJRundenPartie* p =
-        dok->FindePartieAnPunkt(dok->GetAktiveGruppe(), static_cast<float>(pt->x + GetScrollPosx()),
+        satzbild::PartieAnPunkt(dok->GetGruppenRunde(dok->GetAktiveGruppe()),
+                                static_cast<float>(pt->x + GetScrollPosx()),
                                 static_cast<float>(pt->y + GetScrollPosy()), art, &spiel, &satz);
     if (p && art == SatzGrpDok::PunktSatz && spiel && satz) TrageSatzEin(p, spiel, satz);
     return 0;
@@ -181,8 +182,8 @@ long long SatzGrpTab::OnRButtonDown(unsigned long long /*tasten*/, POINT* pt) {
     if (!dok || !pt || SeiteAktiv()) return 0;
     const KvPoint punkt(pt->x + GetScrollPosx(), pt->y + GetScrollPosy());
     int art = SatzGrpDok::PunktNichts;
-    SatzJgJRundenPartie* p = dok->FindePartieAnPunkt(dok->GetAktiveGruppe(), static_cast<float>(punkt.x),
-                                                     static_cast<float>(punkt.y), art);
+    SatzJgJRundenPartie* p = satzbild::PartieAnPunkt(dok->GetGruppenRunde(dok->GetAktiveGruppe()),
+                                                     static_cast<float>(punkt.x), static_cast<float>(punkt.y), art);
     if (!p || (art != SatzGrpDok::PunktHeim && art != SatzGrpDok::PunktGast)) return 0;
     m_KontextPartie = p;
     m_Kontextpunkt = punkt;

@@ -3,6 +3,7 @@
 #include "app/dialogs/ErgebnisDialoge.h"
 #include "app/modes/knockout/KOZeitplan.h"
 #include "app/modes/knockout/xWeiterDoc.h"
+#include "app/modes/knockout/xWeiterPunkt.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/resources/xWeiterAnsichtIds.h"
 #include "app/shell/store/TeilnehmerLogo.h"
@@ -206,7 +207,7 @@ long long xWeiterAnsicht::OnLButtonDown(unsigned long long tasten, POINT* pt) {
 
     XWeiterPartie* p = nullptr;
     int teil = 0;
-    const int gruppe = dok->FindePartieAnPunkt(&p, teil, POINT{punkt.x, punkt.y});
+    const int gruppe = xweiterpunkt::PartieAnPunkt(*dok, &p, teil, POINT{punkt.x, punkt.y});
     if (p && gruppe >= 0) KlickePartie(*p, teil, gruppe);
     return KvAnsicht::OnLButtonDown(tasten, pt);
 }
@@ -318,7 +319,7 @@ void xWeiterAnsicht::WaehleTeam() {
     const KvPoint ecke = Flaeche(POINT{r.left + 2, r.top + 2});
     XWeiterPartie* p = nullptr;
     int teil = 0;
-    if (dok->FindePartieAnPunkt(&p, teil, POINT{ecke.x, ecke.y}) < 0 || !p) return;
+    if (xweiterpunkt::PartieAnPunkt(*dok, &p, teil, POINT{ecke.x, ecke.y}) < 0 || !p) return;
     const int wahl = m_TeamWahl.GetCurSel();
     const KvStringW text = wahl >= 0 ? m_TeamWahl.GetText(wahl) : KvStringW(L"");
     VersteckeTeamWahl();

@@ -78,6 +78,8 @@ private:
     // Zeichnen (xWeiterAnsichtZeichnen.cpp)
     void ZeichneTeam(Gdiplus::Graphics& g, int team, const Gdiplus::RectF& box, bool mitSpeicher, int sx, int sy);
     void ZeichneBild(Gdiplus::Graphics& g, Gdiplus::Image* bild, const Gdiplus::RectF& box);
+    // Ein Spiel: beide Felder mit Team und Anstoß, das Ergebnisfeld mit dem Stand.
+    void ZeichnePartie(Gdiplus::Graphics& g, const XWeiterPartie& p, int sx, int sy);
 
     std::unique_ptr<Gdiplus::Image> m_pPinnwand;
     std::unique_ptr<Gdiplus::Image> m_pRahmen;

@@ -145,6 +145,32 @@ void xWeiterAnsicht::ZeichneTeam(Gdiplus::Graphics& g, int team, const Gdiplus::
     g.ReleaseHDC(dc);
 }
 
+void xWeiterAnsicht::ZeichnePartie(Gdiplus::Graphics& g, const XWeiterPartie& p, int sx, int sy) {
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+    const Gdiplus::Font* namen = vorrat->GetSchrift(SchriftName);
+    const Gdiplus::Brush* text = vorrat->GetPinsel(PinselText);
+    ZeichneBild(g, m_pPinnwand.get(), p.BoxA);
+    ZeichneBild(g, m_pPinnwand.get(), p.BoxB);
+    if (p.TeamA >= 0) {
+        ZeichneTeam(g, p.TeamA, p.BoxA, false, sx, sy);
+        if (p.AnstossBekannt) {
+            KvStringW zeit;
+            zeit.Format(L"%02d.%02d.%04d\n%02d:%02d", p.Anstoss.tm_mday, p.Anstoss.tm_mon, p.Anstoss.tm_year,
+                        p.Anstoss.tm_hour, p.Anstoss.tm_min);
+            Schreibe(g, zeit, namen, Gdiplus::RectF(p.BoxA.X - 80, p.BoxA.Y, p.BoxA.Width, p.BoxA.Height),
+                     Gdiplus::StringAlignmentNear, text);
+        }
+    }
+    if (p.TeamB >= 0) ZeichneTeam(g, p.TeamB, p.BoxB, false, sx, sy);
+    ZeichneBild(g, m_pRahmen.get(), p.ErgebnisBox);
+    if (p.ToreA != -1 && p.ToreB != -1) {
+        KvStringW stand;
+        stand.Format(L"%d:%d", p.ToreA, p.ToreB);
+        Schreibe(g, stand, namen, p.ErgebnisBox, Gdiplus::StringAlignmentCenter,
+                 vorrat->GetPinsel(PinselErgebnis));
+    }
+}
+
 long long xWeiterAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
     xWeiterDoc* dok = GetXWeiter();
@@ -161,7 +187,6 @@ long long xWeiterAnsicht::WM_Paint(HWND hwnd) {
                         static_cast<float>(client.bottom));
 
     const Gdiplus::Font* kopf = vorrat->GetSchrift(SchriftKopf);
-    const Gdiplus::Font* namen = vorrat->GetSchrift(SchriftName);
     const Gdiplus::Brush* text = vorrat->GetPinsel(PinselText);
     SIZE bereich{};
     GetClientRange(&bereich);
@@ -179,29 +204,8 @@ long long xWeiterAnsicht::WM_Paint(HWND hwnd) {
         ZeichneTeam(g, i, teams[i], true, sx, sy);
     }
 
-    for (int m = 0; m < dok->GetAnzahlPartien(); ++m) {
-        const XWeiterPartie& p = *dok->GetPartie(m);
-        ZeichneBild(g, m_pPinnwand.get(), p.BoxA);
-        ZeichneBild(g, m_pPinnwand.get(), p.BoxB);
-        if (p.TeamA >= 0) {
-            ZeichneTeam(g, p.TeamA, p.BoxA, false, sx, sy);
-            if (p.AnstossBekannt) {
-                KvStringW zeit;
-                zeit.Format(L"%02d.%02d.%04d\n%02d:%02d", p.Anstoss.tm_mday, p.Anstoss.tm_mon, p.Anstoss.tm_year,
-                            p.Anstoss.tm_hour, p.Anstoss.tm_min);
-                Schreibe(g, zeit, namen, Gdiplus::RectF(p.BoxA.X - 80, p.BoxA.Y, p.BoxA.Width, p.BoxA.Height),
-                         Gdiplus::StringAlignmentNear, text);
-            }
-        }
-        if (p.TeamB >= 0) ZeichneTeam(g, p.TeamB, p.BoxB, false, sx, sy);
-        ZeichneBild(g, m_pRahmen.get(), p.ErgebnisBox);
-        if (p.ToreA != -1 && p.ToreB != -1) {
-            KvStringW stand;
-            stand.Format(L"%d:%d", p.ToreA, p.ToreB);
-            Schreibe(g, stand, namen, p.ErgebnisBox, Gdiplus::StringAlignmentCenter,
-                     vorrat->GetPinsel(PinselErgebnis));
-        }
-    }
+    for (int m = 0; m < dok->GetAnzahlPartien(); ++m)
+        ZeichnePartie(g, *dok->GetPartie(m), sx, sy);
 
     const struct {
         const wchar_t* titel;

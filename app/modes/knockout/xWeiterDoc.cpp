@@ -24,10 +24,6 @@ constexpr GruppenPlan ZweiSiege[] = {{0, 0, 8}, {1, 0, 4}, {0, 1, 4}, {1, 1, 4}}
 constexpr GruppenPlan DreiSiege[] = {{0, 0, 8}, {1, 0, 4}, {0, 1, 4}, {2, 0, 2}, {1, 1, 4},
                                      {0, 2, 2}, {2, 1, 3}, {1, 2, 3}, {2, 2, 3}};
 
-bool Enthaelt(const Gdiplus::RectF& r, float x, float y) {
-    return r.X <= x && x < r.X + r.Width && r.Y <= y && y < r.Y + r.Height;
-}
-
 KvStringW Bilanz(int siege, int niederlagen) {
     KvStringW name;
     name.Format(L"%d:%d", siege, niederlagen);
@@ -198,25 +194,6 @@ XWeiterGruppe* xWeiterDoc::FindeGruppe(int siege, int niederlagen) {
 int xWeiterDoc::GruppeVonPartie(int m) const {
     for (int g = 0; g < m_D.AnzahlGruppen; ++g)
         if (m >= m_D.Gruppen[g].ErstePartie && m <= m_D.Gruppen[g].LetztePartie) return g;
-    return -1;
-}
-
-int xWeiterDoc::FindePartieAnPunkt(XWeiterPartie** partie, int& teil, POINT punkt) {
-    teil = 0;
-    if (!partie) return -1;
-    *partie = nullptr;
-    const float x = static_cast<float>(punkt.x);
-    const float y = static_cast<float>(punkt.y);
-    for (int i = 0; i < m_D.AnzahlPartien; ++i) {
-        const XWeiterPartie& p = m_D.Partien[i];
-        const Gdiplus::RectF* boxen[] = {&p.BoxA, &p.BoxB, &p.ErgebnisBox};
-        for (int k = 0; k < 3; ++k) {
-            if (!Enthaelt(*boxen[k], x, y)) continue;
-            *partie = &m_D.Partien[i];
-            teil = k + 1;
-            return GruppeVonPartie(i);
-        }
-    }
     return -1;
 }
 

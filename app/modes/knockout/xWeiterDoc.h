@@ -117,9 +117,6 @@ public:
     XWeiterGruppe* FindeGruppe(int siege, int niederlagen);
     // Index der Gruppe, deren Spielbereich Spiel m enthält, sonst -1.
     int GruppeVonPartie(int m) const;
-    // Trefferprüfung in Dokumentkoordinaten: Spiel und Teil (1 Box A, 2 Box B, 3 Ergebnis, 0 nichts);
-    // Ergebnis die Gruppe des getroffenen Spiels oder -1.
-    int FindePartieAnPunkt(XWeiterPartie** partie, int& teil, POINT punkt);
     // false für leeren Text, sonst ob ein Team so heißt.
     bool IstNameVergeben(const KvStringW& name) const;
     // Die Mitglieder von Gruppe g, die noch in keinem Feld eines Spiels dieser Gruppe stehen: das bietet die

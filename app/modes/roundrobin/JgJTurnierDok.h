@@ -189,8 +189,7 @@ public:
     // Takt wieder geholt.
     bool OpenligaSyncTakt(const SYSTEMTIME& jetzt);
 
-    // ---- Trefferprüfung des Rundenplans (JgJTurnierDokPunkt.cpp)
-    // Was an einem Punkt des Rundenplans liegt.
+    // Was an einem Punkt des Rundenplans liegt (die Prüfung: jgjpunkt::PartieAnPunkt).
     enum PunktArt : int {
         PunktNichts = 0,
         PunktSpiel = 1,
@@ -200,10 +199,6 @@ public:
         PunktTorLoeschen = 5,
         PunktTorZeile = 6,
     };
-    // Das Spiel von Spieltag runde, in dessen Kästen der Punkt (Zeichenkoordinaten) liegt, oder null. art
-    // sagt, welcher Kasten; tor ist bei Löschen und Zeile der Index des Tors, sonst -1; seite (falls
-    // gegeben) 1 oder 2 über dem Namen der Heim- oder Gastseite eines Spielkastens, sonst 0.
-    Partie* GetPartieAnPunkt(int runde, POINT pt, int& art, int& tor, int* seite = nullptr);
 
     // ---- Änderungen aus den Ansichten (JgJTurnierDokEingabe.cpp). Jede ist ein Schritt: sie ändert Spiel
     // oder Teilnehmer und endet in Geaendert, das Zähler, Tabelle und offene Partien aus allen Ergebnissen
@@ -369,6 +364,13 @@ private:
     bool PruefeAnstoesse(bool& geaendert);
     // Ein Spiel, wie es der Abgleich vorfand: geändert ist nur, was sich davon unterscheidet.
     static bool GleichesSpiel(const Partie& a, const Partie& b);
+    // Der Plan aus einer Liga als eigene Schritte: prüfen, Spieltage holen, anlegen.
+    class LigaAnlage;
+
+    // Die Textimporte als eigene Typen mit ihren Schritten (JgJTurnierDokImport.cpp).
+    class PlanImport;
+    class ErgebnisImport;
+    class SpieltagImport;
 
     // Datei (JgJTurnierDokDatei.cpp)
     bool SchreibeJgJ(KvDateiStream& archiv) const;

@@ -122,116 +122,153 @@ struct Paarungen {
 
 // ---------------------------------------------------------------- Plan
 
+// Der Kopf legt den neuen Plan an und liest die Mannschaften, jede Spielzeile besetzt ein Spiel und prüft
+// den Spieltag; gebucht wird der ganze Plan erst am Ende.
+class JgJTurnierDok::PlanImport {
+public:
+    PlanImport(JgJTurnierDok& dok, const ModusEinstellungen& e)
+        : m_Dok(dok), m_E(e), m_Neu(dok.Bleibendes()) {}
+
+    bool Kopf(Leser& l);
+    bool Lies(Leser& l, std::vector<Spielzeile>& spiele);
+    bool Buche(const std::vector<Spielzeile>&) {
+        m_Dok.UebernehmePlan(m_Neu);
+        return true;
+    }
+
+    bool LiesMannschaften(Leser& l, int n);
+
+private:
+    JgJTurnierDok& m_Dok;
+    const ModusEinstellungen& m_E;
+    Daten m_Neu;
+    Paarungen m_Plan;
+};
+
+bool JgJTurnierDok::PlanImport::Kopf(Leser& l) {
+    if (m_E.Modus != ModusEinfach && m_E.Modus != ModusHinRueck) return l.Gemeldet();
+    if (!l.Nimm() || Trimme(Feld(l.Text(), 0), L" ") != L"Mannschaften")
+        return l.Falsch(L"Die erste Zeile muss \"Mannschaften\" und die Zahl der Mannschaften enthalten. Die "
+                        L"Datei muss als Unicode (UTF-16) gespeichert sein.");
+    const int n = Zahl(Feld(l.Text(), 1));
+    if (!m_Dok.PruefeTeilnehmerZahl(n)) return l.Gemeldet();
+    if (l.Anzahl() < n + 2)
+        return l.Falsch(l.Folgende(l.Rest())->Nummer, L"Es fehlen Mannschaften oder die Zeile \"Spieltage\".");
+    if (!m_Dok.LegePlanAn(m_Neu, m_E, n)) return l.Gemeldet();
+    if (!LiesMannschaften(l, n)) return false;
+    l.Nimm();
+    if (!Enthaelt(l.Text(), L"Spieltage"))
+        return l.Falsch(L"Nach den Mannschaften muss die Zeile \"Spieltage\" kommen.");
+    if (l.Rest() > m_Neu.AnzahlPartien) {
+        KvStringW grund;
+        grund.Format(L"Die Datei hat %lld Partien, der Plan nur %d. Ist der Modus (mit oder ohne Rückrunde) "
+                     L"richtig gewählt?",
+                     l.Rest(), m_Neu.AnzahlPartien);
+        return l.Falsch(l.Folgende(m_Neu.AnzahlPartien + 1)->Nummer, grund);
+    }
+    m_Plan = {std::vector<const Teilnehmer*>(m_Neu.AnzahlPartien),
+              std::vector<const Teilnehmer*>(m_Neu.AnzahlPartien), m_Neu.PartienProRunde};
+    return true;
+}
+
+bool JgJTurnierDok::PlanImport::LiesMannschaften(Leser& l, int n) {
+    for (int j = 0; j < n; ++j) {
+        l.Nimm();
+        KvStringW name = OhneKommas(l.Text());
+        name.Trim(L" ");
+        if (name.getCount() == 0) return l.Falsch(L"Der Name der Mannschaft ist leer.");
+        m_Neu.Tln[j].Name = eingaberegeln::Name(name);
+    }
+    return true;
+}
+
+bool JgJTurnierDok::PlanImport::Lies(Leser& l, std::vector<Spielzeile>& spiele) {
+    const int i = static_cast<int>(spiele.size());
+    Spielzeile s;
+    if (!LeseSpielzeile(l.Text(), s)) return l.Falsch(L"Erwartet wird Datum, Uhrzeit, Heim, Gast.");
+    const int heim = FindeIndexIn(m_Neu, s.Heim);
+    const int gast = FindeIndexIn(m_Neu, s.Gast);
+    if (heim < 0 || gast < 0) {
+        m_Dok.MeldeUnbekanntesTeam(s.Heim, s.Gast, i + 1);
+        return l.Gemeldet();
+    }
+    Partie& p = m_Neu.Partien[i];
+    LeereSpiel(p);
+    p.Heim = &m_Neu.Tln[heim];
+    p.Gast = &m_Neu.Tln[gast];
+    SetzeAnstoss(p, s);
+    m_Plan.Heim[i] = p.Heim;
+    m_Plan.Gast[i] = p.Gast;
+    KvStringW grund;
+    if (!m_Plan.Stimmt(i, grund)) return l.Falsch(grund);
+    spiele.push_back(s);
+    return true;
+}
+
 bool JgJTurnierDok::ErstelleAusCsv(const wchar_t* pfad) {
     TurnierUmgebung* u = GetUmgebung();
     if (!u) return false;
-    const ModusEinstellungen& e = u->GetEinstellungen();
-    Daten neu = Bleibendes();
-    Paarungen plan;
-    int n = 0;
-    Import<Spielzeile> imp;
-    imp.Kopf = [&](Leser& l) {
-        if (e.Modus != ModusEinfach && e.Modus != ModusHinRueck) return l.Gemeldet();
-        if (!l.Nimm() || Trimme(Feld(l.Text(), 0), L" ") != L"Mannschaften")
-            return l.Falsch(
-                L"Die erste Zeile muss \"Mannschaften\" und die Zahl der Mannschaften enthalten. Die "
-                L"Datei muss als Unicode (UTF-16) gespeichert sein.");
-        n = Zahl(Feld(l.Text(), 1));
-        if (!PruefeTeilnehmerZahl(n)) return l.Gemeldet();
-        if (l.Anzahl() < n + 2) {
-            l.Falsch(l.Folgende(l.Rest())->Nummer, L"Es fehlen Mannschaften oder die Zeile \"Spieltage\".");
-            return false;
-        }
-        if (!LegePlanAn(neu, e, n)) return l.Gemeldet();
-        for (int j = 0; j < n; ++j) {
-            l.Nimm();
-            KvStringW name = OhneKommas(l.Text());
-            name.Trim(L" ");
-            if (name.getCount() == 0) return l.Falsch(L"Der Name der Mannschaft ist leer.");
-            neu.Tln[j].Name = eingaberegeln::Name(name);
-        }
-        l.Nimm();
-        if (!Enthaelt(l.Text(), L"Spieltage"))
-            return l.Falsch(L"Nach den Mannschaften muss die Zeile \"Spieltage\" kommen.");
-        if (l.Rest() > neu.AnzahlPartien) {
-            KvStringW grund;
-            grund.Format(
-                L"Die Datei hat %lld Partien, der Plan nur %d. Ist der Modus (mit oder ohne Rückrunde) "
-                L"richtig gewählt?",
-                l.Rest(), neu.AnzahlPartien);
-            return l.Falsch(l.Folgende(neu.AnzahlPartien + 1)->Nummer, grund);
-        }
-        plan = {std::vector<const Teilnehmer*>(neu.AnzahlPartien),
-                std::vector<const Teilnehmer*>(neu.AnzahlPartien), neu.PartienProRunde};
-        return true;
-    };
-    imp.Lies = [&](Leser& l, std::vector<Spielzeile>& spiele) {
-        const int i = static_cast<int>(spiele.size());
-        Spielzeile s;
-        if (!LeseSpielzeile(l.Text(), s)) return l.Falsch(L"Erwartet wird Datum, Uhrzeit, Heim, Gast.");
-        const int heim = FindeIndexIn(neu, s.Heim);
-        const int gast = FindeIndexIn(neu, s.Gast);
-        if (heim < 0 || gast < 0) {
-            MeldeUnbekanntesTeam(s.Heim, s.Gast, i + 1);
-            return l.Gemeldet();
-        }
-        Partie& p = neu.Partien[i];
-        LeereSpiel(p);
-        p.Heim = &neu.Tln[heim];
-        p.Gast = &neu.Tln[gast];
-        SetzeAnstoss(p, s);
-        plan.Heim[i] = p.Heim;
-        plan.Gast[i] = p.Gast;
-        KvStringW grund;
-        if (!plan.Stimmt(i, grund)) return l.Falsch(grund);
-        spiele.push_back(s);
-        return true;
-    };
-    imp.Buche = [&](std::vector<Spielzeile>&) {
-        UebernehmePlan(neu);
-        return true;
-    };
-    return Importiere(pfad, {MaxImportBytes}, imp);
+    PlanImport plan(*this, u->GetEinstellungen());
+    return Importiere(pfad, {MaxImportBytes}, Schritte<Spielzeile>(plan));
 }
 
 // ---------------------------------------------------------------- Ergebnisse
 
+// Jede Ergebniszeile mit ihrem Torblock wird gelesen und geprüft; gebucht wird in die Spiele des Plans,
+// eine Paarung, die es nicht gibt, wird übergangen.
+class JgJTurnierDok::ErgebnisImport {
+public:
+    explicit ErgebnisImport(JgJTurnierDok& dok) : m_Dok(dok) {}
+
+
+    static bool Lies(Leser& l, std::vector<Ergebnis>& ergebnisse);
+    bool Buche(const std::vector<Ergebnis>& ergebnisse);
+    void BucheTore(Partie& p, const Ergebnis& erg);
+
+private:
+    JgJTurnierDok& m_Dok;
+};
+
+bool JgJTurnierDok::ErgebnisImport::Lies(Leser& l, std::vector<Ergebnis>& ergebnisse) {
+    Ergebnis erg;
+    if (!LeseErgebniszeile(l.Text(), erg)) return l.Falsch(L"Erwartet wird Heim, Gast, Ergebnis (etwa 2:1).");
+    const KvStringW grund = eingaberegeln::Stand(erg.ToreHeim, erg.ToreGast);
+    if (grund.getCount()) return l.Falsch(grund);
+    if (!LeseTorblock(l, erg)) return false;
+    ergebnisse.push_back(std::move(erg));
+    return true;
+}
+
+void JgJTurnierDok::ErgebnisImport::BucheTore(Partie& p, const Ergebnis& erg) {
+    TurnierUmgebung* u = m_Dok.GetUmgebung();
+    p.Treffer.DeleteAllElemente();
+    for (long long k = 0; k < erg.Tore.GetAnzahlElemente(); ++k) {
+        p.Treffer.AddElement(erg.Tore[k]);
+        if (u) u->LegeTrefferAn(erg.Tore[k].Torschuetze);
+    }
+    Partie::SortiereTreffer(&p);
+    Trefferliste::SetzeSeitenNachStand(p.Treffer);
+}
+
+bool JgJTurnierDok::ErgebnisImport::Buche(const std::vector<Ergebnis>& ergebnisse) {
+    Daten& d = m_Dok.m_D;
+    for (const Ergebnis& erg : ergebnisse) {
+        // Nicht im Plan: die Zeile wird übergangen.
+        Partie* p = m_Dok.GetPartie(m_Dok.FindePartie(0, d.AnzahlPartien - 1, erg.Heim, erg.Gast));
+        if (!p) continue;
+        if (erg.MitToren) BucheTore(*p, erg);
+        p->Laeuft = false;
+        p->Fertig = true;
+        p->ToreHeim = erg.ToreHeim;
+        p->ToreGast = erg.ToreGast;
+    }
+    m_Dok.Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
 bool JgJTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
-    Import<Ergebnis> imp;
-    imp.Lies = [](Leser& l, std::vector<Ergebnis>& ergebnisse) {
-        Ergebnis erg;
-        if (!LeseErgebniszeile(l.Text(), erg))
-            return l.Falsch(L"Erwartet wird Heim, Gast, Ergebnis (etwa 2:1).");
-        const KvStringW grund = eingaberegeln::Stand(erg.ToreHeim, erg.ToreGast);
-        if (grund.getCount()) return l.Falsch(grund);
-        if (!LeseTorblock(l, erg)) return false;
-        ergebnisse.push_back(std::move(erg));
-        return true;
-    };
-    imp.Buche = [this](std::vector<Ergebnis>& ergebnisse) {
-        TurnierUmgebung* u = GetUmgebung();
-        for (Ergebnis& erg : ergebnisse) {
-            // Nicht im Plan: die Zeile wird übergangen.
-            Partie* p = GetPartie(FindePartie(0, m_D.AnzahlPartien - 1, erg.Heim, erg.Gast));
-            if (!p) continue;
-            if (erg.MitToren) {
-                p->Treffer.DeleteAllElemente();
-                for (long long k = 0; k < erg.Tore.GetAnzahlElemente(); ++k) {
-                    p->Treffer.AddElement(erg.Tore[k]);
-                    if (u) u->LegeTrefferAn(erg.Tore[k].Torschuetze);
-                }
-                Partie::SortiereTreffer(p);
-                Trefferliste::SetzeSeitenNachStand(p->Treffer);
-            }
-            p->Laeuft = false;
-            p->Fertig = true;
-            p->ToreHeim = erg.ToreHeim;
-            p->ToreGast = erg.ToreGast;
-        }
-        Geaendert(aenderung::Plan | aenderung::Tabelle);
-        return true;
-    };
-    return Importiere(pfad, {MaxImportBytes, false}, imp);
+    ErgebnisImport ergebnisse(*this);
+    return Importiere(pfad, {MaxImportBytes, false}, Schritte<Ergebnis>(ergebnisse));
 }
 
 // ---------------------------------------------------------------- Spieltage
@@ -248,79 +285,103 @@ struct Paarung {
 
 } // namespace
 
+// Eine Zeile "Spieltag r" wählt den Spieltag, jede Spielzeile danach den nächsten Platz in ihm. Gespielte
+// und laufende Spiele behalten Paarung, Anstoß und Ergebnis; der neue Stand jedes Spieltags muss auch mit
+// ihnen stimmen, sonst bleibt alles, wie es war.
+class JgJTurnierDok::SpieltagImport {
+public:
+    explicit SpieltagImport(JgJTurnierDok& dok) : m_Dok(dok), m_D(dok.m_D), m_M(dok.m_D.PartienProRunde) {}
+
+
+    static bool Kopf(Leser& l);
+    bool Lies(Leser& l, std::vector<Paarung>& paarungen);
+    // Der Platz der nächsten Spielzeile gibt es im Plan; sonst der Grund.
+    bool PruefePlatz(Leser& l, long long v);
+    bool PruefeAlle(Leser& l, const std::vector<Paarung>& paarungen) const;
+    bool Buche(const std::vector<Paarung>& paarungen);
+    bool Bleibt(int i) const { return m_D.Partien[i].Fertig || m_D.Partien[i].Laeuft; }
+
+private:
+    JgJTurnierDok& m_Dok;
+    Daten& m_D;
+    const int m_M;
+    int m_Runde = -1;
+    int m_Platz = 0;
+};
+
+bool JgJTurnierDok::SpieltagImport::Kopf(Leser& l) {
+    const Zeile* erste = l.Folgende();
+    if (!erste || !Enthaelt(erste->Text, L"Spieltag"))
+        return l.Falsch(erste ? erste->Nummer : 1,
+                        L"Die erste Zeile muss einen Spieltag nennen (\"Spieltag 1\").");
+    return true;
+}
+
+bool JgJTurnierDok::SpieltagImport::PruefePlatz(Leser& l, long long v) {
+    if (m_Runde >= 0 && m_Runde < m_D.AnzahlRunden && m_Platz < m_M && v < m_D.AnzahlPartien) return true;
+    KvStringW grund;
+    if (m_Runde < 0 || m_Runde >= m_D.AnzahlRunden)
+        grund.Format(L"Spieltag %d gibt es im Plan nicht (1 bis %d).", m_Runde + 1, m_D.AnzahlRunden);
+    else
+        grund.Format(L"Spieltag %d hat mehr als %d Partien.", m_Runde + 1, m_M);
+    return l.Falsch(grund);
+}
+
+bool JgJTurnierDok::SpieltagImport::Lies(Leser& l, std::vector<Paarung>& paarungen) {
+    if (Enthaelt(l.Text(), L"Spieltag")) {
+        m_Runde = Ziffern(l.Text()) - 1;
+        m_Platz = 0;
+        return true;
+    }
+    const long long v = static_cast<long long>(m_Runde) * m_M + m_Platz;
+    if (!PruefePlatz(l, v)) return false;
+    Paarung paarung{static_cast<int>(v), -1, -1, {}, l.Nummer()};
+    if (!LeseSpielzeile(l.Text(), paarung.Zeit)) return l.Falsch(L"Erwartet wird Datum, Uhrzeit, Heim, Gast.");
+    paarung.Heim = m_Dok.FindeTeilnehmerIndex(paarung.Zeit.Heim);
+    paarung.Gast = m_Dok.FindeTeilnehmerIndex(paarung.Zeit.Gast);
+    if (paarung.Heim < 0 || paarung.Gast < 0) {
+        m_Dok.MeldeUnbekanntesTeam(paarung.Zeit.Heim, paarung.Zeit.Gast, paarung.Partie + 1);
+        return l.Gemeldet();
+    }
+    paarungen.push_back(paarung);
+    ++m_Platz;
+    return true;
+}
+
+bool JgJTurnierDok::SpieltagImport::PruefeAlle(Leser& l, const std::vector<Paarung>& paarungen) const {
+    Paarungen plan{std::vector<const Teilnehmer*>(m_D.AnzahlPartien),
+                   std::vector<const Teilnehmer*>(m_D.AnzahlPartien), m_M};
+    for (int i = 0; i < m_D.AnzahlPartien; ++i) {
+        plan.Heim[i] = m_D.Partien[i].Heim;
+        plan.Gast[i] = m_D.Partien[i].Gast;
+    }
+    for (const Paarung& pa : paarungen) {
+        if (Bleibt(pa.Partie)) continue;
+        plan.Heim[pa.Partie] = &m_D.Tln[pa.Heim];
+        plan.Gast[pa.Partie] = &m_D.Tln[pa.Gast];
+    }
+    for (const Paarung& pa : paarungen) {
+        KvStringW grund;
+        if (!Bleibt(pa.Partie) && !plan.Stimmt(pa.Partie, grund)) return l.Falsch(pa.Zeile, grund);
+    }
+    return true;
+}
+
+bool JgJTurnierDok::SpieltagImport::Buche(const std::vector<Paarung>& paarungen) {
+    for (const Paarung& pa : paarungen) {
+        if (Bleibt(pa.Partie)) continue;
+        Partie& p = m_D.Partien[pa.Partie];
+        LeereSpiel(p);
+        p.Heim = &m_D.Tln[pa.Heim];
+        p.Gast = &m_D.Tln[pa.Gast];
+        SetzeAnstoss(p, pa.Zeit);
+    }
+    m_Dok.Geaendert(aenderung::Plan);
+    return true;
+}
+
 bool JgJTurnierDok::ImportiereSpieltage(const wchar_t* pfad) {
     if (!GetUmgebung()) return false;
-    const int m = m_D.PartienProRunde;
-    int runde = -1;
-    int platz = 0;
-    // Gespielte und laufende Spiele behalten Paarung, Anstoß und Ergebnis; der neue Stand jedes Spieltags
-    // muss auch mit ihnen stimmen, sonst bleibt alles, wie es war.
-    auto bleibt = [this](int i) { return m_D.Partien[i].Fertig || m_D.Partien[i].Laeuft; };
-    Import<Paarung> imp;
-    imp.Kopf = [](Leser& l) {
-        const Zeile* erste = l.Folgende();
-        if (!erste || !Enthaelt(erste->Text, L"Spieltag"))
-            return l.Falsch(erste ? erste->Nummer : 1,
-                            L"Die erste Zeile muss einen Spieltag nennen (\"Spieltag 1\").");
-        return true;
-    };
-    imp.Lies = [&](Leser& l, std::vector<Paarung>& paarungen) {
-        if (Enthaelt(l.Text(), L"Spieltag")) {
-            runde = Ziffern(l.Text()) - 1;
-            platz = 0;
-            return true;
-        }
-        const long long v = static_cast<long long>(runde) * m + platz;
-        if (runde < 0 || runde >= m_D.AnzahlRunden || platz >= m || v >= m_D.AnzahlPartien) {
-            KvStringW grund;
-            if (runde < 0 || runde >= m_D.AnzahlRunden)
-                grund.Format(L"Spieltag %d gibt es im Plan nicht (1 bis %d).", runde + 1, m_D.AnzahlRunden);
-            else
-                grund.Format(L"Spieltag %d hat mehr als %d Partien.", runde + 1, m);
-            return l.Falsch(grund);
-        }
-        Paarung paarung{static_cast<int>(v), -1, -1, {}, l.Nummer()};
-        if (!LeseSpielzeile(l.Text(), paarung.Zeit))
-            return l.Falsch(L"Erwartet wird Datum, Uhrzeit, Heim, Gast.");
-        paarung.Heim = FindeTeilnehmerIndex(paarung.Zeit.Heim);
-        paarung.Gast = FindeTeilnehmerIndex(paarung.Zeit.Gast);
-        if (paarung.Heim < 0 || paarung.Gast < 0) {
-            MeldeUnbekanntesTeam(paarung.Zeit.Heim, paarung.Zeit.Gast, paarung.Partie + 1);
-            return l.Gemeldet();
-        }
-        paarungen.push_back(paarung);
-        ++platz;
-        return true;
-    };
-    imp.PruefeAlle = [&](Leser& l, const std::vector<Paarung>& paarungen) {
-        Paarungen plan{std::vector<const Teilnehmer*>(m_D.AnzahlPartien),
-                       std::vector<const Teilnehmer*>(m_D.AnzahlPartien), m};
-        for (int i = 0; i < m_D.AnzahlPartien; ++i) {
-            plan.Heim[i] = m_D.Partien[i].Heim;
-            plan.Gast[i] = m_D.Partien[i].Gast;
-        }
-        for (const Paarung& pa : paarungen) {
-            if (bleibt(pa.Partie)) continue;
-            plan.Heim[pa.Partie] = &m_D.Tln[pa.Heim];
-            plan.Gast[pa.Partie] = &m_D.Tln[pa.Gast];
-        }
-        for (const Paarung& pa : paarungen) {
-            KvStringW grund;
-            if (!bleibt(pa.Partie) && !plan.Stimmt(pa.Partie, grund)) return l.Falsch(pa.Zeile, grund);
-        }
-        return true;
-    };
-    imp.Buche = [&](std::vector<Paarung>& paarungen) {
-        for (const Paarung& pa : paarungen) {
-            if (bleibt(pa.Partie)) continue;
-            Partie& p = m_D.Partien[pa.Partie];
-            LeereSpiel(p);
-            p.Heim = &m_D.Tln[pa.Heim];
-            p.Gast = &m_D.Tln[pa.Gast];
-            SetzeAnstoss(p, pa.Zeit);
-        }
-        Geaendert(aenderung::Plan);
-        return true;
-    };
-    return Importiere(pfad, {MaxImportBytes}, imp);
+    SpieltagImport spieltage(*this);
+    return Importiere(pfad, {MaxImportBytes}, Schritte<Paarung>(spieltage));
 }

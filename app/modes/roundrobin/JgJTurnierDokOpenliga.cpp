@@ -56,99 +56,130 @@ constexpr const wchar_t* FolgeNichtAn = L"Der Live-Abgleich wurde nicht eingesch
 
 // ---------------------------------------------------------------- Plan aus einer Liga
 
+// Erst alle Spieltage holen: scheitert einer, bleibt das Dokument, wie es war. Nur Spieltage des Plans,
+// jeder einmal (m_Tag[k], sonst 0): ein zweites Mal zählte seine Ergebnisse doppelt.
+class JgJTurnierDok::LigaAnlage {
+public:
+    LigaAnlage(JgJTurnierDok& dok, TurnierUmgebung& u)
+        : m_Dok(dok), m_U(u), m_N(static_cast<int>(dok.m_OpenligaTeilnehmer.GetAnzahlElemente())),
+          m_Gruppen(static_cast<int>(dok.m_OpenligaGruppen.GetAnzahlElemente())) {}
+
+    // Modus, Teamzahl und Zahl der Spieltage passen zum Plan; sonst gemeldet.
+    bool PruefeForm();
+    bool HoleSpieltage(const KvStringW& ligaPfad);
+    bool LegeAn(const KvStringW& titel, const KvStringW& ligaPfad);
+
+private:
+    void UebernimmSpiel(ImportDienst& dienst, const matcholgdb& s, int d, int j);
+
+    JgJTurnierDok& m_Dok;
+    TurnierUmgebung& m_U;
+    const int m_N;
+    const int m_Gruppen;
+    std::unique_ptr<KvArray<matcholgdb>[]> m_Geholt;
+    std::vector<int> m_Tag;
+};
+
+bool JgJTurnierDok::LigaAnlage::PruefeForm() {
+    const ModusEinstellungen& e = m_U.GetEinstellungen();
+    if (e.Modus != ModusEinfach && e.Modus != ModusHinRueck) return false;
+    // Mit weniger als zwei Teams gäbe es kein Spiel je Spieltag.
+    if (!m_Dok.PruefeTeilnehmerZahl(m_N)) return false;
+    const int n = m_N;
+    const int noetig = (e.Modus == ModusHinRueck ? n * (n - 1) : n * (n - 1) / 2) / (n / 2);
+    if (noetig == m_Gruppen) return true;
+    KvStringW text;
+    text.Format(L"Für die Anzahl %d Teilnehmer werden %d Spieltage benötigt, es sind aber %d Spieltage angelegt",
+                n, noetig, m_Gruppen);
+    m_Dok.Melde(text, L"Kein Import", MB_OK);
+    return false;
+}
+
+bool JgJTurnierDok::LigaAnlage::HoleSpieltage(const KvStringW& ligaPfad) {
+    m_Geholt.reset(new (std::nothrow) KvArray<matcholgdb>[m_Gruppen]);
+    if (!m_Geholt) return false;
+    m_Tag.assign(m_Gruppen, 0);
+    OpenligaDurchgang durchgang;
+    const std::weak_ptr<int> lebt = m_Dok.GetLebenszeichen();
+    std::vector<bool> schonDa(m_Gruppen, false);
+    for (int k = 0; k < m_Gruppen && !durchgang.HatMeldung(); ++k) {
+        const int d = SpieltagNummer(m_Dok.m_OpenligaGruppen[k]);
+        if (d < 1 || d > m_Gruppen || schonDa[d - 1]) continue;
+        schonDa[d - 1] = true;
+        m_Tag[k] = d;
+        HoleSpieltag(ligaPfad, d, m_Geholt[k]);
+    }
+    if (lebt.expired()) return false;
+    if (!durchgang.HatMeldung()) return true;
+    m_Dok.Melde(durchgang.Meldung(L"Der Plan wurde nicht angelegt."), durchgang.GetTitel(),
+                MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+void JgJTurnierDok::LigaAnlage::UebernimmSpiel(ImportDienst& dienst, const matcholgdb& s, int d, int j) {
+    Daten& plan = m_Dok.m_D;
+    const int erstes = (d - 1) * plan.PartienProRunde;
+    Partie& p = plan.Partien[erstes + j];
+    p.Heim = m_Dok.FindeTeilnehmer(s.team1.teamName);
+    p.Gast = m_Dok.FindeTeilnehmer(s.team2.teamName);
+    // Wer an diesem Spieltag schon spielt, bekommt keinen zweiten Platz.
+    if (SpieltInRunde(plan, d - 1, p.Heim, erstes + j)) p.Heim = nullptr;
+    if (p.Gast == p.Heim || SpieltInRunde(plan, d - 1, p.Gast, erstes + j)) p.Gast = nullptr;
+    p.AnstossBekannt = true;
+    p.Anstoss = s.matchDateTime;
+    p.Laeuft = false;
+    p.TrefferOffen = p.TrefferAuswahl = false;
+    p.ZweiterIndex = 0;
+    p.GruppenIndex = d - 1;
+    p.Rechteck = p.TrefferKnopf = p.TrefferRechteck = p.BildRechteck1 = p.BildRechteck2 = Gdiplus::RectF();
+    bool elfmeter = false, verlaengerung = false;
+    dienst.WerteOpenligaPartieAus(s, p.ToreHeim, p.ToreGast, elfmeter, verlaengerung);
+    p.Fertig = s.matchIsFinished;
+    // Ein Stand, den der Ergebnisdialog nicht annähme, bleibt draußen: das Spiel bleibt offen.
+    const KvStringW grund = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
+    if (grund.getCount()) {
+        MeldeLesefehler(eingaberegeln::Stelle(L"Spieltag", d, j + 1, grund));
+        p.ToreHeim = p.ToreGast = 0;
+        p.Fertig = false;
+    }
+    // Ein Spiel mit leerem Platz zählt für niemanden: es bleibt offen, ohne Stand und Tore.
+    if (!p.Heim || !p.Gast) {
+        p.ToreHeim = p.ToreGast = 0;
+        p.Fertig = false;
+        p.Treffer.DeleteAllElemente();
+        return;
+    }
+    UebernimmTore(s, p.Treffer);
+}
+
+bool JgJTurnierDok::LigaAnlage::LegeAn(const KvStringW& titel, const KvStringW& ligaPfad) {
+    Daten neu = m_Dok.Bleibendes();
+    if (!m_Dok.LegePlanAn(neu, m_U.GetEinstellungen(), m_N)) return false;
+    neu.Titel = titel;
+    neu.LigaPfad = ligaPfad;
+    for (int i = 0; i < m_N; ++i)
+        neu.Tln[i].Name = m_Dok.m_OpenligaTeilnehmer[i];
+    m_Dok.UebernehmePlan(neu);
+
+    ImportDienst dienst(&m_U);
+    const int m = m_Dok.m_D.PartienProRunde;
+    for (int k = 0; k < m_Gruppen; ++k) {
+        const int d = m_Tag[k];
+        const KvArray<matcholgdb>& spiele = m_Geholt[k];
+        if (d < 1 || d > m_Dok.m_D.AnzahlRunden) continue;
+        for (long long j = 0; j < spiele.GetAnzahlElemente() && j < m; ++j)
+            UebernimmSpiel(dienst, spiele[j], d, static_cast<int>(j));
+    }
+    m_Dok.Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
 bool JgJTurnierDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW& ligaPfad) {
     TurnierUmgebung* u = GetUmgebung();
     if (!u) return false;
-    const ModusEinstellungen& e = u->GetEinstellungen();
-    if (e.Modus != ModusEinfach && e.Modus != ModusHinRueck) return false;
-    const int n = static_cast<int>(m_OpenligaTeilnehmer.GetAnzahlElemente());
-    const int gruppen = static_cast<int>(m_OpenligaGruppen.GetAnzahlElemente());
-    // Mit weniger als zwei Teams gäbe es kein Spiel je Spieltag.
-    if (!PruefeTeilnehmerZahl(n)) return false;
-    const int noetig = (e.Modus == ModusHinRueck ? n * (n - 1) : n * (n - 1) / 2) / (n / 2);
-    if (noetig != gruppen) {
-        KvStringW text;
-        text.Format(L"Für die Anzahl %d Teilnehmer werden %d Spieltage benötigt, es sind aber %d Spieltage angelegt",
-                    n, noetig, gruppen);
-        Melde(text, L"Kein Import", MB_OK);
-        return false;
-    }
-
-    // Erst alle Spieltage holen: scheitert einer, bleibt das Dokument, wie es war. Nur Spieltage des Plans,
-    // jeder einmal (tag[k], sonst 0): ein zweites Mal zählte seine Ergebnisse doppelt.
-    std::unique_ptr<KvArray<matcholgdb>[]> geholt(new (std::nothrow) KvArray<matcholgdb>[gruppen]);
-    if (!geholt) return false;
-    std::vector<int> tag(gruppen, 0);
-    {
-        OpenligaDurchgang durchgang;
-        const std::weak_ptr<int> lebt = GetLebenszeichen();
-        std::vector<bool> schonDa(gruppen, false);
-        for (int k = 0; k < gruppen && !durchgang.HatMeldung(); ++k) {
-            const int d = SpieltagNummer(m_OpenligaGruppen[k]);
-            if (d < 1 || d > gruppen || schonDa[d - 1]) continue;
-            schonDa[d - 1] = true;
-            tag[k] = d;
-            HoleSpieltag(ligaPfad, d, geholt[k]);
-        }
-        if (lebt.expired()) return false;
-        if (durchgang.HatMeldung()) {
-            Melde(durchgang.Meldung(L"Der Plan wurde nicht angelegt."), durchgang.GetTitel(), MB_OK | MB_ICONWARNING);
-            return false;
-        }
-    }
-
-    Daten neu = Bleibendes();
-    if (!LegePlanAn(neu, e, n)) return false;
-    neu.Titel = titel;
-    neu.LigaPfad = ligaPfad;
-    for (int i = 0; i < n; ++i)
-        neu.Tln[i].Name = m_OpenligaTeilnehmer[i];
-    UebernehmePlan(neu);
-
-    ImportDienst dienst(u);
-    const int m = m_D.PartienProRunde;
-    for (int k = 0; k < gruppen; ++k) {
-        const int d = tag[k];
-        const KvArray<matcholgdb>& spiele = geholt[k];
-        if (d < 1 || d > m_D.AnzahlRunden) continue;
-        const int erstes = (d - 1) * m;
-        for (long long j = 0; j < spiele.GetAnzahlElemente() && j < m; ++j) {
-            const matcholgdb& s = spiele[j];
-            Partie& p = m_D.Partien[erstes + j];
-            p.Heim = FindeTeilnehmer(s.team1.teamName);
-            p.Gast = FindeTeilnehmer(s.team2.teamName);
-            // Wer an diesem Spieltag schon spielt, bekommt keinen zweiten Platz.
-            if (SpieltInRunde(m_D, d - 1, p.Heim, erstes + j)) p.Heim = nullptr;
-            if (p.Gast == p.Heim || SpieltInRunde(m_D, d - 1, p.Gast, erstes + j)) p.Gast = nullptr;
-            p.AnstossBekannt = true;
-            p.Anstoss = s.matchDateTime;
-            p.Laeuft = false;
-            p.TrefferOffen = p.TrefferAuswahl = false;
-            p.ZweiterIndex = 0;
-            p.GruppenIndex = d - 1;
-            p.Rechteck = p.TrefferKnopf = p.TrefferRechteck = p.BildRechteck1 = p.BildRechteck2 = Gdiplus::RectF();
-            bool elfmeter = false, verlaengerung = false;
-            dienst.WerteOpenligaPartieAus(s, p.ToreHeim, p.ToreGast, elfmeter, verlaengerung);
-            p.Fertig = s.matchIsFinished;
-            // Ein Stand, den der Ergebnisdialog nicht annähme, bleibt draußen: das Spiel bleibt offen.
-            const KvStringW grund = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
-            if (grund.getCount()) {
-                MeldeLesefehler(eingaberegeln::Stelle(L"Spieltag", d, static_cast<int>(j) + 1, grund));
-                p.ToreHeim = p.ToreGast = 0;
-                p.Fertig = false;
-            }
-            // Ein Spiel mit leerem Platz zählt für niemanden: es bleibt offen, ohne Stand und Tore.
-            if (!p.Heim || !p.Gast) {
-                p.ToreHeim = p.ToreGast = 0;
-                p.Fertig = false;
-                p.Treffer.DeleteAllElemente();
-                continue;
-            }
-            UebernimmTore(s, p.Treffer);
-        }
-    }
-    Geaendert(aenderung::Plan | aenderung::Tabelle);
-    return true;
+    LigaAnlage anlage(*this, *u);
+    if (!anlage.PruefeForm() || !anlage.HoleSpieltage(ligaPfad)) return false;
+    return anlage.LegeAn(titel, ligaPfad);
 }
 
 // ---------------------------------------------------------------- Prüfungen

@@ -4,6 +4,7 @@
 #include "app/dialogs/PlatzierungsWahl.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/modes/roundrobin/JgJZeitplan.h"
+#include "app/modes/roundrobin/JgjPunkt.h"
 #include "app/openliga/TorEingabe.h"
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
@@ -187,7 +188,7 @@ SpieltagSeite::Treffer JgjPhasenAnsicht::Triff(const KvPoint& punkt) {
     Treffer t;
     int art = JgJTurnierDok::PunktNichts;
     const int runde = dok->GetAktuelleRunde(), k = dok->GetPartienProRunde();
-    Partie* p = dok->GetPartieAnPunkt(runde, punkt, art, t.Tor, &t.Seite);
+    Partie* p = jgjpunkt::PartieAnPunkt(*dok, runde, punkt, art, t.Tor, &t.Seite);
     for (int i = runde * k; p && i < runde * k + k; ++i)
         if (dok->GetPartie(i) == p) t.Spiel = i;
     if (t.Spiel < 0) return Treffer{};
@@ -289,7 +290,7 @@ void JgjPhasenAnsicht::WaehleTeilnehmer() {
     ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&r), 2);
     const POINT pt{r.left + GetScrollPosx() + 50, r.top + GetScrollPosy() + 10};
     int art = 0, tor = -1, seite = 0;
-    Partie* p = dok->GetPartieAnPunkt(dok->GetAktuelleRunde(), pt, art, tor, &seite);
+    Partie* p = jgjpunkt::PartieAnPunkt(*dok, dok->GetAktuelleRunde(), pt, art, tor, &seite);
     const int wahl = m_Steuerung.Teilnehmerauswahl.GetCurSel();
     const KvStringW text = wahl >= 0 ? m_Steuerung.Teilnehmerauswahl.GetText(wahl) : KvStringW(L"");
     if (p && !p->Fertig && (seite == 1 || seite == 2)) {

@@ -86,13 +86,9 @@ public:
     // Erster Teilnehmer genau dieses Namens, der in Runde r noch nicht spielt; null, wenn keiner.
     Teilnehmer* FindeFreienTeilnehmer(int r, const KvStringW& name);
 
-    // ---- Plan auf dem Bildschirm (SatzJgJDokPunkt.cpp)
+    // ---- Plan auf dem Bildschirm (SatzJgJDokPunkt.cpp); was unter einem Punkt liegt, prüft die Ansicht
+    // mit satzbild::PartieAnPunkt in den Kästen der Runde.
     enum PunktArt { PunktNichts = 0, PunktHeim = 1, PunktGast = 2, PunktSpiel = 3 };
-    // Was im Plan von Runde r unter dem Punkt (Zeichenkoordinaten) liegt: ein Namensfeld (Art 1, 2) oder
-    // ein Satz eines Spiels (Art 3 mit Spiel und Satz). Ein Punkt in einem Spiel, aber in keinem Satz,
-    // meldet Art 3 und das Spiel ohne Partie.
-    SatzJgJRundenPartie* GetPartieAnPunkt(int r, float x, float y, int& art, SatzJgjSpiele** spiel = nullptr,
-                                          SatzPartien** satz = nullptr);
     // Die Stellen 0 ... n - 1 der Partien von Runde r nach Anstoß, gleiche in Planfolge.
     void SortiereRundeNachZeit(int r, KvArray<int>& folge);
     // Die erste Partie ab Runde start mit diesen beiden Namen, gleich in welcher Richtung (ohne jedes
@@ -241,6 +237,11 @@ private:
     // Sätze nur mit beiden Teilnehmern, Satzpunkte 0 bis 999, kein fertiger Satz unentschieden oder nach der
     // Entscheidung seines Spiels. Die erste Verletzung als Stelle, leer wenn keine.
     static KvStringW Regelbruch(const Daten& d);
+
+    // Die Textimporte als eigene Typen mit ihren Schritten (SatzJgJDokImport.cpp).
+    class PlanImport;
+    class ErgebnisImport;
+    class SpieltagImport;
 
     // Datei (SatzJgJDokDatei.cpp)
     bool SchreibeDatei(KvDateiStream& archiv) const;

@@ -7,15 +7,6 @@
 
 #include <utility>
 
-SatzJgJRundenPartie* SatzJgJDok::GetPartieAnPunkt(int r, float x, float y, int& art, SatzJgjSpiele** spiel,
-                                                  SatzPartien** satz) {
-    art = PunktNichts;
-    if (spiel) *spiel = nullptr;
-    if (satz) *satz = nullptr;
-    SatzJgJRunden* runde = GetRunde(r);
-    return runde ? satzbild::PartieAnPunkt(*runde, x, y, art, spiel, satz) : nullptr;
-}
-
 void SatzJgJDok::SortiereRundeNachZeit(int r, KvArray<int>& folge) {
     folge.DeleteAllElemente();
     if (SatzJgJRunden* runde = GetRunde(r)) satzbild::NachAnstoss(*runde, folge);

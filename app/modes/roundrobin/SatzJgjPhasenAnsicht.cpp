@@ -147,7 +147,8 @@ long long SatzJgjPhasenAnsicht::OnLButtonDown(unsigned long long, POINT* pt) {
     int art = SatzJgJDok::PunktNichts;
     SatzJgjSpiele* spiel = nullptr;
     SatzPartien* satz = nullptr;
-    SatzJgJRundenPartie* p = dok->GetPartieAnPunkt(dok->GetAktuelleRunde(), punkt.X, punkt.Y, art, &spiel, &satz);
+    SatzJgJRundenPartie* p =
+        satzbild::PartieAnPunkt(dok->GetRunde(dok->GetAktuelleRunde()), punkt.X, punkt.Y, art, &spiel, &satz);
     if (!p) return 0;
     if (art == SatzJgJDok::PunktHeim || art == SatzJgJDok::PunktGast)
         KlickeNamensfeld(p, art);
@@ -232,8 +233,9 @@ void SatzJgjPhasenAnsicht::WaehleTeilnehmer() {
     const RECT r = m_Steuerung.WahlRechteck();
     m_Steuerung.VersteckeWahl();
     int art = SatzJgJDok::PunktNichts;
-    SatzJgJRundenPartie* p = dok->GetPartieAnPunkt(dok->GetAktuelleRunde(), static_cast<float>(r.left + GetScrollPosx() + 30),
-                                                   static_cast<float>(r.top + GetScrollPosy() + 10), art);
+    SatzJgJRundenPartie* p = satzbild::PartieAnPunkt(dok->GetRunde(dok->GetAktuelleRunde()),
+                                                     static_cast<float>(r.left + GetScrollPosx() + 30),
+                                                     static_cast<float>(r.top + GetScrollPosy() + 10), art);
     if (p && (art == SatzJgJDok::PunktHeim || art == SatzJgJDok::PunktGast)) {
         const int seite = art == SatzJgJDok::PunktHeim ? 1 : 2;
         if (teilnehmername::GleicherName(text, KvStringW(RundenplanSteuerung::FeldLoeschen)))
@@ -251,7 +253,8 @@ long long SatzJgjPhasenAnsicht::OnRButtonDown(unsigned long long, POINT* pt) {
     if (!dok || !pt) return 0;
     const Gdiplus::PointF punkt = Zeichenpunkt(*pt);
     int art = SatzJgJDok::PunktNichts;
-    SatzJgJRundenPartie* p = dok->GetPartieAnPunkt(dok->GetAktuelleRunde(), punkt.X, punkt.Y, art);
+    SatzJgJRundenPartie* p =
+        satzbild::PartieAnPunkt(dok->GetRunde(dok->GetAktuelleRunde()), punkt.X, punkt.Y, art);
     if (!p || (art != SatzJgJDok::PunktHeim && art != SatzJgJDok::PunktGast)) return 0;
     m_Kontextpunkt = KvPoint(static_cast<int>(punkt.X), static_cast<int>(punkt.Y));
     ZeigeKontextmenue(m_Kontextmenue, *pt);
@@ -298,8 +301,9 @@ long long SatzJgjPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) 
 void SatzJgjPhasenAnsicht::KontextBefehl(int id) {
     SatzJgJDok* dok = GetSatzJgJ();
     int art = SatzJgJDok::PunktNichts;
-    SatzJgJRundenPartie* p = dok->GetPartieAnPunkt(dok->GetAktuelleRunde(), static_cast<float>(m_Kontextpunkt.x),
-                                                   static_cast<float>(m_Kontextpunkt.y), art);
+    SatzJgJRundenPartie* p = satzbild::PartieAnPunkt(dok->GetRunde(dok->GetAktuelleRunde()),
+                                                     static_cast<float>(m_Kontextpunkt.x),
+                                                     static_cast<float>(m_Kontextpunkt.y), art);
     if (!p) return;
     m_Kontextpunkt = KvPoint(0, 0);
     if (id == ID_JGJ_VERTAUSCHEN) {

@@ -4,7 +4,7 @@
 // kein Druck. Gezeichnet wird in SatzJgjPhasenAnsichtZeichnen.cpp.
 //
 // Die Kästen legt PositioniereRunde in die Records von Partie, Spiel und Satz; Zeichnen und
-// Trefferprüfung (SatzJgJDok::GetPartieAnPunkt) lesen dieselben Kästen in Zeichenkoordinaten. Änderungen
+// Trefferprüfung (satzbild::PartieAnPunkt) lesen dieselben Kästen in Zeichenkoordinaten. Änderungen
 // gibt sie als ein Schritt an das Dokument und zeichnet neu, wenn es eine meldet.
 #pragma once
 

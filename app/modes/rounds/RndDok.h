@@ -237,6 +237,12 @@ private:
     void GleicheSpielAb(openligaspieltag::ImportDienst& dienst, const matcholgdb& s, const SYSTEMTIME& jetzt,
                         bool& geaendert) override;
     void SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert) override;
+    // Der Plan aus einer Liga mit seinen Schritten: prüfen, anlegen, Runden füllen.
+    class LigaAnlage;
+    // Eine Runde aus Text (RndDokImport.cpp): Prüfung und Buchung als eigene Schritte.
+    class RundenImport;
+    // Die Ergebnisse aus Text (RndDokImport.cpp): Prüfung und Buchung als eigene Schritte.
+    class ErgebnisImport;
 
     Daten m_D;
     KvArray<KvStringW> m_OpenligaTeilnehmer;

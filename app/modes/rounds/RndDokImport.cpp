@@ -98,70 +98,101 @@ void BesetzePlatz(RndPartie& p, const rundentext::Paarung& paar) {
 
 } // namespace
 
+// Eine Runde aus Text: der Zeilenleser füllt die Rundendatei, Pruefe sieht sie ganz, Buche setzt die Paare
+// in eine Kopie des Plans und übernimmt sie nur, wenn danach keine Regel bricht.
+class RndDok::RundenImport {
+public:
+    explicit RundenImport(RndDok& dok) : m_Dok(dok) {}
+
+    // Der Zeilenleser füllt die Rundendatei, die PruefeAlle und Buche dann ganz sehen.
+    importtext::Import<rundentext::Paarung> Zeilenleser() { return rundentext::RundendateiImport(m_Datei, true); }
+
+    bool PruefeAlle(importtext::Leser& l, const std::vector<rundentext::Paarung>&);
+    // Spätere Runden nehmen nur, wer in Runde 1 spielt (dazu Freilos).
+    bool PruefeNamenDerErstenRunde(importtext::Leser& l) const;
+    bool Buche(const std::vector<rundentext::Paarung>&);
+    // Die erste Runde neu: ihre Namen sind die Anmeldung, alle späteren Runden beginnen leer.
+    void BesetzeErsteRunde(RndDok& neu) const;
+
+private:
+    RndDok& m_Dok;
+    rundentext::Rundendatei m_Datei;
+};
+
+bool RndDok::RundenImport::PruefeAlle(importtext::Leser& l, const std::vector<rundentext::Paarung>&) {
+    if (m_Datei.Runde > m_Dok.GetAnzahlRunden()) {
+        m_Dok.Melde(L"Runde zu groß", L"Kein Import", MB_OK);
+        return l.Gemeldet();
+    }
+    if (m_Datei.Runde < 1) return l.Falsch(1, L"die Runde muss mindestens 1 sein");
+    const int r = m_Datei.Runde - 1;
+    if (r > 0 && !PruefeNamenDerErstenRunde(l)) return false;
+    if (static_cast<int>(m_Datei.Paare.size()) != m_Dok.GetAnzahlPartien(r)) {
+        KvStringW meldung;
+        meldung.Format(L"die Runde hat %d Plätze, die Datei nennt %d Spiele", m_Dok.GetAnzahlPartien(r),
+                       static_cast<int>(m_Datei.Paare.size()));
+        return l.Falsch(1, meldung);
+    }
+    return true;
+}
+
+bool RndDok::RundenImport::PruefeNamenDerErstenRunde(importtext::Leser& l) const {
+    for (size_t i = 0; i < m_Datei.Paare.size(); ++i)
+        for (const KvStringW* name : {&m_Datei.Paare[i].Heim, &m_Datei.Paare[i].Gast})
+            if (!m_Dok.IstTeilnehmerInRunde(*name, 0) && !(m_Dok.HatVorrunde() && m_Dok.IstTeilnehmer(*name)))
+                return l.Falsch(m_Datei.Zeilen[i], L"der Name spielt nicht in der ersten Runde");
+    return true;
+}
+
+void RndDok::RundenImport::BesetzeErsteRunde(RndDok& neu) const {
+    std::vector<RndPartie>& plaetze = neu.m_D.Runden[0].Partien;
+    for (size_t m = 0; m < plaetze.size(); ++m) {
+        // Wer die erste Runde verlässt, ist nicht mehr angemeldet; die Namen der Datei kommen dazu.
+        neu.LoescheTeilnehmer(plaetze[m].Heim);
+        neu.LoescheTeilnehmer(plaetze[m].Gast);
+        BesetzePlatz(plaetze[m], m_Datei.Paare[m]);
+    }
+    for (const rundentext::Paarung& p : m_Datei.Paare) {
+        neu.AddTeilnehmer(p.Heim);
+        neu.AddTeilnehmer(p.Gast);
+    }
+    // Nach der Stelle, nicht nach der gespeicherten Rundennummer: die prüft kein Leser.
+    for (size_t i = 1; i < neu.m_D.Runden.size(); ++i)
+        for (RndPartie& p : neu.m_D.Runden[i].Partien) {
+            p.LoescheErgebnis();
+            p.Heim = p.Gast = L"";
+        }
+}
+
+bool RndDok::RundenImport::Buche(const std::vector<rundentext::Paarung>&) {
+    const int r = m_Datei.Runde - 1;
+    if (r == 0 && m_Dok.Melde(L"Es werden alle Teilnehmer überschrieben und alle Runden zurück gesetzt, sind "
+                              L"Sie sich sicher?",
+                              L"Import", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+    RndDok neu;
+    neu.m_D = m_Dok.m_D;
+    if (r == 0) {
+        BesetzeErsteRunde(neu);
+    } else {
+        for (size_t m = 0; m < neu.m_D.Runden[static_cast<size_t>(r)].Partien.size(); ++m) {
+            RndPartie& platz = neu.m_D.Runden[static_cast<size_t>(r)].Partien[m];
+            if (!platz.Fertig && !platz.Laeuft) BesetzePlatz(platz, m_Datei.Paare[m]);
+        }
+    }
+    // Was der Plan danach hielte, prüft dieselbe Regel wie Speichern und Öffnen.
+    if (m_Dok.Verweigere(Regelbruch(neu.m_D))) return false;
+    m_Dok.m_D = std::move(neu.m_D);
+    m_Dok.Markiere(aenderung::Plan | aenderung::Namen);
+    return true;
+}
+
 bool RndDok::ImportiereRunde(const KvStringW& pfad) {
     if (!GetUmgebung() || m_D.Runden.empty()) return false;
-    rundentext::Rundendatei datei;
-    importtext::Import<rundentext::Paarung> imp = rundentext::RundendateiImport(datei, true);
-    imp.PruefeAlle = [&](importtext::Leser& l, const std::vector<rundentext::Paarung>&) {
-        if (datei.Runde > GetAnzahlRunden()) {
-            Melde(L"Runde zu groß", L"Kein Import", MB_OK);
-            return l.Gemeldet();
-        }
-        if (datei.Runde < 1) return l.Falsch(1, L"die Runde muss mindestens 1 sein");
-        const int r = datei.Runde - 1;
-        // Spätere Runden nehmen nur, wer in Runde 1 spielt (dazu Freilos).
-        if (r > 0)
-            for (size_t i = 0; i < datei.Paare.size(); ++i)
-                for (const KvStringW* name : {&datei.Paare[i].Heim, &datei.Paare[i].Gast})
-                    if (!IstTeilnehmerInRunde(*name, 0) && !(HatVorrunde() && IstTeilnehmer(*name)))
-                        return l.Falsch(datei.Zeilen[i], L"der Name spielt nicht in der ersten Runde");
-        if (static_cast<int>(datei.Paare.size()) != GetAnzahlPartien(r)) {
-            KvStringW meldung;
-            meldung.Format(L"die Runde hat %d Plätze, die Datei nennt %d Spiele", GetAnzahlPartien(r),
-                           static_cast<int>(datei.Paare.size()));
-            return l.Falsch(1, meldung);
-        }
-        return true;
-    };
-    imp.Buche = [&](std::vector<rundentext::Paarung>&) {
-        const int r = datei.Runde - 1;
-        if (r == 0 && Melde(L"Es werden alle Teilnehmer überschrieben und alle Runden zurück gesetzt, sind "
-                            L"Sie sich sicher?",
-                            L"Import", MB_YESNO | MB_ICONQUESTION) != IDYES)
-            return false;
-        RndDok neu;
-        neu.m_D = m_D;
-        std::vector<RndPartie>& plaetze = neu.m_D.Runden[static_cast<size_t>(r)].Partien;
-        for (size_t m = 0; m < plaetze.size(); ++m) {
-            if (r == 0) {
-                // Wer die erste Runde verlässt, ist nicht mehr angemeldet; die Namen der Datei kommen dazu.
-                neu.LoescheTeilnehmer(plaetze[m].Heim);
-                neu.LoescheTeilnehmer(plaetze[m].Gast);
-            } else if (plaetze[m].Fertig || plaetze[m].Laeuft) {
-                continue;
-            }
-            BesetzePlatz(plaetze[m], datei.Paare[m]);
-        }
-        if (r == 0) {
-            for (const rundentext::Paarung& p : datei.Paare) {
-                neu.AddTeilnehmer(p.Heim);
-                neu.AddTeilnehmer(p.Gast);
-            }
-            // Nach der Stelle, nicht nach der gespeicherten Rundennummer: die prüft kein Leser.
-            for (size_t i = 1; i < neu.m_D.Runden.size(); ++i)
-                for (RndPartie& p : neu.m_D.Runden[i].Partien) {
-                    p.LoescheErgebnis();
-                    p.Heim = p.Gast = L"";
-                }
-        }
-        // Was der Plan danach hielte, prüft dieselbe Regel wie Speichern und Öffnen.
-        if (Verweigere(Regelbruch(neu.m_D))) return false;
-        m_D = std::move(neu.m_D);
-        Markiere(aenderung::Plan | aenderung::Namen);
-        return true;
-    };
+    RundenImport runde(*this);
     // Eine Runde nimmt jede Endung (die Dateiwahl bietet "*.csv" an).
-    return Importiere(pfad, {rundentext::MaxRundeBytes, false, true}, imp);
+    return Importiere(pfad, {rundentext::MaxRundeBytes, false, true},
+                      importtext::Schritte(runde, runde.Zeilenleser()));
 }
 
 bool RndDok::ImportiereTeilnehmer(const KvStringW& pfad) {
@@ -207,35 +238,53 @@ constexpr unsigned long MaxErgebnisBytes = 512000;
 
 } // namespace
 
-bool RndDok::ImportiereErgebnisse(const KvStringW& pfad) {
-    importtext::Import<rundentext::Ergebnis> imp = rundentext::ErgebnisImport([this](const KvStringW& heim,
-                                                                                     const KvStringW& gast) {
-        int r = -1;
-        return FindePartie(heim, gast, r) != nullptr;
-    });
-    // Ein Stand, den der Dialog nicht annähme, lässt die ganze Datei liegen.
-    imp.PruefeAlle = [this](importtext::Leser& l, const std::vector<rundentext::Ergebnis>& alle) {
-        return !Verweigere(rundentext::ErsterFalscherStand(alle)) || l.Gemeldet();
-    };
-    imp.Buche = [this](std::vector<rundentext::Ergebnis>& ergebnisse) {
-        for (rundentext::Ergebnis& e : ergebnisse) {
+// Jede Zeile nennt ein Spiel des Plans; ein Stand, den der Dialog nicht annähme, lässt die ganze Datei liegen.
+// Gebucht wird jedes Ergebnis wie aus der Ansicht: ein Sieger zieht weiter.
+class RndDok::ErgebnisImport {
+public:
+    explicit ErgebnisImport(RndDok& dok) : m_Dok(dok) {}
+
+    importtext::Import<rundentext::Ergebnis> Zeilenleser() {
+        return rundentext::ErgebnisImport([this](const KvStringW& heim, const KvStringW& gast) {
             int r = -1;
-            RndPartie* p = FindePartie(e.Heim, e.Gast, r);
-            if (!p) continue;
-            const int m = static_cast<int>(p - m_D.Runden[static_cast<size_t>(r)].Partien.data());
-            if (e.MitToren) {
-                rundenplan::ErsetzeTore(*p, e.Tore, GetUmgebung());
-                Markiere();
-            }
-            // Einen Sieger bei Gleichstand kann die Datei nicht nennen: das Ergebnis bleibt ohne ihn.
-            if (e.ToreHeim == e.ToreGast)
-                SpeichereGleichstand(r, m, e.ToreHeim, e.Entscheidung);
-            else
-                TrageErgebnisEin(r, m, e.ToreHeim, e.ToreGast,
-                                 e.Entscheidung ? RndEntscheidung::Entscheidung : RndEntscheidung::Normal,
-                                 e.ToreHeim > e.ToreGast);
-        }
+            return m_Dok.FindePartie(heim, gast, r) != nullptr;
+        });
+    }
+    // Ein Stand, den der Dialog nicht annähme, lässt die ganze Datei liegen.
+    bool PruefeAlle(importtext::Leser& l, const std::vector<rundentext::Ergebnis>& alle) {
+        return !m_Dok.Verweigere(rundentext::ErsterFalscherStand(alle)) || l.Gemeldet();
+    }
+    bool Buche(const std::vector<rundentext::Ergebnis>& alle) {
+        for (const rundentext::Ergebnis& e : alle) Buche(e);
         return true;
-    };
-    return Importiere(pfad.getData(), {MaxErgebnisBytes, false, true}, imp);
+    }
+
+    void Buche(const rundentext::Ergebnis& e);
+
+private:
+    RndDok& m_Dok;
+};
+
+void RndDok::ErgebnisImport::Buche(const rundentext::Ergebnis& e) {
+    int r = -1;
+    RndPartie* p = m_Dok.FindePartie(e.Heim, e.Gast, r);
+    if (!p) return;
+    const int m = static_cast<int>(p - m_Dok.m_D.Runden[static_cast<size_t>(r)].Partien.data());
+    if (e.MitToren) {
+        rundenplan::ErsetzeTore(*p, e.Tore, m_Dok.GetUmgebung());
+        m_Dok.Markiere();
+    }
+    // Einen Sieger bei Gleichstand kann die Datei nicht nennen: das Ergebnis bleibt ohne ihn.
+    if (e.ToreHeim == e.ToreGast)
+        m_Dok.SpeichereGleichstand(r, m, e.ToreHeim, e.Entscheidung);
+    else
+        m_Dok.TrageErgebnisEin(r, m, e.ToreHeim, e.ToreGast,
+                               e.Entscheidung ? RndEntscheidung::Entscheidung : RndEntscheidung::Normal,
+                               e.ToreHeim > e.ToreGast);
+}
+
+bool RndDok::ImportiereErgebnisse(const KvStringW& pfad) {
+    ErgebnisImport ergebnisse(*this);
+    return Importiere(pfad.getData(), {MaxErgebnisBytes, false, true},
+                      importtext::Schritte(ergebnisse, ergebnisse.Zeilenleser()));
 }

@@ -67,82 +67,111 @@ bool RndDok::HatOffenesSpiel(int r) const {
 
 // ---------------------------------------------------------------- Plan aus einer Liga
 
-bool RndDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW& ligaPfad) {
-    TurnierUmgebung* u = GetUmgebung();
-    if (!u) return false;
-    const int n = static_cast<int>(m_OpenligaTeilnehmer.GetAnzahlElemente());
-    const int gruppen = static_cast<int>(m_OpenligaGruppen.GetAnzahlElemente());
-    const std::vector<int> form = Form(n);
-    if (form.empty()) {
-        KvStringW text;
-        text.Format(L"Teilnehmerzahl von %d passt nicht für einen Plan im Rundensystem", n);
-        Melde(text, L"Falsche Teilnehmerzahl", MB_OK);
-        return false;
-    }
-    const int runden = static_cast<int>(form.size());
-    if (runden != gruppen) {
-        KvStringW text;
-        text.Format(L"Rundenanzahl %d passt nicht für einen Plan mit %d Teilnehmern", runden, n);
-        Melde(text, L"Falsche Teilnehmerzahl", MB_OK);
-        return false;
-    }
+// Prüft Teamzahl und Gruppen der Liga gegen die Form eines Plans, legt ihn frisch an und füllt Runde g mit
+// den Spielen der Gruppe g. Ein gescheiterter Abruf lässt die übrigen Runden leer; gesagt wird es einmal.
+class RndDok::LigaAnlage {
+public:
+    explicit LigaAnlage(RndDok& dok)
+        : m_Dok(dok), m_N(static_cast<int>(dok.m_OpenligaTeilnehmer.GetAnzahlElemente())) {}
 
-    const ModusEinstellungen& e = u->GetEinstellungen();
+    bool PruefeForm();
+    void LegeAn(const ModusEinstellungen& e, const KvStringW& titel, const KvStringW& ligaPfad);
+    // false, wenn das Dokument währenddessen ging.
+    bool FuelleRunden(TurnierUmgebung* u);
+
+private:
+    void UebernimmSpiel(ImportDienst& dienst, const matcholgdb& s, int g, int j);
+
+    RndDok& m_Dok;
+    const int m_N;
+    std::vector<int> m_Form;
+};
+
+bool RndDok::LigaAnlage::PruefeForm() {
+    m_Form = Form(m_N);
+    KvStringW text;
+    if (m_Form.empty())
+        text.Format(L"Teilnehmerzahl von %d passt nicht für einen Plan im Rundensystem", m_N);
+    else if (static_cast<long long>(m_Form.size()) != m_Dok.m_OpenligaGruppen.GetAnzahlElemente())
+        text.Format(L"Rundenanzahl %d passt nicht für einen Plan mit %d Teilnehmern",
+                    static_cast<int>(m_Form.size()), m_N);
+    else
+        return true;
+    m_Dok.Melde(text, L"Falsche Teilnehmerzahl", MB_OK);
+    return false;
+}
+
+void RndDok::LigaAnlage::LegeAn(const ModusEinstellungen& e, const KvStringW& titel, const KvStringW& ligaPfad) {
     Daten neu;
-    neu.Modus = Modus;
+    neu.Modus = m_Dok.Modus;
     neu.Titel = titel;
     neu.LigaPfad = ligaPfad;
-    neu.AnzahlTeilnehmer = n;
+    neu.AnzahlTeilnehmer = m_N;
     neu.TabellenTyp = e.TabellenTyp;
     neu.Kuerzel = e.Einheit;
     neu.Kuerzel2 = e.Einheit2;
     neu.AuswaertstoreModus = 10;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < m_N; ++i) {
         // Ein Name, der schon steht, käme zweimal in die Liste: er bleibt beim ersten.
-        teilnehmerliste::NimmAuf(neu.Teilnehmer, n, Beschnitten(m_OpenligaTeilnehmer[i]), false);
+        teilnehmerliste::NimmAuf(neu.Teilnehmer, m_N, Beschnitten(m_Dok.m_OpenligaTeilnehmer[i]), false);
     }
-    for (size_t r = 0; r < form.size(); ++r) {
+    for (size_t r = 0; r < m_Form.size(); ++r) {
         RndRunden runde;
         runde.RundenNummer = static_cast<int>(r) + 1;
-        runde.Partien.resize(static_cast<size_t>(form[r]));
+        runde.Partien.resize(static_cast<size_t>(m_Form[r]));
         neu.Runden.push_back(std::move(runde));
     }
-    m_D = std::move(neu);
+    m_Dok.m_D = std::move(neu);
+}
 
+void RndDok::LigaAnlage::UebernimmSpiel(ImportDienst& dienst, const matcholgdb& s, int g, int j) {
+    RndPartie& p = m_Dok.m_D.Runden[static_cast<size_t>(g)].Partien[static_cast<size_t>(j)];
+    rundendienst::Stand stand;
+    if (!WerteAus(dienst, s, g, j, stand)) return;
+    p.AnstossBekannt = true;
+    p.Anstoss = s.matchDateTime;
+    const KvStringW heim = Beschnitten(s.team1.teamName);
+    const KvStringW gast = Beschnitten(s.team2.teamName);
+    if (m_Dok.IstTeilnehmer(heim) && m_Dok.IstTeilnehmer(gast)) {
+        p.Heim = heim;
+        p.Gast = gast;
+    }
+    // Ein Spiel, das der Dienst liefert, findet statt: auch das um Platz 3.
+    if (m_Dok.IstPlatz3Partie(g, j)) p.Platz3Spiel = true;
+    UebernimmErgebnis(stand, s, p);
+    // Spätere Runden füllen ihre eigenen Gruppen: niemand zieht hier weiter.
+    p.Fertig = s.matchIsFinished;
+    p.Laeuft = false;
+}
+
+bool RndDok::LigaAnlage::FuelleRunden(TurnierUmgebung* u) {
     OpenligaDurchgang durchgang;
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    const std::weak_ptr<int> lebt = m_Dok.GetLebenszeichen();
     ImportDienst dienst(u);
-    for (int g = 0; g < gruppen && g < GetAnzahlRunden() && !durchgang.Gescheitert(); ++g) {
+    const int gruppen = static_cast<int>(m_Dok.m_OpenligaGruppen.GetAnzahlElemente());
+    for (int g = 0; g < gruppen && g < m_Dok.GetAnzahlRunden() && !durchgang.Gescheitert(); ++g) {
         KvArray<matcholgdb> spiele;
-        const bool geholt = HoleSpieltag(m_D.LigaPfad, GruppenNummer(m_OpenligaGruppen[g]), spiele);
+        const bool geholt =
+            HoleSpieltag(m_Dok.m_D.LigaPfad, GruppenNummer(m_Dok.m_OpenligaGruppen[g]), spiele);
         if (lebt.expired()) return false;
         if (!geholt) continue;
-        RndRunden& runde = m_D.Runden[static_cast<size_t>(g)];
-        for (long long j = 0; j < spiele.GetAnzahlElemente() && j < static_cast<long long>(runde.Partien.size());
-             ++j) {
-            const matcholgdb& s = spiele[j];
-            RndPartie& p = runde.Partien[static_cast<size_t>(j)];
-            rundendienst::Stand stand;
-            if (!WerteAus(dienst, s, g, static_cast<int>(j), stand)) continue;
-            p.AnstossBekannt = true;
-            p.Anstoss = s.matchDateTime;
-            const KvStringW heim = Beschnitten(s.team1.teamName);
-            const KvStringW gast = Beschnitten(s.team2.teamName);
-            if (IstTeilnehmer(heim) && IstTeilnehmer(gast)) {
-                p.Heim = heim;
-                p.Gast = gast;
-            }
-            // Ein Spiel, das der Dienst liefert, findet statt: auch das um Platz 3.
-            if (IstPlatz3Partie(g, static_cast<int>(j))) p.Platz3Spiel = true;
-            UebernimmErgebnis(stand, s, p);
-            // Spätere Runden füllen ihre eigenen Gruppen: niemand zieht hier weiter.
-            p.Fertig = s.matchIsFinished;
-            p.Laeuft = false;
-        }
+        const long long plaetze = static_cast<long long>(m_Dok.m_D.Runden[static_cast<size_t>(g)].Partien.size());
+        for (long long j = 0; j < spiele.GetAnzahlElemente() && j < plaetze; ++j)
+            UebernimmSpiel(dienst, spiele[j], g, static_cast<int>(j));
     }
     if (durchgang.HatMeldung())
-        Melde(durchgang.Meldung(L"Der Plan enthält nur, was bis dahin geholt wurde."), durchgang.GetTitel(),
-              MB_OK | MB_ICONWARNING);
+        m_Dok.Melde(durchgang.Meldung(L"Der Plan enthält nur, was bis dahin geholt wurde."), durchgang.GetTitel(),
+                    MB_OK | MB_ICONWARNING);
+    return true;
+}
+
+bool RndDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW& ligaPfad) {
+    TurnierUmgebung* u = GetUmgebung();
+    if (!u) return false;
+    LigaAnlage anlage(*this);
+    if (!anlage.PruefeForm()) return false;
+    anlage.LegeAn(u->GetEinstellungen(), titel, ligaPfad);
+    if (!anlage.FuelleRunden(u)) return false;
     Markiere(aenderung::Plan | aenderung::Namen);
     return true;
 }

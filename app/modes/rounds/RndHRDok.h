@@ -209,6 +209,10 @@ private:
     // Jedes Rückspiel spiegelt sein Hinspiel (d hat die Form von IstLesbar).
     static bool SpiegeltHinspiele(const Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    // Eine Runde aus Text (RndHRDokImport.cpp): Prüfung und Buchung als eigene Schritte.
+    class RundenImport;
+    // Die Ergebnisse aus Text (RndHRDokImport.cpp): Prüfung und Buchung als eigene Schritte.
+    class ErgebnisImport;
     // Welches Spiel jede Paarung entschied (PaarungEntschieden) und Sieger, Zweiter und Dritter, neu aus den
     // Ergebnissen: ein Spiel mit Entscheidung oder Los entscheidet selbst, sonst das Rückspiel, solange es
     // zählt, sonst das Hinspiel (das Endspiel allein); es trägt die Marke, wenn die Regel einen Sieger findet.

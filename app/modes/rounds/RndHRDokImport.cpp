@@ -59,104 +59,134 @@ bool RndHRDok::ErstelleAusCsv(const KvStringW& pfad) {
     return true;
 }
 
+// Eine Runde aus Text: der Zeilenleser füllt die Rundendatei, Pruefe sieht sie ganz, Buche setzt die Paare
+// in eine Kopie des Plans und übernimmt sie nur, wenn danach alles stimmt.
+class RndHRDok::RundenImport {
+public:
+    explicit RundenImport(RndHRDok& dok) : m_Dok(dok) {}
+
+    // Der Zeilenleser füllt die Rundendatei, die PruefeAlle und Buche dann ganz sehen.
+    importtext::Import<rundentext::Paarung> Zeilenleser() { return rundentext::RundendateiImport(m_Datei); }
+
+    bool PruefeAlle(importtext::Leser& l, const std::vector<rundentext::Paarung>&);
+    // Die erste Runde nennt jeden Namen einmal.
+    bool PruefeNamenEinmal(importtext::Leser& l) const;
+    bool Buche(const std::vector<rundentext::Paarung>&);
+    // Paarung m in Eintrag e des neuen Plans, mit ihrem Rückspiel.
+    void BesetzePaarung(Daten& neu, int e, size_t m) const;
+    static void Besetze(RndHRPartie& p, int heim, int gast, const tm& anstoss);
+
+private:
+    RndHRDok& m_Dok;
+    rundentext::Rundendatei m_Datei;
+};
+
+bool RndHRDok::RundenImport::PruefeAlle(importtext::Leser& l, const std::vector<rundentext::Paarung>&) {
+    const int n = m_Datei.Runde;
+    // Ein Hinspieleintrag (ungerade, ab 1 gezählt) bis zum Endspiel.
+    if (n != 1 && (n < 3 || n % 2 == 0 || n > m_Dok.GetAnzahlRunden())) {
+        m_Dok.Melde(L"Runde muss größer gleich 3 sein und ungerade. Die Runde darf nicht größer sein wie "
+                    L"Anzahl der Gesamtrunden",
+                    L"Kein Import", MB_OK);
+        return l.Gemeldet();
+    }
+    const int plaetze = static_cast<int>(m_Dok.m_D.Eintraege[static_cast<size_t>(n - 1)].Partien.size());
+    if (n == 1 && static_cast<int>(m_Datei.Paare.size()) != plaetze) {
+        m_Dok.Melde(L"Anzahl der Partien stimmt nicht mit der Runde überein, bitte nur ganze Runden importieren",
+                    L"Partien", MB_OK);
+        return l.Gemeldet();
+    }
+    if (n == 1) return PruefeNamenEinmal(l);
+    for (size_t i = 0; i < m_Datei.Paare.size(); ++i)
+        if (m_Dok.FindeTeilnehmer(m_Datei.Paare[i].Heim) < 0 || m_Dok.FindeTeilnehmer(m_Datei.Paare[i].Gast) < 0)
+            return l.Falsch(m_Datei.Zeilen[i], L"der Name ist kein Teilnehmer");
+    return true;
+}
+
+bool RndHRDok::RundenImport::PruefeNamenEinmal(importtext::Leser& l) const {
+    const std::vector<rundentext::Paarung>& paare = m_Datei.Paare;
+    for (size_t i = 0; i < 2 * paare.size(); ++i)
+        for (size_t j = i + 1; j < 2 * paare.size(); ++j) {
+            const rundentext::Paarung& a = paare[i / 2];
+            const rundentext::Paarung& b = paare[j / 2];
+            if (rundenname::GleichBeschnitten(i % 2 ? a.Gast : a.Heim, j % 2 ? b.Gast : b.Heim))
+                return l.Falsch(m_Datei.Zeilen[j / 2], L"der Name steht schon in einer früheren Spielzeile");
+        }
+    return true;
+}
+
+void RndHRDok::RundenImport::Besetze(RndHRPartie& p, int heim, int gast, const tm& anstoss) {
+    SetzeZurueck(p);
+    p.TrefferOffen = p.TrefferAuswahl = false;
+    p.Heim = heim;
+    p.Gast = gast;
+    p.Anstoss = anstoss;
+    p.AnstossBekannt = true;
+}
+
+void RndHRDok::RundenImport::BesetzePaarung(Daten& neu, int e, size_t m) const {
+    const int n = m_Datei.Runde;
+    const rundentext::Paarung& paar = m_Datei.Paare[m];
+    RndHRPartie& hin = neu.Eintraege[static_cast<size_t>(e)].Partien[m];
+    const int r = neu.Eintraege[static_cast<size_t>(e)].RueckspielIndex;
+    // Ist eines der beiden Spiele gespielt oder angepfiffen, bleiben beide: sonst ginge ein Ergebnis.
+    const RndHRPartie* rueckDa = r > 0 ? &neu.Eintraege[static_cast<size_t>(r)].Partien[m] : nullptr;
+    if (n > 1 && (hin.Fertig || hin.Laeuft || (rueckDa && (rueckDa->Fertig || rueckDa->Laeuft)))) return;
+    int heim = 2 * static_cast<int>(m), gast = heim + 1;
+    if (n == 1) {
+        neu.Teilnehmer[static_cast<size_t>(heim)].Name = paar.Heim;
+        neu.Teilnehmer[static_cast<size_t>(gast)].Name = paar.Gast;
+    } else {
+        heim = m_Dok.FindeTeilnehmer(paar.Heim);
+        gast = m_Dok.FindeTeilnehmer(paar.Gast);
+    }
+    Besetze(hin, heim, gast, paar.Anstoss);
+    if (r <= 0) return;
+    // Das Rückspiel spiegelt immer sein Hinspiel; ein ausmaskiertes behält Anstoß und Zustand.
+    RndHRPartie& rueck = neu.Eintraege[static_cast<size_t>(r)].Partien[m];
+    if (rueck.Maskiert) {
+        rueck.Heim = gast;
+        rueck.Gast = heim;
+    } else {
+        Besetze(rueck, gast, heim, paar.Anstoss);
+    }
+}
+
+bool RndHRDok::RundenImport::Buche(const std::vector<rundentext::Paarung>&) {
+    const int n = m_Datei.Runde;
+    const int e = n - 1;
+    if (n == 1 &&
+        m_Dok.Melde(L"Beim Import der ersten Runde werden alle Teilnehmer überschrieben und alle nachfolgenden "
+                    L"Runden zurück gesetzt, sind Sie sich sicher?",
+                    L"Import", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+
+    Daten neu = m_Dok.m_D;
+    const size_t plaetze = neu.Eintraege[static_cast<size_t>(e)].Partien.size();
+    for (size_t m = 0; m < m_Datei.Paare.size() && m < plaetze; ++m)
+        BesetzePaarung(neu, e, m);
+    if (n == 1) {
+        // Alle späteren Einträge beginnen von vorn.
+        for (size_t i = 2; i < neu.Eintraege.size(); ++i)
+            for (RndHRPartie& p : neu.Eintraege[i].Partien) {
+                SetzeZurueck(p);
+                p.Heim = p.Gast = -1;
+            }
+        neu.Sieger = neu.Zweiter = neu.Dritter = -1;
+    }
+    // Was der Plan danach hielte, prüft dieselbe Regel wie Speichern und Öffnen.
+    if (m_Dok.Verweigere(Regelbruch(neu)) || !IstStimmig(neu) || !SpiegeltHinspiele(neu)) return false;
+    m_Dok.m_D = std::move(neu);
+    m_Dok.Markiere(aenderung::Plan | aenderung::Namen);
+    return true;
+}
+
 bool RndHRDok::ImportiereRunde(const KvStringW& pfad) {
     if (!GetUmgebung() || m_D.Eintraege.empty() || m_D.Teilnehmer.empty()) return false;
-    rundentext::Rundendatei datei;
-    importtext::Import<rundentext::Paarung> imp = rundentext::RundendateiImport(datei);
-    const int eintraege = GetAnzahlRunden();
-    imp.PruefeAlle = [&](importtext::Leser& l, const std::vector<rundentext::Paarung>&) {
-        const int n = datei.Runde;
-        // Ein Hinspieleintrag (ungerade, ab 1 gezählt) bis zum Endspiel.
-        if (n != 1 && (n < 3 || n % 2 == 0 || n > eintraege)) {
-            Melde(L"Runde muss größer gleich 3 sein und ungerade. Die Runde darf nicht größer sein wie "
-                  L"Anzahl der Gesamtrunden",
-                  L"Kein Import", MB_OK);
-            return l.Gemeldet();
-        }
-        const int plaetze = static_cast<int>(m_D.Eintraege[static_cast<size_t>(n - 1)].Partien.size());
-        if (n == 1 && static_cast<int>(datei.Paare.size()) != plaetze) {
-            Melde(
-                L"Anzahl der Partien stimmt nicht mit der Runde überein, bitte nur ganze Runden importieren",
-                L"Partien", MB_OK);
-            return l.Gemeldet();
-        }
-        if (n == 1)
-            for (size_t i = 0; i < 2 * datei.Paare.size(); ++i)
-                for (size_t j = i + 1; j < 2 * datei.Paare.size(); ++j) {
-                    const rundentext::Paarung& a = datei.Paare[i / 2];
-                    const rundentext::Paarung& b = datei.Paare[j / 2];
-                    if (rundenname::GleichBeschnitten(i % 2 ? a.Gast : a.Heim, j % 2 ? b.Gast : b.Heim))
-                        return l.Falsch(datei.Zeilen[j / 2],
-                                        L"der Name steht schon in einer früheren Spielzeile");
-                }
-        if (n > 1)
-            for (size_t i = 0; i < datei.Paare.size(); ++i)
-                if (FindeTeilnehmer(datei.Paare[i].Heim) < 0 || FindeTeilnehmer(datei.Paare[i].Gast) < 0)
-                    return l.Falsch(datei.Zeilen[i], L"der Name ist kein Teilnehmer");
-        return true;
-    };
-    imp.Buche = [&](std::vector<rundentext::Paarung>&) {
-        const int n = datei.Runde;
-        const int e = n - 1;
-        const int plaetze = static_cast<int>(m_D.Eintraege[static_cast<size_t>(e)].Partien.size());
-        if (n == 1 &&
-            Melde(L"Beim Import der ersten Runde werden alle Teilnehmer überschrieben und alle nachfolgenden "
-                  L"Runden zurück gesetzt, sind Sie sich sicher?",
-                  L"Import", MB_YESNO | MB_ICONQUESTION) != IDYES)
-            return false;
-
-        Daten neu = m_D;
-        const auto besetze = [](RndHRPartie& p, int heim, int gast, const tm& anstoss) {
-            SetzeZurueck(p);
-            p.TrefferOffen = p.TrefferAuswahl = false;
-            p.Heim = heim;
-            p.Gast = gast;
-            p.Anstoss = anstoss;
-            p.AnstossBekannt = true;
-        };
-        for (size_t m = 0; m < datei.Paare.size() && m < static_cast<size_t>(plaetze); ++m) {
-            RndHRPartie& hin = neu.Eintraege[static_cast<size_t>(e)].Partien[m];
-            const int r = neu.Eintraege[static_cast<size_t>(e)].RueckspielIndex;
-            // Ist eines der beiden Spiele gespielt oder angepfiffen, bleiben beide: sonst ginge ein Ergebnis.
-            const RndHRPartie* rueckDa = r > 0 ? &neu.Eintraege[static_cast<size_t>(r)].Partien[m] : nullptr;
-            if (n > 1 && (hin.Fertig || hin.Laeuft || (rueckDa && (rueckDa->Fertig || rueckDa->Laeuft)))) continue;
-            int heim = 2 * static_cast<int>(m), gast = heim + 1;
-            if (n == 1) {
-                neu.Teilnehmer[static_cast<size_t>(heim)].Name = datei.Paare[m].Heim;
-                neu.Teilnehmer[static_cast<size_t>(gast)].Name = datei.Paare[m].Gast;
-            } else {
-                heim = FindeTeilnehmer(datei.Paare[m].Heim);
-                gast = FindeTeilnehmer(datei.Paare[m].Gast);
-            }
-            besetze(hin, heim, gast, datei.Paare[m].Anstoss);
-            if (r > 0) {
-                // Das Rückspiel spiegelt immer sein Hinspiel; ein ausmaskiertes behält Anstoß und Zustand.
-                RndHRPartie& rueck = neu.Eintraege[static_cast<size_t>(r)].Partien[m];
-                if (rueck.Maskiert) {
-                    rueck.Heim = gast;
-                    rueck.Gast = heim;
-                } else {
-                    besetze(rueck, gast, heim, datei.Paare[m].Anstoss);
-                }
-            }
-        }
-        if (n == 1) {
-            // Alle späteren Einträge beginnen von vorn.
-            for (size_t i = 2; i < neu.Eintraege.size(); ++i)
-                for (RndHRPartie& p : neu.Eintraege[i].Partien) {
-                    SetzeZurueck(p);
-                    p.Heim = p.Gast = -1;
-                }
-            neu.Sieger = neu.Zweiter = neu.Dritter = -1;
-        }
-        // Was der Plan danach hielte, prüft dieselbe Regel wie Speichern und Öffnen.
-        if (Verweigere(Regelbruch(neu)) || !IstStimmig(neu) || !SpiegeltHinspiele(neu)) return false;
-        m_D = std::move(neu);
-        Markiere(aenderung::Plan | aenderung::Namen);
-        return true;
-    };
+    RundenImport runde(*this);
     // Eine Runde nimmt jede Endung (die Dateiwahl bietet "*.csv" an).
-    return Importiere(pfad, {rundentext::MaxRundeBytes, false, true}, imp);
+    return Importiere(pfad, {rundentext::MaxRundeBytes, false, true},
+                      importtext::Schritte(runde, runde.Zeilenleser()));
 }
 
 bool RndHRDok::ImportiereTeilnehmer(const KvStringW& pfad) {
@@ -186,38 +216,56 @@ constexpr unsigned long MaxErgebnisBytes = 512000;
 
 } // namespace
 
-bool RndHRDok::ImportiereErgebnisse(const KvStringW& pfad) {
-    importtext::Import<rundentext::Ergebnis> imp = rundentext::ErgebnisImport([this](const KvStringW& heim,
-                                                                                     const KvStringW& gast) {
-        int e = -1, m = -1;
-        return FindePartie(heim, gast, e, m) != nullptr;
-    });
-    // Ein Stand, den der Dialog nicht annähme, lässt die ganze Datei liegen.
-    imp.PruefeAlle = [this](importtext::Leser& l, const std::vector<rundentext::Ergebnis>& alle) {
-        return !Verweigere(rundentext::ErsterFalscherStand(alle)) || l.Gemeldet();
-    };
-    imp.Buche = [this](std::vector<rundentext::Ergebnis>& ergebnisse) {
-        for (rundentext::Ergebnis& x : ergebnisse) {
+// Jede Zeile nennt ein Spiel des Plans; ein Stand, den der Dialog nicht annähme, lässt die ganze Datei liegen.
+// Gebucht wird jedes Ergebnis über dieselbe Regel der Paarung wie aus der Ansicht.
+class RndHRDok::ErgebnisImport {
+public:
+    explicit ErgebnisImport(RndHRDok& dok) : m_Dok(dok) {}
+
+    importtext::Import<rundentext::Ergebnis> Zeilenleser() {
+        return rundentext::ErgebnisImport([this](const KvStringW& heim, const KvStringW& gast) {
             int e = -1, m = -1;
-            RndHRPartie* p = FindePartie(x.Heim, x.Gast, e, m);
-            if (!p) continue;
-            // Auch ein maskiertes Spiel bekommt seine Tore; sein Ergebnis zählt nicht.
-            if (x.MitToren) {
-                rundenplan::ErsetzeTore(*p, x.Tore, GetUmgebung());
-                Markiere();
-            }
-            if (p->Maskiert) continue;
-            // Eine Entscheidung gilt erst, wenn beide Spiele da sind; einen Sieger bei Gleichstand kann die Datei
-            // nicht nennen. Was die Paarung nicht entscheidet, bleibt als Ergebnis dieses Spiels.
-            const bool gleich = x.ToreHeim == x.ToreGast;
-            const RndEntscheidung art = x.Entscheidung && !gleich && KannEntscheiden(e, m)
-                                            ? RndEntscheidung::Entscheidung
-                                            : RndEntscheidung::Normal;
-            if ((gleich && x.Entscheidung) ||
-                TrageErgebnisEin(e, m, x.ToreHeim, x.ToreGast, art, x.ToreHeim > x.ToreGast) == Gleichstand)
-                SpeichereOhneSieger(e, m, x.ToreHeim, x.ToreGast, x.Entscheidung);
-        }
+            return m_Dok.FindePartie(heim, gast, e, m) != nullptr;
+        });
+    }
+    // Ein Stand, den der Dialog nicht annähme, lässt die ganze Datei liegen.
+    bool PruefeAlle(importtext::Leser& l, const std::vector<rundentext::Ergebnis>& alle) {
+        return !m_Dok.Verweigere(rundentext::ErsterFalscherStand(alle)) || l.Gemeldet();
+    }
+    bool Buche(const std::vector<rundentext::Ergebnis>& alle) {
+        for (const rundentext::Ergebnis& e : alle) Buche(e);
         return true;
-    };
-    return Importiere(pfad.getData(), {MaxErgebnisBytes, false, true}, imp);
+    }
+
+    void Buche(const rundentext::Ergebnis& x);
+
+private:
+    RndHRDok& m_Dok;
+};
+
+void RndHRDok::ErgebnisImport::Buche(const rundentext::Ergebnis& x) {
+    int e = -1, m = -1;
+    RndHRPartie* p = m_Dok.FindePartie(x.Heim, x.Gast, e, m);
+    if (!p) return;
+    // Auch ein maskiertes Spiel bekommt seine Tore; sein Ergebnis zählt nicht.
+    if (x.MitToren) {
+        rundenplan::ErsetzeTore(*p, x.Tore, m_Dok.GetUmgebung());
+        m_Dok.Markiere();
+    }
+    if (p->Maskiert) return;
+    // Eine Entscheidung gilt erst, wenn beide Spiele da sind; einen Sieger bei Gleichstand kann die Datei
+    // nicht nennen. Was die Paarung nicht entscheidet, bleibt als Ergebnis dieses Spiels.
+    const bool gleich = x.ToreHeim == x.ToreGast;
+    const RndEntscheidung art = x.Entscheidung && !gleich && m_Dok.KannEntscheiden(e, m)
+                                    ? RndEntscheidung::Entscheidung
+                                    : RndEntscheidung::Normal;
+    if ((gleich && x.Entscheidung) ||
+        m_Dok.TrageErgebnisEin(e, m, x.ToreHeim, x.ToreGast, art, x.ToreHeim > x.ToreGast) == Gleichstand)
+        m_Dok.SpeichereOhneSieger(e, m, x.ToreHeim, x.ToreGast, x.Entscheidung);
+}
+
+bool RndHRDok::ImportiereErgebnisse(const KvStringW& pfad) {
+    ErgebnisImport ergebnisse(*this);
+    return Importiere(pfad.getData(), {MaxErgebnisBytes, false, true},
+                      importtext::Schritte(ergebnisse, ergebnisse.Zeilenleser()));
 }

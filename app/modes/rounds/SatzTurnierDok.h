@@ -217,6 +217,10 @@ private:
     // Name auf beiden Seiten, Satzpunkte außerhalb 0 bis 999, ein fertiger Satz nach der Entscheidung.
     static KvStringW Regelbruch(const Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    // Eine Runde aus Text (SatzTurnierDokImport.cpp): Prüfung und Buchung als eigene Schritte.
+    class RundenImport;
+    // Die Ergebnisse aus Text (SatzTurnierDokImport.cpp): Prüfung und Buchung als eigene Schritte.
+    class ErgebnisImport;
     // Die gewonnenen Sätze jeder Paarung aus ihren fertigen Sätzen; was die Datei hielt, gilt nicht.
     void ZaehleNeu() override;
 

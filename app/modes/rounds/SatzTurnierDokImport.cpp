@@ -56,86 +56,130 @@ bool SatzTurnierDok::ErstelleAusCsv(const KvStringW& pfad) {
     return true;
 }
 
+// Eine Runde aus Text: der Zeilenleser füllt die Rundendatei, Pruefe sieht sie ganz, Buche setzt die Paare
+// in eine Kopie des Plans und übernimmt sie.
+class SatzTurnierDok::RundenImport {
+public:
+    explicit RundenImport(SatzTurnierDok& dok) : m_Dok(dok) {}
+
+    // Der Zeilenleser füllt die Rundendatei, die PruefeAlle und Buche dann ganz sehen.
+    importtext::Import<rundentext::Paarung> Zeilenleser() { return rundentext::RundendateiImport(m_Datei); }
+
+    bool PruefeAlle(importtext::Leser& l, const std::vector<rundentext::Paarung>&);
+    bool Buche(const std::vector<rundentext::Paarung>& paare);
+    // Runde 1 ersetzt die Anmeldung aus den Zeilen; die späteren Runden verlieren Namen und Sätze, ihre
+    // Anstoßzeiten bleiben. Paarungen der Runde 1 ohne Zeile behalten alles.
+    static void ErsetzeAnmeldung(SatzTurnierDok& neu, const std::vector<rundentext::Paarung>& paare);
+    static void BesetzeRunde(SatzTurnierDok& neu, int r, const std::vector<rundentext::Paarung>& paare);
+
+private:
+    SatzTurnierDok& m_Dok;
+    rundentext::Rundendatei m_Datei;
+};
+
+bool SatzTurnierDok::RundenImport::PruefeAlle(importtext::Leser& l, const std::vector<rundentext::Paarung>&) {
+    if (m_Datei.Runde > m_Dok.GetAnzahlRunden()) {
+        m_Dok.Melde(L"importierte Runde zu groß", L"Runde stimmt nicht", MB_OK | MB_ICONERROR);
+        return l.Gemeldet();
+    }
+    return m_Datei.Runde >= 1 || l.Falsch(1, L"die Runde muss mindestens 1 sein");
+}
+
+void SatzTurnierDok::RundenImport::ErsetzeAnmeldung(SatzTurnierDok& neu,
+                                                    const std::vector<rundentext::Paarung>& paare) {
+    neu.m_D.Teilnehmer.clear();
+    for (const rundentext::Paarung& p : paare)
+        for (const KvStringW* name : {&p.Heim, &p.Gast})
+            if (static_cast<int>(neu.m_D.Teilnehmer.size()) < neu.m_D.AnzahlTeilnehmer) neu.AddTeilnehmer(*name);
+    for (size_t rr = 1; rr < neu.m_D.Runden.size(); ++rr)
+        for (SatzRundenPartie& p : neu.m_D.Runden[rr].Partien) {
+            p.Heim = p.Gast = L"";
+            LeerePartie(p, p.BestOf);
+        }
+}
+
+void SatzTurnierDok::RundenImport::BesetzeRunde(SatzTurnierDok& neu, int r,
+                                                const std::vector<rundentext::Paarung>& paare) {
+    std::vector<SatzRundenPartie>& partien = neu.m_D.Runden[static_cast<size_t>(r)].Partien;
+    // In Runde 1 beginnt jede Paarung mit Zeile neu; später behält eine begonnene alles.
+    const auto bleibt = [r](const SatzRundenPartie& p) { return r > 0 && HatBegonnen(p); };
+    // Erst die Namen aller Paarungen weg, die neu besetzt werden: ein Name darf in eine andere wandern.
+    for (size_t m = 0; m < partien.size() && m < paare.size(); ++m)
+        if (!bleibt(partien[m])) partien[m].Heim = partien[m].Gast = L"";
+    for (size_t m = 0; m < partien.size() && m < paare.size(); ++m) {
+        SatzRundenPartie& ziel = partien[m];
+        if (bleibt(ziel)) continue;
+        if (neu.IstTeilnehmer(paare[m].Heim) && !neu.IstTeilnehmerInRunde(paare[m].Heim, r))
+            ziel.Heim = paare[m].Heim;
+        if (neu.IstTeilnehmer(paare[m].Gast) && !neu.IstTeilnehmerInRunde(paare[m].Gast, r))
+            ziel.Gast = paare[m].Gast;
+        ziel.Anstoss = paare[m].Anstoss;
+        ziel.AnstossBekannt = true;
+        LeerePartie(ziel, ziel.BestOf);
+    }
+}
+
+bool SatzTurnierDok::RundenImport::Buche(const std::vector<rundentext::Paarung>& paare) {
+    const int r = m_Datei.Runde - 1;
+    if (r == 0 &&
+        m_Dok.Melde(L"Beim Import der ersten Runde werden alle Teilnehmer überschrieben und alle nachfolgenden "
+                    L"Runden zurück gesetzt, sind Sie sich sicher?",
+                    L"Import", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+    SatzTurnierDok neu;
+    neu.m_D = m_Dok.m_D;
+    if (r == 0) ErsetzeAnmeldung(neu, paare);
+    BesetzeRunde(neu, r, paare);
+    m_Dok.m_D = std::move(neu.m_D);
+    m_Dok.Markiere(aenderung::Plan | aenderung::Namen);
+    return true;
+}
+
 bool SatzTurnierDok::ImportiereRunde(const KvStringW& pfad) {
     if (!GetUmgebung() || m_D.Runden.empty()) return false;
-    rundentext::Rundendatei datei;
-    importtext::Import<rundentext::Paarung> imp = rundentext::RundendateiImport(datei);
-    imp.PruefeAlle = [&](importtext::Leser& l, const std::vector<rundentext::Paarung>&) {
-        if (datei.Runde > GetAnzahlRunden()) {
-            Melde(L"importierte Runde zu groß", L"Runde stimmt nicht", MB_OK | MB_ICONERROR);
-            return l.Gemeldet();
-        }
-        return datei.Runde >= 1 || l.Falsch(1, L"die Runde muss mindestens 1 sein");
-    };
-    imp.Buche = [&](std::vector<rundentext::Paarung>& paare) {
-        const int runde = datei.Runde;
-        if (runde == 1 &&
-            Melde(L"Beim Import der ersten Runde werden alle Teilnehmer überschrieben und alle nachfolgenden "
-                  L"Runden zurück gesetzt, sind Sie sich sicher?",
-                  L"Import", MB_YESNO | MB_ICONQUESTION) != IDYES)
-            return false;
-
-        SatzTurnierDok neu;
-        neu.m_D = m_D;
-        const int r = runde - 1;
-        if (r == 0) {
-            // Runde 1 ersetzt die Anmeldung aus den Zeilen; die späteren Runden verlieren Namen und Sätze, ihre
-            // Anstoßzeiten bleiben. Paarungen der Runde 1 ohne Zeile behalten alles.
-            neu.m_D.Teilnehmer.clear();
-            for (const rundentext::Paarung& p : paare)
-                for (const KvStringW* name : {&p.Heim, &p.Gast})
-                    if (static_cast<int>(neu.m_D.Teilnehmer.size()) < neu.m_D.AnzahlTeilnehmer)
-                        neu.AddTeilnehmer(*name);
-            for (size_t rr = 1; rr < neu.m_D.Runden.size(); ++rr)
-                for (SatzRundenPartie& p : neu.m_D.Runden[rr].Partien) {
-                    p.Heim = p.Gast = L"";
-                    LeerePartie(p, p.BestOf);
-                }
-        }
-        std::vector<SatzRundenPartie>& partien = neu.m_D.Runden[static_cast<size_t>(r)].Partien;
-        // In Runde 1 beginnt jede Paarung mit Zeile neu; später behält eine begonnene alles.
-        const auto bleibt = [r](const SatzRundenPartie& p) { return r > 0 && HatBegonnen(p); };
-        // Erst die Namen aller Paarungen weg, die neu besetzt werden: ein Name darf in eine andere wandern.
-        for (size_t m = 0; m < partien.size() && m < paare.size(); ++m)
-            if (!bleibt(partien[m])) partien[m].Heim = partien[m].Gast = L"";
-        for (size_t m = 0; m < partien.size() && m < paare.size(); ++m) {
-            SatzRundenPartie& ziel = partien[m];
-            if (bleibt(ziel)) continue;
-            if (neu.IstTeilnehmer(paare[m].Heim) && !neu.IstTeilnehmerInRunde(paare[m].Heim, r))
-                ziel.Heim = paare[m].Heim;
-            if (neu.IstTeilnehmer(paare[m].Gast) && !neu.IstTeilnehmerInRunde(paare[m].Gast, r))
-                ziel.Gast = paare[m].Gast;
-            ziel.Anstoss = paare[m].Anstoss;
-            ziel.AnstossBekannt = true;
-            LeerePartie(ziel, ziel.BestOf);
-        }
-        m_D = std::move(neu.m_D);
-        Markiere(aenderung::Plan | aenderung::Namen);
-        return true;
-    };
-    return Importiere(pfad, {rundentext::MaxBytes, true, true}, imp);
+    RundenImport runde(*this);
+    return Importiere(pfad, {rundentext::MaxBytes, true, true}, importtext::Schritte(runde, runde.Zeilenleser()));
 }
 
 // ---------------------------------------------------------------- Ergebnisse
 
+// Jede Zeile ist ein Satz eines Spiels des Plans; ein Stand, den der Dialog nicht annähme, lässt die ganze
+// Datei liegen.
+class SatzTurnierDok::ErgebnisImport {
+public:
+    explicit ErgebnisImport(SatzTurnierDok& dok) : m_Dok(dok) {}
+
+    importtext::Import<rundentext::SatzErgebnis> Zeilenleser() {
+        return rundentext::SatzErgebnisImport();
+    }
+    // Ein Stand, den der Dialog nicht annähme, lässt die ganze Datei liegen.
+    bool PruefeAlle(importtext::Leser& l, const std::vector<rundentext::SatzErgebnis>& alle) {
+        return !m_Dok.Verweigere(rundentext::ErsterFalscherStand(alle)) || l.Gemeldet();
+    }
+    bool Buche(const std::vector<rundentext::SatzErgebnis>& alle) {
+        for (const rundentext::SatzErgebnis& e : alle) Buche(e);
+        return true;
+    }
+
+    void Buche(const rundentext::SatzErgebnis& e);
+
+private:
+    SatzTurnierDok& m_Dok;
+};
+
+void SatzTurnierDok::ErgebnisImport::Buche(const rundentext::SatzErgebnis& e) {
+    int r = -1, m = -1;
+    const SatzPartien* satz = m_Dok.FindeSatz(e.Heim, e.Gast, e.Satz, r, m);
+    if (!satz) return;
+    // Ein Satz, der schon fertig ist, wird neu eingetragen: erst zählt die Paarung ohne ihn.
+    if (satz->SatzFertig) m_Dok.ZaehleSaetze(r, m, e.Satz);
+    // Gleiche Punkte zählen für niemanden.
+    m_Dok.TrageSatzEin(r, m, e.Satz, e.PunkteHeim, e.PunkteGast);
+}
+
 bool SatzTurnierDok::ImportiereErgebnisse(const KvStringW& pfad) {
     if (!GetUmgebung() || pfad.getCount() == 0) return false;
-    importtext::Import<rundentext::SatzErgebnis> imp = rundentext::SatzErgebnisImport();
-    // Ein Stand, den der Dialog nicht annähme, lässt die ganze Datei liegen.
-    imp.PruefeAlle = [this](importtext::Leser& l, const std::vector<rundentext::SatzErgebnis>& alle) {
-        return !Verweigere(rundentext::ErsterFalscherStand(alle)) || l.Gemeldet();
-    };
-    imp.Buche = [this](std::vector<rundentext::SatzErgebnis>& ergebnisse) {
-        for (const rundentext::SatzErgebnis& e : ergebnisse) {
-            int r = -1, m = -1;
-            const SatzPartien* satz = FindeSatz(e.Heim, e.Gast, e.Satz, r, m);
-            if (!satz) continue;
-            // Ein Satz, der schon fertig ist, wird neu eingetragen: erst zählt die Paarung ohne ihn.
-            if (satz->SatzFertig) ZaehleSaetze(r, m, e.Satz);
-            // Gleiche Punkte zählen für niemanden.
-            TrageSatzEin(r, m, e.Satz, e.PunkteHeim, e.PunkteGast);
-        }
-        return true;
-    };
-    return Importiere(pfad, {rundentext::MaxBytes, true, true}, imp);
+    ErgebnisImport ergebnisse(*this);
+    return Importiere(pfad, {rundentext::MaxBytes, true, true},
+                      importtext::Schritte(ergebnisse, ergebnisse.Zeilenleser()));
 }

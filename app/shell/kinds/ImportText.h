@@ -162,6 +162,23 @@ template <class Satz> struct Import {
     std::function<bool(std::vector<Satz>&)> Buche;
 };
 
+// Das Gerüst aus einem Importtyp der Art mit benannten Schritten: Kopf(l), Lies(l, saetze), Pruefe(l, satz),
+// PruefeAlle(l, saetze) und Buche(saetze), soweit er sie öffentlich hat; basis bringt, was die Art nicht selbst
+// schreibt (etwa einen gemeinsamen Zeilenleser). art muss leben, solange das Gerüst läuft.
+template <class Satz, class Art> Import<Satz> Schritte(Art& art, Import<Satz> basis = {}) {
+    if constexpr (requires(Leser& l) { art.Kopf(l); })
+        basis.Kopf = [&art](Leser& l) { return art.Kopf(l); };
+    if constexpr (requires(Leser& l, std::vector<Satz>& v) { art.Lies(l, v); })
+        basis.Lies = [&art](Leser& l, std::vector<Satz>& v) { return art.Lies(l, v); };
+    if constexpr (requires(Leser& l, const Satz& s) { art.Pruefe(l, s); })
+        basis.Pruefe = [&art](Leser& l, const Satz& s) { return art.Pruefe(l, s); };
+    if constexpr (requires(Leser& l, const std::vector<Satz>& v) { art.PruefeAlle(l, v); })
+        basis.PruefeAlle = [&art](Leser& l, const std::vector<Satz>& v) { return art.PruefeAlle(l, v); };
+    if constexpr (requires(std::vector<Satz>& v) { art.Buche(v); })
+        basis.Buche = [&art](std::vector<Satz>& v) { return art.Buche(v); };
+    return basis;
+}
+
 // Liest die Zeilen durch imp; false mit dem ersten Fehler in f, und dann wurde nichts gebucht. Scheitert
 // erst Buche, bleibt f leer (die Buchung meldet selbst).
 template <class Satz> bool Fuehre(const Import<Satz>& imp, const KvArray<Zeile>& zeilen, Fehler& f) {

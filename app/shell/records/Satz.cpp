@@ -291,13 +291,13 @@ bool Innen(const Gdiplus::RectF& k, float x, float y) {
 
 } // namespace
 
-SatzJgJRundenPartie* satzbild::PartieAnPunkt(SatzJgJRunden& runde, float x, float y, int& art,
+SatzJgJRundenPartie* satzbild::PartieAnPunkt(SatzJgJRunden* runde, float x, float y, int& art,
                                              SatzJgjSpiele** spiel, SatzPartien** satz) {
     art = PunktNichts;
     if (spiel) *spiel = nullptr;
     if (satz) *satz = nullptr;
-    for (long long i = 0; i < runde.Partien.GetAnzahlElemente(); ++i) {
-        SatzJgJRundenPartie& p = runde.Partien[i];
+    for (long long i = 0; runde && i < runde->Partien.GetAnzahlElemente(); ++i) {
+        SatzJgJRundenPartie& p = runde->Partien[i];
         const float m = p.Rechteck.Width / 2;
         const float t = p.Rechteck.Y + 25;
         if (y >= t && y < t + 25) {

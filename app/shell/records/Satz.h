@@ -140,9 +140,9 @@ namespace satzbild {
 enum PunktArt { PunktNichts = 0, PunktHeim = 1, PunktGast = 2, PunktSpiel = 3 };
 // Ein Namensfeld einer Partie (Art 1, 2: die Zeile ab 25 unter ihrer Oberkante, links und rechts der Mitte)
 // oder ein Satz eines Spiels (Art 3 mit Spiel und Satz). Ein Punkt in einem Spiel, aber in keinem Satz, meldet
-// Art 3 und das Spiel ohne Partie.
-SatzJgJRundenPartie* PartieAnPunkt(SatzJgJRunden& runde, float x, float y, int& art, SatzJgjSpiele** spiel,
-                                   SatzPartien** satz);
+// Art 3 und das Spiel ohne Partie. Ohne Runde liegt dort nichts.
+SatzJgJRundenPartie* PartieAnPunkt(SatzJgJRunden* runde, float x, float y, int& art,
+                                   SatzJgjSpiele** spiel = nullptr, SatzPartien** satz = nullptr);
 // Die Stellen 0 … n - 1 der Partien nach Anstoß (Tauschsortierung, gleiche in Planfolge).
 void NachAnstoss(const SatzJgJRunden& runde, KvArray<int>& folge);
 

@@ -81,26 +81,116 @@ UINT Senkrecht(Gdiplus::StringAlignment a) {
     return a == Gdiplus::StringAlignmentCenter ? DT_VCENTER : a == Gdiplus::StringAlignmentFar ? DT_BOTTOM : DT_TOP;
 }
 
-bool MitGdi(Gdiplus::Graphics& g, const wchar_t* text, int laenge, const Gdiplus::Font& schrift,
-            const Gdiplus::RectF& r, const Gdiplus::StringFormat& format, const Gdiplus::Brush& pinsel) {
+// Was GDI von einem Text wissen muss, den es wie GDI+ schreiben soll.
+struct GdiText {
+    Gdiplus::Color Farbe;
+    Gdiplus::REAL Welt[6] = {};
+    LOGFONTW Schrift{};
+    INT Merkmale = 0;
+
+    bool Umgeformt() const { return Welt[0] != 1 || Welt[3] != 1 || Welt[4] != 0 || Welt[5] != 0; }
+};
+
+// Nur was GDI genauso kann: deckende Vollfarbe, eine Zeile ohne Steuerzeichen, Pixel ohne Maßstab, kein
+// Format außer NoWrap und NoClip, eine Welt ohne Drehung und Spiegelung.
+bool AlsGdiText(Gdiplus::Graphics& g, const wchar_t* text, int laenge, const Gdiplus::Font& schrift,
+                const Gdiplus::StringFormat& format, const Gdiplus::Brush& pinsel, GdiText& t) {
     if (pinsel.GetType() != Gdiplus::BrushTypeSolidColor) return false;
-    Gdiplus::Color farbe;
-    if (static_cast<const Gdiplus::SolidBrush&>(pinsel).GetColor(&farbe) != Gdiplus::Ok || farbe.GetA() != 255)
+    if (static_cast<const Gdiplus::SolidBrush&>(pinsel).GetColor(&t.Farbe) != Gdiplus::Ok || t.Farbe.GetA() != 255)
         return false;
     for (int i = 0; i < laenge; ++i)
         if (text[i] == L'\n' || text[i] == L'\r' || text[i] == L'\t') return false;
     const Gdiplus::Unit einheit = g.GetPageUnit();
     if ((einheit != Gdiplus::UnitPixel && einheit != Gdiplus::UnitDisplay) || g.GetPageScale() != 1.0f) return false;
-    const INT merkmale = format.GetFormatFlags();
-    if (merkmale & ~(Gdiplus::StringFormatFlagsNoWrap | Gdiplus::StringFormatFlagsNoClip)) return false;
+    t.Merkmale = format.GetFormatFlags();
+    if (t.Merkmale & ~(Gdiplus::StringFormatFlagsNoWrap | Gdiplus::StringFormatFlagsNoClip)) return false;
     Gdiplus::Matrix welt;
-    Gdiplus::REAL m[6] = {};
-    if (g.GetTransform(&welt) != Gdiplus::Ok || welt.GetElements(m) != Gdiplus::Ok) return false;
-    if (m[1] != 0 || m[2] != 0 || m[0] <= 0 || m[3] <= 0) return false;
-    LOGFONTW lf{};
-    if (schrift.GetLogFontW(&g, &lf) != Gdiplus::Ok) return false;
-    lf.lfQuality = Qualitaet(g.GetTextRenderingHint());
+    if (g.GetTransform(&welt) != Gdiplus::Ok || welt.GetElements(t.Welt) != Gdiplus::Ok) return false;
+    if (t.Welt[1] != 0 || t.Welt[2] != 0 || t.Welt[0] <= 0 || t.Welt[3] <= 0) return false;
+    if (schrift.GetLogFontW(&g, &t.Schrift) != Gdiplus::Ok) return false;
+    t.Schrift.lfQuality = Qualitaet(g.GetTextRenderingHint());
+    return true;
+}
 
+// Der DC gehört GDI+ und der Ansicht: was hier gesetzt wird, geht am Ende zurück, nur die Schrift nicht.
+// Unter Wine kostet jedes Auswählen einer Schrift ein Vielfaches des Schreibens; bleibt sie ausgewählt,
+// schreibt der nächste Text derselben Schrift ohne Wechsel (eine aus dem Vorrat verdrängte wird vorher
+// abgewählt, siehe GdiSchriften::Hole).
+class GdiZustand {
+public:
+    GdiZustand(HDC dc, HRGN region, const GdiText& t, HFONT schrift) : m_Dc(dc), m_Region(region) {
+        if (m_Region) {
+            m_AlterAusschnitt.Besitze(::CreateRectRgn(0, 0, 0, 0));
+            m_HatteAusschnitt = !m_AlterAusschnitt.IstLeer() && ::GetClipRgn(dc, m_AlterAusschnitt) == 1;
+            ::ExtSelectClipRgn(dc, m_Region, RGN_AND);
+        }
+        m_Umgeformt = t.Umgeformt();
+        if (m_Umgeformt) {
+            m_AlterModus = ::SetGraphicsMode(dc, GM_ADVANCED);
+            ::GetWorldTransform(dc, &m_AlteForm);
+            const XFORM xf{t.Welt[0], t.Welt[1], t.Welt[2], t.Welt[3], t.Welt[4], t.Welt[5]};
+            ::ModifyWorldTransform(dc, &xf, MWT_LEFTMULTIPLY);
+        }
+        if (::GetCurrentObject(dc, OBJ_FONT) != schrift) ::SelectObject(dc, schrift);
+        m_AlteFarbe = ::SetTextColor(dc, RGB(t.Farbe.GetR(), t.Farbe.GetG(), t.Farbe.GetB()));
+        m_AlterHintergrund = ::SetBkMode(dc, TRANSPARENT);
+        m_AlteAusrichtung = ::SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    }
+    ~GdiZustand() {
+        ::SetTextAlign(m_Dc, m_AlteAusrichtung);
+        ::SetBkMode(m_Dc, m_AlterHintergrund);
+        ::SetTextColor(m_Dc, m_AlteFarbe);
+        if (m_Umgeformt) {
+            ::SetWorldTransform(m_Dc, &m_AlteForm);
+            if (m_AlterModus) ::SetGraphicsMode(m_Dc, m_AlterModus);
+        }
+        if (m_Region) ::SelectClipRgn(m_Dc, m_HatteAusschnitt ? m_AlterAusschnitt.Get() : nullptr);
+    }
+    GdiZustand(const GdiZustand&) = delete;
+    GdiZustand& operator=(const GdiZustand&) = delete;
+
+private:
+    HDC m_Dc;
+    HRGN m_Region;
+    KvRegionHalter m_AlterAusschnitt;
+    bool m_HatteAusschnitt = false;
+    bool m_Umgeformt = false;
+    XFORM m_AlteForm{};
+    int m_AlterModus = 0;
+    COLORREF m_AlteFarbe = 0;
+    int m_AlterHintergrund = 0;
+    UINT m_AlteAusrichtung = 0;
+};
+
+// Schreibt den Text in den Rahmen, wie GDI+ ihn ausrichtet.
+void SchreibeMitGdi(HDC dc, const wchar_t* text, int laenge, const GdiText& t, const Gdiplus::RectF& r,
+                    const Gdiplus::StringFormat& format) {
+    // GDI+ lässt vorn und hinten je ein Sechstel der Schrifthöhe frei.
+    const float rand = static_cast<float>(std::abs(t.Schrift.lfHeight)) / 6.0f;
+    const Gdiplus::StringAlignment waagrecht = format.GetAlignment(), senkrecht = format.GetLineAlignment();
+    RECT rahmen{};
+    Achse(r.X, r.Width, waagrecht, rand, rahmen.left, rahmen.right);
+    Achse(r.Y, r.Height, senkrecht, 0, rahmen.top, rahmen.bottom);
+    UINT art = DT_NOPREFIX | Waagrecht(waagrecht);
+    if ((t.Merkmale & Gdiplus::StringFormatFlagsNoClip) || r.Width <= 0 || r.Height <= 0) art |= DT_NOCLIP;
+    if ((t.Merkmale & Gdiplus::StringFormatFlagsNoWrap) || r.Width <= 0) {
+        art |= DT_SINGLELINE | Senkrecht(senkrecht);
+    } else {
+        art |= DT_WORDBREAK;
+        if (senkrecht != Gdiplus::StringAlignmentNear) {
+            RECT mass = rahmen;
+            const int hoehe = ::DrawTextW(dc, text, laenge, &mass, art | DT_CALCRECT);
+            const LONG frei = rahmen.bottom - rahmen.top - hoehe;
+            rahmen.top += senkrecht == Gdiplus::StringAlignmentCenter ? frei / 2 : frei;
+        }
+    }
+    ::DrawTextW(dc, text, laenge, &rahmen, art);
+}
+
+bool MitGdi(Gdiplus::Graphics& g, const wchar_t* text, int laenge, const Gdiplus::Font& schrift,
+            const Gdiplus::RectF& r, const Gdiplus::StringFormat& format, const Gdiplus::Brush& pinsel) {
+    GdiText t;
+    if (!AlsGdiText(g, text, laenge, schrift, format, pinsel, t)) return false;
     // Der Ausschnitt von GDI+ (etwa der ausgesparte Kopf eines Baums) gilt auch für GDI, in Gerätepunkten.
     Gdiplus::Region ausschnitt;
     KvRegionHalter region;
@@ -116,64 +206,15 @@ bool MitGdi(Gdiplus::Graphics& g, const wchar_t* text, int laenge, const Gdiplus
         dc = nullptr;
     }
     static GdiSchriften schriften;
-    HFONT gdiSchrift = dc ? schriften.Hole(lf, dc) : nullptr;
+    HFONT gdiSchrift = dc ? schriften.Hole(t.Schrift, dc) : nullptr;
     if (!gdiSchrift) {
         if (dc) g.ReleaseHDC(dc);
         return false;
     }
-    // Der DC gehört GDI+ und der Ansicht: was hier gesetzt wird, geht danach zurück, nur die Schrift nicht.
-    // Unter Wine kostet jedes Auswählen einer Schrift ein Vielfaches des Schreibens; bleibt sie ausgewählt,
-    // schreibt der nächste Text derselben Schrift ohne Wechsel (eine aus dem Vorrat verdrängte wird vorher
-    // abgewählt, siehe GdiSchriften::Hole).
-    KvRegionHalter alterAusschnitt;
-    bool hatteAusschnitt = false;
-    if (!region.IstLeer()) {
-        alterAusschnitt.Besitze(::CreateRectRgn(0, 0, 0, 0));
-        hatteAusschnitt = !alterAusschnitt.IstLeer() && ::GetClipRgn(dc, alterAusschnitt) == 1;
-        ::ExtSelectClipRgn(dc, region, RGN_AND);
+    {
+        GdiZustand zustand(dc, region.IstLeer() ? nullptr : region.Get(), t, gdiSchrift);
+        SchreibeMitGdi(dc, text, laenge, t, r, format);
     }
-    const bool umgeformt = m[0] != 1 || m[3] != 1 || m[4] != 0 || m[5] != 0;
-    XFORM alteForm{};
-    int alterModus = 0;
-    if (umgeformt) {
-        alterModus = ::SetGraphicsMode(dc, GM_ADVANCED);
-        ::GetWorldTransform(dc, &alteForm);
-        const XFORM xf{m[0], m[1], m[2], m[3], m[4], m[5]};
-        ::ModifyWorldTransform(dc, &xf, MWT_LEFTMULTIPLY);
-    }
-    if (::GetCurrentObject(dc, OBJ_FONT) != gdiSchrift) ::SelectObject(dc, gdiSchrift);
-    const COLORREF alteFarbe = ::SetTextColor(dc, RGB(farbe.GetR(), farbe.GetG(), farbe.GetB()));
-    const int alterHintergrund = ::SetBkMode(dc, TRANSPARENT);
-    const UINT alteAusrichtung = ::SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-
-    // GDI+ lässt vorn und hinten je ein Sechstel der Schrifthöhe frei.
-    const float rand = static_cast<float>(std::abs(lf.lfHeight)) / 6.0f;
-    const Gdiplus::StringAlignment waagrecht = format.GetAlignment(), senkrecht = format.GetLineAlignment();
-    RECT rahmen{};
-    Achse(r.X, r.Width, waagrecht, rand, rahmen.left, rahmen.right);
-    Achse(r.Y, r.Height, senkrecht, 0, rahmen.top, rahmen.bottom);
-    UINT art = DT_NOPREFIX | Waagrecht(waagrecht);
-    if ((merkmale & Gdiplus::StringFormatFlagsNoClip) || r.Width <= 0 || r.Height <= 0) art |= DT_NOCLIP;
-    if ((merkmale & Gdiplus::StringFormatFlagsNoWrap) || r.Width <= 0) {
-        art |= DT_SINGLELINE | Senkrecht(senkrecht);
-    } else {
-        art |= DT_WORDBREAK;
-        if (senkrecht != Gdiplus::StringAlignmentNear) {
-            RECT mass = rahmen;
-            const int hoehe = ::DrawTextW(dc, text, laenge, &mass, art | DT_CALCRECT);
-            const LONG frei = rahmen.bottom - rahmen.top - hoehe;
-            rahmen.top += senkrecht == Gdiplus::StringAlignmentCenter ? frei / 2 : frei;
-        }
-    }
-    ::DrawTextW(dc, text, laenge, &rahmen, art);
-    ::SetTextAlign(dc, alteAusrichtung);
-    ::SetBkMode(dc, alterHintergrund);
-    ::SetTextColor(dc, alteFarbe);
-    if (umgeformt) {
-        ::SetWorldTransform(dc, &alteForm);
-        if (alterModus) ::SetGraphicsMode(dc, alterModus);
-    }
-    if (!region.IstLeer()) ::SelectClipRgn(dc, hatteAusschnitt ? alterAusschnitt.Get() : nullptr);
     g.ReleaseHDC(dc);
     return true;
 }

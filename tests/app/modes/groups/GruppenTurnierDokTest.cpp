@@ -2,6 +2,7 @@
 // und Zurücknehmen je Tabellenart, die Platzierungsfolgen mit ihren Plätzen, Punkte neu, Suchen, Laufmarken.
 #include "tests/app/modes/groups/GruppenTestHilfe.h"
 
+#include "app/modes/groups/GruppenPunkt.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
 
 #include <algorithm>
@@ -515,16 +516,16 @@ TEST(GruppenPlan, TrefferpruefungJeGruppe) {
     b0->Rechteck = Gdiplus::RectF(0, 40, 800, 80);
     b0->TrefferKnopf = Gdiplus::RectF(5, 84, 32, 32);
     int partie = -1, art = 0, tor = -1;
-    EXPECT_TRUE(dok.FindePartieAnPunkt(1, POINT{400, 60}, partie, art, tor));
+    EXPECT_TRUE(gruppenpunkt::PartieAnPunkt(dok, 1, POINT{400, 60}, partie, art, tor));
     EXPECT_EQ(partie, 0);
     EXPECT_EQ(art, GruppenTurnierDok::PunktSpiel);
-    EXPECT_TRUE(dok.FindePartieAnPunkt(1, POINT{10, 90}, partie, art, tor));
+    EXPECT_TRUE(gruppenpunkt::PartieAnPunkt(dok, 1, POINT{10, 90}, partie, art, tor));
     EXPECT_EQ(art, GruppenTurnierDok::PunktUmschalter);
-    EXPECT_FALSE(dok.FindePartieAnPunkt(0, POINT{400, 60}, partie, art, tor));
-    EXPECT_FALSE(dok.FindePartieAnPunkt(2, POINT{400, 60}, partie, art, tor));
+    EXPECT_FALSE(gruppenpunkt::PartieAnPunkt(dok, 0, POINT{400, 60}, partie, art, tor));
+    EXPECT_FALSE(gruppenpunkt::PartieAnPunkt(dok, 2, POINT{400, 60}, partie, art, tor));
     // Ohne Namen liegt das Spiel nicht aus: seine alten Kästen treffen nichts.
     b0->Heim->Name = KvStringW(L"");
-    EXPECT_FALSE(dok.FindePartieAnPunkt(1, POINT{400, 60}, partie, art, tor));
+    EXPECT_FALSE(gruppenpunkt::PartieAnPunkt(dok, 1, POINT{400, 60}, partie, art, tor));
 }
 
 // Die besonderen Plätze gelten in jeder Gruppe; ein Platz jenseits der Gruppengröße bleibt nur in der

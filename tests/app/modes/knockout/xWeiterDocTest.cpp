@@ -1,5 +1,6 @@
 // xWeiter / xRaus: die vier Pläne, Namen, Felder, Ergebnisse, das Zurücknehmen und die Datei.
 #include "app/modes/knockout/xWeiterDoc.h"
+#include "app/modes/knockout/xWeiterPunkt.h"
 #include "app/shell/records/EingabeRegeln.h"
 
 #include "tests/support/KvDateiPruefung.h"
@@ -245,12 +246,12 @@ TEST(XWeiter, ZugriffeNamenUndFelder) {
     for (const auto& q : punkte) {
         XWeiterPartie* getroffen = nullptr;
         int teil = -5;
-        EXPECT_EQ(dok.FindePartieAnPunkt(&getroffen, teil, POINT{q.x, q.y}), q.gruppe) << q.x << "," << q.y;
+        EXPECT_EQ(xweiterpunkt::PartieAnPunkt(dok, &getroffen, teil, POINT{q.x, q.y}), q.gruppe) << q.x << "," << q.y;
         EXPECT_EQ(teil, q.teil) << q.x << "," << q.y;
         EXPECT_EQ(getroffen, q.teil ? p : nullptr);
     }
     int teil = 9;
-    EXPECT_EQ(dok.FindePartieAnPunkt(nullptr, teil, POINT{300, 100}), -1);
+    EXPECT_EQ(xweiterpunkt::PartieAnPunkt(dok, nullptr, teil, POINT{300, 100}), -1);
     EXPECT_EQ(teil, 0);
 }
 

@@ -467,13 +467,13 @@ TEST(SatzJgjPlanDok, TrefferFolgeUndSatzfreigabe) {
         int art = -1;
         SatzJgjSpiele* spiel = nullptr;
         SatzPartien* satz = nullptr;
-        SatzJgJRundenPartie* treffer = dok.GetPartieAnPunkt(0, f.x, f.y, art, &spiel, &satz);
+        SatzJgJRundenPartie* treffer = satzbild::PartieAnPunkt(dok.GetRunde(0), f.x, f.y, art, &spiel, &satz);
         EXPECT_EQ(art, f.art);
         EXPECT_EQ(treffer, f.partie ? &p : nullptr);
         EXPECT_EQ(satz, f.satz >= 0 ? &p.Spiele[0].Saetze[f.satz] : nullptr);
     }
     int art = -1;
-    EXPECT_EQ(dok.GetPartieAnPunkt(4, 250, 125, art), nullptr);
+    EXPECT_EQ(satzbild::PartieAnPunkt(dok.GetRunde(4), 250, 125, art), nullptr);
 
     // Freigabe des letzten Satzes: bei Best of 3 erst bei 1:1, bei Best of 5 bei drei Sätzen ohne Sieger.
     struct Freigabe {

@@ -1,3 +1,5 @@
+#include "app/modes/roundrobin/JgjPunkt.h"
+
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 
 namespace {
@@ -16,17 +18,19 @@ bool InnenLtrb(int l, int o, int r, int u, POINT pt) {
 
 } // namespace
 
-Partie* JgJTurnierDok::GetPartieAnPunkt(int runde, POINT pt, int& art, int& tor, int* seite) {
-    art = PunktNichts;
+Partie* jgjpunkt::PartieAnPunkt(JgJTurnierDok& dok, int runde, POINT pt, int& art, int& tor, int* seite) {
+    art = JgJTurnierDok::PunktNichts;
     tor = -1;
     if (seite) *seite = 0;
-    const int k = m_D.PartienProRunde;
-    if (runde < 0 || runde >= m_D.AnzahlRunden || !m_D.Partien || k <= 0 || runde * k >= m_D.AnzahlPartien)
+    const int k = dok.GetPartienProRunde();
+    if (runde < 0 || runde >= dok.GetAnzahlRunden() || k <= 0 || runde * k >= dok.GetAnzahlPartien())
         return nullptr;
-    for (int i = runde * k; i < runde * k + k && i < m_D.AnzahlPartien; ++i) {
-        Partie& p = m_D.Partien[i];
+    for (int i = runde * k; i < runde * k + k && i < dok.GetAnzahlPartien(); ++i) {
+        Partie* q = dok.GetPartie(i);
+        if (!q) return nullptr;
+        Partie& p = *q;
         if (Innen(p.Rechteck, pt)) {
-            art = Innen(p.TrefferKnopf, pt) ? PunktUmschalter : PunktSpiel;
+            art = Innen(p.TrefferKnopf, pt) ? JgJTurnierDok::PunktUmschalter : JgJTurnierDok::PunktSpiel;
             if (seite) {
                 const int l = static_cast<int>(p.Rechteck.X), o = static_cast<int>(p.Rechteck.Y);
                 const int m = (l + l + static_cast<int>(p.Rechteck.Width)) / 2;
@@ -39,21 +43,21 @@ Partie* JgJTurnierDok::GetPartieAnPunkt(int runde, POINT pt, int& art, int& tor,
         }
         if (!p.TrefferOffen) continue;
         if (Innen(p.BildRechteck1, pt)) {
-            art = PunktTorHeim;
+            art = JgJTurnierDok::PunktTorHeim;
             return &p;
         }
         if (Innen(p.BildRechteck2, pt)) {
-            art = PunktTorGast;
+            art = JgJTurnierDok::PunktTorGast;
             return &p;
         }
         for (int j = 0; j < static_cast<int>(p.Treffer.GetAnzahlElemente()); ++j) {
             if (Innen(p.Treffer[j].LoeschBox, pt)) {
-                art = PunktTorLoeschen;
+                art = JgJTurnierDok::PunktTorLoeschen;
                 tor = j;
                 return &p;
             }
             if (Innen(p.Treffer[j].ZeilenBox, pt, 30)) {
-                art = PunktTorZeile;
+                art = JgJTurnierDok::PunktTorZeile;
                 tor = j;
                 return &p;
             }
