@@ -163,9 +163,11 @@ template <class Satz> struct Import {
 };
 
 // Das Gerüst aus einem Importtyp der Art mit benannten Schritten: Kopf(l), Lies(l, saetze), Pruefe(l, satz),
-// PruefeAlle(l, saetze) und Buche(saetze), soweit er sie öffentlich hat; basis bringt, was die Art nicht selbst
-// schreibt (etwa einen gemeinsamen Zeilenleser). art muss leben, solange das Gerüst läuft.
+// PruefeAlle(l, saetze) und Buche(saetze) werden die des Gerüsts, soweit er sie öffentlich hat, dazu
+// LeereZeileEndet, wenn er es sagt; was er nicht hat, bleibt aus basis (etwa ein Zeilenleser, den mehrere Arten
+// teilen). art muss leben, solange das Gerüst läuft.
 template <class Satz, class Art> Import<Satz> Schritte(Art& art, Import<Satz> basis = {}) {
+    if constexpr (requires { Art::LeereZeileEndet; }) basis.LeereZeileEndet = Art::LeereZeileEndet;
     if constexpr (requires(Leser& l) { art.Kopf(l); })
         basis.Kopf = [&art](Leser& l) { return art.Kopf(l); };
     if constexpr (requires(Leser& l, std::vector<Satz>& v) { art.Lies(l, v); })
@@ -177,6 +179,12 @@ template <class Satz, class Art> Import<Satz> Schritte(Art& art, Import<Satz> ba
     if constexpr (requires(std::vector<Satz>& v) { art.Buche(v); })
         basis.Buche = [&art](std::vector<Satz>& v) { return art.Buche(v); };
     return basis;
+}
+// Dasselbe für einen Importtyp, der seinen Satz nennt ("using Satz").
+template <class Typ>
+    requires requires { typename Typ::Satz; }
+Import<typename Typ::Satz> Schritte(Typ& t) {
+    return Schritte<typename Typ::Satz>(t, Import<typename Typ::Satz>{});
 }
 
 // Liest die Zeilen durch imp; false mit dem ersten Fehler in f, und dann wurde nichts gebucht. Scheitert
@@ -214,27 +222,6 @@ template <class Satz> bool Fuehre(const Import<Satz>& imp, const KvStringW& text
     else
         ZerlegeZeilen(text, zeilen);
     return Fuehre(imp, zeilen, f);
-}
-
-// Das Gerüst aus einem Importtyp einer Art (mit "using Satz"): seine Schritte Kopf, Lies, Pruefe, PruefeAlle
-// und Buche werden die des Gerüsts, soweit er sie hat, dazu LeereZeileEndet, wenn er es sagt; was er nicht hat,
-// bleibt aus leser (etwa ein Zeilenleser, den mehrere Arten teilen). Der Typ muss leben, solange das Gerüst
-// läuft.
-template <class Typ>
-Import<typename Typ::Satz> Schritte(Typ& t, Import<typename Typ::Satz> leser = {}) {
-    using Satz = typename Typ::Satz;
-    Import<Satz> imp = std::move(leser);
-    if constexpr (requires { Typ::LeereZeileEndet; }) imp.LeereZeileEndet = Typ::LeereZeileEndet;
-    if constexpr (requires(Leser& l) { t.Kopf(l); }) imp.Kopf = [&t](Leser& l) { return t.Kopf(l); };
-    if constexpr (requires(Leser& l, std::vector<Satz>& s) { t.Lies(l, s); })
-        imp.Lies = [&t](Leser& l, std::vector<Satz>& s) { return t.Lies(l, s); };
-    if constexpr (requires(Leser& l, const Satz& s) { t.Pruefe(l, s); })
-        imp.Pruefe = [&t](Leser& l, const Satz& s) { return t.Pruefe(l, s); };
-    if constexpr (requires(Leser& l, const std::vector<Satz>& s) { t.PruefeAlle(l, s); })
-        imp.PruefeAlle = [&t](Leser& l, const std::vector<Satz>& s) { return t.PruefeAlle(l, s); };
-    if constexpr (requires(std::vector<Satz>& s) { t.Buche(s); })
-        imp.Buche = [&t](std::vector<Satz>& s) { return t.Buche(s); };
-    return imp;
 }
 
 // Wie eine Importdatei gelesen wird: höchstens MaxBytes; NurCsv verlangt die Endung ".csv"; NurBom lässt
