@@ -49,10 +49,6 @@ SCHICHTEN = {
 #   die Ansichten nennen dabei das Fach ihrer Art aus deren Anmeldung.
 NOCH_ABZUBAUEN = [
     {"app/shell/program/RahmenUmgebung", "app/shell/program/TurnierApp", "app/shell/program/TurnierFrame"},
-    {"app/modes/groups/SatzGrpAnmeldung", "app/modes/groups/SatzGrpTab"},
-    {"app/modes/icehockey/ChlAnsicht", "app/modes/icehockey/EishockeyAnmeldung"},
-    {"app/modes/leaguephase/CL8Anmeldung", "app/modes/leaguephase/CL8PlayoffPhasenAnsicht",
-     "app/modes/leaguephase/CL8SPPhasenAnsicht", "app/modes/leaguephase/CL8SPReiter"},
 ]
 ARTEN = "app/modes"
 # Wirt -> die Familien, deren Phase er einbettet; er nennt von ihnen nur die Anmeldung. Die Eishockey-Wirte

@@ -2,7 +2,6 @@
 
 #include "app/dialogs/ErgebnisDialoge.h"
 #include "app/dialogs/PlatzierungsWahl.h"
-#include "app/modes/groups/SatzGrpAnmeldung.h"
 #include "app/modes/groups/GruppenSuche.h"
 #include "app/modes/groups/SatzGrpDok.h"
 #include "app/modes/groups/SatzGrpZeitplan.h"
@@ -107,7 +106,7 @@ void SatzGrpTab::DokumentGeaendert(unsigned was) {
     ::InvalidateRect(m_hWnd, nullptr, FALSE);
     if (!GetFrameParent()) return;
     // Die angedockte Tabelle beobachtet dasselbe Dokument; beim Wechsel der Gruppe sagt es ihr niemand.
-    if (CFenster* bereich = m_Rahmen.GetBereich(SlotSatzGrp); bereich && *bereich)
+    if (CFenster* bereich = m_Rahmen.BereichVon(m_Dok); bereich && *bereich)
         ::InvalidateRect(*bereich, nullptr, FALSE);
 }
 

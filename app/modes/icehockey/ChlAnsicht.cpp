@@ -2,7 +2,6 @@
 
 #include "app/modes/icehockey/ChlDok.h"
 #include "app/modes/icehockey/ChlTab.h"
-#include "app/modes/icehockey/EishockeyAnmeldung.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
 #include "app/shell/kinds/TabellenBereichAndocken.h"
 #include "app/shell/views/AnsichtsRahmen.h"
@@ -28,7 +27,7 @@ ChlDok* ChlAnsicht::Dok() const {
 
 // Der Container nur, solange er die Hauptansicht der Art ist: danach ist er fort.
 ChlTab* ChlAnsicht::Reiter() const {
-    const CFenster* haupt = m_Rahmen.GetHauptAnsicht(SlotChl);
+    const CFenster* haupt = m_Rahmen.HauptAnsichtVon(m_Dok);
     return m_pReiter && haupt == m_pReiter ? m_pReiter : nullptr;
 }
 

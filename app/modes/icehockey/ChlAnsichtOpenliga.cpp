@@ -4,7 +4,6 @@
 #include "app/modes/icehockey/ChlAnsicht.h"
 
 #include "app/modes/icehockey/ChlDok.h"
-#include "app/modes/icehockey/EishockeyAnmeldung.h"
 #include "app/modes/icehockey/EishockeyRundenDok.h"
 #include "app/shell/views/AnsichtsRahmen.h"
 
@@ -18,8 +17,10 @@ EishockeyRundenDok* ChlAnsicht::KoRunden() const {
     const ChlDok* dok = Dok();
     const bool mitRunden = dok && (dok->GetKoArt() == 1 || dok->GetKoArt() == 2);
     const bool offen = const_cast<ChlAnsicht*>(this)->GetFrameParent() != nullptr;
-    if (!offen || !mitRunden || !m_Rahmen.GetHauptAnsicht(SlotEishockeyRunden)) return nullptr;
-    return dynamic_cast<EishockeyRundenDok*>(m_Rahmen.DokumentIm(SlotEishockeyRunden));
+    // Die Runden sind der andere Teil des Turniers; ohne ihre Ansicht gleichen sie nicht mit ab.
+    KvDokument* phase = offen && mitRunden ? m_Rahmen.DokumentNeben(m_Dok) : nullptr;
+    if (!phase || !m_Rahmen.HauptAnsichtVon(*phase)) return nullptr;
+    return dynamic_cast<EishockeyRundenDok*>(phase);
 }
 
 void ChlAnsicht::NachLive(EishockeyRundenDok* runden) {

@@ -2,7 +2,6 @@
 
 #include "app/dialogs/ErgebnisDialoge.h"
 #include "app/dialogs/TabellenDialoge.h"
-#include "app/modes/leaguephase/CL8Anmeldung.h"
 #include "app/modes/leaguephase/CL8SPAnsicht.h"
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "app/modes/leaguephase/CL8Zeitplan.h"
@@ -478,7 +477,7 @@ void CL8SPPhasenAnsicht::MenueBefehl(int id) {
     case ID_CL8_OPENLIGA: {
         // Der Rahmen bleibt, auch wenn das Turnier während des Abrufs geschlossen wurde.
         AnsichtsRahmen& rahmen = m_Rahmen;
-        if (auto* tabelle = dynamic_cast<CL8SPAnsicht*>(rahmen.GetBereich(SlotCL8SP)))
+        if (auto* tabelle = dynamic_cast<CL8SPAnsicht*>(rahmen.BereichVon(m_Dok)))
             tabelle->SchalteOpenligaSync();
         rahmen.ZeigeOffenePartien();
         break;

@@ -131,6 +131,9 @@ public:
     CFenster* GetBereich(TurnierSlot slot) const override;
     CFenster* GetHauptAnsicht(TurnierSlot slot) const override;
     KvDokument* DokumentIm(TurnierSlot slot) const override;
+    CFenster* BereichVon(const KvDokument& dok) const override;
+    CFenster* HauptAnsichtVon(const KvDokument& dok) const override;
+    KvDokument* DokumentNeben(const KvDokument& wirt) const override;
     CFenster* GetWeitereAnsicht(TurnierSlot slot) const;
     // Die Brücke, über die ein Wirt den Live-Abgleich seiner K.-o.-Phase phase führt; die Art der Phase gibt
     // sie (OffenesTurnier::PhasenAbgleich). null, wenn phase nicht zum offenen Turnier gehört oder nicht abgleicht.

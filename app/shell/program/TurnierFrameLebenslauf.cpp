@@ -583,6 +583,33 @@ KvDokument* TurnierFrame::DokumentIm(TurnierSlot slot) const {
     return m_App.GetDokument(slot);
 }
 
+namespace {
+
+const OffeneArt* TeilMit(const OffenesTurnier& turnier, const KvDokument& dok) {
+    for (int i = 0; i < OffenesTurnier::MaxTeile; ++i)
+        if (turnier[i].Dokument.get() == &dok) return &turnier[i];
+    return nullptr;
+}
+
+} // namespace
+
+CFenster* TurnierFrame::BereichVon(const KvDokument& dok) const {
+    const OffeneArt* teil = TeilMit(m_App.GetTurnier(), dok);
+    return teil ? teil->Bereich.get() : nullptr;
+}
+
+CFenster* TurnierFrame::HauptAnsichtVon(const KvDokument& dok) const {
+    const OffeneArt* teil = TeilMit(m_App.GetTurnier(), dok);
+    return teil ? teil->Haupt.get() : nullptr;
+}
+
+KvDokument* TurnierFrame::DokumentNeben(const KvDokument& wirt) const {
+    const OffenesTurnier& turnier = m_App.GetTurnier();
+    for (int i = 0; i < OffenesTurnier::MaxTeile; ++i)
+        if (turnier[i].Dokument && turnier[i].Dokument.get() != &wirt) return turnier[i].Dokument.get();
+    return nullptr;
+}
+
 CFenster* TurnierFrame::GetWeitereAnsicht(TurnierSlot slot) const {
     const OffeneArt* teil = m_App.GetTurnier().Teil(slot);
     return teil ? teil->Weitere.get() : nullptr;

@@ -25,6 +25,12 @@ public:
     virtual CFenster* GetHauptAnsicht(TurnierSlot slot) const = 0;
     // Das Dokument einer Art des offenen Turniers; null, wenn ihr Fach leer ist.
     virtual KvDokument* DokumentIm(TurnierSlot slot) const = 0;
+    // Die Ansichten des Teils, dem dok gehört: so findet eine Ansicht ihre Nachbarn, ohne das Fach ihrer Art zu
+    // nennen; null, wenn dok nicht zum offenen Turnier gehört oder der Teil keine solche Ansicht hat.
+    virtual CFenster* BereichVon(const KvDokument& dok) const = 0;
+    virtual CFenster* HauptAnsichtVon(const KvDokument& dok) const = 0;
+    // Das Dokument des anderen Teils neben dem Wirt wirt (seine K.-o.-Phase); null, wenn es keinen gibt.
+    virtual KvDokument* DokumentNeben(const KvDokument& wirt) const = 0;
     // Die Brücke in den Live-Abgleich der K.-o.-Phase phase; null, wenn phase nicht zum offenen Turnier gehört
     // oder nicht abgleicht.
     virtual std::unique_ptr<KoAbgleich> PhasenAbgleich(const KvDokument* phase) = 0;
