@@ -29,6 +29,7 @@
 #include "app/shell/store/ImageListenSpeicher.h"
 #include "app/shell/kinds/DateiLeser.h"
 #include "bench/MessHilfe.h"
+#include "bench/MessPlaene.h"
 #include "gantrel/base/KvFile.h"
 #include "gantrel/window/KvImageList.h"
 
@@ -568,21 +569,6 @@ void FreierPlan(JaUmgebung& u) {
 }
 
 // Eishockey-Liga, 14 Teams (364 Spiele) mit allen Playoff-Serien bis zum Meister (wie NeuzaehlMessung).
-void SpieleSerie(DELDok& dok, int s, int k, const KvStringW& eins, const KvStringW& zwei) {
-    Pruefe(dok.SetzeSerie(s, k, eins, zwei));
-    for (int g = 0; !dok.GetSerie(s, k)->IstEntschieden() && g < DELDok::MaxBestOf; ++g) {
-        const bool ersteGewinnt = g != 1 && g != 3;
-        const bool heimGewinnt = ersteGewinnt == (g % 2 == 0);
-        const DelEntscheidung art = g == 2   ? DelEntscheidung::Overtime
-                                    : g == 5 ? DelEntscheidung::Penalty
-                                             : DelEntscheidung::Regulaer;
-        const int sieger = art == DelEntscheidung::Regulaer ? 4 : 3;
-        const int verlierer = art == DelEntscheidung::Regulaer ? 1 : 2;
-        Pruefe(dok.SetzeSerienspiel(s, k, g, heimGewinnt ? sieger : verlierer, heimGewinnt ? verlierer : sieger,
-                                    art));
-    }
-}
-
 void EishockeyLiga(JaUmgebung& u) {
     ModusEinstellungen e;
     e.Modus = DELDok::Modus;
@@ -598,43 +584,8 @@ void EishockeyLiga(JaUmgebung& u) {
     e.Titel = L"Messung";
     DELDok dok(&u);
     Pruefe(dok.ErstelleNeu(e));
-    dok.AendereZusammen(aenderung::Plan, [&] {
-        for (int i = 0; i < dok.GetAnzahlTeams(); ++i)
-            Pruefe(dok.BenenneTeilnehmer(i, Name(L"Club ", i)));
-        for (int d = 0; d < dok.GetAnzahlSpieltage(); ++d)
-            for (int m = 0; m < dok.GetSpieleProSpieltag(); ++m) {
-                const int art = std::rand() % 4;
-                const bool heim = std::rand() % 2;
-                int a = 2 + std::rand() % 4, b = std::rand() % 3;
-                DelEntscheidung ent = DelEntscheidung::Regulaer;
-                if (art == 2) {
-                    ent = DelEntscheidung::Overtime;
-                    a = 3, b = 2;
-                } else if (art == 3) {
-                    ent = DelEntscheidung::Penalty;
-                    a = 2, b = 1;
-                }
-                Pruefe(dok.SetzeErgebnis(d, m, heim ? a : b, heim ? b : a, ent));
-            }
-        return true;
-    });
-    auto platz = [&](int p) { return dok.GetReihe(p - 1)->Tln->Name; };
-    SpieleSerie(dok, 0, 0, platz(7), platz(10));
-    SpieleSerie(dok, 0, 1, platz(8), platz(9));
-    const KvArray<KvStringW>& pre = dok.GetStufe(0)->Qualifiziert;
-    if (pre.GetAnzahlElemente() == 2) {
-        SpieleSerie(dok, 1, 0, platz(1), pre[1]);
-        SpieleSerie(dok, 1, 1, platz(2), pre[0]);
-    }
-    SpieleSerie(dok, 1, 2, platz(3), platz(6));
-    SpieleSerie(dok, 1, 3, platz(4), platz(5));
-    const KvArray<KvStringW>& viertel = dok.GetStufe(1)->Qualifiziert;
-    if (viertel.GetAnzahlElemente() == 4) {
-        SpieleSerie(dok, 2, 0, viertel[0], viertel[3]);
-        SpieleSerie(dok, 2, 1, viertel[1], viertel[2]);
-    }
-    const KvArray<KvStringW>& halb = dok.GetStufe(2)->Qualifiziert;
-    if (halb.GetAnzahlElemente() == 2) SpieleSerie(dok, 3, 0, halb[0], halb[1]);
+    g_Abgelehnt += messplan::SpieleHauptrunde(dok);
+    g_Abgelehnt += messplan::SpielePlayoffs(dok);
     const bool meister = dok.GetStufe(3)->Qualifiziert.GetAnzahlElemente() == 1;
     MesseTurnier("Eishockey-Liga 14, 364 Spiele, 9 Serien (.del)", dok, L".del",
                  dok.GetOffenePartien() == 0 && meister, u);

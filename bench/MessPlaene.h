@@ -1,0 +1,79 @@
+// Pläne, die mehrere Messprogramme gleich aufbauen, nur über öffentliche Operationen. Jede Funktion zählt die
+// Eingaben, die das Dokument ablehnte: ein Messprogramm misst sonst einen anderen Stand, als es sagt.
+#pragma once
+
+#include "app/modes/icehockeyleague/DELDok.h"
+#include "app/shell/kinds/DokumentBeobachter.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace messplan {
+
+inline KvStringW Name(const wchar_t* vorn, int i) {
+    return KvStringW((vorn + std::to_wstring(i)).c_str());
+}
+
+// Serie k der Stufe s bis zur Entscheidung: die erste Mannschaft gewinnt, außer in den Spielen 1 und 3. Heim
+// ist die erste in geraden Spielen; Spiel 2 geht in die Verlängerung, Spiel 5 ins Penaltyschießen.
+inline int SpieleSerie(DELDok& dok, int s, int k, const KvStringW& eins, const KvStringW& zwei) {
+    int abgelehnt = dok.SetzeSerie(s, k, eins, zwei) ? 0 : 1;
+    for (int g = 0; !dok.GetSerie(s, k)->IstEntschieden() && g < DELDok::MaxBestOf; ++g) {
+        const bool ersteGewinnt = g != 1 && g != 3;
+        const bool heimGewinnt = ersteGewinnt == (g % 2 == 0);
+        const DelEntscheidung art = g == 2   ? DelEntscheidung::Overtime
+                                    : g == 5 ? DelEntscheidung::Penalty
+                                             : DelEntscheidung::Regulaer;
+        const int sieger = art == DelEntscheidung::Regulaer ? 4 : 3;
+        const int verlierer = art == DelEntscheidung::Regulaer ? 1 : 2;
+        if (!dok.SetzeSerienspiel(s, k, g, heimGewinnt ? sieger : verlierer, heimGewinnt ? verlierer : sieger,
+                                  art))
+            ++abgelehnt;
+    }
+    return abgelehnt;
+}
+
+// Die Hauptrunde der Eishockey-Liga in einer Änderung: Teams "Club i", halb regulär, je ein Viertel nach
+// Verlängerung und Penaltyschießen (aus std::rand, der Aufrufer setzt den Keim).
+inline int SpieleHauptrunde(DELDok& dok) {
+    int abgelehnt = 0;
+    dok.AendereZusammen(aenderung::Plan, [&] {
+        for (int i = 0; i < dok.GetAnzahlTeams(); ++i)
+            abgelehnt += dok.BenenneTeilnehmer(i, Name(L"Club ", i)) ? 0 : 1;
+        for (int d = 0; d < dok.GetAnzahlSpieltage(); ++d)
+            for (int m = 0; m < dok.GetSpieleProSpieltag(); ++m) {
+                const int art = std::rand() % 4;
+                const bool heim = std::rand() % 2;
+                int a = 2 + std::rand() % 4, b = std::rand() % 3;
+                DelEntscheidung ent = DelEntscheidung::Regulaer;
+                if (art == 2) {
+                    ent = DelEntscheidung::Overtime;
+                    a = 3, b = 2;
+                } else if (art == 3) {
+                    ent = DelEntscheidung::Penalty;
+                    a = 2, b = 1;
+                }
+                abgelehnt += dok.SetzeErgebnis(d, m, heim ? a : b, heim ? b : a, ent) ? 0 : 1;
+            }
+        return true;
+    });
+    return abgelehnt;
+}
+
+// Die Playoffs nach der Hauptrunde: Pre-Playoffs 7 gegen 10 und 8 gegen 9, dann Viertel-, Halbfinale und Finale.
+inline int SpielePlayoffs(DELDok& dok) {
+    auto platz = [&](int p) { return dok.GetReihe(p - 1)->Tln->Name; };
+    int abgelehnt = SpieleSerie(dok, 0, 0, platz(7), platz(10)) + SpieleSerie(dok, 0, 1, platz(8), platz(9));
+    const KvArray<KvStringW>& pre = dok.GetStufe(0)->Qualifiziert;
+    if (pre.GetAnzahlElemente() == 2)
+        abgelehnt += SpieleSerie(dok, 1, 0, platz(1), pre[1]) + SpieleSerie(dok, 1, 1, platz(2), pre[0]);
+    abgelehnt += SpieleSerie(dok, 1, 2, platz(3), platz(6)) + SpieleSerie(dok, 1, 3, platz(4), platz(5));
+    const KvArray<KvStringW>& viertel = dok.GetStufe(1)->Qualifiziert;
+    if (viertel.GetAnzahlElemente() == 4)
+        abgelehnt += SpieleSerie(dok, 2, 0, viertel[0], viertel[3]) + SpieleSerie(dok, 2, 1, viertel[1], viertel[2]);
+    const KvArray<KvStringW>& halb = dok.GetStufe(2)->Qualifiziert;
+    if (halb.GetAnzahlElemente() == 2) abgelehnt += SpieleSerie(dok, 3, 0, halb[0], halb[1]);
+    return abgelehnt;
+}
+
+} // namespace messplan
