@@ -522,7 +522,6 @@ void SatzGruppen(JaUmgebung& u) {
 
 // Freier Plan: sechs Staffeln zu acht mit Hin- und Rückrunde (14 Runden, 336 Spiele, wie NeuzaehlMessung).
 void FreierPlan(JaUmgebung& u) {
-    constexpr int Tabellen = 6, JeTabelle = 8, Hinrunde = JeTabelle - 1;
     ModusEinstellungen e;
     e.Modus = IndividuellesTurnierDok::Modus;
     e.TabellenTyp = 0;
@@ -532,33 +531,7 @@ void FreierPlan(JaUmgebung& u) {
     e.Titel = L"Messung";
     IndividuellesTurnierDok dok(&u);
     dok.ErstelleNeu(e);
-    auto team = [](int t, int i) {
-        return KvStringW((L"S" + std::to_wstring(t + 1) + L" Verein " + std::to_wstring(i)).c_str());
-    };
-    dok.AendereZusammen(aenderung::Plan, [&] {
-        for (int t = 0; t < Tabellen; ++t) {
-            Pruefe(dok.FuegeTabelleHinzu(Name(L"Staffel ", t + 1)));
-            for (int i = 0; i < JeTabelle; ++i) {
-                Pruefe(dok.FuegeTeilnehmerHinzu(team(t, i)));
-                Pruefe(dok.SetzeInTabelle(team(t, i), t));
-            }
-        }
-        for (int r = 0; r < 2 * Hinrunde; ++r)
-            Pruefe(dok.FuegeRundeHinzu(Name(L"Spieltag ", r + 1)));
-        for (int r = 0; r < Hinrunde; ++r)
-            for (int t = 0; t < Tabellen; ++t)
-                for (int k = 0; k < JeTabelle / 2; ++k) {
-                    int a = k == 0 ? JeTabelle - 1 : (r + k) % Hinrunde;
-                    int b = (r + Hinrunde - k) % Hinrunde;
-                    if (r % 2) std::swap(a, b);
-                    Pruefe(dok.FuegePartieHinzu(r, team(t, a), team(t, b), false, tm{}));
-                    Pruefe(dok.FuegePartieHinzu(r + Hinrunde, team(t, b), team(t, a), false, tm{}));
-                }
-        for (int r = 0; r < dok.GetAnzahlRunden(); ++r)
-            for (int i = 0; i < dok.GetAnzahlPartien(r); ++i)
-                Pruefe(dok.SetzeErgebnis(r, i, std::rand() % 3, std::rand() % 3, true));
-        return true;
-    });
+    g_Abgelehnt += messplan::FuelleFreienPlan(dok);
     int offen = 0;
     for (int r = 0; r < dok.GetAnzahlRunden(); ++r)
         for (int i = 0; i < dok.GetAnzahlPartien(r); ++i) {

@@ -2,11 +2,13 @@
 // Eingaben, die das Dokument ablehnte: ein Messprogramm misst sonst einen anderen Stand, als es sagt.
 #pragma once
 
+#include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/modes/icehockeyleague/DELDok.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace messplan {
 
@@ -73,6 +75,43 @@ inline int SpielePlayoffs(DELDok& dok) {
         abgelehnt += SpieleSerie(dok, 2, 0, viertel[0], viertel[3]) + SpieleSerie(dok, 2, 1, viertel[1], viertel[2]);
     const KvArray<KvStringW>& halb = dok.GetStufe(2)->Qualifiziert;
     if (halb.GetAnzahlElemente() == 2) abgelehnt += SpieleSerie(dok, 3, 0, halb[0], halb[1]);
+    return abgelehnt;
+}
+
+// Der freie Plan in einer Änderung: sechs Staffeln zu acht mit Hin- und Rückrunde (14 Runden, 336 Spiele),
+// jedes Spiel mit einem Ergebnis aus std::rand.
+inline int FuelleFreienPlan(IndividuellesTurnierDok& dok) {
+    constexpr int Tabellen = 6, JeTabelle = 8, Hinrunde = JeTabelle - 1;
+    auto team = [](int t, int i) {
+        return KvStringW((L"S" + std::to_wstring(t + 1) + L" Verein " + std::to_wstring(i)).c_str());
+    };
+    int abgelehnt = 0;
+    auto pruefe = [&](bool gelungen) { abgelehnt += gelungen ? 0 : 1; };
+    dok.AendereZusammen(aenderung::Plan, [&] {
+        for (int t = 0; t < Tabellen; ++t) {
+            pruefe(dok.FuegeTabelleHinzu(Name(L"Staffel ", t + 1)));
+            for (int i = 0; i < JeTabelle; ++i) {
+                pruefe(dok.FuegeTeilnehmerHinzu(team(t, i)));
+                pruefe(dok.SetzeInTabelle(team(t, i), t));
+            }
+        }
+        for (int r = 0; r < 2 * Hinrunde; ++r)
+            pruefe(dok.FuegeRundeHinzu(Name(L"Spieltag ", r + 1)));
+        for (int r = 0; r < Hinrunde; ++r)
+            for (int t = 0; t < Tabellen; ++t)
+                for (int k = 0; k < JeTabelle / 2; ++k) {
+                    // Kreismethode: der Letzte steht fest, die übrigen drehen sich.
+                    int a = k == 0 ? JeTabelle - 1 : (r + k) % Hinrunde;
+                    int b = (r + Hinrunde - k) % Hinrunde;
+                    if (r % 2) std::swap(a, b);
+                    pruefe(dok.FuegePartieHinzu(r, team(t, a), team(t, b), false, tm{}));
+                    pruefe(dok.FuegePartieHinzu(r + Hinrunde, team(t, b), team(t, a), false, tm{}));
+                }
+        for (int r = 0; r < dok.GetAnzahlRunden(); ++r)
+            for (int i = 0; i < dok.GetAnzahlPartien(r); ++i)
+                pruefe(dok.SetzeErgebnis(r, i, std::rand() % 3, std::rand() % 3, true));
+        return true;
+    });
     return abgelehnt;
 }
 

@@ -263,7 +263,7 @@ bool Gruppen() {
 
 // Sechs Staffeln zu acht, jede mit Hin- und Rückrunde nach der Kreismethode: 14 Runden zu 24 Spielen.
 bool FreierPlan() {
-    constexpr int Tabellen = 6, JeTabelle = 8, Hinrunde = JeTabelle - 1;
+    constexpr int Tabellen = 6, JeTabelle = 8, Runden = 2 * (JeTabelle - 1);
     ModusEinstellungen e;
     e.Modus = IndividuellesTurnierDok::Modus;
     e.TabellenTyp = 0; // Fußball
@@ -273,34 +273,7 @@ bool FreierPlan() {
     e.Titel = L"Messung";
     IndividuellesTurnierDok dok;
     dok.ErstelleNeu(e);
-    auto team = [](int t, int i) {
-        return KvStringW((L"S" + std::to_wstring(t + 1) + L" Verein " + std::to_wstring(i)).c_str());
-    };
-    dok.AendereZusammen(aenderung::Plan, [&] {
-        for (int t = 0; t < Tabellen; ++t) {
-            Pruefe(dok.FuegeTabelleHinzu(Name(L"Staffel ", t + 1)));
-            for (int i = 0; i < JeTabelle; ++i) {
-                Pruefe(dok.FuegeTeilnehmerHinzu(team(t, i)));
-                Pruefe(dok.SetzeInTabelle(team(t, i), t));
-            }
-        }
-        for (int r = 0; r < 2 * Hinrunde; ++r)
-            Pruefe(dok.FuegeRundeHinzu(Name(L"Spieltag ", r + 1)));
-        for (int r = 0; r < Hinrunde; ++r)
-            for (int t = 0; t < Tabellen; ++t)
-                for (int k = 0; k < JeTabelle / 2; ++k) {
-                    // Kreismethode: der Letzte steht fest, die übrigen drehen sich.
-                    int a = k == 0 ? JeTabelle - 1 : (r + k) % Hinrunde;
-                    int b = (r + Hinrunde - k) % Hinrunde;
-                    if (r % 2) std::swap(a, b);
-                    Pruefe(dok.FuegePartieHinzu(r, team(t, a), team(t, b), false, tm{}));
-                    Pruefe(dok.FuegePartieHinzu(r + Hinrunde, team(t, b), team(t, a), false, tm{}));
-                }
-        for (int r = 0; r < dok.GetAnzahlRunden(); ++r)
-            for (int i = 0; i < dok.GetAnzahlPartien(r); ++i)
-                Pruefe(dok.SetzeErgebnis(r, i, std::rand() % 3, std::rand() % 3, true));
-        return true;
-    });
+    g_Abgelehnt += messplan::FuelleFreienPlan(dok);
     const RndPartie* p = dok.GetPartie(0, 0);
     const int h = p->ToreHeim, g = p->ToreGast;
     Messe("Freier Plan, 6 Tabellen zu 8 (14 Runden, 336 Spiele)", dok,
@@ -322,7 +295,7 @@ bool FreierPlan() {
             ++spiele;
             if (!dok.GetSpiel(r, i, s) || !s.Fertig) ++offen;
         }
-    return Pruefung(tabellen, offen) && spiele == Tabellen * JeTabelle * Hinrunde;
+    return Pruefung(tabellen, offen) && spiele == Tabellen * JeTabelle / 2 * Runden;
 }
 
 } // namespace
