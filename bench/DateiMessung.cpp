@@ -42,6 +42,11 @@
 
 namespace {
 
+using messplan::g_Abgelehnt;
+using messplan::JaUmgebung;
+using messplan::Name;
+using messplan::Pruefe;
+
 using messung::Bestzeit;
 
 constexpr int Laeufe = 21;
@@ -61,36 +66,6 @@ void BestzeitWechsel(int laeufe, const Gemessen& a, const Gemessen& b, double& z
         zeitA = std::min(zeitA, a());
         zeitB = std::min(zeitB, b());
     }
-}
-
-// Fragen beim Anlegen (Liga: Spiele besetzen, Doppel-K.-o.: zweites Finale) heißen Ja; gezählt wird jede
-// Meldung, damit keine verweigerte Eingabe einen halben Plan misst.
-class JaUmgebung : public TurnierUmgebung {
-public:
-    const ModusEinstellungen& GetEinstellungen() override { return m_E; }
-    int Meldung(const wchar_t* /*text*/, const wchar_t* /*titel*/, unsigned /*typ*/) override {
-        ++Meldungen;
-        return IDYES;
-    }
-    bool FrageSpeicherPfad(const TurnierDateiTyp& /*typ*/, const wchar_t* /*titel*/,
-                           const wchar_t* /*vorschlag*/, KvStringW& /*pfad*/) override {
-        return false;
-    }
-    void LegeTrefferAn(const KvStringW& /*name*/) override {}
-    int Meldungen = 0;
-
-private:
-    ModusEinstellungen m_E;
-};
-
-int g_Abgelehnt = 0; // Operationen des Aufbaus, die nichts taten
-
-void Pruefe(bool gelungen) {
-    if (!gelungen) ++g_Abgelehnt;
-}
-
-KvStringW Name(const wchar_t* vorn, int i) {
-    return KvStringW((vorn + std::to_wstring(i)).c_str());
 }
 
 Trefferliste Tor(int seite) {

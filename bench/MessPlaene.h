@@ -5,12 +5,39 @@
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/modes/icehockeyleague/DELDok.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
+#include "app/shell/kinds/TurnierUmgebung.h"
 
 #include <cstdlib>
 #include <string>
 #include <utility>
 
 namespace messplan {
+
+// Fragen beim Anlegen (Liga: Spiele besetzen, Doppel-K.-o.: zweites Finale) heißen Ja; gezählt wird jede
+// Meldung, damit keine verweigerte Eingabe einen halben Plan misst.
+class JaUmgebung : public TurnierUmgebung {
+public:
+    const ModusEinstellungen& GetEinstellungen() override { return m_E; }
+    int Meldung(const wchar_t* /*text*/, const wchar_t* /*titel*/, unsigned /*typ*/) override {
+        ++Meldungen;
+        return IDYES;
+    }
+    bool FrageSpeicherPfad(const TurnierDateiTyp& /*typ*/, const wchar_t* /*titel*/,
+                           const wchar_t* /*vorschlag*/, KvStringW& /*pfad*/) override {
+        return false;
+    }
+    void LegeTrefferAn(const KvStringW& /*name*/) override {}
+    int Meldungen = 0;
+
+private:
+    ModusEinstellungen m_E;
+};
+
+inline int g_Abgelehnt = 0; // Operationen des Aufbaus, die nichts taten
+
+inline void Pruefe(bool gelungen) {
+    if (!gelungen) ++g_Abgelehnt;
+}
 
 inline KvStringW Name(const wchar_t* vorn, int i) {
     return KvStringW((vorn + std::to_wstring(i)).c_str());

@@ -21,40 +21,15 @@
 
 namespace {
 
+using messplan::g_Abgelehnt;
+using messplan::JaUmgebung;
+using messplan::Name;
+using messplan::Pruefe;
+
 using messung::Bestzeit;
 
 constexpr double Bild = 16667.0; // ein Bild bei 60 Hz in us
 constexpr int Laeufe = 201;
-
-// Die Liga fragt beim Anlegen, ob sie die Spiele besetzt: hier heißt jede Antwort Ja. Gezählt wird, was sonst
-// gemeldet wird (eine verweigerte Eingabe), damit kein halber Plan gemessen wird.
-class JaUmgebung : public TurnierUmgebung {
-public:
-    const ModusEinstellungen& GetEinstellungen() override { return m_E; }
-    int Meldung(const wchar_t* /*text*/, const wchar_t* /*titel*/, unsigned /*typ*/) override {
-        ++Meldungen;
-        return IDYES;
-    }
-    bool FrageSpeicherPfad(const TurnierDateiTyp& /*typ*/, const wchar_t* /*titel*/,
-                           const wchar_t* /*vorschlag*/, KvStringW& /*pfad*/) override {
-        return false;
-    }
-    void LegeTrefferAn(const KvStringW& /*name*/) override {}
-    int Meldungen = 0;
-
-private:
-    ModusEinstellungen m_E;
-};
-
-int g_Abgelehnt = 0; // Operationen des Aufbaus, die nichts taten
-
-void Pruefe(bool gelungen) {
-    if (!gelungen) ++g_Abgelehnt;
-}
-
-KvStringW Name(const wchar_t* vorn, int i) {
-    return KvStringW((vorn + std::to_wstring(i)).c_str());
-}
 
 void Zeile(const char* was, double us) {
     std::printf("%-58s %9.1f us   ein Bild bei 60 Hz %6.0f us   Verhaeltnis %7.4f\n", was, us, Bild,

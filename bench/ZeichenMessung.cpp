@@ -66,19 +66,17 @@
 
 namespace {
 
+using messplan::g_Abgelehnt;
+using messplan::Pruefe;
+
 // KV_ZEICHEN_LAEUFE ändert die Zahl der Läufe, KV_ZEICHEN_NUR misst nur die Arten, deren Name den Text
 // enthält: so läuft ein Profiler (perf) lange über einer Ansicht.
 int Laeufe = 25;
 constexpr double EinBildMs = 1000.0 / 60.0;
 
-int g_Abgelehnt = 0; // Operationen des Aufbaus, die nichts taten
-
-void Pruefe(bool gelungen) {
-    if (!gelungen) ++g_Abgelehnt;
-}
-
+// Die Namen zählen hier ab 1.
 KvStringW Name(const wchar_t* vorn, int i) {
-    return KvStringW((vorn + std::to_wstring(i + 1)).c_str());
+    return messplan::Name(vorn, i + 1);
 }
 
 // Rechenzeit des Threads (Benutzer und System) in ms; zählt nur, was dieser Thread selbst rechnet.
@@ -306,7 +304,6 @@ bool JederGegenJeden(TurnierFrame& rahmen) {
     });
     return true;
 }
-
 
 // Sätze, bis das erste Spiel der Partie entschieden ist; Heim verliert nur den zweiten.
 template <class Dok> void SpieleSaetze(Dok& dok, SatzJgJRundenPartie& partie) {
