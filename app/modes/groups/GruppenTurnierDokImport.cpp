@@ -62,8 +62,7 @@ bool LeseErgebniszeile(Leser& l, Ergebniszeile& e) {
                 const Trefferliste tor = LeseTorzeile(t);
                 if (tor.Torschuetze.getCount() == 0 || !NurZiffernDa(Feld(t, 1)) || !NurZiffernDa(Feld(t, 2)))
                     return l.Falsch(L"eine Torzeile braucht Schütze, Stand Heim und Stand Gast");
-                const KvStringW torGrund = eingaberegeln::Stand(tor.StandHeim, tor.StandGast);
-                if (torGrund.getCount()) return l.Falsch(torGrund);
+                if (!PruefeTorstand(l, tor)) return false;
                 e.Tore.AddElement(tor);
             }
             if (!l.Nimm() || !Enthaelt(l.Text(), L"End"))

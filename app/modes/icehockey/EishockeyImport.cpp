@@ -55,9 +55,7 @@ importtext::Import<Ergebnis> ErgebnisImport(int spieltage) {
             for (int k = 0; k < n && l.Folgende(); ++k) {
                 l.Nimm();
                 Trefferliste tor = LeseTorzeile(l.Text());
-                // Ein Zwischenstand über drei Ziffern ließe sich speichern, aber nicht wieder öffnen.
-                const KvStringW torGrund = eingaberegeln::Stand(tor.StandHeim, tor.StandGast);
-                if (torGrund.getCount()) return l.Falsch(torGrund.getData());
+                if (!PruefeTorstand(l, tor)) return false;
                 // Die Torzeilen der Ligaphase tragen keine Marken; was dort steht, zählt nicht.
                 if (ligaphase) tor.Eigentor = tor.Elfmeter = tor.Nachspielzeit = false;
                 e.Tore.AddElement(tor);

@@ -87,9 +87,7 @@ bool LeseTorblock(Leser& l, Ergebniszeile& e) {
     for (int k = 0; k < n; ++k) {
         l.Nimm();
         const Trefferliste tor = LeseTorzeile(l.Text());
-        // Ein Zwischenstand über drei Ziffern ließe sich speichern, aber nicht wieder öffnen.
-        const KvStringW grund = eingaberegeln::Stand(tor.StandHeim, tor.StandGast);
-        if (grund.getCount()) return l.Falsch(grund.getData());
+        if (!PruefeTorstand(l, tor)) return false;
         if (e.Tore.AddElement(tor) < 0) return l.OhneSpeicher();
     }
     l.Nimm();

@@ -280,9 +280,7 @@ importtext::Import<Ergebnis> ErgebnisImport(std::function<bool(const KvStringW&,
                     tor.Elfmeter = Ziffern(FeldOderLeer(g, 5)) != 0;
                     tor.Nachspielzeit = Ziffern(FeldOderLeer(g, 6)) != 0;
                     tor.Seite = 0;
-                    // Ein Zwischenstand über drei Ziffern ließe sich speichern, aber nicht wieder öffnen.
-                    const KvStringW grund = eingaberegeln::Stand(tor.StandHeim, tor.StandGast);
-                    if (grund.getCount()) return l.Falsch(grund.getData());
+                    if (!PruefeTorstand(l, tor)) return false;
                     e.Tore.push_back(tor);
                 }
                 if (!l.Nimm()) return l.Falsch(l.Nummer() + 1, L"nach den Torzeilen fehlt die Zeile \"End\"");

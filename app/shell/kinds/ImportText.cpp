@@ -162,6 +162,11 @@ Trefferliste LeseTorzeile(std::wstring_view t) {
     return tor;
 }
 
+bool PruefeTorstand(Leser& l, const Trefferliste& tor) {
+    const KvStringW grund = eingaberegeln::Stand(tor.StandHeim, tor.StandGast);
+    return grund.getCount() == 0 || l.Falsch(grund.getData());
+}
+
 std::vector<std::wstring_view> AlleZeilen(const KvStringW& text) {
     KvArray<Zeile> alle;
     ZerlegeAlle(text, alle);

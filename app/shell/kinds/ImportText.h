@@ -144,6 +144,10 @@ private:
     Fehler m_Fehler;
 };
 
+// Ein Tor, dessen Zwischenstand der Tordialog nicht annähme (über drei Ziffern), ließe sich importieren und
+// speichern, aber nicht wieder öffnen: false mit dem Grund in der Zeile des Lesers.
+bool PruefeTorstand(Leser& l, const Trefferliste& tor);
+
 // Was eine Art in das Gerüst gibt. Kopf (wenn da) nimmt die Kopfzeilen vor den Sätzen; Lies nimmt die
 // nächste Zeile (der Leser steht schon auf ihr) samt ihrem Block und legt null oder mehr Sätze ab (eine
 // Überschrift wie "Spieltag 3" legt keinen ab, ändert aber, wohin die folgenden gehören). Pruefe (wenn da)

@@ -61,17 +61,25 @@ ModusEinstellungen Einstellungen(int modus, int n) {
     return e;
 }
 
+// Acht Teilnehmer in der ersten Runde: mit einem Spiel angemeldet und gesetzt, mit Hin- und Rückspiel benannt.
+constexpr const wchar_t* Acht[] = {L"Aue", L"Jena", L"Ulm", L"Kiel", L"Hof", L"Gera", L"Suhl", L"Zeitz"};
+void SetzeAcht(RndDok& dok) {
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(dok.AddTeilnehmer(Acht[i]));
+        ASSERT_TRUE(dok.SetzePlatz(0, i / 2, 1 + i % 2, Acht[i]));
+    }
+}
+void SetzeAcht(RndHRDok& dok) {
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(dok.BenenneTeilnehmer(i, Acht[i]));
+}
+
 TEST(RndImport, RundeUndTeilnehmer) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
     RndDok dok(&u);
     u.Antworten = {IDNO};
     ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(RndDok::Modus, 8)));
-    const wchar_t* namen[] = {L"Aue", L"Jena", L"Ulm", L"Kiel", L"Hof", L"Gera", L"Suhl", L"Zeitz"};
-    for (int i = 0; i < 8; ++i) {
-        ASSERT_TRUE(dok.AddTeilnehmer(namen[i]));
-        ASSERT_TRUE(dok.SetzePlatz(0, i / 2, 1 + i % 2, namen[i]));
-    }
+    ASSERT_NO_FATAL_FAILURE(SetzeAcht(dok));
     ASSERT_EQ(dok.TrageErgebnisEin(0, 0, 2, 1, RndEntscheidung::Normal, true), RndDok::Eingetragen);
     ASSERT_TRUE(dok.SetzePlatz(1, 0, 1, L"Aue"));
     ASSERT_TRUE(dok.SetzeLaufend(1, 0, 1, 0));
@@ -127,7 +135,7 @@ TEST(RndImport, RundeUndTeilnehmer) {
 
     // Teilnehmerliste: die Namen kommen der Reihe nach in die erste Runde.
     std::wstring liste = Bom + L"Rundenteilnehmer,8\r\n";
-    for (const wchar_t* n : namen) liste += std::wstring(n) + L"\r\n";
+    for (const wchar_t* n : Acht) liste += std::wstring(n) + L"\r\n";
     ASSERT_TRUE(kvtest::SchreibeUtf16(ordner.Datei(L"t.csv"), liste));
     u.Antworten = {IDYES};
     dok.SetAenderungsStatus(0);
@@ -182,11 +190,7 @@ TEST(RndImport, Runde1LeertSpaetereRundenNachDerStelle) {
     RndDok dok(&u);
     u.Antworten = {IDNO};
     ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(RndDok::Modus, 8)));
-    const wchar_t* namen[] = {L"Aue", L"Jena", L"Ulm", L"Kiel", L"Hof", L"Gera", L"Suhl", L"Zeitz"};
-    for (int i = 0; i < 8; ++i) {
-        ASSERT_TRUE(dok.AddTeilnehmer(namen[i]));
-        ASSERT_TRUE(dok.SetzePlatz(0, i / 2, 1 + i % 2, namen[i]));
-    }
+    ASSERT_NO_FATAL_FAILURE(SetzeAcht(dok));
     ASSERT_TRUE(dok.SetzePlatz(1, 0, 1, L"Aue"));
     const std::wstring pfad = ordner.Datei(L"plan.rnd");
     ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
@@ -217,8 +221,7 @@ TEST(RndHRImport, RundeUndTeilnehmer) {
     kvtest::TestUmgebung u;
     RndHRDok dok(&u);
     ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(RndHRDok::Modus, 8)));
-    const wchar_t* namen[] = {L"Aue", L"Jena", L"Ulm", L"Kiel", L"Hof", L"Gera", L"Suhl", L"Zeitz"};
-    for (int i = 0; i < 8; ++i) ASSERT_TRUE(dok.BenenneTeilnehmer(i, namen[i]));
+    ASSERT_NO_FATAL_FAILURE(SetzeAcht(dok));
     ASSERT_TRUE(dok.SetzeSeite(2, 0, 1, 0));
     ASSERT_TRUE(dok.SetzeLaufend(2, 0, 1, 0));
     ASSERT_TRUE(dok.SetzeMaskiert(3, 1, true));
@@ -364,11 +367,7 @@ TEST(RundenImport, LeereNamenInSpielzeilen) {
     RndDok dok(&u);
     u.Antworten = {IDNO};
     ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(RndDok::Modus, 8)));
-    const wchar_t* teams[] = {L"Aue", L"Jena", L"Ulm", L"Kiel", L"Hof", L"Gera", L"Suhl", L"Zeitz"};
-    for (int i = 0; i < 8; ++i) {
-        ASSERT_TRUE(dok.AddTeilnehmer(teams[i]));
-        ASSERT_TRUE(dok.SetzePlatz(0, i / 2, 1 + i % 2, teams[i]));
-    }
+    ASSERT_NO_FATAL_FAILURE(SetzeAcht(dok));
     const std::wstring runde1 = ordner.Datei(L"r1.csv");
     ASSERT_TRUE(kvtest::SchreibeUtf16(runde1, Bom + L"Runde,1\r\n" + z1 + L"2.5.2026, 18:00, , Kiel\r\n" + z3 + z4));
     u.Antworten = {IDYES};
@@ -406,12 +405,8 @@ TEST(RundenImport, RundeHoechstens16384Bytes) {
     ASSERT_TRUE(rnd.ErstelleNeu(Einstellungen(RndDok::Modus, 8)));
     RndHRDok hr(&u);
     ASSERT_TRUE(hr.ErstelleNeu(Einstellungen(RndHRDok::Modus, 8)));
-    const wchar_t* teams[] = {L"Aue", L"Jena", L"Ulm", L"Kiel", L"Hof", L"Gera", L"Suhl", L"Zeitz"};
-    for (int i = 0; i < 8; ++i) {
-        ASSERT_TRUE(rnd.AddTeilnehmer(teams[i]));
-        ASSERT_TRUE(rnd.SetzePlatz(0, i / 2, 1 + i % 2, teams[i]));
-        ASSERT_TRUE(hr.BenenneTeilnehmer(i, teams[i]));
-    }
+    ASSERT_NO_FATAL_FAILURE(SetzeAcht(rnd));
+    ASSERT_NO_FATAL_FAILURE(SetzeAcht(hr));
     for (int runde : {2, 3}) {
         std::wstring text = Bom + L"Runde," + std::to_wstring(runde) +
                             L"\r\n1.5.2026, 18:00, Ulm, Kiel\r\n2.5.2026, 18:00, Hof, Suhl\r\n";
@@ -446,8 +441,7 @@ TEST(RndHRImport, GespielteRueckspieleBleiben) {
         kvtest::TestUmgebung u;
         RndHRDok dok(&u);
         ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(RndHRDok::Modus, 8)));
-        const wchar_t* namen[] = {L"Aue", L"Jena", L"Ulm", L"Kiel", L"Hof", L"Gera", L"Suhl", L"Zeitz"};
-        for (int i = 0; i < 8; ++i) ASSERT_TRUE(dok.BenenneTeilnehmer(i, namen[i]));
+        ASSERT_NO_FATAL_FAILURE(SetzeAcht(dok));
         ASSERT_TRUE(dok.SetzeSeite(2, 0, 1, 0));
         ASSERT_TRUE(dok.SetzeSeite(2, 0, 2, 2));
         if (fertig)
