@@ -13,8 +13,16 @@ Dazu kein Einbindungskreis in app/: eine Klassenfamilie (X.h und X.cpp zählen a
 sich nicht über andere wieder selbst. Wo zwei Familien einander kennen, gehören sie zusammen, oder eine
 bekommt eine kleine Schnittstelle.
 
+Dazu bleibt die Karte (docs/architecture.md) wahr: was sie in Backquotes nennt, gibt es im Code (app, gantrel,
+kvcrypt, tests, scripts, bench, cmake, die CMake-Dateien). Ein Pfad (mit "/" oder einer Dateiendung) steht als
+Datei oder Ordner da, auch ohne Endung (X für X.h und X.cpp) oder als bloßer Dateiname; jedes Wort außerhalb
+runder Klammern (dort stehen Parameter) steht als ganzes Wort in den Quellen. Ein Befehl wird so über seinen
+Pfad geprüft ("bash scripts/test.sh"); ein Platzhalter (<Dok>Import.cpp, app/modes/<familie>, OnCtColor…)
+steht für einen Teil eines Namens. Texte der Oberfläche stehen in Anführungszeichen, nicht in Backquotes.
+
 Aufruf: pruefe_schichten.py [Wurzel]   (ohne Wurzel: der Ordner über scripts/)
-Ergebnis 0, wenn alles stimmt; sonst 1 und je falscher Zeile eine Meldung mit Datei, Zeile und Ziel.
+Ergebnis 0, wenn alles stimmt; sonst 1 und je falscher Zeile eine Meldung mit Datei, Zeile und Ziel (in der
+Karte: mit dem Namen, den es nicht gibt).
 """
 import os
 import posixpath
@@ -223,12 +231,107 @@ def pruefe_kreise(wurzel, geduldet=None):
     return meldungen
 
 
+KARTE = "docs/architecture.md"
+# Wo die Namen der Karte stehen dürfen: die Quellen, Tests, Werkzeuge und Messprogramme samt ihrer CMake-Dateien.
+KARTE_ORDNER = ("app", "gantrel", "kvcrypt", "tests", "scripts", "bench", "cmake")
+KARTE_ENDUNGEN = ENDUNGEN + (".py", ".sh", ".txt", ".cmake", ".rc", ".in", ".json")
+BACKQUOTE = re.compile(r"`([^`]+)`")
+PFAD = re.compile(r"[\w.*-]*/[\w./*-]*|[\w*-]+\.(?:h|cpp|py|sh|txt|cmake|rc|exe|dll|db)\b")
+WORT = re.compile(r"[A-Za-z_*][\w*]*")
+# Ein Platzhalter steht für einen Teil eines Namens: <Dok>Import.cpp, app/modes/<family>, OnCtColor….
+PLATZHALTER = re.compile(r"<\w+>(?=[\w.])|(?<=/)<\w+>|…")
+
+
+class Bestand:
+    """Was es im Code gibt: die Wörter der Quelltexte, ihr Text, die Pfade (Dateien und Ordner) und die bloßen
+    Dateinamen."""
+
+    def __init__(self, wurzel):
+        self.woerter, self.pfade, self.namen, texte = set(), set(), set(), []
+        for pfad in self.quellen(wurzel):
+            self.pfade.add(pfad)
+            self.namen.add(posixpath.basename(pfad))
+            teile = pfad.split("/")
+            for i in range(1, len(teile)):
+                self.pfade.add("/".join(teile[:i]))
+            if pfad.endswith(KARTE_ENDUNGEN):
+                with open(os.path.join(wurzel, pfad), encoding="utf-8", errors="replace") as datei:
+                    texte.append(datei.read())
+        self.text = "\n".join(texte)
+        self.woerter = set(WORT.findall(self.text))
+
+    @staticmethod
+    def quellen(wurzel):
+        for oben in KARTE_ORDNER:
+            for ordner, unter, namen in os.walk(os.path.join(wurzel, oben)):
+                unter.sort()
+                for name in sorted(namen):
+                    yield os.path.relpath(os.path.join(ordner, name), wurzel).replace(os.sep, "/")
+        if os.path.isfile(os.path.join(wurzel, "CMakeLists.txt")):
+            yield "CMakeLists.txt"
+
+    @staticmethod
+    def muster(name):
+        return re.compile("^" + "[^/]*".join(re.escape(t) for t in name.split("*")) + "$")
+
+    def hat_pfad(self, pfad):
+        """Wie er dasteht, ohne Endung (X für X.h und X.cpp), als bloßer Dateiname (auch ein erzeugter, den der
+        Code nennt: Gantrel.dll); * steht für einen Teil eines Namens."""
+        pfad = pfad.rstrip("/.")
+        if "*" in pfad:
+            m = self.muster(pfad)
+            return any(m.match(p) or m.match(posixpath.basename(p)) for p in self.pfade)
+        if pfad in self.pfade or any(pfad + e in self.pfade for e in (".h", ".cpp")):
+            return True
+        if "/" in pfad:
+            return False
+        stamm = posixpath.splitext(pfad)[0]
+        return pfad in self.namen or pfad in self.text or stamm in self.woerter
+
+    def hat_wort(self, wort):
+        if "*" not in wort:
+            return wort in self.woerter
+        m = self.muster(wort)
+        return any(m.match(w) for w in self.woerter)
+
+    def fehlt(self, stelle):
+        """Was von einer Stelle in Backquotes fehlt: Pfade und Wörter außerhalb runder Klammern (dort stehen
+        Parameter und Beispiele)."""
+        ohne = PLATZHALTER.sub("*", stelle)
+        while True:
+            kuerzer = re.sub(r"\([^()]*\)", " ", ohne)
+            if kuerzer == ohne:
+                break
+            ohne = kuerzer
+        fehlt = [p for p in PFAD.findall(ohne) if p.strip("*./") and not self.hat_pfad(p)]
+        fehlt += [w for w in WORT.findall(PFAD.sub(" ", ohne)) if w.strip("*") and not self.hat_wort(w)]
+        return fehlt
+
+
+def pruefe_karte(wurzel, karte=KARTE):
+    """Je Stelle der Karte in Backquotes, die nennt, was es im Code nicht gibt, eine Meldung mit ihrer Zeile."""
+    pfad = os.path.join(wurzel, karte)
+    if not os.path.isfile(pfad):
+        return [f"{karte}: die Karte fehlt"]
+    bestand = Bestand(wurzel)
+    with open(pfad, encoding="utf-8", errors="replace") as datei:
+        text = datei.read()
+    meldungen = []
+    for treffer in BACKQUOTE.finditer(text):
+        fehlt = bestand.fehlt(treffer.group(1))
+        if fehlt:
+            nummer = text.count("\n", 0, treffer.start()) + 1
+            meldungen.append(f"{karte}:{nummer}: `{treffer.group(1)}` nennt, was es im Code nicht gibt: "
+                             f"{', '.join(fehlt)}")
+    return meldungen
+
+
 def pruefe(wurzel):
     meldungen = []
     for oben in ("gantrel", "kvcrypt", "app"):
         for pfad in dateien(wurzel, oben):
             meldungen += pruefe_datei(wurzel, pfad)
-    return meldungen + pruefe_kreise(wurzel)
+    return meldungen + pruefe_kreise(wurzel) + pruefe_karte(wurzel)
 
 
 def main(argv):
@@ -240,7 +343,7 @@ def main(argv):
     for m in meldungen:
         print(m)
     if meldungen:
-        print(f"{len(meldungen)} Einbindung(en) gegen die Schichten", file=sys.stderr)
+        print(f"{len(meldungen)} Befund(e) gegen die Schichten oder die Karte", file=sys.stderr)
         return 1
     return 0
 

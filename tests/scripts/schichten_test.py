@@ -3,7 +3,8 @@
 falscher Richtung lässt sie scheitern und nennt Datei und Zeile; was erlaubt ist, bleibt still. Zwischen den
 Arten gilt: eine Art nennt keine Datei einer anderen außer als Wirt die Anmeldung ihrer Phase. Eine
 Einbindung, die einen Einbindungskreis schließt, scheitert ebenso; die Liste der noch abzubauenden Kreise
-duldet nur genau ihre Kreise.
+duldet nur genau ihre Kreise. Nennt die Karte in Backquotes, was es im Code nicht gibt, scheitert sie mit der
+Zeile der Karte; was es gibt, bleibt still.
 
 Aufruf: schichten_test.py Wurzel
 """
@@ -12,6 +13,10 @@ import shutil
 import subprocess
 import sys
 import tempfile
+
+KARTE = "docs/architecture.md"
+# Ein Name, den es nirgends gibt; zusammengesetzt, damit er auch in dieser Datei nicht als Wort steht.
+NIE = "Luft" + "schloss"
 
 # (Datei, eingepflanzte Zeile, ob die Prüfung scheitern muss)
 FAELLE = [
@@ -59,13 +64,32 @@ FAELLE = [
     ("app/shell/views/EishockeySeite.cpp", '#include "app/shell/kinds/TurnierDokument.h"', False),
     ("app/shell/store/IconPickerAnsicht.cpp", '#include "app/shell/records/Teilnehmer.h"', False),
     ("app/shell/kinds/PhasenWirt.h", '#include "app/shell/program/TurnierFrame.h"', False),
+    # Die Karte: ein Name, ein Glied eines Namens, ein Pfad, ein Befehl über seinen Pfad, ein Platzhalter, die es
+    # nicht gibt; auch über das Zeilenende hinweg.
+    (KARTE, f"Der Rahmen ruft `{NIE}Ansicht`.", True),
+    (KARTE, f"`TurnierFrame::{NIE}` und `TurnierFrame`", True),
+    (KARTE, f"in `app/shell/views/{NIE}.h`", True),
+    (KARTE, f"in `app/shell/{NIE}`", True),
+    (KARTE, f"`bash scripts/{NIE}.sh`", True),
+    (KARTE, f"`<Dok>{NIE}.cpp`", True),
+    (KARTE, f"`rangfolge::{NIE}(reihen, n)`", True),
+    (KARTE, f"`TurnierFrame::\n{NIE}`", True),
+    # Was es gibt: Klasse und Glied, Pfade mit und ohne Endung, Ordner, ein Befehl, Platzhalter, Parameter in
+    # Klammern, eine Endung, erzeugte Dateien, die der Code nennt.
+    (KARTE, "`TurnierFrame::GewaehlteAnsicht`, `app/shell/views/SeitenWirt.h`, "
+            "`app/shell/kinds/TurnierBegleitDateien`, `app/modes/`", False),
+    (KARTE, "`bash scripts/test.sh`, `<Dok>Import.cpp`, `app/modes/<familie>`, `Melde<Kind>An()`, "
+            f"`OnCtColor…`, `rangfolge::Ordne({NIE}, n)`", False),
+    (KARTE, "`.fly`, `kvt`, `Rangfolge.h`, `Gantrel.dll`, `UserTln.db`, `aenderung::{Plan, Tabelle}`", False),
 ]
 
 
 def kopiere(wurzel, ziel):
-    for oben in ("gantrel", "kvcrypt", "app"):
+    # Die Quellen samt allem, worin die Karte Namen finden darf.
+    for oben in ("gantrel", "kvcrypt", "app", "tests", "scripts", "bench", "cmake", "docs"):
         shutil.copytree(os.path.join(wurzel, oben), os.path.join(ziel, oben),
                         ignore=shutil.ignore_patterns("*.bmp", "*.ico", "*.cur", "*.png"))
+    shutil.copy(os.path.join(wurzel, "CMakeLists.txt"), ziel)
 
 
 def pruefe(pruefer, kopie):
