@@ -155,6 +155,8 @@ public:
     bool LiesEishockey(Leser& l, std::vector<Ergebniszeile>& saetze);
     // Was beide Aufbauten mit einer gelesenen Zeile tun.
     bool Nimm(Leser& l, Ergebniszeile& e, std::vector<Ergebniszeile>& saetze);
+    // Die Zeile nummer bucht nichts; gesagt wird es einmal am Ende.
+    void Uebergehe(int nummer, const KvStringW& grund);
     bool Buche(const std::vector<Ergebniszeile>& saetze);
     void BucheZeile(const Ergebniszeile& e);
     static void BucheEishockey(EHPartie& es, const Ergebniszeile& e);
@@ -186,24 +188,32 @@ bool IndividuellesTurnierDok::ErgebnisImport::LiesEishockey(Leser& l, std::vecto
 
 // Ein Teilnehmer auf beiden Seiten trifft kein Spiel des Plans. Ein Stand über drei Ziffern übergeht nur diese
 // Zeile; ihr Spiel wird trotzdem gesucht, damit ihr Torblock mitgeht und seine Zeilen nicht als
-// Ergebniszeilen gelesen werden.
+// Ergebniszeilen gelesen werden. Ebenso ein Tor, dessen Zwischenstand der Tordialog nicht annähme: gebucht
+// ließe es sich speichern, aber nicht wieder öffnen.
 bool IndividuellesTurnierDok::ErgebnisImport::Nimm(Leser& l, Ergebniszeile& e,
                                                    std::vector<Ergebniszeile>& saetze) {
     const bool beideSeiten =
         eingaberegeln::Seiten(m_Dok.FindeTeilnehmer(e.Heim), m_Dok.FindeTeilnehmer(e.Gast)).getCount() > 0;
     if (!beideSeiten) m_Dok.FindePartie(0, e.Heim, e.Gast, true, e.Anstoss, e.Runde, e.Partie);
-    const KvStringW stand = eingaberegeln::Stand(e.ToreHeim, e.ToreGast);
-    if (stand.getCount()) {
-        KvStringW zeile;
-        zeile.Format(L"Zeile %d: %s\n", l.Nummer(), stand.getData());
-        m_Uebergangen = m_Uebergangen + zeile;
-    }
+    const int nummer = l.Nummer();
+    KvStringW grund = eingaberegeln::Stand(e.ToreHeim, e.ToreGast);
+    if (grund.getCount()) Uebergehe(nummer, grund);
     if (!LeseTorblock(l, e, m_Fussball)) {
         m_OhneEnd = true;
         return l.Beende();
     }
-    if (e.Runde >= 0 && !stand.getCount()) saetze.push_back(std::move(e));
+    for (long long k = 0; !grund.getCount() && k < e.Tore.GetAnzahlElemente(); ++k) {
+        grund = eingaberegeln::Stand(e.Tore[k].StandHeim, e.Tore[k].StandGast);
+        if (grund.getCount()) Uebergehe(nummer, grund);
+    }
+    if (e.Runde >= 0 && !grund.getCount()) saetze.push_back(std::move(e));
     return true;
+}
+
+void IndividuellesTurnierDok::ErgebnisImport::Uebergehe(int nummer, const KvStringW& grund) {
+    KvStringW zeile;
+    zeile.Format(L"Zeile %d: %s\n", nummer, grund.getData());
+    m_Uebergangen = m_Uebergangen + zeile;
 }
 
 bool IndividuellesTurnierDok::ErgebnisImport::Buche(const std::vector<Ergebniszeile>& saetze) {

@@ -122,6 +122,11 @@ TEST_F(IndividuellesTurnierDokImport, ZeilenDieBeendenOderNichtsTreffen) {
         {"Stand 1000 mit Torblock", L"07.03.2025,19:30,A,B,1000:0\nTreffer,1\nX,1,0,5,0,0,0\nEnd\n"
                                     L"08.03.2025,19:30,C,D,1:0\n",
          true, false, true, L"Import"},
+        // Ebenso ein Tor, dessen Zwischenstand der Tordialog nicht annähme: gebucht ließe es sich speichern,
+        // aber nicht wieder öffnen.
+        {"Torstand 1000", L"07.03.2025,19:30,A,B,1:0\nTreffer,1\nX,1000,0,5,0,0,0\nEnd\n"
+                          L"08.03.2025,19:30,C,D,1:0\n",
+         true, false, true, L"Import"},
         {"Stand 1000 nach Datum ohne Punkte", L"07-03,19:30,C,D,2:1\n07.03.2025,19:30,A,B,0:2147483647\n"
                                               L"08.03.2025,19:30,C,D,1:0\n",
          true, false, true, L"Import"},
