@@ -125,9 +125,12 @@ bool LeseErgebnis(std::wstring_view zeile, bool liga, Ergebniszeile& e) {
 }
 
 // Die Tore nach einem Ergebnis: "Treffer,g", g Zeilen Schütze, Stand Heim, Stand Gast, Minute, dann "End".
-// Ohne "Treffer" dahinter gibt es keine; false nur ohne Speicher oder ohne "End" (ende sagt es).
-bool LeseTore(Leser& l, KvArray<Trefferliste>& tore, bool& ende) {
+// Ohne "Treffer" dahinter gibt es keine; false nur ohne Speicher oder ohne "End" (ende sagt es). Ein Tor,
+// dessen Zwischenstand der Tordialog nicht annähme, ließe sich speichern, aber nicht wieder öffnen: falsch
+// nennt die Zeile des ersten und grund, warum (sonst 0).
+bool LeseTore(Leser& l, KvArray<Trefferliste>& tore, bool& ende, int& falsch, KvStringW& grund) {
     ende = true;
+    falsch = 0;
     if (!l.Folgende() || !Enthaelt(l.Folgende()->Text, L"Treffer")) return true;
     l.Nimm();
     const int g = Ziffern(Feld(l.Text(), 1));
@@ -139,6 +142,10 @@ bool LeseTore(Leser& l, KvArray<Trefferliste>& tore, bool& ende) {
         tor.StandHeim = Ziffern(Feld(t, 1));
         tor.StandGast = Ziffern(Feld(t, 2));
         tor.Minute = ZiffernText(Feld(t, 3));
+        if (!falsch) {
+            grund = eingaberegeln::Stand(tor.StandHeim, tor.StandGast);
+            if (grund.getCount()) falsch = l.Nummer();
+        }
         if (tore.AddElement(tor) < 0) return l.OhneSpeicher();
     }
     ende = l.Nimm() && Enthaelt(l.Text(), L"End");
@@ -173,8 +180,9 @@ public:
     }
 
 protected:
-    bool Halt(Leser& l, const wchar_t* grund) {
-        m_Zeile = l.Nummer();
+    bool Halt(Leser& l, const wchar_t* grund) { return Halt(l.Nummer(), l, grund); }
+    bool Halt(int zeile, Leser& l, const wchar_t* grund) {
+        m_Zeile = zeile;
         m_Grund = grund;
         return l.Beende();
     }
@@ -389,8 +397,12 @@ bool DELDok::ErgebnisImport::Lies(Leser& l, std::vector<LigaErgebnis>& ergebniss
     else
         e.Spiel = m_Dok.FindePlayoffSpielZeit(z.Spiel.Anstoss(), z.Spiel.Heim, z.Spiel.Gast, e.Serie, e.Stufe);
     bool ende = true;
-    if (!LeseTore(l, e.Tore, ende)) return ende ? false : Halt(l, L"die Tore enden nicht mit \"End\".");
+    int falsch = 0;
+    KvStringW grund;
+    if (!LeseTore(l, e.Tore, ende, falsch, grund))
+        return ende ? false : Halt(l, L"die Tore enden nicht mit \"End\".");
     if (!e.Partie && !e.Spiel) return true; // ein Spiel, das es nicht gibt, wird übersprungen
+    if (falsch) return Halt(falsch, l, grund.getData());
     if (!PruefeStand(l, e)) return true;
     ergebnisse.push_back(std::move(e));
     return true;

@@ -334,6 +334,20 @@ TEST_F(ImportFixture, ImportHaeltUndBuchtWasDavorStand) {
     EXPECT_NE(u.Meldungen[0].text.find(L"Zeile 3"), std::wstring::npos) << kvtest::Utf8(u.Meldungen[0].text);
     EXPECT_TRUE(dok.IstStimmig());
 
+    // Ebenso ein Tor, dessen Zwischenstand der Tordialog nicht annähme: gebucht ließe es sich speichern, aber
+    // nicht wieder öffnen. Die Meldung nennt die Zeile des Tors.
+    u.Meldungen.clear();
+    ASSERT_TRUE(dok.ImportiereErgebnisse(Datei(L"Liga\r\n"
+                                               L"05.02.2025,20:00,Team 4,Team 1,1:0,0:0,0:0,1:0,false,false\r\n"
+                                               L"Treffer,1\r\nX,1000,0,12\r\nEnd\r\n")
+                                             .c_str()));
+    EXPECT_FALSE(dok.GetPartie(0, 0)->Fertig);
+    EXPECT_EQ(dok.GetOffenePartien(), 23);
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_NE(u.Meldungen[0].text.find(L"Zeile 4: der Stand 1000:0"), std::wstring::npos)
+        << kvtest::Utf8(u.Meldungen[0].text);
+    EXPECT_TRUE(dok.IstStimmig());
+
     // Playoff-Ergebnisse: ein Gleichstand als Endstand hat keinen Sieger; die Zeile davor zählt.
     ASSERT_TRUE(dok.SetzeSerie(1, 3, L"Team 3", L"Team 4"));
     ASSERT_TRUE(dok.ImportierePlayoffPartien(Datei(L"Viertelfinale\r\nPartie Nr. 4\r\nSpiel Nr. 1\r\n"
