@@ -50,14 +50,9 @@ SCHICHTEN = {
     "app/modes": UNTER_APP + ["app/shell", "app/dialogs", "app/openliga"],
 }
 # Die Kreise, die noch abzubauen sind, je als Menge ihrer Einheiten. Ein Kreis muss genau so dastehen; einer,
-# den es nicht mehr gibt, muss hier heraus, damit die Liste nicht mehr duldet als nötig.
-# - Anwendung und Rahmen kennen einander (die Anwendung legt den Rahmen an, der Rahmen fragt sie nach
-#   Dokumenten und Logos).
-# - Seiten und Reitercontainer, die einander über GetParent und ihren Rahmen über eine Umwandlung finden;
-#   die Ansichten nennen dabei das Fach ihrer Art aus deren Anmeldung.
-NOCH_ABZUBAUEN = [
-    {"app/shell/program/RahmenUmgebung", "app/shell/program/TurnierApp", "app/shell/program/TurnierFrame"},
-]
+# den es nicht mehr gibt, muss hier heraus, damit die Liste nicht mehr duldet als nötig. Zur Zeit keiner: wer
+# einen neuen duldet, schreibt dazu, warum er bleibt.
+NOCH_ABZUBAUEN = []
 ARTEN = "app/modes"
 # Wirt -> die Familien, deren Phase er einbettet; er nennt von ihnen nur die Anmeldung. Die Eishockey-Wirte
 # betten die Eishockey-Runden aus ihrem eigenen Ordner ein und brauchen keinen Eintrag.

@@ -1,4 +1,5 @@
-// Einstieg des Programms: die Arten tragen sich ein, dann übernimmt das Anwendungsobjekt.
+// Einstieg des Programms: die Arten tragen sich ein, die Anwendung bekommt die Fabrik ihres Hauptfensters
+// (MeldeTurnierArtenAn), dann übernimmt sie.
 #include "app/modes/TurnierArtenAnmeldung.h"
 #include "app/shell/program/Speichermangel.h"
 #include "app/shell/program/TurnierApp.h"

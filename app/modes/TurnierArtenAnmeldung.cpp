@@ -15,8 +15,12 @@
 #include "app/openliga/EishockeyEingabe.h"
 #include "app/openliga/OpenligaAnmeldung.h"
 #include "app/shell/program/RahmenUmgebung.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/program/TurnierFrame.h"
 
 #include <array>
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -35,6 +39,10 @@ constexpr bool JedesFachEinmal() {
     return true;
 }
 static_assert(JedesFachEinmal(), "zwei Arten teilen sich ein Fach, oder eines liegt außerhalb der Tabelle");
+
+std::unique_ptr<HauptRahmen> LegeRahmenAn(RahmenAnwendung& anwendung) {
+    return std::unique_ptr<HauptRahmen>(new (std::nothrow) TurnierFrame(anwendung));
+}
 
 } // namespace
 
@@ -55,4 +63,6 @@ void MeldeTurnierArtenAn() {
     RahmenUmgebung::SetzeLigaWahl(&WaehleOpenligaLiga);
     // Ergebnis- und Tordialog der Eishockeyseiten liegen über der Shell.
     eishockeyseite::SetzeDialoge(EishockeyEingabe());
+    // Die Anwendung legt ihr Hauptfenster an, ohne es zu kennen.
+    TurnierApp::SetzeRahmenFabrik(&LegeRahmenAn);
 }

@@ -51,6 +51,10 @@ FAELLE = [
     ("app/shell/kinds/DateiNamen.cpp", '#include "app/shell/kinds/TurnierArten.h"', True),
     ("app/shell/kinds/DokumentBeobachter.h", '#include "app/shell/kinds/TurnierDokument.h"', True),
     ("app/modes/knockout/KOAnsicht.cpp", '#include "app/modes/knockout/KOAnmeldung.h"', True),
+    # Anwendung und Rahmen kennen einander nur über ihre Schnittstellen, die Umgebung der Dokumente keinen.
+    ("app/shell/program/HauptRahmen.h", '#include "app/shell/program/TurnierApp.h"', True),
+    ("app/shell/program/RahmenAnwendung.h", '#include "app/shell/program/TurnierFrame.h"', True),
+    ("app/shell/program/RahmenUmgebung.cpp", '#include "app/shell/program/TurnierFrame.h"', True),
     # Erlaubt: abwärts, die Zusammensetzung samt Einstieg, Fremdes.
     ("kvcrypt/KvCrypt.cpp", '#include "gantrel/window/KvDialog.h"', False),
     ("app/modes/knockout/KOAnsicht.cpp", '#include "app/openliga/OpenligaDienst.h"', False),

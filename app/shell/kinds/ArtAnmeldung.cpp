@@ -1,7 +1,5 @@
 #include "app/shell/kinds/ArtAnmeldung.h"
 
-#include "app/shell/program/TurnierApp.h"
-
 namespace artanmeldung {
 
 KvDokument* DokumentIm(TurnierFrame& rahmen, TurnierSlot slot) {

@@ -1,7 +1,6 @@
 #include "app/shell/kinds/PhasenSeiten.h"
 
 #include "app/shell/kinds/TurnierArt.h"
-#include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
 
 bool LegePhasenSeitenAn(TurnierFrame& rahmen, OffeneArt& wirt, HWND eltern, const PhasenSeitenHaken& nimm) {

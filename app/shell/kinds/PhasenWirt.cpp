@@ -2,7 +2,6 @@
 
 #include "app/shell/kinds/PhasenSeiten.h"
 #include "app/shell/kinds/TurnierArten.h"
-#include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
 
 namespace phasenwirt {

@@ -1,12 +1,13 @@
 #include "app/shell/program/RahmenUmgebung.h"
 
-#include "app/shell/program/TurnierApp.h"
-#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/program/RahmenAnwendung.h"
+#include "app/shell/store/TeilnehmerSpeicher.h"
 
+#include "gantrel/window/CFenster.h"
 #include "gantrel/window/KvDateiWahl.h"
 
 const ModusEinstellungen& RahmenUmgebung::GetEinstellungen() {
-    return m_Rahmen.GetEinstellungen();
+    return m_Einstellungen;
 }
 
 HWND RahmenUmgebung::Besitzer() const {
@@ -39,11 +40,11 @@ bool RahmenUmgebung::FrageSpeicherPfad(const TurnierDateiTyp& typ, const wchar_t
 }
 
 void RahmenUmgebung::LegeTrefferAn(const KvStringW& name) {
-    m_Rahmen.GetApp().GetSpeicher().LegeTrefferAn(name);
+    m_Anwendung.GetSpeicher().LegeTrefferAn(name);
 }
 
 void RahmenUmgebung::ErfasseImportTor(const KvStringW& name, int torId) {
-    TeilnehmerSpeicher& speicher = m_Rahmen.GetApp().GetSpeicher();
+    TeilnehmerSpeicher& speicher = m_Anwendung.GetSpeicher();
     speicher.LegeTrefferAn(name);
     speicher.SpeichereImportTor(name, torId);
 }
@@ -64,5 +65,5 @@ bool RahmenUmgebung::WaehleOpenligaLiga(OpenligaLigaWahl& wahl, HWND besitzer) {
 
 bool RahmenUmgebung::HoleTeilnehmerIcon(const KvStringW& name, KvStringW& imageListName, int& indexIcon) {
     int listenIndex = -1;
-    return m_Rahmen.GetApp().GetSpeicher().HoleTeilnehmerIcon(name, imageListName, indexIcon, listenIndex);
+    return m_Anwendung.GetSpeicher().HoleTeilnehmerIcon(name, imageListName, indexIcon, listenIndex);
 }

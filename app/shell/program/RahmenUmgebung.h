@@ -1,15 +1,19 @@
 // RahmenUmgebung: die Umgebung, die das Programm seinen Turnierdokumenten gibt. Meldungen gehen über das
 // Hauptfenster, der Speichern-Dialog über die Dateiwahl des Programms, Torschützen in den Speicher der
-// Anwendung; die Einstellungen sind die des letzten Assistentenlaufs, die der Rahmen hält.
+// Anwendung; die Einstellungen sind die des letzten Assistentenlaufs, die der Rahmen hält. Der Rahmen gibt
+// ihr sein Fenster, seine Einstellungen und die Anwendung mit; sie kennt ihn selbst nicht.
 #pragma once
 
 #include "app/shell/kinds/TurnierUmgebung.h"
 
-class TurnierFrame;
+class CFenster;
+class RahmenAnwendung;
 
 class RahmenUmgebung : public TurnierUmgebung {
 public:
-    explicit RahmenUmgebung(TurnierFrame& rahmen) : m_Rahmen(rahmen) {}
+    RahmenUmgebung(const CFenster& rahmen, const ModusEinstellungen& einstellungen,
+                   RahmenAnwendung& anwendung)
+        : m_Rahmen(rahmen), m_Einstellungen(einstellungen), m_Anwendung(anwendung) {}
 
     const ModusEinstellungen& GetEinstellungen() override;
     int Meldung(const wchar_t* text, const wchar_t* titel, unsigned typ) override;
@@ -34,6 +38,8 @@ private:
     // das Hauptfenster selbst.
     HWND Besitzer() const;
 
-    TurnierFrame& m_Rahmen;
+    const CFenster& m_Rahmen;
+    const ModusEinstellungen& m_Einstellungen;
+    RahmenAnwendung& m_Anwendung;
     bool m_SpeichernAbgebrochen = false;
 };

@@ -1,7 +1,6 @@
 #include "app/shell/program/Speichermangel.h"
 
 #include "app/shell/program/TurnierApp.h"
-#include "app/shell/program/TurnierFrame.h"
 
 #include <new>
 
@@ -10,7 +9,7 @@ namespace {
 // Ein Meldungsfenster über einem Fenster eines anderen Threads könnte auf diesen warten.
 HWND HauptfensterDiesesThreads() {
     const TurnierApp* app = TurnierApp::Get();
-    const TurnierFrame* rahmen = app ? app->GetTurnierFrame() : nullptr;
+    const HauptRahmen* rahmen = app ? app->GetRahmen() : nullptr;
     const HWND fenster = rahmen ? static_cast<HWND>(*rahmen) : nullptr;
     if (!fenster || ::GetWindowThreadProcessId(fenster, nullptr) != ::GetCurrentThreadId()) return nullptr;
     return fenster;

@@ -1,7 +1,5 @@
 #include "app/shell/program/TurnierApp.h"
 
-#include "app/shell/program/TurnierFrame.h"
-
 #include "gantrel/window/KvDokument.h"
 #include "gantrel/window/KvFensterListe.h"
 
@@ -9,9 +7,9 @@
 #include <userenv.h>
 
 #include <cstdlib>
-#include <new>
 
 TurnierApp* TurnierApp::s_pInstanz = nullptr;
+RahmenFabrik TurnierApp::s_Fabrik = nullptr;
 unsigned TurnierApp::NachrichtImageListen = 0;
 unsigned TurnierApp::NachrichtTlnTore = 0;
 unsigned TurnierApp::NachrichtSuchen = 0;
@@ -26,7 +24,6 @@ constexpr unsigned BitmapBilder32 = 146;
 constexpr unsigned BitmapBilder24 = 147;
 constexpr unsigned TextKlasse = 100;
 constexpr unsigned TextAppName = 101;
-constexpr unsigned BefehlLaden = 20001;
 
 constexpr Gdiplus::ARGB Pinselfarben[TurnierApp::AnzahlPinsel] = {
     0xFFA0A0A0, 0xFFBEBEBE, 0x140AD20A, 0xFF00000A, 0xFF9999BB, 0xFF444466, 0xFFFFFF00, 0xFF007800,
@@ -95,9 +92,10 @@ bool TurnierApp::OnInit() {
     if (!klasse.LoadStringW(TextKlasse) || klasse.getCount() == 0) klasse = StandardKlasse;
 
     const HINSTANCE instanz = GetHinstance();
-    m_pTurnierFrame.reset(new (std::nothrow) TurnierFrame(*this));
-    if (!m_pTurnierFrame) return false;
-    m_pFrame = m_pTurnierFrame.get();
+    if (!s_Fabrik) return false;
+    m_pRahmen = s_Fabrik(*this);
+    if (!m_pRahmen) return false;
+    m_pFrame = m_pRahmen.get();
 
     LoadAcceleratorsW(Beschleuniger);
     KvStringW name;
@@ -105,9 +103,9 @@ bool TurnierApp::OnInit() {
 
     if (!RegistriereKlassen(klasse)) return false;
     HMENU menue = ::LoadMenuW(instanz, MAKEINTRESOURCEW(MenueHaupt));
-    if (!m_pTurnierFrame->Create(klasse, 0, GetAppName(),
-                                 WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
-                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menue)) {
+    if (!m_pRahmen->Create(klasse, 0, GetAppName(),
+                           WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
+                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menue)) {
         if (menue) ::DestroyMenu(menue);
         return false;
     }
@@ -117,8 +115,8 @@ bool TurnierApp::OnInit() {
     NachrichtSuchen = ::RegisterWindowMessageW(L"WM_WM_SUCHEN");
 
     BOOL dunkel = TRUE;
-    ::DwmSetWindowAttribute(*m_pTurnierFrame, 20 /* DWMWA_USE_IMMERSIVE_DARK_MODE */, &dunkel, sizeof(dunkel));
-    ::UpdateWindow(*m_pTurnierFrame);
+    ::DwmSetWindowAttribute(*m_pRahmen, 20 /* DWMWA_USE_IMMERSIVE_DARK_MODE */, &dunkel, sizeof(dunkel));
+    ::UpdateWindow(*m_pRahmen);
 
     // Ein Zeitgeber kommt erst, wenn keine andere Nachricht mehr wartet: dann steht das Fenster gezeichnet da.
     m_StartOffen = true;
@@ -146,14 +144,14 @@ void TurnierApp::SchliesseStartAb() {
     // Meldung genügt.
     if (LadeImageListen() && !m_Speicher.UebernehmeTlnDb(m_Mutex, &m_Abschnitt) &&
         m_Speicher.GetMeldung().getCount() > 0) {
-        HWND besitzer = m_pTurnierFrame ? static_cast<HWND>(*m_pTurnierFrame) : nullptr;
+        HWND besitzer = m_pRahmen ? static_cast<HWND>(*m_pRahmen) : nullptr;
         ::MessageBoxW(besitzer, m_Speicher.GetMeldung(), L"Teilnehmerliste", MB_OK | MB_ICONWARNING);
     }
     const HINSTANCE instanz = GetHinstance();
     m_Bilder32.LoadBitmapW(instanz, MAKEINTRESOURCEW(BitmapBilder32), 32, 32, RGB(255, 255, 255));
     m_Bilder24.LoadBitmapW(instanz, MAKEINTRESOURCEW(BitmapBilder24), 24, 24, RGB(255, 255, 255));
     ErzeugeZeichenobjekte();
-    if (m_pTurnierFrame && ::IsWindow(*m_pTurnierFrame)) OeffneBefehlszeile();
+    if (m_pRahmen && ::IsWindow(*m_pRahmen)) OeffneBefehlszeile();
 }
 
 bool TurnierApp::OnExit() {
@@ -171,9 +169,9 @@ void TurnierApp::Aufraeumen() {
     m_StartTakt = 0;
     m_StartOffen = false;
     m_Turnier.Leere();
-    if (m_pTurnierFrame) {
-        if (m_pFrame == m_pTurnierFrame.get()) m_pFrame = nullptr;
-        std::unique_ptr<TurnierFrame> rahmen = std::move(m_pTurnierFrame);
+    if (m_pRahmen) {
+        if (m_pFrame == m_pRahmen.get()) m_pFrame = nullptr;
+        std::unique_ptr<HauptRahmen> rahmen = std::move(m_pRahmen);
         if (::IsWindow(*rahmen)) rahmen->DestroyWindow();
     }
     GibZeichenobjekteFrei();
@@ -194,7 +192,7 @@ void TurnierApp::BeimProzessende() {
 }
 
 bool TurnierApp::ErzeugeDokument(TurnierSlot slot) {
-    return m_Turnier.ErzeugeDokument(slot, m_pTurnierFrame ? &m_pTurnierFrame->GetUmgebung() : nullptr);
+    return m_Turnier.ErzeugeDokument(slot, m_pRahmen ? &m_pRahmen->GetUmgebung() : nullptr);
 }
 
 bool TurnierApp::LoescheDokument(TurnierSlot slot) {
@@ -306,7 +304,5 @@ void TurnierApp::OeffneBefehlszeile() {
     if (!befehlszeile || !*befehlszeile) return;
     KvStringW pfad(befehlszeile);
     pfad.Trim(L"\"");
-    m_pTurnierFrame->SetBefehlszeile(true, pfad);
-    m_pTurnierFrame->SendMessageW(WM_COMMAND, BefehlLaden, 0);
-    m_pTurnierFrame->SetBefehlszeile(false, pfad);
+    m_pRahmen->LadeBefehlszeile(pfad);
 }

@@ -1,6 +1,7 @@
 // TurnierApp: das eine Anwendungsobjekt des Programms. Es öffnet beim Start den Datenordner (den Mutex
-// "inCrittSek", den kritischen Abschnitt, nach dem ersten Bild die Teilnehmerdatenbanken), legt das
-// Hauptfenster an, besitzt das offene Turnier (OffenesTurnier: Arten, Dokumente in ihren Fächern,
+// "inCrittSek", den kritischen Abschnitt, nach dem ersten Bild die Teilnehmerdatenbanken), lässt das
+// Hauptfenster über die Fabrik des Programms anlegen (es kennt es nur als HauptRahmen und reicht sich ihm als
+// RahmenAnwendung), besitzt das offene Turnier (OffenesTurnier: Arten, Dokumente in ihren Fächern,
 // Ansichten), die eigenen Bilderlisten und die GDI+-Objekte, die es allen Ansichten als Zeichenvorrat leiht
 // (beim Start angemeldet), und gibt beim Ende alles in einer Aufräumroutine frei, die beliebig oft laufen
 // darf (Ende der Schleife und Prozessende). Dem Logo-Editor gibt es sich als seine LogoListen mit.
@@ -8,6 +9,8 @@
 
 #include "app/shell/kinds/OffenesTurnier.h"
 #include "app/shell/kinds/TurnierArten.h"
+#include "app/shell/program/HauptRahmen.h"
+#include "app/shell/program/RahmenAnwendung.h"
 #include "app/shell/store/ImageListenSpeicher.h"
 #include "app/shell/store/LogoListen.h"
 #include "app/shell/store/TeilnehmerSpeicher.h"
@@ -27,7 +30,7 @@ class IconPickerAnsicht;
 class KvDokument;
 class TurnierFrame;
 
-class TurnierApp : public KvApp, public Zeichenvorrat, public LogoListen {
+class TurnierApp : public KvApp, public Zeichenvorrat, public LogoListen, public RahmenAnwendung {
 public:
     static constexpr const wchar_t* MutexName = L"inCrittSek";
     // Nur einer bearbeitet die Logo-Listen zugleich, über alle Instanzen.
@@ -49,12 +52,15 @@ public:
     // Teilnehmerliste, Symbolbilder, Zeichenobjekte, Datei der Befehlszeile. Läuft einmal, von selbst, sobald
     // die Schleife wartet, oder vor dem ersten Befehl, der schneller kommt; wer das Programm ohne Schleife
     // prüft, ruft es selbst.
-    void SchliesseStartAb();
+    void SchliesseStartAb() override;
     // Gibt Dokumente, Rahmen, Zeichenobjekte, Bilderlisten und den Mutex frei; ein zweiter Lauf tut nichts.
     void Aufraeumen();
 
     // Die laufende Anwendung (die zuletzt gestartete), null vor dem Start.
     static TurnierApp* Get() { return s_pInstanz; }
+    // Wie das Hauptfenster entsteht, bestimmt das Programm, wo es sich zusammensetzt; ohne Fabrik startet
+    // keine Anwendung.
+    static void SetzeRahmenFabrik(RahmenFabrik fabrik) { s_Fabrik = fabrik; }
 
     // Der Datenordner mit "\" am Ende. Tests setzen ihn vor dem Start; sonst gilt ZiDezedir unter dem
     // Profil "All Users".
@@ -62,23 +68,31 @@ public:
     // Der Name des Mutex, den alle Instanzen teilen (sonst MutexName). Tests, die ihn lange halten, geben
     // ihrem Lauf einen eigenen, damit sie die Instanzen anderer Tests nicht aufhalten.
     void SetMutexName(const wchar_t* name) { m_MutexName = name; }
-    const KvStringW& GetDatenOrdner() const { return m_DatenOrdner; }
+    const KvStringW& GetDatenOrdner() const override { return m_DatenOrdner; }
     // Wo die Update-Einstellungen liegen: der Ordner des Programms (nur Administratoren schreiben dort).
     // Tests setzen einen eigenen vor dem Start.
     void SetUpdateOrdner(const wchar_t* ordner) { m_UpdateOrdner = ordner; }
-    const KvStringW& GetUpdateOrdner() const { return m_UpdateOrdner; }
+    const KvStringW& GetUpdateOrdner() const override { return m_UpdateOrdner; }
+    HINSTANCE GetHinstance() const override { return KvApp::GetHinstance(); }
+    KvStringW GetAppName() const override { return KvApp::GetAppName(); }
 
-    TurnierFrame* GetTurnierFrame() const { return m_pTurnierFrame.get(); }
+    // Das Hauptfenster; null vor dem Start und nach dem Ende.
+    HauptRahmen* GetRahmen() const { return m_pRahmen.get(); }
+    // Dasselbe als das, was das Programm angelegt hat: wer den Rahmen selbst bedient, kennt seinen Typ, die
+    // Anwendung nicht.
+    template <class Rahmen = TurnierFrame> Rahmen* GetTurnierFrame() const {
+        return static_cast<Rahmen*>(m_pRahmen.get());
+    }
     TeilnehmerSpeicher& GetSpeicher() override { return m_Speicher; }
-    HANDLE GetMutex() const { return m_Mutex.Get(); }
-    CRITICAL_SECTION* GetAbschnitt() { return m_AbschnittBereit ? &m_Abschnitt : nullptr; }
+    HANDLE GetMutex() const override { return m_Mutex.Get(); }
+    CRITICAL_SECTION* GetAbschnitt() override { return m_AbschnittBereit ? &m_Abschnitt : nullptr; }
     bool GetEigeneSendung() const { return m_EigeneSendung; }
     void SetEigeneSendung(bool wert) { m_EigeneSendung = wert; }
 
     // ---- Das offene Turnier und die Fächer seiner Dokumente
-    OffenesTurnier& GetTurnier() { return m_Turnier; }
-    const OffenesTurnier& GetTurnier() const { return m_Turnier; }
-    KvDokument* GetDokument(TurnierSlot slot) const { return m_Turnier.Dokument(slot); }
+    OffenesTurnier& GetTurnier() override { return m_Turnier; }
+    const OffenesTurnier& GetTurnier() const override { return m_Turnier; }
+    KvDokument* GetDokument(TurnierSlot slot) const override { return m_Turnier.Dokument(slot); }
     // Ersetzt das Dokument des Fachs durch ein neues, leeres; false, wenn die Art noch fehlt oder kein
     // Speicher da ist (das Fach bleibt dann leer).
     bool ErzeugeDokument(TurnierSlot slot);
@@ -100,6 +114,7 @@ public:
     bool SpeichereImageListen() override;
     // Die Sendung "WM_IMGLSTLOSE" einer anderen Instanz: neu laden, bei offenem Logo-Editor erst danach.
     void ImageListenGeaendert();
+    bool NimmSendung(unsigned nachricht) override;
     bool NeueImageListe(const wchar_t* name) override;
     bool LoescheImageListe(int n) override;
     int FuegeIconHinzu(int n, HBITMAP bild) override;
@@ -134,8 +149,9 @@ private:
     static void CALLBACK StartTakt(HWND, UINT, UINT_PTR, DWORD);
 
     static TurnierApp* s_pInstanz;
+    static RahmenFabrik s_Fabrik;
 
-    std::unique_ptr<TurnierFrame> m_pTurnierFrame;
+    std::unique_ptr<HauptRahmen> m_pRahmen;
     bool m_EigeneSendung = false;
     OffenesTurnier m_Turnier;
     KvImageList m_Bilder32;

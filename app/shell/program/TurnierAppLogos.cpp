@@ -3,7 +3,6 @@
 #include "app/shell/program/TurnierApp.h"
 
 #include "app/shell/program/DialogEinstellungen.h"
-#include "app/shell/program/TurnierFrame.h"
 #include "app/shell/store/IconPickerAnsicht.h"
 
 #include <memory>
@@ -29,7 +28,7 @@ bool FrageListenName(HWND besitzer, KvStringW& name) {
 void TurnierApp::MeldeImageListen(bool mitRahmen) {
     const KvStringW& meldung = m_ImageListen.GetMeldung();
     if (meldung.getCount() == 0) return;
-    HWND besitzer = mitRahmen && m_pTurnierFrame ? static_cast<HWND>(*m_pTurnierFrame) : nullptr;
+    HWND besitzer = mitRahmen && m_pRahmen ? static_cast<HWND>(*m_pRahmen) : nullptr;
     ::MessageBoxW(besitzer, meldung, L"Bilderlisten", MB_OK | MB_ICONWARNING);
 }
 
@@ -40,7 +39,7 @@ bool TurnierApp::LadeImageListen() {
         return true;
     }
     const bool ok = m_ImageListen.Lade();
-    MeldeImageListen(m_pTurnierFrame != nullptr);
+    MeldeImageListen(m_pRahmen != nullptr);
     return ok;
 }
 
@@ -58,10 +57,21 @@ void TurnierApp::ImageListenGeaendert() {
     LadeImageListen();
 }
 
+bool TurnierApp::NimmSendung(unsigned nachricht) {
+    if (nachricht == 0 || (nachricht != NachrichtImageListen && nachricht != NachrichtTlnTore)) return false;
+    // Die eigene Sendung kommt zurück: nichts neu laden, was diese Instanz gerade selbst gespeichert hat.
+    if (m_EigeneSendung) {
+        m_EigeneSendung = false;
+        return false;
+    }
+    if (nachricht == NachrichtImageListen) ImageListenGeaendert();
+    return true;
+}
+
 bool TurnierApp::NeueImageListe(const wchar_t* name) {
     // Gefragt hat der Logo-Editor: die Meldung sperrt ihn, sonst das Hauptfenster.
     HWND besitzer = m_pIconPicker && m_pIconPicker->IsWindow() ? static_cast<HWND>(*m_pIconPicker)
-                    : m_pTurnierFrame                          ? static_cast<HWND>(*m_pTurnierFrame)
+                    : m_pRahmen                                ? static_cast<HWND>(*m_pRahmen)
                                                                : nullptr;
     switch (m_ImageListen.NeueListe(name)) {
     case ImageListenSpeicher::Neu::Angelegt:
@@ -101,7 +111,7 @@ void TurnierApp::ZeichneIcon(int n, int i, HDC dc, int x, int y) const {
 // die er offen steht, das Laden. Jedes Speichern aus dem Editor nimmt sie selbst. Dass nicht zwei Instanzen
 // zugleich Listen bearbeiten (die eine überschriebe die andere), sagt ein eigener Mutex nur für den Editor.
 bool TurnierApp::WaehleTeilnehmerIcon(const KvStringW& name, KvStringW& imageListName, int& indexIcon) {
-    HWND rahmen = m_pTurnierFrame ? static_cast<HWND>(*m_pTurnierFrame) : nullptr;
+    HWND rahmen = m_pRahmen ? static_cast<HWND>(*m_pRahmen) : nullptr;
     if (m_pIconPicker) return false;
     if (m_EditorMutex.IstLeer()) m_EditorMutex.Besitze(::CreateMutexW(nullptr, FALSE, EditorMutexName));
     const DWORD rc = !m_EditorMutex.IstLeer() ? ::WaitForSingleObject(m_EditorMutex, 0) : WAIT_FAILED;

@@ -1,8 +1,8 @@
 #include "app/shell/program/TurnierFrame.h"
 
 #include "app/shell/store/ListenDialoge.h"
+#include "app/shell/store/TeilnehmerSpeicher.h"
 #include "app/shell/program/TurnierAnsicht.h"
-#include "app/shell/program/TurnierApp.h"
 #include "app/shell/update/UpdateEinstellungen.h"
 #include "app/shell/views/ReiterWahl.h"
 #include "app/shell/update/WarteSchleife.h"
@@ -35,7 +35,7 @@ constexpr wchar_t KeinStatus[] = L"---";
 
 } // namespace
 
-TurnierFrame::TurnierFrame(TurnierApp& app) : m_App(app) {}
+TurnierFrame::TurnierFrame(RahmenAnwendung& app) : m_App(app) {}
 
 TurnierFrame::~TurnierFrame() {
     if (m_hWnd) KillTimer(TimerSekunde);
@@ -289,15 +289,9 @@ void TurnierFrame::ZeigeOffenePartien() {
 }
 
 long long TurnierFrame::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
-    if (message != 0 && (message == TurnierApp::NachrichtImageListen || message == TurnierApp::NachrichtTlnTore)) {
-        // Die eigene Sendung kommt zurück: nichts neu laden, was diese Instanz gerade selbst gespeichert hat.
-        if (m_App.GetEigeneSendung()) {
-            m_App.SetEigeneSendung(false);
-        } else {
-            if (message == TurnierApp::NachrichtImageListen) m_App.ImageListenGeaendert();
-            InvalidateRect(nullptr, FALSE);
-            UpdateWindow();
-        }
+    if (m_App.NimmSendung(message)) {
+        InvalidateRect(nullptr, FALSE);
+        UpdateWindow();
     }
     return CFenster::WndProc(message, wParam, lParam);
 }

@@ -6,10 +6,13 @@
 // (TurnierArt): was eine Art anders macht, bringt sie in ihrer Anmeldung mit. Das offene Turnier ist ein
 // Satz (OffenesTurnier der Anwendung); die Zugriffe auf die Ansichten eines Fachs (GetBereich ...) lesen ihn.
 // Befehle von Teilen, die es noch nicht gibt, beantwortet der Rahmen mit einer deutschen Meldung.
+// Die Anwendung kennt er nur als RahmenAnwendung; sie ihn nur als HauptRahmen.
 #pragma once
 
 #include "app/shell/kinds/ModusEinstellungen.h"
 #include "app/shell/kinds/OffenesTurnier.h"
+#include "app/shell/program/HauptRahmen.h"
+#include "app/shell/program/RahmenAnwendung.h"
 #include "app/shell/program/RahmenUmgebung.h"
 #include "app/shell/kinds/TurnierBegleitDateien.h"
 #include "app/shell/kinds/TurnierArten.h"
@@ -20,16 +23,14 @@
 #include "gantrel/base/KvStringA.h"
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/base/KvXGdiObjekt.h"
-#include "gantrel/window/KvFrameFenster.h"
 #include "gantrel/window/KvStatusBar.h"
 
 #include <memory>
 
 class KvDokument;
 class TurnierAnsicht;
-class TurnierApp;
 
-class TurnierFrame : public KvFrameFenster, public AnsichtsRahmen, private UpdateUmgebung {
+class TurnierFrame : public HauptRahmen, public AnsichtsRahmen, private UpdateUmgebung {
 public:
     static constexpr unsigned StatusLeisteId = 5000;
     static constexpr unsigned StartAnsichtId = 49102;
@@ -56,7 +57,7 @@ public:
         BefehlGlobaleListe = 20160,
     };
 
-    explicit TurnierFrame(TurnierApp& app);
+    explicit TurnierFrame(RahmenAnwendung& app);
     ~TurnierFrame() override;
     TurnierFrame(const TurnierFrame&) = delete;
     TurnierFrame& operator=(const TurnierFrame&) = delete;
@@ -71,7 +72,7 @@ public:
     long long OnTimer(unsigned long long id) override;
     long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
 
-    TurnierApp& GetApp() const { return m_App; }
+    RahmenAnwendung& GetApp() const { return m_App; }
     KvStatusBar& GetStatusLeiste() { return m_StatusLeiste; }
     TurnierAnsicht* GetStartAnsicht() const { return m_pStartAnsicht.get(); }
 
@@ -85,10 +86,11 @@ public:
     const ModusEinstellungen& GetEinstellungen() const { return m_Einstellungen; }
     // Für die K.-o.-Phase, die Einstellungen überschreibt, bevor ihr Dokument sie liest.
     ModusEinstellungen& GetEinstellungenZumAendern() { return m_Einstellungen; }
-    TurnierUmgebung& GetUmgebung() { return m_Umgebung; }
+    TurnierUmgebung& GetUmgebung() override { return m_Umgebung; }
 
     // Laden: mit gesetzter Marke lädt Laden den Pfad der Befehlszeile statt zu fragen.
     void SetBefehlszeile(bool marke, const KvStringW& pfad);
+    void LadeBefehlszeile(const KvStringW& pfad) override;
     bool GetBefehlszeilenMarke() const { return m_BefehlszeilenMarke; }
     const KvStringW& GetDateiPfad() const { return m_DateiPfad; }
     void Laden();
@@ -221,7 +223,7 @@ private:
     bool FehlteSpeicher();
     OffeneArt* Teil(TurnierSlot slot) const;
 
-    TurnierApp& m_App;
+    RahmenAnwendung& m_App;
     KvStatusBar m_StatusLeiste;
     std::unique_ptr<TurnierAnsicht> m_pStartAnsicht;
     std::unique_ptr<KvXBrush> m_pHintergrund;
@@ -230,5 +232,5 @@ private:
     bool m_BefehlszeilenMarke = false;
     KvStringW m_DateiPfad;
     ModusEinstellungen m_Einstellungen;
-    RahmenUmgebung m_Umgebung{*this};
+    RahmenUmgebung m_Umgebung{*this, m_Einstellungen, m_App};
 };

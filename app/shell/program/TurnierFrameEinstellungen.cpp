@@ -3,7 +3,6 @@
 #include "app/shell/program/TurnierFrame.h"
 
 #include "app/shell/program/DialogEinstellungen.h"
-#include "app/shell/program/TurnierApp.h"
 
 void TurnierFrame::Einstellungen() {
     const TurnierArt* reihe[AnzahlSlots];

@@ -4,7 +4,6 @@
 
 #include "app/shell/program/Speichermangel.h"
 #include "app/shell/program/TurnierAnsicht.h"
-#include "app/shell/program/TurnierApp.h"
 #include "app/shell/kinds/DateiNamen.h"
 #include "app/shell/kinds/KoAbgleich.h"
 #include "app/shell/kinds/TurnierBegleitDateien.h"
@@ -102,7 +101,7 @@ bool TurnierFrame::NeuUeberBefehl(unsigned befehl) {
     if (!dok) return false;
     // Ein gescheiterter Aufbau hat es gesagt; einen halben Plan zeigen wir nicht.
     if (!art->Anmeldung.ErstelleVonOpenliga(*dok, wahl)) {
-        m_App.LoescheDokument(art->Slot);
+        m_App.GetTurnier().Loesche(art->Slot);
         return false;
     }
     GetOffeneArt(art->Slot).Offen = true;
@@ -113,7 +112,7 @@ bool TurnierFrame::LegeNeuAn(const TurnierArt& art, const FolgeplanWahl& wahl) {
     KvDokument* dok = LegeDokumentAn(art.Slot);
     if (!dok) return false;
     if (!FuelleNeu(art, *dok)) {
-        m_App.LoescheDokument(art.Slot);
+        m_App.GetTurnier().Loesche(art.Slot);
         SetzeStatus(KeinStatus, KeinStatus);
         return false;
     }
@@ -153,6 +152,13 @@ bool TurnierFrame::FuelleNeu(const TurnierArt& art, KvDokument& dok) {
 void TurnierFrame::SetBefehlszeile(bool marke, const KvStringW& pfad) {
     m_BefehlszeilenMarke = marke;
     m_DateiPfad = pfad;
+}
+
+// Über den Befehl, damit die Datei denselben Weg nimmt wie "Laden" aus dem Menü.
+void TurnierFrame::LadeBefehlszeile(const KvStringW& pfad) {
+    SetBefehlszeile(true, pfad);
+    SendMessageW(WM_COMMAND, BefehlLaden, 0);
+    SetBefehlszeile(false, pfad);
 }
 
 void TurnierFrame::Laden() {
@@ -232,7 +238,7 @@ bool TurnierFrame::Oeffne(const TurnierArt& art, const KvStringW& pfad) {
     KvDokument* dok = LegeDokumentAn(art.Slot);
     if (!dok) return false;
     if (!dok->OnOpenDokument(pfad)) {
-        m_App.LoescheDokument(art.Slot);
+        m_App.GetTurnier().Loesche(art.Slot);
         SetzeStatus(KeinStatus, KeinStatus);
         return false;
     }
@@ -385,7 +391,7 @@ bool TurnierFrame::FindeHauptArt(TurnierSlot& slot) const {
 namespace {
 
 // Ruft f(dokument, endung) für jede offene K.-o.-Phase des Wirts, deren Dokument es gibt.
-template <class F> void FuerKoPhasen(TurnierApp& app, TurnierSlot wirt, F&& f) {
+template <class F> void FuerKoPhasen(RahmenAnwendung& app, TurnierSlot wirt, F&& f) {
     const TurnierArt& art = TurnierArten::Art(wirt);
     for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
         OffeneArt& teil = app.GetTurnier()[i];
@@ -556,7 +562,7 @@ void TurnierFrame::RaeumeAb() {
 // ---------------------------------------------------------------------------------------------- Schritte
 
 KvDokument* TurnierFrame::LegeDokumentAn(TurnierSlot slot) {
-    if (!m_App.ErzeugeDokument(slot)) return nullptr;
+    if (!m_App.GetTurnier().ErzeugeDokument(slot, &m_Umgebung)) return nullptr;
     return m_App.GetDokument(slot);
 }
 
@@ -657,7 +663,7 @@ bool TurnierFrame::LegeKoPhaseAn(TurnierSlot wirt, const FolgeplanWahl& wahl) {
         return false;
     }
     if (!LegeDokumentAn(phase->Ko)) {
-        m_App.LoescheDokument(wirt);
+        m_App.GetTurnier().Loesche(wirt);
         return false;
     }
     // Das Dokument der K.-o.-Phase liest beim Anlegen dieselben Einstellungen wie jedes neue Dokument.

@@ -3,7 +3,6 @@
 #include "app/shell/program/TurnierFrame.h"
 
 #include "app/shell/update/DialogUpdateProgramm.h"
-#include "app/shell/program/TurnierApp.h"
 
 #include <shellapi.h>
 
