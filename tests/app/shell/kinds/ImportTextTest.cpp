@@ -239,6 +239,25 @@ struct NurLesenUndBuchen {
     std::vector<int> Gebucht;
 };
 
+// Ein Zeilenleser, den mehrere Arten teilen, als Basis: Satz, LeereZeileEndet, Kopf und Lies erbt der
+// Importtyp der Art, der selbst nur bucht.
+struct GeteilterProbeLeser {
+    using Satz = int;
+    static constexpr bool LeereZeileEndet = true;
+    bool Kopf(Leser& l) { return (l.Nimm() && Trimme(l.Text(), L" ") == L"Probe") || l.Falsch(L"Kopf"); }
+    bool Lies(Leser& l, std::vector<int>& saetze) {
+        saetze.push_back(Zahl(l.Text()));
+        return Zahl(l.Text()) <= 999 || l.Falsch(L"höchstens 999");
+    }
+};
+struct BuchtNurSelbst : GeteilterProbeLeser {
+    bool Buche(std::vector<int>& saetze) {
+        Gebucht = saetze;
+        return true;
+    }
+    std::vector<int> Gebucht;
+};
+
 } // namespace
 
 // Schritte macht jeden Schritt eines Importtyps zu dem des Gerüsts: ein Schritt, der stillschweigend fehlte,
@@ -258,6 +277,25 @@ TEST(ImportSchritte, JederSchrittDesTypsGehtInsGeruest) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(f.text)));
         ProbeTyp typ;
+        Fehler fehler;
+        EXPECT_EQ(Fuehre(Schritte(typ), KvStringW(f.text), fehler), f.fehlerZeile == 0);
+        EXPECT_EQ(fehler.Zeile, f.fehlerZeile);
+        EXPECT_EQ(typ.Gebucht, f.gebucht);
+    }
+
+    // Geerbte Schritte zählen wie eigene: ohne sie läse der Typ gar nicht oder nähme den Kopf nicht.
+    const struct {
+        const wchar_t* text;
+        int fehlerZeile;
+        std::vector<int> gebucht;
+    } geerbt[] = {
+        {L"Probe\n4\n\n5\n", 0, {4}}, // LeereZeileEndet und Lies
+        {L"4\n", 1, {}},                // Kopf
+        {L"Probe\n4\n1000\n", 3, {}}, // was Lies ablehnt, bucht nichts
+    };
+    for (const auto& f : geerbt) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(f.text)));
+        BuchtNurSelbst typ;
         Fehler fehler;
         EXPECT_EQ(Fuehre(Schritte(typ), KvStringW(f.text), fehler), f.fehlerZeile == 0);
         EXPECT_EQ(fehler.Zeile, f.fehlerZeile);
