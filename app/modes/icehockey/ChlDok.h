@@ -200,7 +200,8 @@ private:
     // Spielen.
     bool NeueDaten(const ModusEinstellungen& e, int n, Daten& d) const;
     DelPartie* Partie(int d, int m);
-    // Der Import der Paarungen (ChlDokImport.cpp) mit seinen Schritten.
+    // Die Importe der Ergebnisse und der Paarungen (ChlDokImport.cpp) mit ihren Schritten.
+    class ErgebnisImport;
     class SpieltagImport;
     bool Zaehlt() const { return m_D.TabellenTyp == 0 || m_D.TabellenTyp == 1; }
     // Ordnet die Tabelle, ohne Geaendert (nur aus ZaehleNeu).

@@ -50,26 +50,41 @@ bool ChlDok::ErstelleAusCsv(const KvStringW& pfad, const ModusEinstellungen& e) 
 
 // ---------------------------------------------------------------------------------------------- Importe in den Plan
 
+// Gelesen mit "Datum,Zeit," vorn und den Spieltagen der Ligaphase; ein Spiel wird ab dem Spieltag seiner Zeile
+// gesucht, Heim und Gast in beliebiger Folge.
+class ChlDok::ErgebnisImport : public eishockeyimport::ErgebnisLeser {
+public:
+    explicit ErgebnisImport(ChlDok& dok) : ErgebnisLeser(dok.GetAnzahlSpieltage()), m_Dok(dok) {}
+
+    bool Lies(Leser& l, std::vector<eishockeyimport::Ergebnis>& ergebnisse);
+    bool Buche(std::vector<eishockeyimport::Ergebnis>& ergebnisse);
+
+private:
+    ChlDok& m_Dok;
+};
+
+// Ohne Spieltage gibt es nichts zu lesen.
+bool ChlDok::ErgebnisImport::Lies(Leser& l, std::vector<eishockeyimport::Ergebnis>& ergebnisse) {
+    return m_Dok.GetAnzahlSpieltage() < 1 ? l.Beende() : ErgebnisLeser::Lies(l, ergebnisse);
+}
+
+bool ChlDok::ErgebnisImport::Buche(std::vector<eishockeyimport::Ergebnis>& ergebnisse) {
+    for (const eishockeyimport::Ergebnis& e : ergebnisse) {
+        int tag = -1;
+        auto* p = const_cast<DelPartie*>(m_Dok.FindePartie(e.Spieltag - 1, e.Heim, e.Gast, tag));
+        if (!p || !p->Heim || !p->Gast) continue;
+        // Die Zeile zählt aus Sicht ihrer Heimmannschaft, auch wenn der Plan das Spiel andersherum führt.
+        const bool umgekehrt =
+            !(teilnehmername::Traegt(p->Heim, e.Heim) && teilnehmername::Traegt(p->Gast, e.Gast));
+        eishockeyimport::TrageEin(e, *p, umgekehrt, m_Dok.GetUmgebung());
+    }
+    m_Dok.Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
 bool ChlDok::ImportiereErgebnisse(const wchar_t* pfad) {
-    const int spieltage = GetAnzahlSpieltage();
-    Import<eishockeyimport::Ergebnis> imp = eishockeyimport::ErgebnisImport(spieltage);
-    // Ohne Spieltage gibt es nichts zu lesen.
-    if (spieltage < 1)
-        imp.Lies = [](Leser& l, std::vector<eishockeyimport::Ergebnis>&) { return l.Beende(); };
-    imp.Buche = [this](std::vector<eishockeyimport::Ergebnis>& ergebnisse) {
-        for (const eishockeyimport::Ergebnis& e : ergebnisse) {
-            int tag = -1;
-            auto* p = const_cast<DelPartie*>(FindePartie(e.Spieltag - 1, e.Heim, e.Gast, tag));
-            if (!p || !p->Heim || !p->Gast) continue;
-            // Die Zeile zählt aus Sicht ihrer Heimmannschaft, auch wenn der Plan das Spiel andersherum führt.
-            const bool umgekehrt =
-                !(teilnehmername::Traegt(p->Heim, e.Heim) && teilnehmername::Traegt(p->Gast, e.Gast));
-            eishockeyimport::TrageEin(e, *p, umgekehrt, GetUmgebung());
-        }
-        Geaendert(aenderung::Plan | aenderung::Tabelle);
-        return true;
-    };
-    return Importiere(pfad, {eishockeyimport::MaxErgebnisse, false, true}, imp);
+    ErgebnisImport imp(*this);
+    return Importiere(pfad, eishockeyimport::ErgebnisDatei, Schritte(imp));
 }
 
 // Paarungen der Spieltage: erst jede Zeile lesen, dann prüfen; ein Spiel, das es nicht gibt, oder eine fremde

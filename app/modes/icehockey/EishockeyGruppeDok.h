@@ -154,6 +154,8 @@ public:
 private:
     friend class EishockeyNamen<EishockeyGruppeDok>;
     DelPartie* SpielAn(int g, int m) override { return Partie(g, m); }
+    // Der Import der Ergebnisse (EishockeyGruppeDokImport.cpp) mit seinen Schritten.
+    class ErgebnisImport;
 
     struct Daten : EishockeyTabellenKopf {
         std::vector<EishockeyGrp> Gruppen;

@@ -5,17 +5,29 @@
 #include "app/modes/icehockey/EishockeyImport.h"
 #include "app/shell/kinds/TurnierUmgebung.h"
 
+// Gelesen wie die Ergebnisse der Runden; ein Spiel, das keine Gruppe mit beiden Mannschaften hat, bleibt liegen.
+class EishockeyGruppeDok::ErgebnisImport : public eishockeyimport::ErgebnisLeser {
+public:
+    explicit ErgebnisImport(EishockeyGruppeDok& dok) : m_Dok(dok) {}
+
+    bool Buche(std::vector<eishockeyimport::Ergebnis>& ergebnisse);
+
+private:
+    EishockeyGruppeDok& m_Dok;
+};
+
+bool EishockeyGruppeDok::ErgebnisImport::Buche(std::vector<eishockeyimport::Ergebnis>& ergebnisse) {
+    for (const eishockeyimport::Ergebnis& e : ergebnisse) {
+        int g = -1;
+        auto* p = const_cast<DelPartie*>(m_Dok.FindePartieHeimGast(e.Heim, e.Gast, g));
+        if (!p || !p->Heim || !p->Gast) continue;
+        eishockeyimport::TrageEin(e, *p, false, m_Dok.GetUmgebung());
+    }
+    m_Dok.Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
 bool EishockeyGruppeDok::ImportiereErgebnisse(const wchar_t* pfad) {
-    importtext::Import<eishockeyimport::Ergebnis> imp = eishockeyimport::ErgebnisImport();
-    imp.Buche = [this](std::vector<eishockeyimport::Ergebnis>& ergebnisse) {
-        for (const eishockeyimport::Ergebnis& e : ergebnisse) {
-            int g = -1;
-            auto* p = const_cast<DelPartie*>(FindePartieHeimGast(e.Heim, e.Gast, g));
-            if (!p || !p->Heim || !p->Gast) continue;
-            eishockeyimport::TrageEin(e, *p, false, GetUmgebung());
-        }
-        Geaendert(aenderung::Plan | aenderung::Tabelle);
-        return true;
-    };
-    return Importiere(pfad, {eishockeyimport::MaxErgebnisse, false, true}, imp);
+    ErgebnisImport imp(*this);
+    return Importiere(pfad, eishockeyimport::ErgebnisDatei, importtext::Schritte(imp));
 }

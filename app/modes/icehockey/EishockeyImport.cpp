@@ -25,55 +25,57 @@ bool Paar(std::wstring_view feld, int& heim, int& gast) {
 
 } // namespace
 
-importtext::Import<Ergebnis> ErgebnisImport(int spieltage) {
-    importtext::Import<Ergebnis> imp;
-    imp.LeereZeileEndet = true;
-    const bool ligaphase = spieltage > 0;
-    const int v = ligaphase ? 2 : 0; // Datum und Zeit vorn
-    // Der Spieltag der folgenden Zeilen lebt im Leser der Art, nicht in einer Variablen dieser Funktion.
-    imp.Lies = [ligaphase, v, spieltage, tag = 1](Leser& l, std::vector<Ergebnis>& ergebnisse) mutable {
-        const std::wstring_view z = l.Text();
-        if (ligaphase && Enthaelt(z, L"Spieltag")) {
-            tag = Ziffern(z);
-            return (tag >= 1 && tag <= spieltage) || l.Falsch(L"diesen Spieltag gibt es nicht.");
-        }
-        Ergebnis e;
-        e.Spieltag = tag;
-        e.Heim = TeamName(Feld(z, v));
-        e.Gast = TeamName(Feld(z, v + 1));
-        if (!e.Heim.getCount() || !e.Gast.getCount()) return l.Beende();
-        for (int d = 0; d < 3; ++d)
-            Paar(Feld(z, v + 2 + d), e.Drittel[2 * d], e.Drittel[2 * d + 1]);
-        const bool endstand = Paar(Feld(z, v + 5), e.ToreHeim, e.ToreGast);
-        e.Penalty = Enthaelt(Feld(z, v + 6), L"true");
-        e.Overtime = !e.Penalty && Enthaelt(Feld(z, v + 7), L"true");
-        // Der Torblock gehört zur Zeile, auch wenn sie übergangen wird.
-        const Zeile* kopf = l.Folgende();
-        if (kopf && Enthaelt(kopf->Text, L"Treffer")) {
-            l.Nimm();
-            const int n = Ziffern(Feld(l.Text(), 1));
-            for (int k = 0; k < n && l.Folgende(); ++k) {
-                l.Nimm();
-                Trefferliste tor = LeseTorzeile(l.Text());
-                if (!PruefeTorstand(l, tor)) return false;
-                // Die Torzeilen der Ligaphase tragen keine Marken; was dort steht, zählt nicht.
-                if (ligaphase) tor.Eigentor = tor.Elfmeter = tor.Nachspielzeit = false;
-                e.Tore.AddElement(tor);
-            }
-            if (n > 0 && (!l.Nimm() || !Enthaelt(l.Text(), L"End")))
-                return l.Falsch(L"ein Torblock endet nicht mit \"End\".");
-            const Zeile* ende = l.Folgende();
-            if (n == 0 && ende && Enthaelt(ende->Text, L"End")) l.Nimm();
-            e.MitToren = n > 0;
-        }
-        if (!endstand) return true;
-        // Was der Ergebnisdialog nicht annähme, nimmt auch der Import nicht.
-        const KvStringW grund = eingaberegeln::Stand(e.ToreHeim, e.ToreGast);
-        if (grund.getCount()) return l.Falsch(grund.getData());
-        ergebnisse.push_back(std::move(e));
-        return true;
-    };
-    return imp;
+bool ErgebnisLeser::Lies(Leser& l, std::vector<Ergebnis>& ergebnisse) {
+    const std::wstring_view z = l.Text();
+    if (Ligaphase() && Enthaelt(z, L"Spieltag")) {
+        m_Tag = Ziffern(z);
+        return (m_Tag >= 1 && m_Tag <= m_Spieltage) || l.Falsch(L"diesen Spieltag gibt es nicht.");
+    }
+    Ergebnis e;
+    e.Spieltag = m_Tag;
+    e.Heim = TeamName(Feld(z, Ligaphase() ? 2 : 0));
+    e.Gast = TeamName(Feld(z, Ligaphase() ? 3 : 1));
+    if (!e.Heim.getCount() || !e.Gast.getCount()) return l.Beende();
+    const bool endstand = LiesZeile(z, e);
+    // Der Torblock gehört zur Zeile, auch wenn sie übergangen wird.
+    if (!LiesTore(l, e)) return false;
+    if (!endstand) return true;
+    // Was der Ergebnisdialog nicht annähme, nimmt auch der Import nicht.
+    const KvStringW grund = eingaberegeln::Stand(e.ToreHeim, e.ToreGast);
+    if (grund.getCount()) return l.Falsch(grund.getData());
+    ergebnisse.push_back(std::move(e));
+    return true;
+}
+
+bool ErgebnisLeser::LiesZeile(std::wstring_view z, Ergebnis& e) const {
+    const int v = Ligaphase() ? 2 : 0; // Datum und Zeit vorn
+    for (int d = 0; d < 3; ++d)
+        Paar(Feld(z, v + 2 + d), e.Drittel[2 * d], e.Drittel[2 * d + 1]);
+    const bool endstand = Paar(Feld(z, v + 5), e.ToreHeim, e.ToreGast);
+    e.Penalty = Enthaelt(Feld(z, v + 6), L"true");
+    e.Overtime = !e.Penalty && Enthaelt(Feld(z, v + 7), L"true");
+    return endstand;
+}
+
+bool ErgebnisLeser::LiesTore(Leser& l, Ergebnis& e) const {
+    const Zeile* kopf = l.Folgende();
+    if (!kopf || !Enthaelt(kopf->Text, L"Treffer")) return true;
+    l.Nimm();
+    const int n = Ziffern(Feld(l.Text(), 1));
+    for (int k = 0; k < n && l.Folgende(); ++k) {
+        l.Nimm();
+        Trefferliste tor = LeseTorzeile(l.Text());
+        if (!PruefeTorstand(l, tor)) return false;
+        // Die Torzeilen der Ligaphase tragen keine Marken; was dort steht, zählt nicht.
+        if (Ligaphase()) tor.Eigentor = tor.Elfmeter = tor.Nachspielzeit = false;
+        e.Tore.AddElement(tor);
+    }
+    if (n > 0 && (!l.Nimm() || !Enthaelt(l.Text(), L"End")))
+        return l.Falsch(L"ein Torblock endet nicht mit \"End\".");
+    const Zeile* ende = l.Folgende();
+    if (n == 0 && ende && Enthaelt(ende->Text, L"End")) l.Nimm();
+    e.MitToren = n > 0;
+    return true;
 }
 
 void UebernimmDrittelUndTore(const Ergebnis& e, DelPartie& p, bool umgekehrt) {

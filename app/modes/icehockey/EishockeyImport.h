@@ -15,6 +15,7 @@
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"
 
+#include <string_view>
 #include <vector>
 
 class TurnierUmgebung;
@@ -34,11 +35,33 @@ struct Ergebnis {
     int Spieltag = 1; // nur Ligaphase: ab 1
 };
 
-// Der Zeilenleser der Ergebnisdateien für das Importgerüst; die Art setzt nur noch ihre Buchung. Falsch ist
-// ein Torblock, der nicht mit "End" schließt. spieltage > 0: die Ergebnisse der Ligaphase, mit "Datum,Zeit,"
-// vor jeder Zeile (gelesen, nicht gebraucht); "Spieltag n" wählt den Spieltag (ohne eine solche Zeile gilt
-// 1), Torzeilen ohne Marken, und ein Spieltag außerhalb 1 bis spieltage ist falsch.
-importtext::Import<Ergebnis> ErgebnisImport(int spieltage = 0);
+// Wie jede Art ihre Ergebnisdatei liest: jede Endung, höchstens MaxErgebnisse Bytes.
+constexpr importtext::Datei ErgebnisDatei{MaxErgebnisse, false, true};
+
+// Der Zeilenleser der Ergebnisdateien für das Importgerüst (importtext::Schritte): der Importtyp einer Art
+// leitet ab und sagt nur noch, wie er bucht (Buche). Falsch ist ein Torblock, der nicht mit "End" schließt.
+// spieltage > 0: die Ergebnisse der Ligaphase, mit "Datum,Zeit," vor jeder Zeile (gelesen, nicht gebraucht);
+// "Spieltag n" wählt den Spieltag (ohne eine solche Zeile gilt 1), Torzeilen ohne Marken, und ein Spieltag
+// außerhalb 1 bis spieltage ist falsch.
+class ErgebnisLeser {
+public:
+    using Satz = Ergebnis;
+    static constexpr bool LeereZeileEndet = true;
+    explicit ErgebnisLeser(int spieltage = 0) : m_Spieltage(spieltage) {}
+
+    // Eine Ergebniszeile samt Torblock; eine ohne vollständigen Endstand legt keinen Satz ab.
+    bool Lies(importtext::Leser& l, std::vector<Ergebnis>& ergebnisse);
+
+private:
+    bool Ligaphase() const { return m_Spieltage > 0; }
+    // Drittel, Endstand und Entscheidung der Zeile; false, wenn kein vollständiger Endstand da ist.
+    bool LiesZeile(std::wstring_view z, Ergebnis& e) const;
+    // "Treffer,n", n Torzeilen, "End" nach der Zeile, wenn sie folgen.
+    bool LiesTore(importtext::Leser& l, Ergebnis& e) const;
+
+    int m_Spieltage;
+    int m_Tag = 1; // der Spieltag der folgenden Zeilen
+};
 
 // Schreibt Drittel, Entscheidungspaar und Tore (Seiten aus dem Stand) ins Spiel; buchen tut die Art.
 // umgekehrt: das Spiel steht mit Heim und Gast andersherum im Plan; alles geht auf die Seite seines Teams.

@@ -221,6 +221,8 @@ private:
     // Die eine Rechnung: die offenen Spiele jeder Runde aus ihren Spielen.
     void ZaehleNeu() override;
     void NachDemOeffnen() override;
+    // Der Import der Ergebnisse (EishockeyRundenDokImport.cpp), gelesen wie die der Gruppen.
+    class ErgebnisImport;
 
     Daten m_D;
     bool m_KoPhaseRahmen = false;

@@ -92,31 +92,48 @@ bool EishockeyRundenDok::ErstelleAusCsv(const KvStringW& pfad, const ModusEinste
 
 // ---------------------------------------------------------------------------------------------- Importe in den Plan
 
+// Ein eingelesenes Ergebnis ersetzt das alte des Spiels in jeder Runde; gezählt wird danach neu.
+class EishockeyRundenDok::ErgebnisImport : public eishockeyimport::ErgebnisLeser {
+public:
+    explicit ErgebnisImport(EishockeyRundenDok& dok) : m_Dok(dok) {}
+
+    bool Buche(std::vector<eishockeyimport::Ergebnis>& ergebnisse);
+
+private:
+    void BucheEins(const eishockeyimport::Ergebnis& e, DelPartie& p);
+
+    EishockeyRundenDok& m_Dok;
+};
+
+void EishockeyRundenDok::ErgebnisImport::BucheEins(const eishockeyimport::Ergebnis& e, DelPartie& p) {
+    eishockeyimport::UebernimmDrittelUndTore(e, p);
+    if (e.MitToren && m_Dok.GetUmgebung())
+        for (long long k = 0; k < p.Treffer.GetAnzahlElemente(); ++k)
+            m_Dok.GetUmgebung()->LegeTrefferAn(p.Treffer[k].Torschuetze);
+    // Ein eingelesenes Ergebnis ist fertig, also nie laufend.
+    p.ToreHeim = e.ToreHeim;
+    p.ToreGast = e.ToreGast;
+    p.Fertig = true;
+    p.Laeuft = false;
+    p.Overtime = e.Overtime;
+    p.Penalty = e.Penalty;
+    p.Status = Sieger(p);
+}
+
+bool EishockeyRundenDok::ErgebnisImport::Buche(std::vector<eishockeyimport::Ergebnis>& ergebnisse) {
+    for (const eishockeyimport::Ergebnis& e : ergebnisse) {
+        int r = -1;
+        bool hinspiel = true;
+        auto* p = const_cast<DelPartie*>(m_Dok.FindePartieHeimGast(e.Heim, e.Gast, r, hinspiel));
+        if (p && p->Heim && p->Gast) BucheEins(e, *p);
+    }
+    m_Dok.Geaendert(aenderung::Plan);
+    return true;
+}
+
 bool EishockeyRundenDok::ImportiereErgebnisse(const wchar_t* pfad) {
-    importtext::Import<eishockeyimport::Ergebnis> imp = eishockeyimport::ErgebnisImport();
-    imp.Buche = [this](std::vector<eishockeyimport::Ergebnis>& ergebnisse) {
-        for (const eishockeyimport::Ergebnis& e : ergebnisse) {
-            int r = -1;
-            bool hinspiel = true;
-            auto* p = const_cast<DelPartie*>(FindePartieHeimGast(e.Heim, e.Gast, r, hinspiel));
-            if (!p || !p->Heim || !p->Gast) continue;
-            eishockeyimport::UebernimmDrittelUndTore(e, *p);
-            if (e.MitToren && GetUmgebung())
-                for (long long k = 0; k < p->Treffer.GetAnzahlElemente(); ++k)
-                    GetUmgebung()->LegeTrefferAn(p->Treffer[k].Torschuetze);
-            // Ein eingelesenes Ergebnis ist fertig, also nie laufend.
-            p->ToreHeim = e.ToreHeim;
-            p->ToreGast = e.ToreGast;
-            p->Fertig = true;
-            p->Laeuft = false;
-            p->Overtime = e.Overtime;
-            p->Penalty = e.Penalty;
-            p->Status = Sieger(*p);
-        }
-        Geaendert(aenderung::Plan);
-        return true;
-    };
-    return Importiere(pfad, {eishockeyimport::MaxErgebnisse, false, true}, imp);
+    ErgebnisImport imp(*this);
+    return Importiere(pfad, eishockeyimport::ErgebnisDatei, Schritte(imp));
 }
 
 namespace {

@@ -215,6 +215,8 @@ private:
     // ohne genau eine Entscheidungsart. Ein fertiger Gleichstand ohne Entscheidung gilt: Ergebnisdatei und
     // Dienst bringen ihn, die Runde bleibt dann unentschieden.
     static KvStringW Regelbruch(const Daten& d);
+    // Ein Import übernimmt den Plan neu nur, wenn er diese Regel hält (sonst gemeldet, nichts geändert).
+    bool UebernimmGeprueft(Daten& neu);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     // Die Siegerlisten aller Runden neu aus den fertigen Spielen, je Runde in Planfolge, jeder Name einmal;
     // was die Datei oder die vorige Liste hielt, gilt nicht (auch Umbenennen und Importe ändern Namen).
@@ -239,8 +241,11 @@ private:
     void SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert) override;
     // Der Plan aus einer Liga mit seinen Schritten: prüfen, anlegen, Runden füllen.
     class LigaAnlage;
-    // Eine Runde aus Text (RndDokImport.cpp): Prüfung und Buchung als eigene Schritte.
+    // Ein Plan, eine Runde und die Anmeldung aus Text (RndDokImport.cpp): Lesen, Prüfung und Buchung als eigene
+    // Schritte.
+    class PlanImport;
     class RundenImport;
+    class TeilnehmerImport;
     // Die Ergebnisse aus Text (RndDokImport.cpp): Prüfung und Buchung als eigene Schritte.
     class ErgebnisImport;
 

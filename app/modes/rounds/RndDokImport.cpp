@@ -6,59 +6,72 @@
 
 #include <utility>
 
-bool RndDok::ErstelleAusCsv(const KvStringW& pfad) {
-    TurnierUmgebung* u = GetUmgebung();
-    if (!u) return false;
-    rundentext::Rundenplan plan;
-    if (!LeseUndDeute(pfad, rundentext::MaxBytes, [&plan](const KvStringW& text, int& zeile, KvStringW& grund) {
-            return rundentext::LeseRundenplan(text, plan, zeile, grund);
-        }))
-        return false;
-    if (plan.Runden.empty()) {
-        MeldeImportFehler(1, L"der Plan nennt keine Runde");
+// Ein neuer Plan aus dem allgemeinen Rundenplan: die erste Runde nennt die Anmeldung, jede weitere hat halb so
+// viele Plätze. Gebaut wird in einem frischen Dokument.
+class RndDok::PlanImport {
+public:
+    explicit PlanImport(RndDok& dok) : m_Dok(dok) {}
+
+    bool Lies(const KvStringW& text, int& zeile, KvStringW& grund) {
+        return rundentext::LeseRundenplan(text, m_Plan, zeile, grund);
+    }
+    // Mindestens eine Runde, eine Zweierpotenz an Teilnehmern, eine volle erste Runde, jeder Name einmal.
+    bool Pruefe();
+    // Fragt nach dem Spiel um Platz 3 und übernimmt den neuen Plan.
+    bool Buche();
+
+private:
+    // Ein Name darf nur einmal spielen; nur das Freilos gibt es beliebig oft.
+    bool PruefeNamenEinmal();
+    void BesetzeErsteRunde(RndDok& neu) const;
+    // Jede weitere Runde hat halb so viele Plätze, die letzte zwei: Endspiel und Spiel um Platz 3.
+    void LegeSpaetereRundenAn(Daten& d, bool platz3) const;
+
+    RndDok& m_Dok;
+    rundentext::Rundenplan m_Plan;
+};
+
+bool RndDok::PlanImport::Pruefe() {
+    if (m_Plan.Runden.empty()) {
+        m_Dok.MeldeImportFehler(1, L"der Plan nennt keine Runde");
         return false;
     }
-    const int n = plan.AnzahlTeilnehmer;
+    const int n = m_Plan.AnzahlTeilnehmer;
     if (!rundentext::IstZweierpotenz(n)) {
-        Melde(L"Anzahl Spieler passt nicht zum Rundensystem: 2,4,8,16,32,64,128 möglich", L"Falsche Anzahl Spieler",
-              MB_OK);
+        m_Dok.Melde(L"Anzahl Spieler passt nicht zum Rundensystem: 2,4,8,16,32,64,128 möglich",
+                    L"Falsche Anzahl Spieler", MB_OK);
         return false;
     }
-    const rundentext::Runde& erste = plan.Runden.front();
+    const rundentext::Runde& erste = m_Plan.Runden.front();
     if (erste.AnzahlPartien != n / 2 || static_cast<int>(erste.Partien.size()) != n / 2) {
         KvStringW meldung;
         meldung.Format(L"die erste Runde braucht %d Spielzeilen für %d Teilnehmer", n / 2, n);
-        MeldeImportFehler(1, meldung);
+        m_Dok.MeldeImportFehler(1, meldung);
         return false;
     }
-    // Ein Name darf nur einmal spielen; nur das Freilos gibt es beliebig oft.
-    for (size_t i = 0; i < 2 * erste.Partien.size(); ++i)
-        for (size_t j = i + 1; j < 2 * erste.Partien.size(); ++j) {
-            const KvStringW& a = i % 2 ? erste.Partien[i / 2].Gast : erste.Partien[i / 2].Heim;
-            const KvStringW& b = j % 2 ? erste.Partien[j / 2].Gast : erste.Partien[j / 2].Heim;
+    return PruefeNamenEinmal();
+}
+
+bool RndDok::PlanImport::PruefeNamenEinmal() {
+    const std::vector<rundentext::Paarung>& paare = m_Plan.Runden.front().Partien;
+    for (size_t i = 0; i < 2 * paare.size(); ++i)
+        for (size_t j = i + 1; j < 2 * paare.size(); ++j) {
+            const KvStringW& a = i % 2 ? paare[i / 2].Gast : paare[i / 2].Heim;
+            const KvStringW& b = j % 2 ? paare[j / 2].Gast : paare[j / 2].Heim;
             if (!rundenname::IstFreilos(a) && rundenname::GleichBeschnitten(a, b)) {
                 KvStringW meldung;
                 meldung.Format(L"\"%s\" steht zweimal in der ersten Runde", a.getData());
-                MeldeImportFehler(1, meldung);
+                m_Dok.MeldeImportFehler(1, meldung);
                 return false;
             }
         }
-    const bool platz3 = Melde(L"Findet ein Spiel um Platz 3 statt?", L"Spiel um Platz 3", MB_YESNO) == IDYES;
+    return true;
+}
 
-    const ModusEinstellungen& e = u->GetEinstellungen();
-    RndDok neu;
-    Daten& d = neu.m_D;
-    d.Modus = Modus;
-    d.AnzahlTeilnehmer = n;
-    d.Titel = e.Titel;
-    d.TabellenTyp = e.TabellenTyp;
-    d.Kuerzel = e.Einheit;
-    d.Kuerzel2 = e.Einheit2;
-    d.AnzahlSpiele = n - 1;
-    d.AktuelleRunde = 0;
+void RndDok::PlanImport::BesetzeErsteRunde(RndDok& neu) const {
     RndRunden runde1;
     runde1.RundenNummer = 1;
-    for (const rundentext::Paarung& p : erste.Partien) {
+    for (const rundentext::Paarung& p : m_Plan.Runden.front().Partien) {
         neu.AddTeilnehmer(p.Heim);
         neu.AddTeilnehmer(p.Gast);
         RndPartie spiel;
@@ -68,8 +81,11 @@ bool RndDok::ErstelleAusCsv(const KvStringW& pfad) {
         spiel.AnstossBekannt = true;
         runde1.Partien.push_back(std::move(spiel));
     }
-    d.Runden.push_back(std::move(runde1));
-    // Jede weitere Runde hat halb so viele Plätze, die letzte zwei: Endspiel und Spiel um Platz 3.
+    neu.m_D.Runden.push_back(std::move(runde1));
+}
+
+void RndDok::PlanImport::LegeSpaetereRundenAn(Daten& d, bool platz3) const {
+    const int n = m_Plan.AnzahlTeilnehmer;
     int plaetze = n / 2;
     for (int r = 2; (1 << r) <= n; ++r) {
         plaetze = plaetze / 2 < 2 ? 2 : plaetze / 2;
@@ -80,9 +96,33 @@ bool RndDok::ErstelleAusCsv(const KvStringW& pfad) {
     }
     // Bei zwei Teilnehmern ist das einzige Spiel das Endspiel: ein Spiel um Platz 3 gibt es dann nicht.
     if (platz3 && d.Runden.back().Partien.size() >= 2) d.Runden.back().Partien[1].Platz3Spiel = true;
-    m_D = std::move(d);
-    Markiere(aenderung::Plan | aenderung::Namen);
+}
+
+bool RndDok::PlanImport::Buche() {
+    const bool platz3 = m_Dok.Melde(L"Findet ein Spiel um Platz 3 statt?", L"Spiel um Platz 3", MB_YESNO) == IDYES;
+    const ModusEinstellungen& e = m_Dok.GetUmgebung()->GetEinstellungen();
+    const int n = m_Plan.AnzahlTeilnehmer;
+    RndDok neu;
+    Daten& d = neu.m_D;
+    d.Modus = Modus;
+    d.AnzahlTeilnehmer = n;
+    d.Titel = e.Titel;
+    d.TabellenTyp = e.TabellenTyp;
+    d.Kuerzel = e.Einheit;
+    d.Kuerzel2 = e.Einheit2;
+    d.AnzahlSpiele = n - 1;
+    d.AktuelleRunde = 0;
+    BesetzeErsteRunde(neu);
+    LegeSpaetereRundenAn(d, platz3);
+    m_Dok.m_D = std::move(d);
+    m_Dok.Markiere(aenderung::Plan | aenderung::Namen);
     return true;
+}
+
+bool RndDok::ErstelleAusCsv(const KvStringW& pfad) {
+    if (!GetUmgebung()) return false;
+    PlanImport plan(*this);
+    return ImportiereGanz(pfad, rundentext::MaxBytes, plan);
 }
 
 namespace {
@@ -181,9 +221,13 @@ bool RndDok::RundenImport::Buche(const std::vector<rundentext::Paarung>&) {
         }
     }
     // Was der Plan danach hielte, prüft dieselbe Regel wie Speichern und Öffnen.
-    if (m_Dok.Verweigere(Regelbruch(neu.m_D))) return false;
-    m_Dok.m_D = std::move(neu.m_D);
-    m_Dok.Markiere(aenderung::Plan | aenderung::Namen);
+    return m_Dok.UebernimmGeprueft(neu.m_D);
+}
+
+bool RndDok::UebernimmGeprueft(Daten& neu) {
+    if (Verweigere(Regelbruch(neu))) return false;
+    m_D = std::move(neu);
+    Markiere(aenderung::Plan | aenderung::Namen);
     return true;
 }
 
@@ -195,22 +239,22 @@ bool RndDok::ImportiereRunde(const KvStringW& pfad) {
                       importtext::Schritte(runde, runde.Zeilenleser()));
 }
 
-bool RndDok::ImportiereTeilnehmer(const KvStringW& pfad) {
-    if (!GetUmgebung() || m_D.Runden.empty()) return false;
-    std::vector<KvStringW> namen;
-    if (!LeseUndDeute(pfad, rundentext::MaxBytes, [&](const KvStringW& text, int& zeile, KvStringW& grund) {
-            return rundentext::LeseTeilnehmerdatei(text, 255, m_D.AnzahlTeilnehmer, namen, zeile, grund);
-        }))
-        return false;
-    if (Melde(L"Es werden alle Teilnehmer überschrieben, sind Sie sich sicher?", L"Import",
-              MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return false;
-    RndDok neu;
-    neu.m_D = m_D;
-    neu.m_D.Teilnehmer.clear();
-    for (const KvStringW& name : namen) neu.AddTeilnehmer(name);
-    // Platz i der ersten Runde bekommt die Namen 2i und 2i + 1; wer dort ging, verlässt auch die späteren
-    // Runden, wer kam, übernimmt seine Plätze dort.
+// Neue Namen für die Anmeldung: Platz i der ersten Runde bekommt die Namen 2i und 2i + 1; wer dort ging,
+// verlässt auch die späteren Runden, wer kam, übernimmt seine Plätze dort.
+class RndDok::TeilnehmerImport : public rundentext::TeilnehmerLeser {
+public:
+    explicit TeilnehmerImport(RndDok& dok) : TeilnehmerLeser(255, dok.m_D.AnzahlTeilnehmer), m_Dok(dok) {}
+
+    // Fragt zuerst; übernommen wird nur, was danach keine Regel bricht.
+    bool Buche();
+
+private:
+    void BesetzeErsteRunde(RndDok& neu) const;
+
+    RndDok& m_Dok;
+};
+
+void RndDok::TeilnehmerImport::BesetzeErsteRunde(RndDok& neu) const {
     const std::vector<RndTln> liste = neu.m_D.Teilnehmer;
     for (size_t i = 0; i < neu.m_D.Runden[0].Partien.size(); ++i) {
         RndPartie& p = neu.m_D.Runden[0].Partien[i];
@@ -223,11 +267,25 @@ bool RndDok::ImportiereTeilnehmer(const KvStringW& pfad) {
             if (j < liste.size()) *seiten[s] = name;
         }
     }
+}
+
+bool RndDok::TeilnehmerImport::Buche() {
+    if (m_Dok.Melde(L"Es werden alle Teilnehmer überschrieben, sind Sie sich sicher?", L"Import",
+                    MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+    RndDok neu;
+    neu.m_D = m_Dok.m_D;
+    neu.m_D.Teilnehmer.clear();
+    for (const KvStringW& name : m_Namen) neu.AddTeilnehmer(name);
+    BesetzeErsteRunde(neu);
     // Wer ging, verließ die späteren Runden; stand der neue Name dort schon, stünde er zweimal in einem Spiel.
-    if (Verweigere(Regelbruch(neu.m_D))) return false;
-    m_D = std::move(neu.m_D);
-    Markiere(aenderung::Plan | aenderung::Namen);
-    return true;
+    return m_Dok.UebernimmGeprueft(neu.m_D);
+}
+
+bool RndDok::ImportiereTeilnehmer(const KvStringW& pfad) {
+    if (!GetUmgebung() || m_D.Runden.empty()) return false;
+    TeilnehmerImport teilnehmer(*this);
+    return ImportiereGanz(pfad, rundentext::MaxBytes, teilnehmer);
 }
 
 // ---------------------------------------------------------------- Ergebnisse

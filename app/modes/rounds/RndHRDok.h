@@ -209,8 +209,11 @@ private:
     // Jedes Rückspiel spiegelt sein Hinspiel (d hat die Form von IstLesbar).
     static bool SpiegeltHinspiele(const Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
-    // Eine Runde aus Text (RndHRDokImport.cpp): Prüfung und Buchung als eigene Schritte.
+    // Ein Plan, eine Runde und die Anmeldung aus Text (RndHRDokImport.cpp): Lesen, Prüfung und Buchung als
+    // eigene Schritte.
+    class PlanImport;
     class RundenImport;
+    class TeilnehmerImport;
     // Die Ergebnisse aus Text (RndHRDokImport.cpp): Prüfung und Buchung als eigene Schritte.
     class ErgebnisImport;
     // Welches Spiel jede Paarung entschied (PaarungEntschieden) und Sieger, Zweiter und Dritter, neu aus den

@@ -7,26 +7,67 @@
 
 #include <utility>
 
-bool RndHRDok::ErstelleAusCsv(const KvStringW& pfad) {
-    TurnierUmgebung* u = GetUmgebung();
-    if (!u) return false;
-    rundentext::Textplan plan;
-    if (!LeseUndDeute(pfad, rundentext::MaxBytes, [&plan](const KvStringW& text, int& zeile, KvStringW& grund) {
-            return rundentext::LeseTextplan(text, false, plan, zeile, grund);
-        }))
-        return false;
-    const int n = plan.AnzahlTeilnehmer;
+// Ein neuer Plan aus "Rundenteilnehmer,n" und den Spielzeilen der ersten Runde: Paarung k setzt die Plätze
+// 2k und 2k + 1 und den Anstoß ihres Hinspiels.
+class RndHRDok::PlanImport {
+public:
+    explicit PlanImport(RndHRDok& dok) : m_Dok(dok) {}
+
+    bool Lies(const KvStringW& text, int& zeile, KvStringW& grund) {
+        return rundentext::LeseTextplan(text, false, m_Plan, zeile, grund);
+    }
+    // Ein Feld, das der Plan kennt, eine Spielzeile je Paarung der ersten Runde, jeder Name einmal.
+    bool Pruefe();
+    bool Buche();
+
+private:
+    // Die Namen der Plätze, wie die Spielzeilen sie setzen; false beim ersten Namen, der schon einen Platz hat.
+    bool SetzeNamen();
+
+    RndHRDok& m_Dok;
+    rundentext::Textplan m_Plan;
+    std::vector<KvStringW> m_Namen;
+};
+
+bool RndHRDok::PlanImport::Pruefe() {
+    const int n = m_Plan.AnzahlTeilnehmer;
     // Zwei Teilnehmer ergäben nur ein leeres Endspiel, das keinen von beiden aufnimmt.
     if (!FeldGilt(n)) {
-        Melde(L"Anzahl Spieler passt nicht zum Rundensystem: 4,8,16,32,64,128 möglich", L"Falsche Anzahl Spieler",
-              MB_OK);
+        m_Dok.Melde(L"Anzahl Spieler passt nicht zum Rundensystem: 4,8,16,32,64,128 möglich",
+                    L"Falsche Anzahl Spieler", MB_OK);
         return false;
     }
-    if (static_cast<int>(plan.Paare.size()) < n / 2) {
-        MeldeImportFehler(plan.Zeilen.empty() ? 2 : plan.Zeilen.back() + 1, L"es fehlen Spielzeilen der ersten Runde");
+    if (static_cast<int>(m_Plan.Paare.size()) < n / 2) {
+        m_Dok.MeldeImportFehler(m_Plan.Zeilen.empty() ? 2 : m_Plan.Zeilen.back() + 1,
+                                L"es fehlen Spielzeilen der ersten Runde");
         return false;
     }
-    const ModusEinstellungen& e = u->GetEinstellungen();
+    return SetzeNamen();
+}
+
+bool RndHRDok::PlanImport::SetzeNamen() {
+    const int n = m_Plan.AnzahlTeilnehmer;
+    m_Namen.assign(static_cast<size_t>(n), KvStringW());
+    for (int k = 0; k < n / 2; ++k) {
+        const rundentext::Paarung& p = m_Plan.Paare[static_cast<size_t>(k)];
+        // Fehlt ein Name, bleiben beide Plätze der Paarung leer.
+        if (p.Heim.getCount() == 0 || p.Gast.getCount() == 0) continue;
+        for (int t = 0; t < 2 * k; ++t)
+            if (rundenname::GleichBeschnitten(m_Namen[static_cast<size_t>(t)], p.Heim) ||
+                rundenname::GleichBeschnitten(m_Namen[static_cast<size_t>(t)], p.Gast)) {
+                m_Dok.MeldeImportFehler(m_Plan.Zeilen[static_cast<size_t>(k)],
+                                        L"ein Name steht schon in einer früheren Spielzeile");
+                return false;
+            }
+        m_Namen[static_cast<size_t>(2 * k)] = p.Heim;
+        m_Namen[static_cast<size_t>(2 * k + 1)] = p.Gast;
+    }
+    return true;
+}
+
+bool RndHRDok::PlanImport::Buche() {
+    const ModusEinstellungen& e = m_Dok.GetUmgebung()->GetEinstellungen();
+    const int n = m_Plan.AnzahlTeilnehmer;
     Daten neu;
     neu.Modus = Modus;
     neu.Titel = e.Titel;
@@ -38,25 +79,23 @@ bool RndHRDok::ErstelleAusCsv(const KvStringW& pfad) {
     for (size_t i = 0; i + 1 < neu.Eintraege.size(); ++i)
         neu.Eintraege[i].Name.Format(i % 2 == 0 ? L"Hinrunde %d" : L"Rückrunde %d", static_cast<int>(i / 2) + 1);
     for (int k = 0; k < n / 2; ++k) {
-        const rundentext::Paarung& p = plan.Paare[static_cast<size_t>(k)];
-        const int zeile = plan.Zeilen[static_cast<size_t>(k)];
+        const rundentext::Paarung& p = m_Plan.Paare[static_cast<size_t>(k)];
         RndHRPartie& hin = neu.Eintraege[0].Partien[static_cast<size_t>(k)];
+        // Der Anstoß gilt auch, wenn der Paarung ein Name fehlt.
         hin.Anstoss = p.Anstoss;
         hin.AnstossBekannt = !p.OhneAnstoss;
-        // Fehlt ein Name, bleiben beide Plätze der Paarung leer; der Anstoß gilt trotzdem.
-        if (p.Heim.getCount() == 0 || p.Gast.getCount() == 0) continue;
-        for (int t = 0; t < 2 * k; ++t)
-            if (rundenname::GleichBeschnitten(neu.Teilnehmer[static_cast<size_t>(t)].Name, p.Heim) ||
-                rundenname::GleichBeschnitten(neu.Teilnehmer[static_cast<size_t>(t)].Name, p.Gast)) {
-                MeldeImportFehler(zeile, L"ein Name steht schon in einer früheren Spielzeile");
-                return false;
-            }
-        neu.Teilnehmer[static_cast<size_t>(2 * k)].Name = p.Heim;
-        neu.Teilnehmer[static_cast<size_t>(2 * k + 1)].Name = p.Gast;
     }
-    m_D = std::move(neu);
-    Markiere(aenderung::Plan | aenderung::Namen);
+    for (int t = 0; t < n; ++t)
+        neu.Teilnehmer[static_cast<size_t>(t)].Name = m_Namen[static_cast<size_t>(t)];
+    m_Dok.m_D = std::move(neu);
+    m_Dok.Markiere(aenderung::Plan | aenderung::Namen);
     return true;
+}
+
+bool RndHRDok::ErstelleAusCsv(const KvStringW& pfad) {
+    if (!GetUmgebung()) return false;
+    PlanImport plan(*this);
+    return ImportiereGanz(pfad, rundentext::MaxBytes, plan);
 }
 
 // Eine Runde aus Text: der Zeilenleser füllt die Rundendatei, Pruefe sieht sie ganz, Buche setzt die Paare
@@ -189,23 +228,36 @@ bool RndHRDok::ImportiereRunde(const KvStringW& pfad) {
                       importtext::Schritte(runde, runde.Zeilenleser()));
 }
 
+// Neue Namen für die Plätze der Anmeldung, der Reihe nach; ihre Logos fallen weg.
+class RndHRDok::TeilnehmerImport : public rundentext::TeilnehmerLeser {
+public:
+    explicit TeilnehmerImport(RndHRDok& dok) : TeilnehmerLeser(63, dok.GetAnzahlTeilnehmer()), m_Dok(dok) {}
+
+    // Fragt zuerst.
+    bool Buche();
+
+private:
+    RndHRDok& m_Dok;
+};
+
+bool RndHRDok::TeilnehmerImport::Buche() {
+    if (m_Dok.Melde(L"Es werden alle Teilnehmer überschrieben, sind Sie sich sicher?", L"Import",
+                    MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+    for (size_t i = 0; i < m_Namen.size(); ++i) {
+        RndTln& t = m_Dok.m_D.Teilnehmer[i];
+        t.Name = m_Namen[i];
+        t.ImageListe = L"";
+        t.IconIndex = -1;
+    }
+    m_Dok.Markiere(aenderung::Namen);
+    return true;
+}
+
 bool RndHRDok::ImportiereTeilnehmer(const KvStringW& pfad) {
     if (!GetUmgebung() || m_D.Teilnehmer.empty()) return false;
-    std::vector<KvStringW> namen;
-    if (!LeseUndDeute(pfad, rundentext::MaxBytes, [&](const KvStringW& text, int& zeile, KvStringW& grund) {
-            return rundentext::LeseTeilnehmerdatei(text, 63, GetAnzahlTeilnehmer(), namen, zeile, grund);
-        }))
-        return false;
-    if (Melde(L"Es werden alle Teilnehmer überschrieben, sind Sie sich sicher?", L"Import",
-              MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return false;
-    for (size_t i = 0; i < namen.size(); ++i) {
-        m_D.Teilnehmer[i].Name = namen[i];
-        m_D.Teilnehmer[i].ImageListe = L"";
-        m_D.Teilnehmer[i].IconIndex = -1;
-    }
-    Markiere(aenderung::Namen);
-    return true;
+    TeilnehmerImport teilnehmer(*this);
+    return ImportiereGanz(pfad, rundentext::MaxBytes, teilnehmer);
 }
 
 // ---------------------------------------------------------------- Ergebnisse

@@ -69,6 +69,23 @@ importtext::Import<Paarung> RundendateiImport(Rundendatei& datei, bool leerSpaet
 // maxZeichen Zeichen beendet die Liste, höchstens n Namen.
 bool LeseTeilnehmerdatei(const KvStringW& text, size_t maxZeichen, int plan, std::vector<KvStringW>& namen,
                          int& zeile, KvStringW& grund);
+// Der Leseschritt der Teilnehmerimporte (TurnierDokument::ImportiereGanz): die Teilnehmerdatei in Namen; der
+// Importtyp der Art leitet ab und bucht sie.
+class TeilnehmerLeser {
+public:
+    TeilnehmerLeser(size_t maxZeichen, int plan) : m_MaxZeichen(maxZeichen), m_Plan(plan) {}
+
+    bool Lies(const KvStringW& text, int& zeile, KvStringW& grund) {
+        return LeseTeilnehmerdatei(text, m_MaxZeichen, m_Plan, m_Namen, zeile, grund);
+    }
+
+protected:
+    std::vector<KvStringW> m_Namen;
+
+private:
+    size_t m_MaxZeichen;
+    int m_Plan;
+};
 
 // Ein Textplan mit der Kopfzeile "Rundenteilnehmer,n": mit namen zuerst n Namen (je Zeile einer, Kommas
 // weg, beschnitten, höchstens 32 Zeichen, keiner leer oder doppelt), dann bis zum Ende Spielzeilen (ein

@@ -217,7 +217,9 @@ private:
     // Name auf beiden Seiten, Satzpunkte außerhalb 0 bis 999, ein fertiger Satz nach der Entscheidung.
     static KvStringW Regelbruch(const Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
-    // Eine Runde aus Text (SatzTurnierDokImport.cpp): Prüfung und Buchung als eigene Schritte.
+    // Ein Plan und eine Runde aus Text (SatzTurnierDokImport.cpp): Lesen, Prüfung und Buchung als eigene
+    // Schritte.
+    class PlanImport;
     class RundenImport;
     // Die Ergebnisse aus Text (SatzTurnierDokImport.cpp): Prüfung und Buchung als eigene Schritte.
     class ErgebnisImport;

@@ -19,41 +19,64 @@ bool HatBegonnen(const SatzRundenPartie& p) {
 
 } // namespace
 
-bool SatzTurnierDok::ErstelleAusCsv(const KvStringW& pfad) {
-    TurnierUmgebung* u = GetUmgebung();
-    if (!u) return false;
-    const ModusEinstellungen& e = u->GetEinstellungen();
-    SatzTurnierDok neu;
-    neu.m_D.Modus = Modus;
-    neu.m_D.Titel = e.Titel;
-    if (!PasstRueckrunde(e)) return false;
-    if (!BauePlan(neu.m_D, e.FeldGroesse, e.SatzBestOf, e.Rueckrunde)) return false;
-    const int n = e.FeldGroesse;
+// Ein neuer Plan: das leere Feld aus den Einstellungen, bevor die Datei gelesen wird, dann die Anmeldung und die
+// Paarungen der ersten Runde aus dem Textplan.
+class SatzTurnierDok::PlanImport {
+public:
+    PlanImport(SatzTurnierDok& dok, const ModusEinstellungen& e) : m_Dok(dok), m_E(e) {}
 
-    rundentext::Textplan plan;
-    if (!LeseUndDeute(pfad, rundentext::MaxBytes, [&plan](const KvStringW& text, int& zeile, KvStringW& grund) {
-            return rundentext::LeseTextplan(text, true, plan, zeile, grund);
-        }))
-        return false;
-    if (plan.AnzahlTeilnehmer != n) {
-        KvStringW meldung;
-        meldung.Format(L"Teilnehmer eingestellt im Dialog %d, Teilnehmer laut Datei %d", n, plan.AnzahlTeilnehmer);
-        Melde(meldung, L"Teilnehmer stimmen nicht", MB_OK | MB_ICONERROR);
-        return false;
+    // Das Feld der Einstellungen; false (gemeldet), wenn sie keins ergeben.
+    bool BaueFeld();
+    bool Lies(const KvStringW& text, int& zeile, KvStringW& grund) {
+        return rundentext::LeseTextplan(text, true, m_Plan, zeile, grund);
     }
-    for (const KvStringW& name : plan.Namen) neu.AddTeilnehmer(name);
-    for (size_t m = 0; m < plan.Paare.size() && m < neu.m_D.Runden[0].Partien.size(); ++m) {
-        const rundentext::Paarung& p = plan.Paare[m];
-        SatzRundenPartie& ziel = neu.m_D.Runden[0].Partien[m];
+    // Die Datei nennt so viele Teilnehmer wie die Einstellungen.
+    bool Pruefe();
+    bool Buche();
+
+private:
+    SatzTurnierDok& m_Dok;
+    const ModusEinstellungen& m_E;
+    SatzTurnierDok m_Neu;
+    rundentext::Textplan m_Plan;
+};
+
+bool SatzTurnierDok::PlanImport::BaueFeld() {
+    m_Neu.m_D.Modus = Modus;
+    m_Neu.m_D.Titel = m_E.Titel;
+    return m_Dok.PasstRueckrunde(m_E) && BauePlan(m_Neu.m_D, m_E.FeldGroesse, m_E.SatzBestOf, m_E.Rueckrunde);
+}
+
+bool SatzTurnierDok::PlanImport::Pruefe() {
+    if (m_Plan.AnzahlTeilnehmer == m_E.FeldGroesse) return true;
+    KvStringW meldung;
+    meldung.Format(L"Teilnehmer eingestellt im Dialog %d, Teilnehmer laut Datei %d", m_E.FeldGroesse,
+                   m_Plan.AnzahlTeilnehmer);
+    m_Dok.Melde(meldung, L"Teilnehmer stimmen nicht", MB_OK | MB_ICONERROR);
+    return false;
+}
+
+bool SatzTurnierDok::PlanImport::Buche() {
+    for (const KvStringW& name : m_Plan.Namen) m_Neu.AddTeilnehmer(name);
+    for (size_t m = 0; m < m_Plan.Paare.size() && m < m_Neu.m_D.Runden[0].Partien.size(); ++m) {
+        const rundentext::Paarung& p = m_Plan.Paare[m];
+        SatzRundenPartie& ziel = m_Neu.m_D.Runden[0].Partien[m];
         ziel.Anstoss = p.Anstoss;
         ziel.AnstossBekannt = !p.OhneAnstoss;
         // Ein Name, der nicht angemeldet ist oder in der Runde schon spielt, lässt seine Seite leer.
-        if (neu.IstTeilnehmer(p.Heim) && !neu.IstTeilnehmerInRunde(p.Heim, 0)) ziel.Heim = p.Heim;
-        if (neu.IstTeilnehmer(p.Gast) && !neu.IstTeilnehmerInRunde(p.Gast, 0)) ziel.Gast = p.Gast;
+        if (m_Neu.IstTeilnehmer(p.Heim) && !m_Neu.IstTeilnehmerInRunde(p.Heim, 0)) ziel.Heim = p.Heim;
+        if (m_Neu.IstTeilnehmer(p.Gast) && !m_Neu.IstTeilnehmerInRunde(p.Gast, 0)) ziel.Gast = p.Gast;
     }
-    m_D = std::move(neu.m_D);
-    Markiere(aenderung::Plan | aenderung::Namen);
+    m_Dok.m_D = std::move(m_Neu.m_D);
+    m_Dok.Markiere(aenderung::Plan | aenderung::Namen);
     return true;
+}
+
+bool SatzTurnierDok::ErstelleAusCsv(const KvStringW& pfad) {
+    TurnierUmgebung* u = GetUmgebung();
+    if (!u) return false;
+    PlanImport plan(*this, u->GetEinstellungen());
+    return plan.BaueFeld() && ImportiereGanz(pfad, rundentext::MaxBytes, plan);
 }
 
 // Eine Runde aus Text: der Zeilenleser füllt die Rundendatei, Pruefe sieht sie ganz, Buche setzt die Paare

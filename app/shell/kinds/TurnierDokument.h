@@ -204,6 +204,18 @@ protected:
         MeldeImportFehler(zeile, grund);
         return false;
     }
+    // Ein Import, der die Datei ganz liest, mit dem Importtyp der Art: Lies(text, zeile, grund) deutet den Text
+    // wie bei LeseUndDeute, Pruefe() (wenn er es hat) sieht das Gelesene ganz und meldet selbst, was nicht
+    // passt, Buche() übernimmt. Nach einem Schritt, der scheitert, kommt keiner mehr.
+    template <class Typ> bool ImportiereGanz(const wchar_t* pfad, unsigned long maxBytes, Typ& imp) {
+        const auto lies = [&imp](const KvStringW& text, int& zeile, KvStringW& grund) {
+            return imp.Lies(text, zeile, grund);
+        };
+        if (!LeseUndDeute(pfad, maxBytes, lies)) return false;
+        if constexpr (requires { imp.Pruefe(); })
+            if (!imp.Pruefe()) return false;
+        return imp.Buche();
+    }
     // Ein Zeilenimport durch das Gerüst aus ImportText: liest die Datei, meldet den ersten Fehler (Zeile und
     // Grund, oder den fehlenden Speicher) und bucht nur, wenn jede Zeile stimmte.
     template <class Satz>

@@ -245,6 +245,37 @@ TEST_F(RundenTextplan, AbgelehnteDateienAendernNichts) {
     }
 }
 
+// Ein Name in zwei Spielzeilen der ersten Runde: mit einem Spiel nennt die Meldung den Namen, mit Hin- und
+// Rückspiel die Zeile, in der er zum zweiten Mal steht; beide Arten bleiben leer und fragen nichts.
+TEST_F(RundenTextplan, NameInZweiSpielzeilen) {
+    const auto doppelt = [&](std::wstring t) {
+        Paarung p = paare[2];
+        p.heim = paare[0].heim;
+        return t.replace(t.find(Spielzeile(paare[2])), Spielzeile(paare[2]).size(), Spielzeile(p));
+    };
+    const auto meldung = [](int zeile, const std::wstring& grund) {
+        return L"Falsches Format der Importdatei in Zeile " + std::to_wstring(zeile) + L": " + grund +
+               L"\nEs wurde nichts übernommen.";
+    };
+    {
+        RndDok dok(&u);
+        EXPECT_FALSE(dok.ErstelleAusCsv(Datei(L"a.csv", doppelt(LayoutA())).c_str()));
+        EXPECT_EQ(dok.GetAnzahlRunden(), 0);
+        ASSERT_EQ(u.Meldungen.size(), 1u);
+        const std::wstring grund = L"\"" + paare[0].heim + L"\" steht zweimal in der ersten Runde";
+        EXPECT_EQ(u.Meldungen[0].text, meldung(1, grund));
+    }
+    u.Meldungen.clear();
+    {
+        RndHRDok dok(&u);
+        // Paarung 3 steht in Zeile 4, nach der Teilnehmerzeile.
+        EXPECT_FALSE(dok.ErstelleAusCsv(Datei(L"b.csv", doppelt(LayoutB())).c_str()));
+        EXPECT_EQ(dok.GetAnzahlRunden(), 0);
+        ASSERT_EQ(u.Meldungen.size(), 1u);
+        EXPECT_EQ(u.Meldungen[0].text, meldung(4, L"ein Name steht schon in einer früheren Spielzeile"));
+    }
+}
+
 // Zwei Teilnehmer: ein Spiel, das Endspiel; die Frage nach dem Spiel um Platz 3 kommt und ändert nichts.
 TEST_F(RundenTextplan, ZweiTeilnehmerEinSpiel) {
     const std::wstring text = std::wstring(Bom) + L"Rundenteilnehmer,2\r\nRunde 1\r\nRundenpartien,1\r\n" +

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -75,8 +76,36 @@ public:
         return Importiere(pfad.c_str(), {4096}, imp);
     }
 
+    // Ein Import, der die Datei ganz liest, mit einem Importtyp aus diesem Test.
+    template <class Typ> bool LeseGanz(const std::wstring& pfad, Typ& typ) {
+        return ImportiereGanz(pfad.c_str(), 4096, typ);
+    }
+
     std::vector<Satz> Gebucht;
     int Buchungen = 0;
+};
+
+// Importtypen für die ganze Datei: gut ist ein Text, der mit "Probe" beginnt, sonst ist Zeile 1 falsch. Jeder
+// Schritt schreibt sich in Folge; Pruefe lässt durch, was Gilt sagt.
+struct GanzOhnePruefung {
+    bool Lies(const KvStringW& text, int& zeile, KvStringW& grund) {
+        Folge.push_back(L"Lies");
+        zeile = 1;
+        grund = L"zuerst kommt \"Probe\"";
+        return std::wstring_view(text.getData()).starts_with(L"Probe");
+    }
+    bool Buche() {
+        Folge.push_back(L"Buche");
+        return true;
+    }
+    std::vector<std::wstring> Folge;
+};
+struct GanzMitPruefung : GanzOhnePruefung {
+    bool Pruefe() {
+        Folge.push_back(L"Pruefe");
+        return Gilt;
+    }
+    bool Gilt = true;
 };
 
 struct ImportTextTest : ::testing::Test {
@@ -182,6 +211,39 @@ TEST_F(ImportTextTest, AllesOderNichts) {
     EXPECT_TRUE(u.Meldungen.empty());
 }
 
+// Der Import der ganzen Datei: nach einem Schritt, der scheitert, kommt keiner mehr; eine Datei, die sich nicht
+// lesen lässt, meldet Zeile und Grund. Ohne Pruefe bucht, was sich lesen ließ.
+TEST_F(ImportTextTest, GanzeDateiSchrittFuerSchritt) {
+    const struct {
+        const wchar_t* text;
+        bool gilt;
+        bool gebucht;
+        std::vector<std::wstring> folge;
+    } faelle[] = {
+        {L"Probe\n", true, true, {L"Lies", L"Pruefe", L"Buche"}},
+        {L"Probe\n", false, false, {L"Lies", L"Pruefe"}},
+        {L"x\nProbe\n", true, false, {L"Lies"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(f.text)) + (f.gilt ? " gilt" : " gilt nicht"));
+        u.Meldungen.clear();
+        GanzMitPruefung typ;
+        typ.Gilt = f.gilt;
+        EXPECT_EQ(dok.LeseGanz(Datei(f.text), typ), f.gebucht);
+        EXPECT_EQ(typ.Folge, f.folge);
+        if (f.folge.size() == 1) {
+            ASSERT_EQ(u.Meldungen.size(), 1u);
+            EXPECT_EQ(u.Meldungen[0].text, Meldung(1, L"zuerst kommt \"Probe\""));
+        } else {
+            EXPECT_TRUE(u.Meldungen.empty());
+        }
+    }
+
+    GanzOhnePruefung ohne;
+    EXPECT_TRUE(dok.LeseGanz(Datei(L"Probe\n"), ohne));
+    EXPECT_EQ(ohne.Folge, (std::vector<std::wstring>{L"Lies", L"Buche"}));
+}
+
 // Meldet die Art selbst, kommt keine zweite Meldung dazu; der erste Fehler bleibt der gemeldete.
 TEST_F(ImportTextTest, EigeneMeldungUndErsterFehler) {
     EXPECT_FALSE(dok.Lese(Datei(L"a,1\n?,2\nb,x\n"), false));
@@ -239,6 +301,25 @@ struct NurLesenUndBuchen {
     std::vector<int> Gebucht;
 };
 
+// Ein Zeilenleser, den mehrere Arten teilen, als Basis: Satz, LeereZeileEndet, Kopf und Lies erbt der
+// Importtyp der Art, der selbst nur bucht.
+struct GeteilterProbeLeser {
+    using Satz = int;
+    static constexpr bool LeereZeileEndet = true;
+    bool Kopf(Leser& l) { return (l.Nimm() && Trimme(l.Text(), L" ") == L"Probe") || l.Falsch(L"Kopf"); }
+    bool Lies(Leser& l, std::vector<int>& saetze) {
+        saetze.push_back(Zahl(l.Text()));
+        return Zahl(l.Text()) <= 999 || l.Falsch(L"höchstens 999");
+    }
+};
+struct BuchtNurSelbst : GeteilterProbeLeser {
+    bool Buche(std::vector<int>& saetze) {
+        Gebucht = saetze;
+        return true;
+    }
+    std::vector<int> Gebucht;
+};
+
 } // namespace
 
 // Schritte macht jeden Schritt eines Importtyps zu dem des Gerüsts: ein Schritt, der stillschweigend fehlte,
@@ -258,6 +339,25 @@ TEST(ImportSchritte, JederSchrittDesTypsGehtInsGeruest) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(f.text)));
         ProbeTyp typ;
+        Fehler fehler;
+        EXPECT_EQ(Fuehre(Schritte(typ), KvStringW(f.text), fehler), f.fehlerZeile == 0);
+        EXPECT_EQ(fehler.Zeile, f.fehlerZeile);
+        EXPECT_EQ(typ.Gebucht, f.gebucht);
+    }
+
+    // Geerbte Schritte zählen wie eigene: ohne sie läse der Typ gar nicht oder nähme den Kopf nicht.
+    const struct {
+        const wchar_t* text;
+        int fehlerZeile;
+        std::vector<int> gebucht;
+    } geerbt[] = {
+        {L"Probe\n4\n\n5\n", 0, {4}}, // LeereZeileEndet und Lies
+        {L"4\n", 1, {}},                // Kopf
+        {L"Probe\n4\n1000\n", 3, {}}, // was Lies ablehnt, bucht nichts
+    };
+    for (const auto& f : geerbt) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(f.text)));
+        BuchtNurSelbst typ;
         Fehler fehler;
         EXPECT_EQ(Fuehre(Schritte(typ), KvStringW(f.text), fehler), f.fehlerZeile == 0);
         EXPECT_EQ(fehler.Zeile, f.fehlerZeile);
