@@ -663,8 +663,8 @@ TEST_F(DELAnsichten, SucheSpieltageDannPlayoffs) {
     Starte([&](TurnierFrame& rahmen, DELDok& dok, DELTab& tab, DELAnsicht&) {
         DELPhasenAnsicht& tag = *tab.GetPhasen();
         rahmen.SendMessageW(WM_COMMAND, ID_DEL_SUCHEN, 0);
-        EXPECT_TRUE(::IsWindowVisible(tag.GetSuchDialog()));
-        tag.GetSuchDialog().DestroyWindow();
+        EXPECT_TRUE(::IsWindowVisible(tab.GetSuchDialog()));
+        tab.GetSuchDialog().DestroyWindow();
 
         ASSERT_TRUE(dok.SetzeSerie(1, 0, L"T2", L"T1"));
         SuchAnfrage anfrage;
@@ -672,7 +672,7 @@ TEST_F(DELAnsichten, SucheSpieltageDannPlayoffs) {
         anfrage.Name2 = L"T2";
         anfrage.VonAnfang = true;
         const auto suche = [&] {
-            ::SendMessageW(tag, DialogOLDBSuchen::SuchNachricht(), 0, reinterpret_cast<LPARAM>(&anfrage));
+            ::SendMessageW(tab, DialogOLDBSuchen::SuchNachricht(), 0, reinterpret_cast<LPARAM>(&anfrage));
             anfrage.VonAnfang = false;
         };
         const auto spieltUm = [&](int d) {
