@@ -715,6 +715,19 @@ TEST_F(DELAnsichten, SucheSpieltageDannPlayoffs) {
     });
 }
 
+// Der Suchdialog gehört dem Container über beiden Reitern: "Suchen" aus dem Menü öffnet ihn dort, und er geht
+// mit dem Turnier, statt einem zerstörten Container weiter Anfragen zu schicken.
+TEST_F(DELAnsichten, SuchdialogGehtMitDemTurnier) {
+    Starte([&](TurnierFrame& rahmen, DELDok& /*dok*/, DELTab& tab, DELAnsicht&) {
+        rahmen.SendMessageW(WM_COMMAND, ID_DEL_SUCHEN, 0);
+        const HWND suche = tab.GetSuchDialog();
+        ASSERT_TRUE(::IsWindowVisible(suche));
+        EXPECT_EQ(::GetWindow(suche, GW_OWNER), ::GetAncestor(tab, GA_ROOT));
+        kvtest::SchliesseOhneSpeichern(rahmen);
+        EXPECT_FALSE(::IsWindow(suche));
+    });
+}
+
 // Die Playoffs zeichnen die Namen des Spiels selbst, auch ohne Mannschaft dieses Namens (ein Import mit
 // anderer Schreibweise): Kasten, Torkasten und beide "+" stehen, ein Tor geht an "Team X". Eine Serie liegt
 // nach Anstoß (die Records bleiben), ihr Stand über dem obersten Kasten; die offene Namenswahl rollt mit,
