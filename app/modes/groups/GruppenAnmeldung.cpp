@@ -71,12 +71,12 @@ static_assert(MenueGruppe == IDR_GRP_MENUE, "das Menü der Art ist die Ressource
 // eine Seite mitbringt.
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, GruppenTurnierDok& dok, bool /*geoeffnet*/) {
     return ErzeugeGruppenBereich(rahmen, SlotGruppen, dok) &&
-           phasenwirt::LegeGruppenContainerAn<GruppenTab>(rahmen, art, dok);
+           phasenwirt::LegeGruppenContainerAn<GruppenTab>(rahmen, art, dok) != nullptr;
 }
 
+// Die Befehle brauchen vom Container nur sein Fenster.
 void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
-    auto* tab = dynamic_cast<GruppenTab*>(art.Haupt.get());
-    if (tab) phasenwirt::MeldeBefehleAn(rahmen, art, *tab);
+    if (art.Haupt) phasenwirt::MeldeBefehleAn(rahmen, art, *art.Haupt);
 }
 
 void UebernimmEinstellungen(TurnierFrame& /*rahmen*/, GruppenTurnierDok& dok, const DialogEinstellungen& dialog) {

@@ -23,25 +23,23 @@ long GruppenAnsicht::BereichBreiteFuer(int tabellenArt) {
 }
 
 bool GruppenAnsicht::KlickGesperrt() {
-    const GruppenTurnierDok* dok = Dok();
-    if (!dok || !dok->IstOpenligaAktiv()) return false;
+    if (!Dok().IstOpenligaAktiv()) return false;
     Melde(L"solange Import altiv ist können keine Änderungen gemacht werden", L"Achtung");
     return true;
 }
 
 tabellenbild::Inhalt GruppenAnsicht::BildInhalt() const {
     tabellenbild::Inhalt inhalt = GruppenInhalt();
-    inhalt.Legende = &Dok()->GetLegende();
+    inhalt.Legende = &Dok().GetLegende();
     inhalt.Farbbalken = true;
     return inhalt;
 }
 
 void GruppenAnsicht::SetzeBereich() {
-    GruppenTurnierDok* dok = Dok();
-    if (!dok) return;
-    const long breite = BereichBreiteFuer(dok->GetTabellenArt());
-    const long hoehe = GesamtHoehe(static_cast<long>(dok->GetLegende().GetAnzahlElemente()));
-    dok->SetTabellenGroesse(breite, hoehe);
+    GruppenTurnierDok& dok = Dok();
+    const long breite = BereichBreiteFuer(dok.GetTabellenArt());
+    const long hoehe = GesamtHoehe(static_cast<long>(dok.GetLegende().GetAnzahlElemente()));
+    dok.SetTabellenGroesse(breite, hoehe);
     // Gerollt wird in groben Schritten: 40 Pixel quer, 60 (gut eine Zeile) hinunter.
     SetScrollFaktor(SB_HORZ, 2, 40);
     SetScrollFaktor(SB_VERT, 3, 60);
@@ -103,10 +101,10 @@ bool GruppenAnsicht::MitPartien(ZeichenDC* dc) const {
 }
 
 int GruppenAnsicht::OnStartDrucken(ZeichenDC* dc, tag_pi* pi) {
-    GruppenTurnierDok* dok = Dok();
-    if (!dok || !dc || !pi) return 0;
+    if (!dc || !pi) return 0;
+    const GruppenTurnierDok& dok = Dok();
     const bool mitPartien = MitPartien(dc);
-    m_Druck = BerechneDruck(dok->GetAnzahlGruppen(), dok->GetTeilnehmerProGruppe(), dok->GetAnzahlPartien(),
+    m_Druck = BerechneDruck(dok.GetAnzahlGruppen(), dok.GetTeilnehmerProGruppe(), dok.GetAnzahlPartien(),
                             DruckHoehe(dc), mitPartien);
     // Nur die höchste Seite: den Bereich hat der Benutzer im Dialog schon gewählt.
     if (KvCommonPrint* dialog = pi->m_pDruckDialog) dialog->SetMaxPage(std::max(1, m_Druck.Seiten()));
@@ -209,8 +207,8 @@ void DruckePartie(DruckFlaeche& f, const Partie& p, int index, float e) {
 } // namespace
 
 int GruppenAnsicht::OnDrucken(ZeichenDC* dc, tag_pi* pi) {
-    GruppenTurnierDok* dok = Dok();
-    if (!dok || !dc || !pi) return 0;
+    if (!dc || !pi) return 0;
+    GruppenTurnierDok& dok = Dok();
     const int seite = static_cast<int>(pi->GetCurrentPage());
     dc->SetGraphicsMode(GM_ADVANCED);
     dc->SetMapMode(MM_TEXT);
@@ -231,15 +229,15 @@ int GruppenAnsicht::OnDrucken(ZeichenDC* dc, tag_pi* pi) {
     f.Text(fuss, f.gross.get(), 350, 1070);
     if (seite <= m_Druck.GruppenSeiten) {
         const int erste = (seite - 1) * m_Druck.GruppenProSeite;
-        const int ende = std::min(dok->GetAnzahlGruppen(), seite * m_Druck.GruppenProSeite);
+        const int ende = std::min(dok.GetAnzahlGruppen(), seite * m_Druck.GruppenProSeite);
         for (int gr = erste; gr < ende; ++gr)
-            DruckeGruppe(f, *dok, gr, static_cast<float>((gr - erste) * m_Druck.GruppenAbstand),
+            DruckeGruppe(f, dok, gr, static_cast<float>((gr - erste) * m_Druck.GruppenAbstand),
                          static_cast<float>(m_Druck.GruppenHoehe));
     } else if (m_Druck.PartienProSeite > 0) {
         const int erste = (seite - m_Druck.GruppenSeiten - 1) * m_Druck.PartienProSeite;
-        const int ende = std::min(dok->GetAnzahlPartien(), erste + m_Druck.PartienProSeite);
+        const int ende = std::min(dok.GetAnzahlPartien(), erste + m_Druck.PartienProSeite);
         for (int i = std::max(0, erste); i < ende; ++i)
-            if (const Partie* p = dok->GetPartie(i))
+            if (const Partie* p = dok.GetPartie(i))
                 DruckePartie(f, *p, i, static_cast<float>((i - erste) * m_Druck.ZeilenHoehe));
     }
     return 1;

@@ -22,7 +22,7 @@ public:
     static constexpr long BereichBreite = 630;
     static constexpr COLORREF EditGrund = RGB(187, 204, 153);
 
-    GruppenAnsicht() : GruppenBereichVon(EditGrund) {}
+    explicit GruppenAnsicht(GruppenTurnierDok& dok) : GruppenBereichVon(dok, EditGrund) {}
 
     int OnStartDrucken(ZeichenDC* dc, tag_pi* pi) override;
     int OnDrucken(ZeichenDC* dc, tag_pi* pi) override;

@@ -10,18 +10,26 @@
 
 namespace {
 
+// Was ZeigeAnsichten anlegte und NachDemZeigen braucht.
+struct Sicht {
+    SatzGrpTab* Tab = nullptr;
+};
+
 // Die Tabelle rechts, der Reitercontainer über dem Rest und darin die Seite der K.-o.-Phase, wenn deren Art
 // eine Seite mitbringt.
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, SatzGrpDok& dok, bool /*geoeffnet*/) {
-    return ErzeugeSatzGrpBereich(rahmen, SlotSatzGrp, dok) &&
-           phasenwirt::LegeGruppenContainerAn<SatzGrpTab>(rahmen, art, dok);
+    if (!ErzeugeSatzGrpBereich(rahmen, SlotSatzGrp, dok)) return false;
+    SatzGrpTab* tab = phasenwirt::LegeGruppenContainerAn<SatzGrpTab>(rahmen, art, dok);
+    if (!tab) return false;
+    art.Merke(Sicht{tab});
+    return true;
 }
 
 void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
-    auto* tab = dynamic_cast<SatzGrpTab*>(art.Haupt.get());
-    if (!tab) return;
-    tab->PositioniereGruppe();
-    phasenwirt::MeldeBefehleAn(rahmen, art, *tab);
+    const Sicht* sicht = art.Gemerkt<Sicht>();
+    if (!sicht) return;
+    sicht->Tab->PositioniereGruppe();
+    phasenwirt::MeldeBefehleAn(rahmen, art, *sicht->Tab);
 }
 
 void FuelleEinstellungen(const SatzGrpDok& dok, DialogEinstellungen& dialog) {

@@ -21,7 +21,7 @@ std::vector<tabellenbild::Zelle> SatzGruppenKopf(int tabellenTyp) {
 template class GruppenBereichVon<SatzGrpDok>;
 
 KvStringW SatzGrpAnsicht::GruppenTitel(int g) const {
-    const SatzJgJRunden* gruppe = Dok() ? Dok()->GetGruppenRunde(g) : nullptr;
+    const SatzJgJRunden* gruppe = Dok().GetGruppenRunde(g);
     return gruppe ? gruppe->Name : KvStringW(L"");
 }
 
@@ -33,13 +33,12 @@ tabellenbild::Inhalt SatzGrpAnsicht::BildInhalt() const {
 }
 
 void SatzGrpAnsicht::SetzeBereich() {
-    SatzGrpDok* dok = Dok();
-    if (!dok) return;
+    SatzGrpDok& dok = Dok();
     // Die Datei trägt die Maße der Auslage: 50, sobald eine Zeile liegt, sonst 10; die Höhe hinter der letzten
     // Gruppe (ab 61 je Zeile 50, je Gruppe 86 dazu).
-    const int n = dok->GetTeilnehmerProGruppe();
-    const int gruppen = dok->GetAnzahlGruppen();
-    dok->SetTabellenGroesse(gruppen * n > 0 ? 50 : 10, 61 + gruppen * (tabellenbild::ZeilenAbstand * n + 86));
+    const int n = dok.GetTeilnehmerProGruppe();
+    const int gruppen = dok.GetAnzahlGruppen();
+    dok.SetTabellenGroesse(gruppen * n > 0 ? 50 : 10, 61 + gruppen * (tabellenbild::ZeilenAbstand * n + 86));
     // Gerollt wird wie in der Tabelle des Gruppenturniers: 40 Pixel quer, 60 hinunter.
     SetScrollFaktor(SB_HORZ, 2, 40);
     SetScrollFaktor(SB_VERT, 3, 60);

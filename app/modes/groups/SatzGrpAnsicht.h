@@ -18,7 +18,7 @@ public:
 
     static constexpr COLORREF EditGrund = RGB(255, 255, 255);
 
-    SatzGrpAnsicht() : GruppenBereichVon(EditGrund) {}
+    explicit SatzGrpAnsicht(SatzGrpDok& dok) : GruppenBereichVon(dok, EditGrund) {}
 
     void SetzeBereich() override;
 

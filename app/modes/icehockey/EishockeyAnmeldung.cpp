@@ -71,6 +71,11 @@ constexpr ModusBeschreibung ModiGruppe[] = {
                .Folgen = FolgenGruppe}},
 };
 
+// Was ZeigeGruppe anlegte: der Container in Haupt.
+struct GruppenSicht {
+    EishockeyGrpTab* Tab = nullptr;
+};
+
 // Die Tabelle rechts, der Reitercontainer über dem Rest und darin die Seite der Runden, wenn es sie gibt.
 bool ZeigeGruppe(TurnierFrame& rahmen, OffeneArt& art, EishockeyGruppeDok& dok, bool /*geoeffnet*/) {
     if (!ErzeugeEishockeyGrpAnsicht(rahmen, SlotEishockeyGruppe, dok)) return false;
@@ -82,20 +87,20 @@ bool ZeigeGruppe(TurnierFrame& rahmen, OffeneArt& art, EishockeyGruppeDok& dok, 
                                           container.SetSeite(&seite, reiter);
                                       }))
         return false;
+    art.Merke(GruppenSicht{&container});
     art.Haupt = std::move(tab);
     return true;
 }
 
+// Die Befehle brauchen vom Container nur sein Fenster.
 void NachGruppe(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
-    // Was ZeigeGruppe in Haupt legte.
-    if (auto* tab = static_cast<EishockeyGrpTab*>(art.Haupt.get())) phasenwirt::MeldeBefehleAn(rahmen, art, *tab);
+    if (art.Haupt) phasenwirt::MeldeBefehleAn(rahmen, art, *art.Haupt);
 }
 
 // "in der Gruppe": die des gewählten Reiters; steht der Reiter der Phase vorn, bleibt die Leiste.
 int OffeneDerGewaehltenGruppe(TurnierFrame& rahmen, const EishockeyGruppeDok& dok) {
-    const OffeneArt& art = rahmen.GetOffeneArt(SlotEishockeyGruppe);
-    const auto* tab = static_cast<const EishockeyGrpTab*>(art.Haupt.get());
-    const int g = tab ? tab->GewaehlteGruppe() : 0;
+    const GruppenSicht* sicht = GemerkteSicht<GruppenSicht>(rahmen, SlotEishockeyGruppe);
+    const int g = sicht ? sicht->Tab->GewaehlteGruppe() : 0;
     const EishockeyGrp* gruppe = dok.GetGruppe(g);
     return gruppe ? gruppe->Offen : -1;
 }
@@ -139,15 +144,24 @@ bool PruefeNeuRunden(const ModusEinstellungen& e, KvStringW& text, KvStringW& ti
     return false;
 }
 
+// Was ZeigeRunden anlegte und NachRunden braucht.
+struct RundenSicht {
+    EishockeyRundenAnsicht* Plan = nullptr;
+};
+
 // Allein über dem Client-Bereich; als Phase zeigt der Container des Wirts die Seite (RundenSeite).
 bool ZeigeRunden(TurnierFrame& rahmen, OffeneArt& art, EishockeyRundenDok& dok, bool /*geoeffnet*/) {
-    art.Haupt = ErzeugeEishockeyRundenSeite(dok, rahmen, rahmen, WS_VISIBLE);
-    return art.Haupt != nullptr;
+    std::unique_ptr<EishockeyRundenAnsicht> ansicht = ErzeugeEishockeyRundenSeite(dok, rahmen, rahmen, WS_VISIBLE);
+    if (!ansicht) return false;
+    art.Merke(RundenSicht{ansicht.get()});
+    art.Haupt = std::move(ansicht);
+    return true;
 }
 
 void NachRunden(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
-    auto* ansicht = static_cast<EishockeyRundenAnsicht*>(art.Haupt.get());
-    if (!ansicht) return;
+    const RundenSicht* sicht = art.Gemerkt<RundenSicht>();
+    if (!sicht) return;
+    EishockeyRundenAnsicht* ansicht = sicht->Plan;
     rahmen.KvXCommandMessage(ansicht);
     rahmen.SetAktiveAnsicht(ansicht);
     ansicht->Aktualisiere();
@@ -195,6 +209,12 @@ constexpr ModusBeschreibung ModiLigaphase[] = {
 constexpr wchar_t Ligaphase[] = L"Die Ligaphase";
 constexpr wchar_t LigaphaseTitel[] = L"Champions Hockey League";
 
+// Was ZeigeLigaphase anlegte: der Container in Haupt, die Tabelle am Rand.
+struct LigaphaseSicht {
+    ChlTab* Reiter = nullptr;
+    ChlAnsicht* Tabelle = nullptr;
+};
+
 // Die Tabelle rechts, daneben der Reitercontainer mit einem Reiter je Spieltag.
 bool ZeigeLigaphase(TurnierFrame& rahmen, OffeneArt& art, ChlDok& dok, bool /*geoeffnet*/) {
     ChlAnsicht* tabelle = ErzeugeChlAnsicht(rahmen, SlotChl, dok);
@@ -208,6 +228,7 @@ bool ZeigeLigaphase(TurnierFrame& rahmen, OffeneArt& art, ChlDok& dok, bool /*ge
     ChlTab& container = *reiter;
     tabelle->SetzeReiter(container);
     const bool angelegt = reiter->ErzeugeSpieltage(dok);
+    art.Merke(LigaphaseSicht{&container, tabelle});
     art.Haupt = std::move(reiter);
     // Die K.-o.-Phase (Eishockey-Runden) als Reiter "Runden".
     return angelegt &&
@@ -218,10 +239,10 @@ bool ZeigeLigaphase(TurnierFrame& rahmen, OffeneArt& art, ChlDok& dok, bool /*ge
 
 // Erst jetzt steht das Menü: seine Befehle gehen an die Tabelle.
 void NachDemZeigenLigaphase(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
-    // Was ZeigeLigaphase anlegte: der Container in Haupt, die Tabelle am Rand.
-    auto* reiter = static_cast<ChlTab*>(art.Haupt.get());
-    auto* tabelle = static_cast<ChlAnsicht*>(art.Bereich.get());
-    if (!reiter || !tabelle) return;
+    const LigaphaseSicht* sicht = art.Gemerkt<LigaphaseSicht>();
+    if (!sicht) return;
+    ChlTab* reiter = sicht->Reiter;
+    ChlAnsicht* tabelle = sicht->Tabelle;
     // Die Befehle gehen an die Tabelle und an die Seite der K.-o.-Phase; aktiv ist der Container.
     phasenwirt::MeldeBefehleAn(rahmen, art, *tabelle);
     rahmen.SetAktiveAnsicht(reiter);

@@ -525,8 +525,9 @@ long long EishockeyRundenAnsicht::WM_Paint(HWND hwnd) {
     return 0;
 }
 
-std::unique_ptr<CFenster> ErzeugeEishockeyRundenSeite(EishockeyRundenDok& dok, AnsichtsRahmen& rahmen, HWND eltern,
-                                                     unsigned long sichtbar) {
+std::unique_ptr<EishockeyRundenAnsicht> ErzeugeEishockeyRundenSeite(EishockeyRundenDok& dok,
+                                                                    AnsichtsRahmen& rahmen, HWND eltern,
+                                                                    unsigned long sichtbar) {
     if (!eltern) return nullptr;
     std::unique_ptr<EishockeyRundenAnsicht> ansicht(new (std::nothrow) EishockeyRundenAnsicht(dok, rahmen));
     if (!ansicht) return nullptr;

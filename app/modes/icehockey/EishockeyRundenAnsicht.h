@@ -103,5 +103,6 @@ private:
 
 // Die Seite als Reiter eines Containers (Gruppen, Ligaphase) oder über dem Client-Bereich des Rahmens (sichtbar
 // WS_VISIBLE); null ohne Rundendokument oder Fenster.
-std::unique_ptr<CFenster> ErzeugeEishockeyRundenSeite(EishockeyRundenDok& dok, AnsichtsRahmen& rahmen, HWND eltern,
-                                                     unsigned long sichtbar = 0);
+std::unique_ptr<EishockeyRundenAnsicht> ErzeugeEishockeyRundenSeite(EishockeyRundenDok& dok,
+                                                                    AnsichtsRahmen& rahmen, HWND eltern,
+                                                                    unsigned long sichtbar = 0);

@@ -42,6 +42,11 @@ constexpr ModusBeschreibung Modi[] = {
 constexpr wchar_t Liga[] = L"Die Liga";
 constexpr wchar_t LigaTitel[] = L"Eishockey";
 
+// Was ZeigeAnsichten anlegte und NachDemZeigen braucht.
+struct Sicht {
+    DELTab* Tab = nullptr;
+};
+
 // Die Tabelle rechts, der Reitercontainer über dem Rest mit "Ligaphase" und "Playoffs".
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, DELDok& dok, bool /*geoeffnet*/) {
     if (!ErzeugeDELAnsicht(rahmen, SlotDEL, dok)) return false;
@@ -52,14 +57,15 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, DELDok& dok, bool /*ge
                      client.right, client.bottom, rahmen, DELTab::Id))
         return false;
     const bool angelegt = tab->ErzeugeReiter(dok);
+    art.Merke(Sicht{tab.get()});
     art.Haupt = std::move(tab);
     return angelegt;
 }
 
 // Erst jetzt steht das Menü: seine Befehle gehen an den Spieltag.
 void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
-    // Was ZeigeAnsichten in Haupt legte.
-    auto* tab = static_cast<DELTab*>(art.Haupt.get());
+    const Sicht* sicht = art.Gemerkt<Sicht>();
+    DELTab* tab = sicht ? sicht->Tab : nullptr;
     DELPhasenAnsicht* phasen = tab ? tab->GetPhasen() : nullptr;
     if (!phasen) return;
     rahmen.KvXCommandMessage(phasen);

@@ -19,7 +19,6 @@ constexpr int NotifyAuswahlGeaendert = 1;  // CBN_SELCHANGE
 
 
 DELPhasenAnsicht::~DELPhasenAnsicht() {
-    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
     if (m_SpieltagWahl && ::IsWindow(m_SpieltagWahl)) m_SpieltagWahl.DestroyWindow();
 }
 
@@ -46,7 +45,6 @@ long long DELPhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
 }
 
 void DELPhasenAnsicht::OnDestroy() {
-    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
     if (m_SpieltagWahl && ::IsWindow(m_SpieltagWahl)) m_SpieltagWahl.DestroyWindow();
     m_Schrift = KvFontHalter();
     DELSeite::OnDestroy();

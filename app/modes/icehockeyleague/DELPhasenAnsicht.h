@@ -6,7 +6,6 @@
 // Spieltagen der Eishockey-Ligaphase (EishockeySpieltagSeite).
 #pragma once
 
-#include "app/dialogs/SuchDialoge.h"
 #include "app/modes/icehockeyleague/DELSeite.h"
 #include "app/openliga/LiveSteuerung.h"
 #include "app/resources/DELAnsichtenIds.h"
@@ -30,17 +29,12 @@ public:
     long long OnSize(unsigned long long art, SIZE* groesse) override;
     long long WM_Paint(HWND hwnd) override;
     void DokumentGeaendert(unsigned was) override;
-    long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
 
     // Legt den aktuellen Spieltag nach Anstoß aus; die Größe der Zeichnung bleibt in der Ansicht.
     void LegeAus() override;
     // Zeigt Spieltag d (ab 0).
     void ZeigeSpieltag(int d);
     KvComboBox& GetSpieltagWahl() { return m_SpieltagWahl; }
-    DialogOLDBSuchen& GetSuchDialog() { return m_Suche; }
-    // Die Suche nach der Begegnung zweier Mannschaften (DELSuche.cpp): erst die Spieltage ab der letzten
-    // Fundstelle, dann die Playoff-Stufen; nichts mehr: "Kein weiteres Suchergebnis", die nächste beginnt vorn.
-    void Suche(const SuchAnfrage& anfrage);
 
     // OpenLigaDB (DELPhasenAnsichtOpenliga.cpp): der Takt des Live-Abgleichs (Zeitgeber 137, nie
     // verschachtelt), "Import OpenligaDB" schaltet ihn ein oder aus, der Haken im Menü folgt.
@@ -59,13 +53,9 @@ private:
     void FrageBestOfRunde();
     // Nach einem Import oder einer neuen Stufe legt sich die Seite, die der Benutzer sieht, neu aus.
     void AktualisiereAktive();
-    void OeffneSuche();
 
     KvComboBox m_SpieltagWahl;
     KvFontHalter m_Schrift;
-    DialogOLDBSuchen m_Suche;
-    int m_SuchTag = 0;   // hier beginnt die nächste Suche in den Spieltagen
-    int m_SuchStufe = 0; // und in den Playoffs
     LiveSteuerung m_Live{ID_DEL_OPENLIGA};
     // Die Befehle 20062, 20109, 20162; false, wenn es keiner ist.
     bool OpenligaBefehl(int id);

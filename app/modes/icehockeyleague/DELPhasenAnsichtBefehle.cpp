@@ -47,7 +47,7 @@ bool DELPhasenAnsicht::MenueBefehl(int id) {
         return true;
     }
     case ID_DEL_SUCHEN:
-        OeffneSuche();
+        if (m_pWirt) m_pWirt->OeffneSuche();
         return true;
     case ID_DEL_BESTOF_RUNDE:
         FrageBestOfRunde();

@@ -115,6 +115,59 @@ void DELTab::ZeigeErgebnisseTln(DELDok& dok) {
     if (DELErgebnis* neu = NeuerErgebnisReiter(dok, dialog.Auswahl)) SetAktivTab(neu);
 }
 
+// ---------------------------------------------------------------------------------------------- Suche
+
+void DELTab::OeffneSuche() {
+    m_Suche.Leere();
+    for (int i = 0; i < m_Dok.GetAnzahlTeams(); ++i)
+        if (const Teilnehmer* t = m_Dok.GetTeam(i)) m_Suche.Namen.AddElement(t->Name);
+    m_Suche.ZeigeUeber(m_hWnd, false);
+}
+
+long long DELTab::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
+    if (message != 0 && message == DialogOLDBSuchen::SuchNachricht()) {
+        if (const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam)) Suche(*anfrage);
+        return 0;
+    }
+    return KvFensterTab::WndProc(message, wParam, lParam);
+}
+
+void DELTab::Suche(const SuchAnfrage& anfrage) {
+    if (!m_Phasen || !m_Playoffs) return;
+    if (anfrage.VonAnfang) m_SuchTag = 0;
+    int tag = -1;
+    if (const DelPartie* p = m_Dok.FindeBegegnung(m_SuchTag, anfrage.Name1, anfrage.Name2, tag)) {
+        ZeigeSeite(SeiteLigaphase);
+        m_SuchTag = tag + 1;
+        m_Phasen->ZeigeSpieltag(tag);
+        // Die Kästen stehen erst nach dem Auslegen fest.
+        m_Phasen->ZeigeGefunden(p->Rechteck);
+        return;
+    }
+    if (anfrage.VonAnfang) m_SuchStufe = 0;
+    int stufe = -1;
+    const Satz* serie = m_Dok.FindeSerie(m_SuchStufe, anfrage.Name1, anfrage.Name2, stufe);
+    DELSeite* playoffs = serie ? ZeigeSeite(SeitePlayoffs) : nullptr;
+    if (!playoffs) {
+        m_SuchTag = m_SuchStufe = 0;
+        m_Suche.SetSucheVonAnfang();
+        ::MessageBoxW(m_hWnd, L"Kein weiteres Suchergebnis", L"Suche", MB_OK);
+        return;
+    }
+    m_Dok.SetzeAktStufe(stufe);
+    m_SuchStufe = stufe + 1;
+    // Die nächste Suche geht in den Playoffs weiter.
+    m_SuchTag = m_Dok.GetAnzahlSpieltage();
+    playoffs->Aktualisiere();
+    if (serie->Spiele.GetAnzahlElemente() > 0) playoffs->ZeigeGefunden(serie->Spiele[0].SatzBox);
+}
+
+void DELTab::OnDestroy() {
+    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
+    m_SuchTag = m_SuchStufe = 0;
+    KvFensterTab::OnDestroy();
+}
+
 // Die Seiten gehen mit dem Fenster des Containers; ihre Objekte erst danach.
 DELTab::~DELTab() {
     if (m_hWnd && ::IsWindow(m_hWnd)) DestroyWindow();

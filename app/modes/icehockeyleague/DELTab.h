@@ -1,8 +1,10 @@
 // DELTab: der Reitercontainer der Eishockey-Liga über dem Client-Bereich: "Ligaphase" (Daten 1) und
 // "Playoffs" (Daten 2), dahinter die Ergebnisse einzelner Mannschaften (Daten 0), die Befehle hinzufügen und
-// schließen. Ein Reiter, der aktiv wird, legt sich neu aus.
+// schließen. Ein Reiter, der aktiv wird, legt sich neu aus. Die Suche über Ligaphase und Playoffs gehört dem
+// Container: er hält den Suchdialog, wählt den Reiter des Treffers und lässt dessen Seite ihn zeigen.
 #pragma once
 
+#include "app/dialogs/SuchDialoge.h"
 #include "app/modes/icehockeyleague/DELErgebnis.h"
 #include "app/modes/icehockeyleague/DELPhasenAnsicht.h"
 #include "app/modes/icehockeyleague/DELPlayOFFAnsicht.h"
@@ -31,6 +33,8 @@ public:
     // Legt die beiden Reiter über dem Dokument an; false, wenn ein Fenster nicht entsteht.
     bool ErzeugeReiter(DELDok& dok);
     long long OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) override;
+    void OnDestroy() override;
+    long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
     // "Close" einer Ergebnisliste (49115, 1025) schließt ihren Reiter.
     long long OnCommand(int id, int code, HWND steuerelement) override;
 
@@ -51,6 +55,12 @@ public:
     DELSeite* AktiveSeite() override { return GetAktiveSeite(); }
     void AktualisiereAktive() override;
     void ZeigeErgebnisseTln() override { ZeigeErgebnisseTln(m_Dok); }
+    // "Suchen": der Dialog mit zwei Listen der Mannschaften über dem Container.
+    void OeffneSuche() override;
+    // Die Suche nach der Begegnung zweier Mannschaften: erst die Spieltage ab der letzten Fundstelle, dann die
+    // Playoff-Stufen; nichts mehr: "Kein weiteres Suchergebnis", die nächste beginnt vorn.
+    void Suche(const SuchAnfrage& anfrage);
+    DialogOLDBSuchen& GetSuchDialog() { return m_Suche; }
 
 private:
     DELDok& m_Dok;
@@ -58,4 +68,7 @@ private:
     std::unique_ptr<DELPhasenAnsicht> m_Phasen;
     std::unique_ptr<DELPlayOFFAnsicht> m_Playoffs;
     std::vector<std::unique_ptr<DELErgebnis>> m_Ergebnisse;
+    DialogOLDBSuchen m_Suche;
+    int m_SuchTag = 0;   // hier beginnt die nächste Suche in den Spieltagen
+    int m_SuchStufe = 0; // und in den Playoffs
 };

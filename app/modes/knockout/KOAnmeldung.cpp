@@ -24,6 +24,11 @@ constexpr ModusBeschreibung Modi[] = {
 
 // ---------------------------------------------------------------------------------------------- Anmeldung
 
+// Was ZeigeAnsichten anlegte und NachDemZeigen braucht.
+struct Sicht {
+    KOAnsicht* Baum = nullptr;
+};
+
 // Die Baumansicht über dem Client-Bereich; false, wenn ihr Fenster nicht entsteht.
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, KOTurnierDok& dok, bool /*geoeffnet*/) {
     auto ansicht = LegeAnsichtAn<KOAnsicht>(art, dok);
@@ -34,6 +39,7 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, KOTurnierDok& dok, boo
                          client.top, client.right, client.bottom, rahmen,
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(KOAnsicht::Id))))
         return false;
+    art.Merke(Sicht{ansicht.get()});
     art.Haupt = std::move(ansicht);
     return true;
 }
@@ -54,8 +60,9 @@ std::unique_ptr<CFenster> ErzeugeSeite(KOTurnierDok& ko, AnsichtsRahmen& /*rahme
 
 // Erst jetzt trägt die Menüleiste "Start"; die Ansicht bekommt die Befehle des Rahmens und wird aktiv.
 void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
-    auto* baum = static_cast<KOAnsicht*>(art.Haupt.get());
-    if (!baum) return;
+    const Sicht* sicht = art.Gemerkt<Sicht>();
+    if (!sicht) return;
+    KOAnsicht* baum = sicht->Baum;
     baum->ZeigeStartZustand();
     rahmen.KvXCommandMessage(baum);
     rahmen.SetAktiveAnsicht(baum);

@@ -44,6 +44,11 @@ const KoWirt Wirt{.Dialog = FolgeplanDialog::Fussball, .SatzRundeErlaubt = false
 // Die Tabelle rechts, die acht Spieltage und das Playoff in ihrem Reitercontainer über dem Rest; die Seite
 // einer K.-o.-Phase legt deren Art an, sie kommt als letzter Reiter dazu (Daten ihrer Phase). Die Seite gehört
 // dem Teil der Phase; geht sie, verlässt sie ihren Reiter von selbst.
+// Was ZeigeAnsichten anlegte und NachDemZeigen braucht.
+struct Sicht {
+    CL8SPReiter* Reiter = nullptr;
+};
+
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, CL8SPTurnierDok& dok, bool /*geoeffnet*/) {
     if (!ErzeugeCL8SPAnsicht(rahmen, SlotCL8SP, dok)) return false;
     auto reiter = LegeAnsichtAn<CL8SPReiter>(art, static_cast<AnsichtsRahmen&>(rahmen));
@@ -56,6 +61,7 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, CL8SPTurnierDok& dok, 
         return false;
     const bool angelegt = reiter->ErzeugeSpieltage(dok);
     CL8SPReiter& container = *reiter;
+    art.Merke(Sicht{&container});
     art.Haupt = std::move(reiter);
     if (!angelegt) return false;
     return LegePhasenSeitenAn(rahmen, art, container, [&](OffeneArt& teil, const KoPhase* phase) {
@@ -67,8 +73,8 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, CL8SPTurnierDok& dok, 
 
 // Erst jetzt steht das Menü: der erste Spieltag bekommt seine Befehle; aktiv wird der gespeicherte Reiter.
 void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool geoeffnet) {
-    // Was ZeigeAnsichten in Haupt legte.
-    auto* reiter = static_cast<CL8SPReiter*>(art.Haupt.get());
+    const Sicht* sicht = art.Gemerkt<Sicht>();
+    CL8SPReiter* reiter = sicht ? sicht->Reiter : nullptr;
     CL8SPPhasenAnsicht* erster = reiter ? reiter->GetSpieltag(0) : nullptr;
     if (!erster) return;
     // Auch die Seite der K.-o.-Phase bekommt die Befehle ihres Menüs.

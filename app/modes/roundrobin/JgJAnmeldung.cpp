@@ -69,6 +69,12 @@ public:
 };
 DialogNamenFrage g_DialogFrage;
 
+// Was ZeigeAnsichten anlegte: der Container in Haupt, der Rundenplan in Weitere.
+struct Sicht {
+    JgJTabAnsicht* Tab = nullptr;
+    JgjPhasenAnsicht* Plan = nullptr;
+};
+
 KvDokument* ErzeugeDokument() {
     auto* dok = new (std::nothrow) JgJTurnierDok(g_pUmgebung);
     if (dok) dok->SetNamenFrage(g_pNamenFrage ? g_pNamenFrage : &g_DialogFrage);
@@ -99,6 +105,7 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, JgJTurnierDok& dok, bo
     // Die Befehle des Menüs der Art kommen beim Rahmen an; der Rundenplan bekommt sie nach ihm.
     rahmen.KvXCommandMessage(plan.get());
     tab->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    art.Merke(Sicht{tab.get(), plan.get()});
     art.Haupt = std::move(tab);
     art.Weitere = std::move(plan);
     // Die angedockte Tabelle rechts (art.Bereich); der Rundenplan frischt sie über GetJgjAnsicht auf. Ohne
@@ -109,10 +116,10 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, JgJTurnierDok& dok, bo
 // Der Rundenplan wird aktiv; geöffnet kommen die Ergebnisreiter der Seitendatei dazu, nicht aktiviert, und
 // das Dokument bleibt ungeändert.
 void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool geoeffnet) {
-    // Was ZeigeAnsichten anlegte: der Plan in Weitere, der Container in Haupt.
-    auto* ansicht = static_cast<JgjPhasenAnsicht*>(art.Weitere.get());
-    auto* tab = static_cast<JgJTabAnsicht*>(art.Haupt.get());
-    if (!ansicht || !tab) return;
+    const Sicht* sicht = art.Gemerkt<Sicht>();
+    if (!sicht) return;
+    JgjPhasenAnsicht* ansicht = sicht->Plan;
+    JgJTabAnsicht* tab = sicht->Tab;
     JgJTurnierDok* dok = ansicht->GetJgJ();
     ansicht->Aktualisiere();
     rahmen.SetAktiveAnsicht(ansicht);
@@ -134,7 +141,8 @@ bool PruefeNeu(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
 // Vor dem Rundenplan fragt der Rahmen, ob Tabelle oder Runden; jeder andere Reiter zeigt die Ergebnisse
 // eines Teilnehmers und wird ohne Frage gezeigt oder gedruckt.
 CFenster* DruckZiel(TurnierFrame& rahmen, OffeneArt& art, bool vorschau) {
-    auto* reiter = static_cast<JgJTabAnsicht*>(art.Haupt.get());
+    const Sicht* sicht = art.Gemerkt<Sicht>();
+    JgJTabAnsicht* reiter = sicht ? sicht->Tab : nullptr;
     if (!reiter || !*reiter) return nullptr;
     const wchar_t* name = reiter->GetTabName(reiter->GetAktivTabIndex());
     if (!name || wcscmp(name, JgJTurnierDok::PlanReiter) != 0) return reiter->GetAktivTabFenster();
@@ -160,7 +168,7 @@ void UebernimmEinstellungen(TurnierFrame& rahmen, JgJTurnierDok& dok, const Dial
     dok.SetSpielzeiten(dialog.Halbzeit, dialog.Spielzeit);
     dok.SortiereTabelle();
     if (CFenster* bereich = rahmen.GetBereich(SlotJgJ)) bereich->InvalidateRect(nullptr, TRUE);
-    if (auto* plan = static_cast<JgjPhasenAnsicht*>(rahmen.GetWeitereAnsicht(SlotJgJ))) plan->Aktualisiere();
+    if (const Sicht* sicht = GemerkteSicht<Sicht>(rahmen, SlotJgJ)) sicht->Plan->Aktualisiere();
 }
 
 constexpr ArtAnmeldung<JgJTurnierDok> Anmeldung{
@@ -186,10 +194,10 @@ void SetzeJgJUmgebung(TurnierUmgebung* umgebung) {
 }
 
 bool SchreibeJgJSeitenDatei(TurnierFrame& rahmen) {
-    auto* tab = static_cast<JgJTabAnsicht*>(rahmen.GetHauptAnsicht(SlotJgJ));
+    const Sicht* sicht = GemerkteSicht<Sicht>(rahmen, SlotJgJ);
     auto* dok = OffenesDokument<JgJTurnierDok>(rahmen, SlotJgJ);
-    if (!tab || !dok) return false;
-    return dok->SchreibeSeitenDatei(tab->ReiterNamen());
+    if (!sicht || !dok) return false;
+    return dok->SchreibeSeitenDatei(sicht->Tab->ReiterNamen());
 }
 
 void MeldeJgJAn() {

@@ -16,25 +16,24 @@ constexpr wchar_t TitelImport[] = L"Achtung";
 
 } // namespace
 
-JgjAnsicht::JgjAnsicht() : DokTabellenBereich(EditGrund) {}
+JgjAnsicht::JgjAnsicht(JgJTurnierDok& dok) : DokTabellenBereich(dok, EditGrund) {}
 
 JgjAnsicht::~JgjAnsicht() = default;
 
 void JgjAnsicht::SortiereDokument() {
-    if (JgJTurnierDok* dok = Dokument()) dok->SortiereTabelle();
+    Dokument().SortiereTabelle();
 }
 
 bool JgjAnsicht::KlickGesperrt() {
-    if (!Dokument()->IstOpenligaSyncAktiv()) return false;
+    if (!Dokument().IstOpenligaSyncAktiv()) return false;
     Melde(TextImport, TitelImport);
     return true;
 }
 
 void JgjAnsicht::SetzeBereich() {
-    JgJTurnierDok* dok = Dokument();
-    if (!dok) return;
-    const long legende = static_cast<long>(dok->GetLegende().GetAnzahlElemente());
-    SetClientRange(BereichBreite, legende * 30 + dok->GetAnzahlTeilnehmer() * 50 + 90);
+    JgJTurnierDok& dok = Dokument();
+    const long legende = static_cast<long>(dok.GetLegende().GetAnzahlElemente());
+    SetClientRange(BereichBreite, legende * 30 + dok.GetAnzahlTeilnehmer() * 50 + 90);
 }
 
 // ---------------------------------------------------------------- Drucken
@@ -52,8 +51,7 @@ int JgjAnsicht::OnInitDruckDialog(tag_pi* pi) {
 // der Rollbereich: ein zusammengefallenes oder verstecktes Fenster hätte sonst den Titel "Tabelle" links
 // vom Blatt und die Zahlenspalten rechts davon abgeschnitten.
 int JgjAnsicht::OnDrucken(ZeichenDC* dc, tag_pi* /*pi*/) {
-    JgJTurnierDok* dok = Dokument();
-    if (!dok || !dc) return 0;
+    if (!dc) return 0;
     const KvRect client = GetClientRect();
     SIZE bereich{};
     GetClientRange(&bereich);

@@ -17,7 +17,7 @@ public:
     static constexpr long BereichBreite = 630;
     static constexpr COLORREF EditGrund = RGB(187, 204, 153);
 
-    JgjAnsicht();
+    explicit JgjAnsicht(JgJTurnierDok& dok);
     ~JgjAnsicht() override;
 
     int OnStartDrucken(ZeichenDC* dc, tag_pi* pi) override;

@@ -57,6 +57,12 @@ constexpr ModusBeschreibung Modi[] = {
 
 TurnierUmgebung* g_pUmgebung = nullptr;
 
+// Was ZeigeAnsichten anlegte: der Plan in Haupt, die Tabelle am Rand.
+struct Sicht {
+    SatzJgjPhasenAnsicht* Plan = nullptr;
+    SatzJgjAnsicht* Tabelle = nullptr;
+};
+
 // Rundenplan als Hauptansicht, Tabelle angedockt; false, wenn ein Fenster nicht entsteht.
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, SatzJgJDok& dok, bool /*geoeffnet*/) {
     auto plan = LegeAnsichtAn<SatzJgjPhasenAnsicht>(art, dok);
@@ -66,13 +72,18 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, SatzJgJDok& dok, bool 
                       client.left, client.top, client.right, client.bottom, rahmen,
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(SatzJgjPhasenAnsicht::Id))))
         return false;
+    SatzJgjPhasenAnsicht& ansicht = *plan;
     art.Haupt = std::move(plan);
-    return ErzeugeSatzJgjBereich(rahmen, SlotSatzJgJ, dok) != nullptr;
+    SatzJgjAnsicht* tabelle = ErzeugeSatzJgjBereich(rahmen, SlotSatzJgJ, dok);
+    if (!tabelle) return false;
+    art.Merke(Sicht{&ansicht, tabelle});
+    return true;
 }
 
 void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
-    auto* ansicht = static_cast<SatzJgjPhasenAnsicht*>(art.Haupt.get());
-    if (!ansicht) return;
+    const Sicht* sicht = art.Gemerkt<Sicht>();
+    if (!sicht) return;
+    SatzJgjPhasenAnsicht* ansicht = sicht->Plan;
     ansicht->Aktualisiere();
     // Die Befehle des Menüs der Art kommen beim Rahmen an; der Plan bekommt sie nach ihm.
     rahmen.KvXCommandMessage(ansicht);
@@ -92,10 +103,10 @@ void UebernimmEinstellungen(TurnierFrame& rahmen, SatzJgJDok& dok, const DialogE
     dok.SetPunkte(dialog.PunkteSieg, dialog.PunkteUnentschieden);
     dok.SetOpenligaImportText(dialog.OpenligaImport);
     dok.SortiereTabelle();
-    // Was ZeigeAnsichten anlegte: die Tabelle am Rand, der Plan als Hauptansicht.
-    if (auto* bereich = static_cast<SatzJgjAnsicht*>(rahmen.GetBereich(SlotSatzJgJ)))
-        bereich->AktualisiereTabelle();
-    if (auto* plan = static_cast<SatzJgjPhasenAnsicht*>(rahmen.GetHauptAnsicht(SlotSatzJgJ))) plan->Aktualisiere();
+    if (const Sicht* sicht = GemerkteSicht<Sicht>(rahmen, SlotSatzJgJ)) {
+        sicht->Tabelle->AktualisiereTabelle();
+        sicht->Plan->Aktualisiere();
+    }
 }
 
 constexpr ArtAnmeldung<SatzJgJDok> Anmeldung{

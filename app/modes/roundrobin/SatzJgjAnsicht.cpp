@@ -4,12 +4,12 @@
 #include "app/shell/kinds/TabellenBereichAndocken.h"
 #include "app/shell/program/TurnierFrame.h"
 
-SatzJgjAnsicht::SatzJgjAnsicht() : DokTabellenBereich(EditGrund) {}
+SatzJgjAnsicht::SatzJgjAnsicht(SatzJgJDok& dok) : DokTabellenBereich(dok, EditGrund) {}
 
 SatzJgjAnsicht::~SatzJgjAnsicht() = default;
 
 void SatzJgjAnsicht::SortiereDokument() {
-    if (SatzJgJDok* dok = Dokument()) dok->SortiereTabelle();
+    Dokument().SortiereTabelle();
 }
 
 tabellenbild::Inhalt SatzJgjAnsicht::BildInhalt() const {
@@ -19,10 +19,9 @@ tabellenbild::Inhalt SatzJgjAnsicht::BildInhalt() const {
 }
 
 void SatzJgjAnsicht::InitAnsicht() {
-    SatzJgJDok* dok = Dokument();
-    if (!dok) return;
-    const int n = dok->GetAnzahlTeilnehmer();
-    Tabellenreihe* reihen = dok->GetTabelle();
+    SatzJgJDok& dok = Dokument();
+    const int n = dok.GetAnzahlTeilnehmer();
+    Tabellenreihe* reihen = dok.GetTabelle();
     int y = 80;
     for (int i = 0; i < n; ++i, y += 50) {
         if (!reihen) {
@@ -35,15 +34,13 @@ void SatzJgjAnsicht::InitAnsicht() {
         r.LogoBox = Gdiplus::RectF(10, static_cast<float>(y), 24, 24);
         r.NameBox = Gdiplus::RectF(35, static_cast<float>(y), 210, 24);
     }
-    const int legende = static_cast<int>(dok->GetLegende().GetAnzahlElemente());
-    dok->SetTabelleGroesse(BereichBreite, legende * 30 + y + 30);
+    const int legende = static_cast<int>(dok.GetLegende().GetAnzahlElemente());
+    dok.SetTabelleGroesse(BereichBreite, legende * 30 + y + 30);
 }
 
 void SatzJgjAnsicht::SetzeBereich() {
-    SatzJgJDok* dok = Dokument();
-    if (!dok) return;
     InitAnsicht();
-    SetClientRange(dok->GetTabelleBreite(), dok->GetTabelleHoehe());
+    SetClientRange(Dokument().GetTabelleBreite(), Dokument().GetTabelleHoehe());
 }
 
 SatzJgjAnsicht* ErzeugeSatzJgjBereich(TurnierFrame& rahmen, TurnierSlot slot, SatzJgJDok& dok) {

@@ -15,7 +15,7 @@ public:
     static constexpr long BereichBreite = 700;
     static constexpr COLORREF EditGrund = RGB(187, 204, 204);
 
-    SatzJgjAnsicht();
+    explicit SatzJgjAnsicht(SatzJgJDok& dok);
     ~SatzJgjAnsicht() override;
 
     // Platz, Logo- und Namenskasten jeder Zeile; die Zeichengröße kommt ins Dokument. Eine Zeile, die es

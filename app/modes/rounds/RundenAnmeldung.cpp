@@ -103,7 +103,7 @@ constexpr ModusBeschreibung ModiSatz[] = {
 
 // Die Ansicht einer Runden-Art: über dem Client-Bereich des Rahmens oder als Seite eines Wirts.
 template <class Ansicht, class Dok>
-std::unique_ptr<CFenster> ErzeugeAnsicht(Dok& dok, HWND eltern, unsigned long sichtbar) {
+std::unique_ptr<Ansicht> ErzeugeAnsicht(Dok& dok, HWND eltern, unsigned long sichtbar) {
     if (!eltern) return nullptr;
     auto ansicht = std::make_unique<Ansicht>(dok);
     RECT r{};
@@ -120,16 +120,25 @@ std::unique_ptr<CFenster> ErzeugeSeite(Dok& dok, AnsichtsRahmen& /*rahmen*/, HWN
     return ErzeugeAnsicht<Ansicht>(dok, eltern, 0);
 }
 
+// Was ZeigeAnsichten anlegte und NachDemZeigen braucht.
+template <class Ansicht> struct Sicht {
+    Ansicht* Plan = nullptr;
+};
+
 template <class Ansicht, class Dok>
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, Dok& dok, bool /*geoeffnet*/) {
-    art.Haupt = ErzeugeAnsicht<Ansicht>(dok, rahmen, WS_VISIBLE);
-    return art.Haupt != nullptr;
+    std::unique_ptr<Ansicht> ansicht = ErzeugeAnsicht<Ansicht>(dok, rahmen, WS_VISIBLE);
+    if (!ansicht) return false;
+    art.Merke(Sicht<Ansicht>{ansicht.get()});
+    art.Haupt = std::move(ansicht);
+    return true;
 }
 
 // Erst jetzt steht das Menü: die Ansicht bekommt die Befehle des Rahmens, legt aus und wird aktiv.
 template <class Ansicht> void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
-    auto* ansicht = dynamic_cast<Ansicht*>(art.Haupt.get());
-    if (!ansicht) return;
+    const Sicht<Ansicht>* sicht = art.Gemerkt<Sicht<Ansicht>>();
+    if (!sicht) return;
+    Ansicht* ansicht = sicht->Plan;
     if constexpr (std::is_same_v<Ansicht, RndHRAnsicht>) ansicht->ZeigeAuswaertsRegel();
     rahmen.KvXCommandMessage(ansicht);
     rahmen.SetAktiveAnsicht(ansicht);

@@ -6,6 +6,10 @@ KvDokument* DokumentIm(TurnierFrame& rahmen, TurnierSlot slot) {
     return rahmen.GetApp().GetDokument(slot);
 }
 
+const OffeneArt* TeilIm(TurnierFrame& rahmen, TurnierSlot slot) {
+    return rahmen.GetApp().GetTurnier().Teil(slot);
+}
+
 bool IstKoPhase(const TurnierFrame& rahmen, TurnierSlot slot) {
     TurnierSlot haupt = AnzahlSlots;
     return rahmen.FindeHauptArt(haupt) && haupt != slot;

@@ -59,6 +59,8 @@ namespace artanmeldung {
 
 // Das Dokument im Fach des offenen Turniers; null, wenn das Fach leer ist.
 KvDokument* DokumentIm(TurnierFrame& rahmen, TurnierSlot slot);
+// Der Teil des Fachs im offenen Turnier; null, wenn die Art nicht dazugehört.
+const OffeneArt* TeilIm(TurnierFrame& rahmen, TurnierSlot slot);
 // Ob die Art im Fach gerade die K.-o.-Phase eines offenen Wirts ist.
 bool IstKoPhase(const TurnierFrame& rahmen, TurnierSlot slot);
 // Schreibt den Teil der Statusleiste, den die Beschreibung für die offenen Partien nennt.
@@ -71,6 +73,13 @@ EishockeyPunktwerte EishockeyPunkte(const DialogEinstellungen& dialog);
 // Das Dokument im Fach, wenn es eines der Art Dok ist; sonst null.
 template <class Dok> Dok* OffenesDokument(TurnierFrame& rahmen, TurnierSlot slot) {
     return dynamic_cast<Dok*>(artanmeldung::DokumentIm(rahmen, slot));
+}
+
+// Was die Art im Fach beim Bauen ihrer Ansichten als S merkte (OffeneArt::Merke); null, wenn sie nicht offen
+// ist oder anderes merkte.
+template <class S> const S* GemerkteSicht(TurnierFrame& rahmen, TurnierSlot slot) {
+    const OffeneArt* teil = artanmeldung::TeilIm(rahmen, slot);
+    return teil ? teil->Gemerkt<S>() : nullptr;
 }
 
 namespace artanmeldung {

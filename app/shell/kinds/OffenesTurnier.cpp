@@ -7,6 +7,7 @@
 #include <cassert>
 
 void OffeneArt::LoescheAnsichten() {
+    m_Sicht.reset();
     // Erst die Seiten, dann was sie trägt, zuletzt der Bereich am Rand.
     for (std::unique_ptr<CFenster>* ansicht : {&Weitere, &Haupt, &Bereich}) {
         if (*ansicht && **ansicht) (*ansicht)->DestroyWindow();

@@ -11,6 +11,7 @@
 #include "gantrel/window/CFenster.h"
 #include "gantrel/window/KvDokument.h"
 
+#include <any>
 #include <memory>
 
 // Ein Teil des offenen Turniers. Die Ansichten gehören ihm, solange das Turnier offen ist.
@@ -24,6 +25,11 @@ struct OffeneArt {
     bool OhneSpeicher = false;         // eine Ansicht ließ sich nicht anlegen (LegeAnsichtAn)
 
     TurnierSlot Slot() const { return Art ? Art->Slot : AnzahlSlots; }
+    // Was die Anmeldung beim Bauen von ihren Ansichten getippt behält (ein Satz Zeiger auf sie), damit sie sie
+    // später nicht aus den Fenstern oben zurückgewinnen muss; es geht mit den Ansichten. Gemerkt gibt es nur
+    // mit dem Typ zurück, mit dem es abgelegt wurde, sonst null.
+    template <class S> void Merke(const S& sicht) { m_Sicht = sicht; }
+    template <class S> const S* Gemerkt() const { return std::any_cast<S>(&m_Sicht); }
     // Die Brücke zum Live-Abgleich dieses Teils als K.-o.-Phase eines Wirts, von der Anmeldung seiner Art; null
     // ohne Dokument oder wenn die Art als Phase nicht abgleicht.
     std::unique_ptr<KoAbgleich> PhasenAbgleich();
@@ -31,6 +37,9 @@ struct OffeneArt {
     void LoescheAnsichten();
     // Ansichten, dann Dokument; der Teil ist danach frei.
     void Leere();
+
+private:
+    std::any m_Sicht;
 };
 
 class OffenesTurnier {

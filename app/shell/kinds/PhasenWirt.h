@@ -28,20 +28,20 @@ void MeldeBefehleAn(TurnierFrame& rahmen, OffeneArt& art, CFenster& tab);
 
 // Der Container einer Gruppenart (Tab mit SetGruppen, SetSeite, SetPhasenDokument und Id) über dem Rest, darin
 // die Seite der K.-o.-Phase mit ihrem Dokument, wenn deren Art eine Seite mitbringt; er wird das Hauptfenster
-// der Art. false, wenn ein Fenster nicht entsteht.
+// der Art. Der Container, getippt; null, wenn ein Fenster nicht entsteht.
 template <class Tab, class Dok>
-bool LegeGruppenContainerAn(TurnierFrame& rahmen, OffeneArt& art, Dok& dok) {
+Tab* LegeGruppenContainerAn(TurnierFrame& rahmen, OffeneArt& art, Dok& dok) {
     auto tab = LegeAnsichtAn<Tab>(art, dok, static_cast<AnsichtsRahmen&>(rahmen));
-    if (!tab) return false;
+    if (!tab) return nullptr;
     Tab& container = *tab;
     if (!LegeContainerAn(rahmen, art, container, Tab::Id,
                          [&container](CFenster& seite, const wchar_t* reiter, OffeneArt& teil) {
                              container.SetSeite(&seite, reiter);
                              container.SetPhasenDokument(dynamic_cast<TurnierDokument*>(teil.Dokument.get()));
                          }))
-        return false;
+        return nullptr;
     art.Haupt = std::move(tab);
-    return true;
+    return &container;
 }
 
 } // namespace phasenwirt

@@ -27,10 +27,8 @@ Bereich* ErzeugeTabellenBereich(TurnierFrame& rahmen, Dok& dok, TurnierSlot slot
     std::unique_ptr<Bereich> ansicht;
     if constexpr (std::is_constructible_v<Bereich, Dok&, AnsichtsRahmen&>)
         ansicht = LegeAnsichtAn<Bereich>(teil, dok, static_cast<AnsichtsRahmen&>(rahmen));
-    else if constexpr (std::is_constructible_v<Bereich, Dok&>)
-        ansicht = LegeAnsichtAn<Bereich>(teil, dok);
     else
-        ansicht = LegeAnsichtAn<Bereich>(teil);
+        ansicht = LegeAnsichtAn<Bereich>(teil, dok);
     if (!ansicht || !DockeTabellenBereichAn(rahmen, *ansicht, dok, slot, groesse))
         return nullptr;
     ansicht->SetzeBereich();

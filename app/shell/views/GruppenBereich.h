@@ -28,36 +28,35 @@ protected:
 // Die Gruppenarten, deren Dokument alle Zeilen Gruppe für Gruppe hintereinander hält (Gruppenturnier,
 // Satzmodus Gruppe): Zeilen, Namen, Ordnen und Umbenennen gehen an dieselben Aufrufe des Dokuments. Die Art
 // nennt Titel, Spalten und Bereich. Ein vergebener Name per Klick wird still verworfen, wie in den Gruppen.
+// Das Dokument kommt beim Anlegen und bleibt getippt; die Tabelle geht vor ihm (OffeneArt::Leere).
 template <class TDok>
 class GruppenBereichVon : public GruppenBereich {
 public:
-    using GruppenBereich::GruppenBereich;
+    GruppenBereichVon(TDok& dok, COLORREF editGrund) : GruppenBereich(editGrund), m_Dok(dok) {}
 
 protected:
-    TDok* Dok() const { return static_cast<TDok*>(m_pDokument); }
+    TDok& Dok() const { return m_Dok; }
 
-    Tabellenreihe* Reihen() const override { return Dok() ? Dok()->GetTabelle(0) : nullptr; }
-    int Gruppen() const override { return Dok() ? Dok()->GetAnzahlGruppen() : 0; }
-    int ProGruppe() const override { return Dok() ? Dok()->GetTeilnehmerProGruppe() : 0; }
-    int NamensIndex(const wchar_t* name) const override { return Dok() ? Dok()->FindeTeilnehmer(name) : -1; }
-    Teilnehmer* TeilnehmerBei(int index) const override { return Dok() ? Dok()->GetTeilnehmer(index) : nullptr; }
-    void SortiereDokument() override {
-        if (TDok* dok = Dok()) dok->SortiereTabellen();
-    }
-    void BenenneUm(Teilnehmer& tln, const KvStringW& name) override {
-        if (TDok* dok = Dok()) dok->BenenneTeilnehmer(&tln, name);
-    }
+    Tabellenreihe* Reihen() const override { return m_Dok.GetTabelle(0); }
+    int Gruppen() const override { return m_Dok.GetAnzahlGruppen(); }
+    int ProGruppe() const override { return m_Dok.GetTeilnehmerProGruppe(); }
+    int NamensIndex(const wchar_t* name) const override { return m_Dok.FindeTeilnehmer(name); }
+    Teilnehmer* TeilnehmerBei(int index) const override { return m_Dok.GetTeilnehmer(index); }
+    void SortiereDokument() override { m_Dok.SortiereTabellen(); }
+    void BenenneUm(Teilnehmer& tln, const KvStringW& name) override { m_Dok.BenenneTeilnehmer(&tln, name); }
     bool MeldeDoppeltBeimKlick() const override { return false; }
 
     // Zeilen, Tabellenart und Einheit; die Art ergänzt ihre Spalten.
     tabellenbild::Inhalt GruppenInhalt() const {
-        TDok* dok = Dok();
         tabellenbild::Inhalt inhalt;
         inhalt.Reihen = Reihen();
         inhalt.Anzahl = AnzahlReihen();
-        inhalt.TabellenTyp = dok->GetTabellenArt();
-        inhalt.Einheit = dok->GetEinheit();
+        inhalt.TabellenTyp = m_Dok.GetTabellenArt();
+        inhalt.Einheit = m_Dok.GetEinheit();
         inhalt.GruppenZeilen = true;
         return inhalt;
     }
+
+private:
+    TDok& m_Dok;
 };

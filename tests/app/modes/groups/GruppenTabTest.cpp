@@ -402,7 +402,7 @@ TEST(GruppenDruck, TabellenUndSpieleMitSeitenzahl) {
         }
         ASSERT_TRUE(dok->SetzeErgebnis(dok->GetPartie(0), 2, 1, true, false));
         ASSERT_TRUE(dok->SetzeAnstoss(dok->GetPartie(0), DruckAnstoss(), true));
-        kvtest::DruckInDatei<GruppenAnsicht> druck;
+        kvtest::DruckInDatei<GruppenAnsicht> druck(*dok);
         const std::wstring vorgabe = kvtest::Umgebung(L"KV_DRUCKDATEI");
         druck.datei = vorgabe.empty() ? temp.Datei(L"gruppen.ps") : vorgabe;
         druck.SetDokument(dok);

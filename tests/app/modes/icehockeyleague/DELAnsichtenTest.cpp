@@ -663,8 +663,8 @@ TEST_F(DELAnsichten, SucheSpieltageDannPlayoffs) {
     Starte([&](TurnierFrame& rahmen, DELDok& dok, DELTab& tab, DELAnsicht&) {
         DELPhasenAnsicht& tag = *tab.GetPhasen();
         rahmen.SendMessageW(WM_COMMAND, ID_DEL_SUCHEN, 0);
-        EXPECT_TRUE(::IsWindowVisible(tag.GetSuchDialog()));
-        tag.GetSuchDialog().DestroyWindow();
+        EXPECT_TRUE(::IsWindowVisible(tab.GetSuchDialog()));
+        tab.GetSuchDialog().DestroyWindow();
 
         ASSERT_TRUE(dok.SetzeSerie(1, 0, L"T2", L"T1"));
         SuchAnfrage anfrage;
@@ -672,7 +672,7 @@ TEST_F(DELAnsichten, SucheSpieltageDannPlayoffs) {
         anfrage.Name2 = L"T2";
         anfrage.VonAnfang = true;
         const auto suche = [&] {
-            ::SendMessageW(tag, DialogOLDBSuchen::SuchNachricht(), 0, reinterpret_cast<LPARAM>(&anfrage));
+            ::SendMessageW(tab, DialogOLDBSuchen::SuchNachricht(), 0, reinterpret_cast<LPARAM>(&anfrage));
             anfrage.VonAnfang = false;
         };
         const auto spieltUm = [&](int d) {
@@ -712,6 +712,19 @@ TEST_F(DELAnsichten, SucheSpieltageDannPlayoffs) {
         EXPECT_EQ(tab.GetAktivTabFenster(), &tag);
         EXPECT_TRUE(spieltUm(dok.GetAktSpieltag()));
         EXPECT_TRUE(kvtest::Dialoge().empty());
+    });
+}
+
+// Der Suchdialog gehört dem Container über beiden Reitern: "Suchen" aus dem Menü öffnet ihn dort, und er geht
+// mit dem Turnier, statt einem zerstörten Container weiter Anfragen zu schicken.
+TEST_F(DELAnsichten, SuchdialogGehtMitDemTurnier) {
+    Starte([&](TurnierFrame& rahmen, DELDok& /*dok*/, DELTab& tab, DELAnsicht&) {
+        rahmen.SendMessageW(WM_COMMAND, ID_DEL_SUCHEN, 0);
+        const HWND suche = tab.GetSuchDialog();
+        ASSERT_TRUE(::IsWindowVisible(suche));
+        EXPECT_EQ(::GetWindow(suche, GW_OWNER), ::GetAncestor(tab, GA_ROOT));
+        kvtest::SchliesseOhneSpeichern(rahmen);
+        EXPECT_FALSE(::IsWindow(suche));
     });
 }
 

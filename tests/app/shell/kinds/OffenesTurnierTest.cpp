@@ -1,6 +1,7 @@
 // Die Brücke zum Live-Abgleich einer K.-o.-Phase kommt von der Art des Teils, der die Phase hält: die drei
 // Runden-Arten geben sie für ihr eigenes Dokument, andere Arten keine, und ein Dokument außerhalb des offenen
-// Turniers bekommt keine. Satzrunden mit mehr als einem Satz lassen sich so nicht abgleichen.
+// Turniers bekommt keine. Satzrunden mit mehr als einem Satz lassen sich so nicht abgleichen. Was eine Art von
+// ihren Ansichten merkt, geht mit ihnen.
 #include "app/modes/groups/GruppenAnmeldung.h"
 #include "app/modes/icehockey/EishockeyAnmeldung.h"
 #include "app/modes/knockout/KOAnmeldung.h"
@@ -83,6 +84,38 @@ TEST(OffenesTurnier, SatzrundenGleichenNurMitEinemSatzAb) {
     std::unique_ptr<KoAbgleich> ko = turnier.PhasenAbgleich(turnier.Dokument(SlotRnd));
     ASSERT_NE(ko, nullptr);
     EXPECT_TRUE(ko->KannAbgleichen());
+}
+
+// Was eine Anmeldung beim Bauen von ihren Ansichten merkt, bekommt nur zurück, wer denselben Typ nennt, und es
+// geht mit den Ansichten: ein neues Turnier liest nie die Zeiger eines geschlossenen.
+TEST(OffenesTurnier, GemerkteAnsichtenGehenMitDenAnsichten) {
+    struct Sicht {
+        int* Plan;
+        int Reiter;
+    };
+    struct Andere {
+        int* Plan;
+        int Reiter;
+    };
+    int plan = 0;
+    const struct {
+        const char* was;
+        void (*raeume)(OffeneArt& teil);
+    } faelle[] = {{"LoescheAnsichten", [](OffeneArt& t) { t.LoescheAnsichten(); }},
+                  {"Leere", [](OffeneArt& t) { t.Leere(); }}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        OffeneArt teil;
+        EXPECT_EQ(teil.Gemerkt<Sicht>(), nullptr);
+        teil.Merke(Sicht{&plan, 3});
+        const Sicht* sicht = teil.Gemerkt<Sicht>();
+        ASSERT_NE(sicht, nullptr);
+        EXPECT_EQ(sicht->Plan, &plan);
+        EXPECT_EQ(sicht->Reiter, 3);
+        EXPECT_EQ(teil.Gemerkt<Andere>(), nullptr);
+        f.raeume(teil);
+        EXPECT_EQ(teil.Gemerkt<Sicht>(), nullptr);
+    }
 }
 
 } // namespace
