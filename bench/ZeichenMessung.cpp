@@ -70,7 +70,8 @@ using messplan::g_Abgelehnt;
 using messplan::Pruefe;
 
 // KV_ZEICHEN_LAEUFE ändert die Zahl der Läufe, KV_ZEICHEN_NUR misst nur die Arten, deren Name den Text
-// enthält: so läuft ein Profiler (perf) lange über einer Ansicht.
+// enthält: so läuft ein Profiler (perf) lange über einer Ansicht. KV_ZEICHEN_TEILE misst jedes Fenster einer
+// Ansicht allein, KV_ZEICHEN_MARKE setzt Marken für die Spur des Wine-Servers um ein Neuzeichnen.
 int Laeufe = 25;
 constexpr double EinBildMs = 1000.0 / 60.0;
 
@@ -130,6 +131,44 @@ struct Ergebnis {
 };
 Ergebnis g_Ergebnis;
 
+// Worin ein Neuzeichnen seine Zeit verbringt, im schnellsten von zehn Läufen: in den echten Aufrufen für Texte,
+// Bilder und Formen, und im Rest (messen, Schriften und Pinsel, Speicher-DC und Kopie, Steuerelemente).
+void MissAnteile(HWND hwnd) {
+    LARGE_INTEGER f, a, b;
+    ::QueryPerformanceFrequency(&f);
+    double best = 1e9, text = 0, bild = 0, form = 0;
+    for (int i = 0; i < 10; ++i) {
+        kvtest::Zeichnung zeichnung;
+        ::QueryPerformanceCounter(&a);
+        ZeichneNeu(hwnd);
+        ::QueryPerformanceCounter(&b);
+        const double ms = (b.QuadPart - a.QuadPart) * 1000.0 / f.QuadPart;
+        if (ms >= best) continue;
+        best = ms;
+        text = zeichnung.ZeitMs(kvtest::Gezeichnet::Text);
+        bild = zeichnung.ZeitMs(kvtest::Gezeichnet::Bild);
+        form = zeichnung.ZeitMs(kvtest::Gezeichnet::Rechteck);
+    }
+    std::printf("    schnellster Lauf mit Mitschrift %.2f ms: Texte %.2f, Bilder %.2f, Formen %.2f, Rest %.2f\n", best,
+                text, bild, form, best - text - bild - form);
+}
+
+// Jedes Fenster der Ansicht allein neu gezeichnet (ohne seine Kinder), eingerückt nach Tiefe: zeigt, welches
+// Steuerelement oder welche Seite die Zeit einer Ansicht mit Reitern nimmt.
+void MissTeile(HWND hwnd, int tiefe) {
+    wchar_t klasse[64] = {};
+    ::GetClassNameW(hwnd, klasse, 64);
+    RECT r{};
+    ::GetClientRect(hwnd, &r);
+    const Zeiten z = Messe(Laeufe, [&] {
+        ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN | RDW_UPDATENOW);
+        ::GdiFlush();
+    });
+    std::printf("    %*s%-40ls %4ld x %-4ld %7.2f ms\n", tiefe * 2, "", klasse, r.right, r.bottom, z.best);
+    for (HWND kind = ::GetWindow(hwnd, GW_CHILD); kind; kind = ::GetWindow(kind, GW_HWNDNEXT))
+        if (::IsWindowVisible(kind)) MissTeile(kind, tiefe + 1);
+}
+
 // Zeichnet die Ansicht ganz neu, gegen das Kopieren ihrer Fläche aus einer Speicher-Bitmap; eine Zeile mit
 // dem, was ein Neuzeichnen schreibt.
 void Miss(const std::string& name, HWND hwnd) {
@@ -165,6 +204,15 @@ void Miss(const std::string& name, HWND hwnd) {
     ::DeleteObject(bild);
     ::DeleteDC(speicher);
     ::ReleaseDC(hwnd, fenster);
+    MissAnteile(hwnd);
+    if (!kvtest::Umgebung(L"KV_ZEICHEN_MARKE").empty()) {
+        // Ein Neuzeichnen zwischen zwei benannten Ereignissen: in der Spur des Wine-Servers (wineserver -d2)
+        // zählt man die Anfragen dazwischen.
+        ::CloseHandle(::CreateEventW(nullptr, FALSE, FALSE, L"kvmarke-anfang"));
+        ZeichneNeu(hwnd);
+        ::CloseHandle(::CreateEventW(nullptr, FALSE, FALSE, L"kvmarke-ende"));
+    }
+    if (!kvtest::Umgebung(L"KV_ZEICHEN_TEILE").empty()) MissTeile(hwnd, 0);
     const bool unter = zeichnen.best <= EinBildMs;
     if (!unter) ++g_Ergebnis.ueber;
     if (texte == 0) ++g_Ergebnis.leer;
@@ -184,10 +232,13 @@ HWND Reiterfeld(HWND haupt) {
     return nullptr;
 }
 
-// Wählt Reiter i wie ein Klick (der Container hört auf TCN_SELCHANGE) und gibt seinen Text.
+// Wählt Reiter i wie ein Klick und gibt seinen Text: erst TCN_SELCHANGING (der Container versteckt die alte
+// Seite), dann TCN_SELCHANGE. Ohne das erste blieben beide Seiten sichtbar, und jedes Neuzeichnen zeichnete zwei.
 std::wstring WaehleReiter(HWND feld, int i) {
+    NMHDR kopf{feld, static_cast<UINT_PTR>(::GetDlgCtrlID(feld)), static_cast<UINT>(TCN_SELCHANGING)};
+    ::SendMessageW(::GetParent(feld), WM_NOTIFY, kopf.idFrom, reinterpret_cast<LPARAM>(&kopf));
     ::SendMessageW(feld, TCM_SETCURSEL, i, 0);
-    NMHDR kopf{feld, static_cast<UINT_PTR>(::GetDlgCtrlID(feld)), static_cast<UINT>(TCN_SELCHANGE)};
+    kopf.code = static_cast<UINT>(TCN_SELCHANGE);
     ::SendMessageW(::GetParent(feld), WM_NOTIFY, kopf.idFrom, reinterpret_cast<LPARAM>(&kopf));
     wchar_t text[64] = {};
     TCITEMW eintrag{};

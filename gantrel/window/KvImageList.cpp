@@ -4,9 +4,15 @@
 #include "gantrel/base/KvStream.h"
 #include "gantrel/base/KvXGdiObjekt.h"
 #include "gantrel/base/ZeichenDC.h"
+#include "gantrel/window/KvImageListPuffer.h"
 
 #include <memory>
 #include <new>
+
+BOOL KvImageListArt::Gib(Handle h) {
+    KvImageListPuffer::Vergiss(h);
+    return ImageList_Destroy(h);
+}
 
 KvImageList::KvImageList() = default;
 
@@ -28,7 +34,10 @@ KvImageList& KvImageList::operator=(HIMAGELIST liste) {
 
 KvImageList::~KvImageList() {
     // Die Freigabe selbst macht der Halter.
-    if (m_hListe.Besitzt()) ImageList_Remove(m_hListe, -1);
+    if (m_hListe.Besitzt()) {
+        KvImageListPuffer::Vergiss(m_hListe);
+        ImageList_Remove(m_hListe, -1);
+    }
 }
 
 void KvImageList::Attach(HIMAGELIST liste) {
@@ -113,30 +122,37 @@ BOOL KvImageList::Write(KvDateiStream* archiv) const {
 }
 
 int KvImageList::Add(HBITMAP bild, HBITMAP maske) {
+    KvImageListPuffer::Vergiss(m_hListe);
     return ImageList_Add(m_hListe, bild, maske);
 }
 
 int KvImageList::AddMasked(HBITMAP bild, COLORREF maske) {
+    KvImageListPuffer::Vergiss(m_hListe);
     return ImageList_AddMasked(m_hListe, bild, maske);
 }
 
 int KvImageList::AddIcon(HICON icon) {
+    KvImageListPuffer::Vergiss(m_hListe);
     return ImageList_ReplaceIcon(m_hListe, -1, icon);
 }
 
 BOOL KvImageList::Replace(int index, HBITMAP bild, HBITMAP maske) {
+    KvImageListPuffer::Vergiss(m_hListe);
     return ImageList_Replace(m_hListe, index, bild, maske);
 }
 
 int KvImageList::ReplaceIcon(int index, HICON icon) {
+    KvImageListPuffer::Vergiss(m_hListe);
     return ImageList_ReplaceIcon(m_hListe, index, icon);
 }
 
 BOOL KvImageList::Remove(int index) {
+    KvImageListPuffer::Vergiss(m_hListe);
     return ImageList_Remove(m_hListe, index);
 }
 
 BOOL KvImageList::RemoveALL() {
+    KvImageListPuffer::Vergiss(m_hListe);
     return ImageList_Remove(m_hListe, -1);
 }
 
@@ -145,6 +161,7 @@ int KvImageList::GetImageCount() const {
 }
 
 BOOL KvImageList::SetImageCount(UINT anzahl) {
+    KvImageListPuffer::Vergiss(m_hListe);
     return ImageList_SetImageCount(m_hListe, anzahl);
 }
 
@@ -161,15 +178,18 @@ COLORREF KvImageList::GetBkColor() const {
 }
 
 COLORREF KvImageList::SetBkColor(COLORREF farbe) {
+    KvImageListPuffer::Vergiss(m_hListe);
     return ImageList_SetBkColor(m_hListe, farbe);
 }
 
 BOOL KvImageList::Draw(int index, HDC dc, int x, int y, UINT stil) const {
+    if (KvImageListPuffer::Zeichne(m_hListe, index, dc, x, y, 0, 0, CLR_DEFAULT, CLR_DEFAULT, stil)) return TRUE;
     return ImageList_Draw(m_hListe, index, dc, x, y, stil);
 }
 
 BOOL KvImageList::DrawEx(int index, HDC dc, int x, int y, int dx, int dy, COLORREF hintergrund,
                          COLORREF vordergrund, UINT stil) const {
+    if (KvImageListPuffer::Zeichne(m_hListe, index, dc, x, y, dx, dy, hintergrund, vordergrund, stil)) return TRUE;
     return ImageList_DrawEx(m_hListe, index, dc, x, y, dx, dy, hintergrund, vordergrund, stil);
 }
 
@@ -186,6 +206,7 @@ HICON KvImageList::ExtractIconW(int index) const {
 }
 
 BOOL KvImageList::Copy(int zielIndex, HIMAGELIST quelle, int quellIndex, UINT flags) {
+    KvImageListPuffer::Vergiss(m_hListe);
     return ImageList_Copy(m_hListe, zielIndex, quelle, quellIndex, flags);
 }
 

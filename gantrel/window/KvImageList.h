@@ -9,10 +9,11 @@
 
 #include "gantrel/base/KvHandleHalter.h"
 
-struct KvImageListArt {
+struct GANTREL_API KvImageListArt {
     using Handle = HIMAGELIST;
     static Handle Leer() { return nullptr; }
-    static BOOL Gib(Handle h) { return ImageList_Destroy(h); }
+    // Vergisst auch die fertig gemischten Bilder der Liste (KvImageListPuffer).
+    static BOOL Gib(Handle h);
 };
 
 class KvDateiStream;

@@ -1,6 +1,7 @@
 #include "tests/support/KvZeichnung.h"
 
 #include "gantrel/base/ZeichenDC.h"
+#include "gantrel/window/KvImageListPuffer.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,19 @@ DWORD g_Faden = 0;
 // Die Zeichnung, die mitschreibt; nur auf ihrem Faden.
 Zeichnung* Aktuell() {
     return g_Aktuell && ::GetCurrentThreadId() == g_Faden ? g_Aktuell : nullptr;
+}
+
+// Ruft einen echten Einsprung und schreibt seine Dauer der laufenden Zeichnung zu (Text, Bild oder Form).
+template <class F, class... A>
+auto Gestoppt(Gezeichnet::Art art, F f, A... a) {
+    Zeichnung* z = Aktuell();
+    if (!z) return f(a...);
+    LARGE_INTEGER von, bis;
+    ::QueryPerformanceCounter(&von);
+    auto r = f(a...);
+    ::QueryPerformanceCounter(&bis);
+    z->Stoppe(art, bis.QuadPart - von.QuadPart);
+    return r;
 }
 
 ARGB AusColorref(COLORREF c) {
@@ -176,32 +190,32 @@ GpStatus WINGDIPAPI DrawString(GpGraphics* g, const WCHAR* text, INT n, const Gp
         FarbeGdip(pinsel, e);
         NimmGdip(*z, g, e, *r);
     }
-    return g_DrawString(g, text, n, schrift, r, format, pinsel);
+    return Gestoppt(Gezeichnet::Text, g_DrawString, g, text, n, schrift, r, format, pinsel);
 }
 
 GpStatus WINGDIPAPI FillRectangle(GpGraphics* g, GpBrush* p, REAL x, REAL y, REAL b, REAL h) {
     NimmForm(g, Gezeichnet::Rechteck, p, RectF(x, y, b, h));
-    return g_FillRectangle(g, p, x, y, b, h);
+    return Gestoppt(Gezeichnet::Rechteck, g_FillRectangle, g, p, x, y, b, h);
 }
 GpStatus WINGDIPAPI FillRectangleI(GpGraphics* g, GpBrush* p, INT x, INT y, INT b, INT h) {
     NimmForm(g, Gezeichnet::Rechteck, p, RectF(REAL(x), REAL(y), REAL(b), REAL(h)));
-    return g_FillRectangleI(g, p, x, y, b, h);
+    return Gestoppt(Gezeichnet::Rechteck, g_FillRectangleI, g, p, x, y, b, h);
 }
 GpStatus WINGDIPAPI DrawRectangle(GpGraphics* g, GpPen* p, REAL x, REAL y, REAL b, REAL h) {
     NimmForm(g, Gezeichnet::Rahmen, p, RectF(x, y, b, h));
-    return g_DrawRectangle(g, p, x, y, b, h);
+    return Gestoppt(Gezeichnet::Rechteck, g_DrawRectangle, g, p, x, y, b, h);
 }
 GpStatus WINGDIPAPI DrawRectangleI(GpGraphics* g, GpPen* p, INT x, INT y, INT b, INT h) {
     NimmForm(g, Gezeichnet::Rahmen, p, RectF(REAL(x), REAL(y), REAL(b), REAL(h)));
-    return g_DrawRectangleI(g, p, x, y, b, h);
+    return Gestoppt(Gezeichnet::Rechteck, g_DrawRectangleI, g, p, x, y, b, h);
 }
 GpStatus WINGDIPAPI DrawLine(GpGraphics* g, GpPen* p, REAL x1, REAL y1, REAL x2, REAL y2) {
     NimmForm(g, Gezeichnet::Linie, p, RectF(x1, y1, x2 - x1, y2 - y1));
-    return g_DrawLine(g, p, x1, y1, x2, y2);
+    return Gestoppt(Gezeichnet::Rechteck, g_DrawLine, g, p, x1, y1, x2, y2);
 }
 GpStatus WINGDIPAPI DrawLineI(GpGraphics* g, GpPen* p, INT x1, INT y1, INT x2, INT y2) {
     NimmForm(g, Gezeichnet::Linie, p, RectF(REAL(x1), REAL(y1), REAL(x2 - x1), REAL(y2 - y1)));
-    return g_DrawLineI(g, p, x1, y1, x2, y2);
+    return Gestoppt(Gezeichnet::Rechteck, g_DrawLineI, g, p, x1, y1, x2, y2);
 }
 
 RectF Umriss(GpPath* pfad) {
@@ -211,40 +225,40 @@ RectF Umriss(GpPath* pfad) {
 }
 GpStatus WINGDIPAPI FillPath(GpGraphics* g, GpBrush* p, GpPath* pfad) {
     if (Aktuell()) NimmForm(g, Gezeichnet::Flaeche, p, Umriss(pfad));
-    return g_FillPath(g, p, pfad);
+    return Gestoppt(Gezeichnet::Rechteck, g_FillPath, g, p, pfad);
 }
 GpStatus WINGDIPAPI DrawPath(GpGraphics* g, GpPen* p, GpPath* pfad) {
     if (Aktuell()) NimmForm(g, Gezeichnet::Rahmen, p, Umriss(pfad));
-    return g_DrawPath(g, p, pfad);
+    return Gestoppt(Gezeichnet::Rechteck, g_DrawPath, g, p, pfad);
 }
 
 GpStatus WINGDIPAPI DrawImage(GpGraphics* g, GpImage* bild, REAL x, REAL y) {
     NimmBild(g, bild, RectF(x, y, 0, 0));
-    return g_DrawImage(g, bild, x, y);
+    return Gestoppt(Gezeichnet::Bild, g_DrawImage, g, bild, x, y);
 }
 GpStatus WINGDIPAPI DrawImageI(GpGraphics* g, GpImage* bild, INT x, INT y) {
     NimmBild(g, bild, RectF(REAL(x), REAL(y), 0, 0));
-    return g_DrawImageI(g, bild, x, y);
+    return Gestoppt(Gezeichnet::Bild, g_DrawImageI, g, bild, x, y);
 }
 GpStatus WINGDIPAPI DrawImageRect(GpGraphics* g, GpImage* bild, REAL x, REAL y, REAL b, REAL h) {
     NimmBild(g, bild, RectF(x, y, b, h));
-    return g_DrawImageRect(g, bild, x, y, b, h);
+    return Gestoppt(Gezeichnet::Bild, g_DrawImageRect, g, bild, x, y, b, h);
 }
 GpStatus WINGDIPAPI DrawImageRectI(GpGraphics* g, GpImage* bild, INT x, INT y, INT b, INT h) {
     NimmBild(g, bild, RectF(REAL(x), REAL(y), REAL(b), REAL(h)));
-    return g_DrawImageRectI(g, bild, x, y, b, h);
+    return Gestoppt(Gezeichnet::Bild, g_DrawImageRectI, g, bild, x, y, b, h);
 }
 GpStatus WINGDIPAPI DrawImageRectRect(GpGraphics* g, GpImage* bild, REAL x, REAL y, REAL b, REAL h, REAL qx,
                                       REAL qy, REAL qb, REAL qh, GpUnit einheit, const GpImageAttributes* attr,
                                       DrawImageAbort abbruch, VOID* daten) {
     NimmBild(g, bild, RectF(x, y, b, h));
-    return g_DrawImageRectRect(g, bild, x, y, b, h, qx, qy, qb, qh, einheit, attr, abbruch, daten);
+    return Gestoppt(Gezeichnet::Bild, g_DrawImageRectRect, g, bild, x, y, b, h, qx, qy, qb, qh, einheit, attr, abbruch, daten);
 }
 GpStatus WINGDIPAPI DrawImageRectRectI(GpGraphics* g, GpImage* bild, INT x, INT y, INT b, INT h, INT qx, INT qy,
                                        INT qb, INT qh, GpUnit einheit, const GpImageAttributes* attr,
                                        DrawImageAbort abbruch, VOID* daten) {
     NimmBild(g, bild, RectF(REAL(x), REAL(y), REAL(b), REAL(h)));
-    return g_DrawImageRectRectI(g, bild, x, y, b, h, qx, qy, qb, qh, einheit, attr, abbruch, daten);
+    return Gestoppt(Gezeichnet::Bild, g_DrawImageRectRectI, g, bild, x, y, b, h, qx, qy, qb, qh, einheit, attr, abbruch, daten);
 }
 
 // ------------------------------------------------------------------------------------------------- GDI
@@ -390,18 +404,19 @@ decltype(&::LineTo) g_LineTo;
 decltype(&::ImageList_Draw) g_ImageList_Draw;
 decltype(&::ImageList_DrawEx) g_ImageList_DrawEx;
 decltype(&::DrawIconEx) g_DrawIconEx;
+decltype(&::GdiAlphaBlend) g_GdiAlphaBlend;
 
 int WINAPI DrawTextW_(HDC dc, LPCWSTR text, int n, LPRECT r, UINT art) {
     if (!(art & DT_CALCRECT) && r) NimmGdiText(dc, text, n, AusRect(*r));
-    return g_DrawTextW(dc, text, n, r, art);
+    return Gestoppt(Gezeichnet::Text, g_DrawTextW, dc, text, n, r, art);
 }
 int WINAPI DrawTextExW_(HDC dc, LPWSTR text, int n, LPRECT r, UINT art, LPDRAWTEXTPARAMS p) {
     if (!(art & DT_CALCRECT) && r) NimmGdiText(dc, text, n, AusRect(*r));
-    return g_DrawTextExW(dc, text, n, r, art, p);
+    return Gestoppt(Gezeichnet::Text, g_DrawTextExW, dc, text, n, r, art, p);
 }
 BOOL WINAPI TextOutW_(HDC dc, int x, int y, LPCWSTR text, int n) {
     if (Aktuell() && text) NimmGdiText(dc, text, n, TextRahmen(dc, x, y, text, n));
-    return g_TextOutW(dc, x, y, text, n);
+    return Gestoppt(Gezeichnet::Text, g_TextOutW, dc, x, y, text, n);
 }
 BOOL WINAPI ExtTextOutW_(HDC dc, int x, int y, UINT art, const RECT* r, LPCWSTR text, UINT n, const INT* dx) {
     if (Aktuell()) {
@@ -412,27 +427,27 @@ BOOL WINAPI ExtTextOutW_(HDC dc, int x, int y, UINT art, const RECT* r, LPCWSTR 
             NimmGdiForm(dc, Gezeichnet::Rechteck, AusRect(*r), true, AusColorref(::GetBkColor(dc)));
         }
     }
-    return g_ExtTextOutW(dc, x, y, art, r, text, n, dx);
+    return Gestoppt(Gezeichnet::Text, g_ExtTextOutW, dc, x, y, art, r, text, n, dx);
 }
 int WINAPI FillRect_(HDC dc, const RECT* r, HBRUSH pinsel) {
     if (r) NimmPinselForm(dc, Gezeichnet::Rechteck, *r, pinsel);
-    return g_FillRect(dc, r, pinsel);
+    return Gestoppt(Gezeichnet::Rechteck, g_FillRect, dc, r, pinsel);
 }
 int WINAPI FrameRect_(HDC dc, const RECT* r, HBRUSH pinsel) {
     if (r) NimmPinselForm(dc, Gezeichnet::Rahmen, *r, pinsel);
-    return g_FrameRect(dc, r, pinsel);
+    return Gestoppt(Gezeichnet::Rechteck, g_FrameRect, dc, r, pinsel);
 }
 BOOL WINAPI Rectangle_(HDC dc, int l, int t, int r, int b) {
     NimmDcForm(dc, Gezeichnet::Rechteck, l, t, r, b);
-    return g_Rectangle(dc, l, t, r, b);
+    return Gestoppt(Gezeichnet::Rechteck, g_Rectangle, dc, l, t, r, b);
 }
 BOOL WINAPI RoundRect_(HDC dc, int l, int t, int r, int b, int w, int h) {
     NimmDcForm(dc, Gezeichnet::Flaeche, l, t, r, b);
-    return g_RoundRect(dc, l, t, r, b, w, h);
+    return Gestoppt(Gezeichnet::Rechteck, g_RoundRect, dc, l, t, r, b, w, h);
 }
 BOOL WINAPI Ellipse_(HDC dc, int l, int t, int r, int b) {
     NimmDcForm(dc, Gezeichnet::Flaeche, l, t, r, b);
-    return g_Ellipse(dc, l, t, r, b);
+    return Gestoppt(Gezeichnet::Rechteck, g_Ellipse, dc, l, t, r, b);
 }
 BOOL WINAPI LineTo_(HDC dc, int x, int y) {
     if (Aktuell()) {
@@ -443,7 +458,7 @@ BOOL WINAPI LineTo_(HDC dc, int x, int y) {
         NimmGdiForm(dc, Gezeichnet::Linie, RectF(REAL(p.x), REAL(p.y), REAL(x - p.x), REAL(y - p.y)), einfarbig,
                     farbe);
     }
-    return g_LineTo(dc, x, y);
+    return Gestoppt(Gezeichnet::Rechteck, g_LineTo, dc, x, y);
 }
 BOOL WINAPI ImageList_Draw_(HIMAGELIST liste, int i, HDC dc, int x, int y, UINT art) {
     if (Aktuell()) {
@@ -451,7 +466,7 @@ BOOL WINAPI ImageList_Draw_(HIMAGELIST liste, int i, HDC dc, int x, int y, UINT 
         ::ImageList_GetIconSize(liste, &b, &h);
         NimmGdiBild(dc, liste, i, x, y, b, h);
     }
-    return g_ImageList_Draw(liste, i, dc, x, y, art);
+    return Gestoppt(Gezeichnet::Bild, g_ImageList_Draw, liste, i, dc, x, y, art);
 }
 BOOL WINAPI ImageList_DrawEx_(HIMAGELIST liste, int i, HDC dc, int x, int y, int dx, int dy, COLORREF grund,
                               COLORREF vorn, UINT art) {
@@ -460,12 +475,20 @@ BOOL WINAPI ImageList_DrawEx_(HIMAGELIST liste, int i, HDC dc, int x, int y, int
         if (!b || !h) ::ImageList_GetIconSize(liste, &b, &h);
         NimmGdiBild(dc, liste, i, x, y, b, h);
     }
-    return g_ImageList_DrawEx(liste, i, dc, x, y, dx, dy, grund, vorn, art);
+    return Gestoppt(Gezeichnet::Bild, g_ImageList_DrawEx, liste, i, dc, x, y, dx, dy, grund, vorn, art);
+}
+// Bilder einer Bildliste kommen auch fertig gemischt aus ihrem Puffer: dann zählt es wie ImageList_Draw.
+BOOL WINAPI GdiAlphaBlend_(HDC dc, int x, int y, int b, int h, HDC quelle, int qx, int qy, int qb, int qh,
+                           BLENDFUNCTION mischung) {
+    HIMAGELIST liste = nullptr;
+    int index = -1;
+    if (Aktuell() && KvImageListPuffer::WasZeigt(quelle, qy, liste, index)) NimmGdiBild(dc, liste, index, x, y, b, h);
+    return Gestoppt(Gezeichnet::Bild, g_GdiAlphaBlend, dc, x, y, b, h, quelle, qx, qy, qb, qh, mischung);
 }
 BOOL WINAPI DrawIconEx_(HDC dc, int x, int y, HICON icon, int b, int h, UINT schritt, HBRUSH grund, UINT art) {
     if (Aktuell())
         NimmGdiBild(dc, icon, -1, x, y, b ? b : ::GetSystemMetrics(SM_CXICON), h ? h : ::GetSystemMetrics(SM_CYICON));
-    return g_DrawIconEx(dc, x, y, icon, b, h, schritt, grund, art);
+    return Gestoppt(Gezeichnet::Bild, g_DrawIconEx, dc, x, y, icon, b, h, schritt, grund, art);
 }
 
 // ------------------------------------------------------------------------------------------ Einsprünge
@@ -513,6 +536,7 @@ const std::vector<Haken>& AlleHaken() {
         H("gdi32.dll", "LineTo", &LineTo_, g_LineTo),
         H("comctl32.dll", "ImageList_Draw", &ImageList_Draw_, g_ImageList_Draw),
         H("comctl32.dll", "ImageList_DrawEx", &ImageList_DrawEx_, g_ImageList_DrawEx),
+        H("gdi32.dll", "GdiAlphaBlend", &GdiAlphaBlend_, g_GdiAlphaBlend),
     };
     return haken;
 }
@@ -629,6 +653,22 @@ Zeichnung::~Zeichnung() {
         ZeichenDC::SetMitlesen(false);
         BiegeZurueck();
     }
+}
+
+namespace {
+int Topf(Gezeichnet::Art art) {
+    return art == Gezeichnet::Text ? 0 : art == Gezeichnet::Bild ? 1 : 2;
+}
+} // namespace
+
+void Zeichnung::Stoppe(Gezeichnet::Art art, long long takte) {
+    m_Takte[Topf(art)] += takte;
+}
+
+double Zeichnung::ZeitMs(Gezeichnet::Art art) const {
+    LARGE_INTEGER f;
+    ::QueryPerformanceFrequency(&f);
+    return static_cast<double>(m_Takte[Topf(art)]) * 1000.0 / static_cast<double>(f.QuadPart);
 }
 
 std::vector<Gezeichnet> Zeichnung::Von(Gezeichnet::Art art) const {

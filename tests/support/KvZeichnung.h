@@ -67,11 +67,17 @@ public:
     // Alle Texte, eine Zeile je Text mit Rahmen und Schrift: für Meldungen, wenn etwas fehlt.
     std::string Liste() const;
 
+    // Wie lange die echten Aufrufe dauerten, in ms: Texte, Bilder, Formen (für Messprogramme; der Rest eines
+    // Neuzeichnens ist, was die Ansicht sonst tut: messen, Schriften und Pinsel, Steuerelemente, Kopieren).
+    double ZeitMs(Gezeichnet::Art art) const;
+
     // Von den Einsprüngen gerufen.
     void Nimm(const Gezeichnet& g) { m_Alles.push_back(g); }
+    void Stoppe(Gezeichnet::Art art, long long takte);
 
 private:
     std::vector<Gezeichnet> m_Alles;
+    long long m_Takte[3] = {}; // Text, Bild, Form
     Zeichnung* m_Vorher;
 };
 

@@ -101,10 +101,13 @@ void TeilnehmerSpeicher::Kopf::Schliesse() {
 bool TeilnehmerSpeicher::LiesAenderungszaehler(unsigned long& zaehler) const {
     if (m_Kopf.Datei == INVALID_HANDLE_VALUE) return false;
     unsigned char bytes[4] = {};
-    OVERLAPPED ab{};
-    ab.Offset = 24;
+    // Ohne OVERLAPPED: mit einem meldete Wine jedes Lesen dem Server (Abschlussmeldung), und das Zeichnen fragt
+    // je Logo. Der Griff gehört nur diesem Lesen, seine Position darf wandern.
+    const LARGE_INTEGER ab{{24, 0}};
     DWORD gelesen = 0;
-    if (!::ReadFile(m_Kopf.Datei, bytes, sizeof bytes, &gelesen, &ab) || gelesen != sizeof bytes) return false;
+    if (!::SetFilePointerEx(m_Kopf.Datei, ab, nullptr, FILE_BEGIN) ||
+        !::ReadFile(m_Kopf.Datei, bytes, sizeof bytes, &gelesen, nullptr) || gelesen != sizeof bytes)
+        return false;
     zaehler = (static_cast<unsigned long>(bytes[0]) << 24) | (static_cast<unsigned long>(bytes[1]) << 16) |
               (static_cast<unsigned long>(bytes[2]) << 8) | bytes[3];
     return true;

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -441,4 +444,118 @@ TEST(KvImageList, WriteMeldetEinArchivDasNichtsAnnimmt) {
     EXPECT_EQ(kvtest::LeseDatei(lesen).size(), sizeof(vier));
     EXPECT_EQ(kvtest::LeseDatei(nurLesbar).size(), sizeof(vier));
     ImageList_Destroy(quelle);
+}
+
+namespace {
+
+// 8x8, 32 Bit mit eigenem Alpha: ein Verlauf von durchsichtig nach deckend, darin Grün und Rot gemischt.
+HBITMAP AlphaBild(BYTE rot) {
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = 8;
+    bi.bmiHeader.biHeight = -8;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    uint32_t* p = nullptr;
+    HBITMAP bild = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&p), nullptr, 0);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const uint32_t alpha = static_cast<uint32_t>(x * 36);
+            p[y * 8 + x] = (alpha << 24) | (static_cast<uint32_t>(rot) << 16) | (static_cast<uint32_t>(y * 30) << 8);
+        }
+    return bild;
+}
+
+// Ein Grund mit Mustern, damit Durchscheinen und Mischen auffallen.
+void Muster(kvtest::Leinwand& l) {
+    for (int y = 0; y < l.Hoehe(); ++y)
+        for (int x = 0; x < l.Breite(); ++x)
+            SetPixel(l.Dc(), x, y, RGB((x * 17) & 0xFF, (y * 29) & 0xFF, ((x + y) * 11) & 0xFF));
+}
+
+int GroessteAbweichung(const kvtest::Leinwand& a, const kvtest::Leinwand& b) {
+    int groesste = 0;
+    for (int y = 0; y < a.Hoehe(); ++y)
+        for (int x = 0; x < a.Breite(); ++x) {
+            const COLORREF p = a.Pixel(x, y), q = b.Pixel(x, y);
+            groesste = std::max({groesste, std::abs(GetRValue(p) - GetRValue(q)), std::abs(GetGValue(p) - GetGValue(q)),
+                                 std::abs(GetBValue(p) - GetBValue(q))});
+        }
+    return groesste;
+}
+
+} // namespace
+
+// In Speicher-DCs zeichnet die Hülle aus fertig gemischten Bildern: das Ergebnis ist dasselbe wie das der
+// Liste selbst (Maske, eigenes Alpha, Hintergrundfarbe der Liste), bis auf Rundung.
+TEST(KvImageList, GemischteBilderGleichenDerListe) {
+    HIMAGELIST maskiert = MacheListe();
+    HIMAGELIST alpha = ImageList_Create(8, 8, ILC_COLOR32, 2, 2);
+    for (BYTE rot : {BYTE(200), BYTE(40)}) {
+        HBITMAP b = AlphaBild(rot);
+        ImageList_Add(alpha, b, nullptr);
+        DeleteObject(b);
+    }
+    struct Fall {
+        const char* name;
+        HIMAGELIST liste;
+        int index;
+        COLORREF grund;
+        UINT stil;
+        COLORREF listengrund = CLR_NONE;
+    };
+    const Fall faelle[] = {
+        {"Maske normal", maskiert, 0, CLR_DEFAULT, ILD_NORMAL},
+        {"Maske transparent", maskiert, 0, CLR_NONE, ILD_TRANSPARENT},
+        {"deckend", maskiert, 1, CLR_DEFAULT, ILD_NORMAL},
+        {"Maske mit Listengrund", maskiert, 0, CLR_DEFAULT, ILD_NORMAL, RGB(10, 200, 30)},
+        {"Alpha normal", alpha, 0, CLR_DEFAULT, ILD_NORMAL},
+        {"Alpha transparent", alpha, 1, CLR_NONE, ILD_TRANSPARENT},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ImageList_SetBkColor(f.liste, f.listengrund);
+        KvImageList w;
+        w.Attach(f.liste);
+        kvtest::Leinwand soll(20, 20), ist(20, 20);
+        Muster(soll);
+        Muster(ist);
+        ASSERT_TRUE(ImageList_DrawEx(f.liste, f.index, soll.Dc(), 5, 7, 0, 0, f.grund, CLR_DEFAULT, f.stil));
+        // Zweimal: das erste Mal mischt, das zweite nimmt das Gemischte.
+        for (int mal = 0; mal < 2; ++mal) {
+            Muster(ist);
+            ASSERT_TRUE(w.DrawEx(f.index, ist.Dc(), 5, 7, 0, 0, f.grund, CLR_DEFAULT, f.stil));
+            EXPECT_LE(GroessteAbweichung(soll, ist), 2);
+        }
+        w.Detach();
+        ImageList_SetBkColor(f.liste, CLR_NONE);
+    }
+    ImageList_Destroy(maskiert);
+    ImageList_Destroy(alpha);
+}
+
+// Ändert irgendeine Hülle derselben Liste ein Bild, zeichnet auch jede andere das neue.
+TEST(KvImageList, GemischteBilderFolgenJederAenderung) {
+    KvImageList liste;
+    ASSERT_TRUE(liste.Create(8, 8, ILC_COLOR32 | ILC_MASK, 2, 2));
+    HBITMAP rot = Flaeche(Rot);
+    ASSERT_EQ(liste.Add(rot, nullptr), 0);
+    KvImageList zweite(liste); // teilt das Handle, besitzt es nicht
+    kvtest::Leinwand l(10, 10, Weiss);
+    ASSERT_TRUE(zweite.Draw(0, l.Dc(), 1, 1, ILD_NORMAL));
+    EXPECT_EQ(l.Pixel(4, 4), Rot);
+    HBITMAP blau = Flaeche(Blau);
+    ASSERT_TRUE(liste.Replace(0, blau, nullptr));
+    ASSERT_TRUE(zweite.Draw(0, l.Dc(), 1, 1, ILD_NORMAL));
+    EXPECT_EQ(l.Pixel(4, 4), Blau);
+    // Eine neue Liste bekommt nie die Bilder einer freigegebenen, auch wenn ihr Handle wiederkehrt.
+    liste.Destroy();
+    KvImageList neu;
+    ASSERT_TRUE(neu.Create(8, 8, ILC_COLOR32 | ILC_MASK, 2, 2));
+    ASSERT_EQ(neu.Add(rot, nullptr), 0);
+    ASSERT_TRUE(neu.Draw(0, l.Dc(), 1, 1, ILD_NORMAL));
+    EXPECT_EQ(l.Pixel(4, 4), Rot);
+    DeleteObject(rot);
+    DeleteObject(blau);
 }
