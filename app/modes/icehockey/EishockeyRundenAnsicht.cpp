@@ -517,6 +517,8 @@ long long EishockeyRundenAnsicht::WM_Paint(HWND hwnd) {
             titel(letzte && dok->GetPlatz3() ? L"Spiel um Platz 3" : L"Rückspiele", -55, spiele[0].Rechteck.Y - 35);
         for (long long m = 0; m < spiele.GetAnzahlElemente(); ++m) {
             DelPartie* p = dok->GetPartieKaesten(r, liste == 1, static_cast<int>(m));
+            // Eine offene Torliste reicht weiter hinab: ihr Spiel wird immer gezeichnet.
+            if (p && !p->TrefferOffen && !planbild::ImBild(g, p->Rechteck, p->TrefferKnopf)) continue;
             int heim = 0, gast = 0;
             const KvStringW stand = dok->StandText(r, liste == 1, static_cast<int>(m), heim, gast);
             if (p) planbild::ZeichneSpiel(g, *p, sx, sy, stand, heim, gast);

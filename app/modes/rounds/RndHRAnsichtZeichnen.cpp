@@ -66,7 +66,7 @@ long long RndHRAnsicht::WM_Paint(HWND hwnd) {
     const Gdiplus::Font* fett = app->GetSchrift(SchriftFett);
     for (int m = 0; m < static_cast<int>(runde->Partien.size()); ++m) {
         RndHRPartie& p = *dok->GetPartie(e, m);
-        if (p.Maskiert) continue;
+        if (p.Maskiert || (!p.TrefferOffen && !ImBild(g, p.Rechteck, p.TrefferKnopf))) continue;
         const float x = p.Rechteck.X, y = p.Rechteck.Y, w = p.Rechteck.Width, h = p.Rechteck.Height;
         Spielkasten(g, p.Rechteck, p.Fertig, p.Laeuft);
         Schreibe(g, Zustand(p, runde->Name == L"Endspiel" && m == 1), normal, Gdiplus::RectF(x, y + 2, w, h),

@@ -12,6 +12,7 @@
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/KvImageList.h"
 
+#include <algorithm>
 #include <climits>
 #include <objidl.h>
 #include <gdiplus.h>
@@ -117,6 +118,26 @@ private:
     Gdiplus::Graphics m_G;
     int m_Breite, m_Sx, m_Sy;
 };
+
+// Ob das waagerechte Band von oben bis unten (Weltkoordinaten von g) in den sichtbaren Ausschnitt reicht. Ein
+// Spiel ganz darüber oder darunter muss nicht gezeichnet werden: GDI+ rechnete sonst jeden Text und jede Fläche
+// erst ganz durch, bevor der Ausschnitt sie verwirft, und ein Plan zeichnete bei jedem Bild alle Spiele.
+inline bool ImBild(Gdiplus::Graphics& g, float oben, float unten) {
+    Gdiplus::RectF sicht;
+    if (g.GetVisibleClipBounds(&sicht) != Gdiplus::Ok || sicht.IsEmptyArea()) return true;
+    return oben < sicht.GetBottom() && unten > sicht.Y;
+}
+
+// Das Band eines Spielkastens samt Stand (bis 76 hoch) und Torknopf (noch leer, wenn nie gezeichnet), mit etwas
+// Rand für Schrift, die übersteht.
+inline bool ImBild(Gdiplus::Graphics& g, const Gdiplus::RectF& kasten, const Gdiplus::RectF& knopf) {
+    float oben = kasten.Y, unten = std::max(kasten.GetBottom(), kasten.Y + 76);
+    if (!knopf.IsEmptyArea()) {
+        oben = std::min(oben, knopf.Y);
+        unten = std::max(unten, knopf.GetBottom());
+    }
+    return ImBild(g, oben - 10, unten + 10);
+}
 
 // Der Kasten eines Spiels: Grund, darin ein Rahmen nach Zustand (fertig auch gefüllt).
 inline void Spielkasten(Gdiplus::Graphics& g, const Gdiplus::RectF& b, bool fertig, bool laeuft) {

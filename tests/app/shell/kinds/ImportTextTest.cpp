@@ -320,49 +320,44 @@ struct BuchtNurSelbst : GeteilterProbeLeser {
     std::vector<int> Gebucht;
 };
 
+struct SchrittFall {
+    const wchar_t* text;
+    int fehlerZeile; // 0: gebucht
+    std::vector<int> gebucht;
+};
+
+// Jeder Fall mit einem frischen Typ durch das Gerüst: Erfolg, Fehlerzeile und was gebucht wurde.
+template <class Typ>
+void PruefeSchritte(const std::vector<SchrittFall>& faelle) {
+    for (const SchrittFall& f : faelle) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(f.text)));
+        Typ typ;
+        Fehler fehler;
+        EXPECT_EQ(Fuehre(Schritte(typ), KvStringW(f.text), fehler), f.fehlerZeile == 0);
+        EXPECT_EQ(fehler.Zeile, f.fehlerZeile);
+        EXPECT_EQ(typ.Gebucht, f.gebucht);
+    }
+}
+
 } // namespace
 
 // Schritte macht jeden Schritt eines Importtyps zu dem des Gerüsts: ein Schritt, der stillschweigend fehlte,
 // ließe eine Prüfung aus, und die Datei würde doch gebucht.
 TEST(ImportSchritte, JederSchrittDesTypsGehtInsGeruest) {
-    const struct {
-        const wchar_t* text;
-        int fehlerZeile; // 0: gebucht
-        std::vector<int> gebucht;
-    } faelle[] = {
+    PruefeSchritte<ProbeTyp>({
         {L"Probe\n1\n2\n", 0, {1, 2}},
         {L"1\n2\n", 1, {}},               // Kopf
         {L"Probe\n1\n1000\n3\n", 3, {}},  // Pruefe an der Zeile des Satzes
         {L"Probe\n1\n2\n3\n4", 5, {}},    // PruefeAlle nach der letzten Zeile
         {L"Probe\n1\n\n2000\n", 0, {1}},  // LeereZeileEndet
-    };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(testing::PrintToString(std::wstring(f.text)));
-        ProbeTyp typ;
-        Fehler fehler;
-        EXPECT_EQ(Fuehre(Schritte(typ), KvStringW(f.text), fehler), f.fehlerZeile == 0);
-        EXPECT_EQ(fehler.Zeile, f.fehlerZeile);
-        EXPECT_EQ(typ.Gebucht, f.gebucht);
-    }
+    });
 
     // Geerbte Schritte zählen wie eigene: ohne sie läse der Typ gar nicht oder nähme den Kopf nicht.
-    const struct {
-        const wchar_t* text;
-        int fehlerZeile;
-        std::vector<int> gebucht;
-    } geerbt[] = {
+    PruefeSchritte<BuchtNurSelbst>({
         {L"Probe\n4\n\n5\n", 0, {4}}, // LeereZeileEndet und Lies
         {L"4\n", 1, {}},                // Kopf
         {L"Probe\n4\n1000\n", 3, {}}, // was Lies ablehnt, bucht nichts
-    };
-    for (const auto& f : geerbt) {
-        SCOPED_TRACE(testing::PrintToString(std::wstring(f.text)));
-        BuchtNurSelbst typ;
-        Fehler fehler;
-        EXPECT_EQ(Fuehre(Schritte(typ), KvStringW(f.text), fehler), f.fehlerZeile == 0);
-        EXPECT_EQ(fehler.Zeile, f.fehlerZeile);
-        EXPECT_EQ(typ.Gebucht, f.gebucht);
-    }
+    });
 
     NurLesenUndBuchen nur;
     const Import<int> imp = Schritte(nur);
