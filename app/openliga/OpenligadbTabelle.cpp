@@ -1,6 +1,7 @@
 #include "app/openliga/OpenligadbTabelle.h"
 
 #include "app/shell/store/TeilnehmerSpeicher.h"
+#include "app/shell/views/TextZeichnen.h"
 #include "app/shell/views/Zeichenvorrat.h"
 
 #include "gantrel/base/MemZeichenDC.h"
@@ -25,7 +26,8 @@ void Schreibe(Gdiplus::Graphics& g, const wchar_t* text, const Gdiplus::Font* sc
     Gdiplus::StringFormat format;
     format.SetAlignment(waagrecht);
     format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
-    g.DrawString(text, -1, schrift, r, &format, pinsel);
+    // Der gemeinsame Textweg (GDI, wo es geht): jede Zelle über GDI+ kostete ein Vielfaches.
+    textbild::Zeichne(g, text, -1, schrift, r, format, pinsel);
 }
 
 } // namespace

@@ -151,13 +151,14 @@ void ZeichneTabellen(Gdiplus::Graphics& g, const TabellenInhalt& inhalt, int sx,
         farbe(Gdiplus::Color(0xFF000000));
     Gdiplus::Font titelSchrift(L"Verdana", 18, Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
     Gdiplus::Font schrift(L"Verdana", 11, Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
-    Gdiplus::StringFormat mitte, links;
+    // Über den gemeinsamen Textweg (GDI, wo es geht): hunderte Zellen je Bild kosten mit GDI+ ein Vielfaches.
+    Gdiplus::StringFormat mitte, links, punkt;
     mitte.SetAlignment(Gdiplus::StringAlignmentCenter);
     mitte.SetLineAlignment(Gdiplus::StringAlignmentCenter);
     links.SetAlignment(Gdiplus::StringAlignmentNear);
     links.SetLineAlignment(Gdiplus::StringAlignmentCenter);
     auto schreibe = [&](const KvStringW& t, const Gdiplus::RectF& box, const Gdiplus::StringFormat& format) {
-        if (t.getCount()) g.DrawString(t, static_cast<int>(t.getCount()), &schrift, box, &format, &text);
+        if (t.getCount()) textbild::Zeichne(g, t, static_cast<int>(t.getCount()), &schrift, box, format, &text);
     };
     g.FillRectangle(&grund, sx, sy, breite, hoehe);
     if (inhalt.Modus < 0 || inhalt.Modus > 2) return;
@@ -168,12 +169,12 @@ void ZeichneTabellen(Gdiplus::Graphics& g, const TabellenInhalt& inhalt, int sx,
         const IndividuelleTabelle& tabelle = *inhalt.Tabellen[t];
         const float titelY = static_cast<float>(lage.Titel[t]);
         if (tabelle.Name.getCount())
-            g.DrawString(tabelle.Name, static_cast<int>(tabelle.Name.getCount()), &titelSchrift,
-                         Gdiplus::PointF(static_cast<float>(breite) * 0.5f - 31, titelY), &text);
+            textbild::Zeichne(g, tabelle.Name, static_cast<int>(tabelle.Name.getCount()), &titelSchrift,
+                              Gdiplus::RectF(static_cast<float>(breite) * 0.5f - 31, titelY, 0, 0), punkt, &text);
         const float kopfY = static_cast<float>(lage.Kopf[t]);
         g.FillRectangle(&kopf, 0.0f, kopfY, static_cast<float>(breite), 24.0f);
-        g.DrawString(L"Pl.", 3, &schrift, Gdiplus::PointF(10, kopfY), &text);
-        g.DrawString(L"Name", 4, &schrift, Gdiplus::PointF(40, kopfY), &text);
+        textbild::Zeichne(g, L"Pl.", 3, &schrift, Gdiplus::RectF(10, kopfY, 0, 0), punkt, &text);
+        textbild::Zeichne(g, L"Name", 4, &schrift, Gdiplus::RectF(40, kopfY, 0, 0), punkt, &text);
         int x = SpaltenAnfang;
         for (const Spalte& s : spalten) {
             schreibe(s.Titel, Gdiplus::RectF(static_cast<float>(x), kopfY, static_cast<float>(s.Breite), 24), mitte);
