@@ -521,12 +521,8 @@ void EishockeyLiga(JaUmgebung& u) {
     ModusEinstellungen e;
     e.Modus = DELDok::Modus;
     e.AnzahlTeilnehmer = 14;
-    e.PunkteSieg = 3;
+    messplan::EishockeyPunkte(e);
     e.PunkteUnentschieden = 1;
-    e.PunkteOvertimeSieg = 2;
-    e.PunkteOvertimeNiederlage = 1;
-    e.PunktePenaltySieg = 2;
-    e.PunktePenaltyNiederlage = 1;
     e.BestOfPrePlayoff = 3;
     e.BestOfPlayoff = 7;
     e.Titel = L"Messung";
@@ -559,12 +555,8 @@ void EishockeyLigaphase(JaUmgebung& u) {
     ModusEinstellungen e;
     e.Modus = ChlDok::Modus;
     e.AnzahlTeilnehmer = 24;
-    e.PunkteSieg = 3;
+    messplan::EishockeyPunkte(e);
     e.PunkteUnentschieden = 1;
-    e.PunkteOvertimeSieg = 2;
-    e.PunkteOvertimeNiederlage = 1;
-    e.PunktePenaltySieg = 2;
-    e.PunktePenaltyNiederlage = 1;
     e.Titel = L"Messung";
     ChlDok dok(&u);
     Pruefe(dok.ErstelleNeu(e, true));
@@ -589,11 +581,7 @@ void EishockeyGruppen(JaUmgebung& u) {
     e.AnzahlGruppen = 8;
     e.TeilnehmerProGruppe = 4;
     e.AnzahlTeilnehmer = 32;
-    e.PunkteSieg = 3;
-    e.PunkteOvertimeSieg = 2;
-    e.PunkteOvertimeNiederlage = 1;
-    e.PunktePenaltySieg = 2;
-    e.PunktePenaltyNiederlage = 1;
+    messplan::EishockeyPunkte(e);
     e.Titel = L"Messung";
     EishockeyGruppeDok dok(&u);
     Pruefe(dok.ErstelleNeu(e));
@@ -662,33 +650,8 @@ void Ligaphase(JaUmgebung& u) {
     e.Titel = L"Messung";
     CL8SPTurnierDok dok(&u);
     Pruefe(dok.ErstelleNeu(e, true));
-    dok.AendereZusammen(aenderung::Plan, [&] {
-        for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i)
-            Pruefe(dok.BenenneTeilnehmer(dok.GetTeilnehmer(i), Name(L"Verein ", i)));
-        for (int t = 0; t < CL8SPTurnierDok::AnzahlSpieltage; ++t)
-            for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k) {
-                Partie* p = dok.GetPartie(t, k);
-                Pruefe(dok.SetzeErgebnis(p, 1 + std::rand() % 3, std::rand() % 3, true, false));
-                Pruefe(dok.FuegeTorHinzu(p, Tor(1)));
-            }
-        return true;
-    });
-    using A = CL8SPTurnierDok::PlayoffAntwort;
-    Teilnehmer* paar[CL8SPTurnierDok::AnzahlDuelle][2];
-    for (int d = 0; d < CL8SPTurnierDok::AnzahlDuelle; ++d) {
-        paar[d][0] = dok.GetTabelle()[8 + d].Tln;
-        paar[d][1] = dok.GetTabelle()[23 - d].Tln;
-    }
-    const int rueck[CL8SPTurnierDok::AnzahlDuelle][2] = {{0, 0}, {1, 1}, {3, 0}, {0, 1},
-                                                         {2, 2}, {3, 1}, {1, 3}, {0, 2}};
-    for (int d = 0; d < CL8SPTurnierDok::AnzahlDuelle; ++d) {
-        Pruefe(dok.SetzePlayoffTeam(d, 1, paar[d][0]) == A::Gesetzt);
-        Pruefe(dok.SetzePlayoffTeam(d, 2, paar[d][1]) == A::Gesetzt);
-        Pruefe(dok.SetzePlayoffErgebnis(dok.GetPlayoff(d, true), 2, 1, CL8SPTurnierDok::Ausgang::Ergebnis) ==
-               A::Gesetzt);
-        Pruefe(dok.SetzePlayoffErgebnis(dok.GetPlayoff(d, false), rueck[d][0], rueck[d][1],
-                                        CL8SPTurnierDok::Ausgang::Ergebnis) == A::Gesetzt);
-    }
+    const Trefferliste tor = Tor(1);
+    messplan::SpieleLigaphase(dok, &tor);
     MesseTurnier("Ligaphase 36, 144 Spiele mit Tor, Playoff (.cl8)", dok, L".cl8",
                  dok.GetOffenePartien() + dok.GetOffenePlayoffPartien() == 0, u);
 }

@@ -4,6 +4,7 @@
 
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/modes/icehockeyleague/DELDok.h"
+#include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/kinds/TurnierUmgebung.h"
 
@@ -32,6 +33,15 @@ public:
 private:
     ModusEinstellungen m_E;
 };
+
+// Punkte einer Eishockeyart: 3 für den Sieg, 2 und 1 nach Verlängerung oder Penaltyschießen.
+inline void EishockeyPunkte(ModusEinstellungen& e) {
+    e.PunkteSieg = 3;
+    e.PunkteOvertimeSieg = 2;
+    e.PunkteOvertimeNiederlage = 1;
+    e.PunktePenaltySieg = 2;
+    e.PunktePenaltyNiederlage = 1;
+}
 
 inline int g_Abgelehnt = 0; // Operationen des Aufbaus, die nichts taten
 
@@ -140,6 +150,40 @@ inline int FuelleFreienPlan(IndividuellesTurnierDok& dok) {
         return true;
     });
     return abgelehnt;
+}
+
+// Die Ligaphase ganz gespielt: zufällige Ergebnisse an allen Spieltagen (mit tor: je ein Tor der Heimseite, die
+// dann mindestens eines hat), dann das Playoff Platz 9 gegen 24, 10 gegen 23 ...: das Hinspiel 2:1, das
+// Rückspiel nie zum Gleichstand in der Summe (er bräuchte Los oder Entscheidung).
+inline void SpieleLigaphase(CL8SPTurnierDok& dok, const Trefferliste* tor = nullptr) {
+    dok.AendereZusammen(aenderung::Plan, [&] {
+        for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i)
+            Pruefe(dok.BenenneTeilnehmer(dok.GetTeilnehmer(i), Name(L"Verein ", i)));
+        for (int t = 0; t < CL8SPTurnierDok::AnzahlSpieltage; ++t)
+            for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k) {
+                Partie* p = dok.GetPartie(t, k);
+                const int heim = tor ? 1 + std::rand() % 3 : std::rand() % 4;
+                Pruefe(dok.SetzeErgebnis(p, heim, std::rand() % 3, true, false));
+                if (tor) Pruefe(dok.FuegeTorHinzu(p, *tor));
+            }
+        return true;
+    });
+    const int rueck[CL8SPTurnierDok::AnzahlDuelle][2] = {{0, 0}, {1, 1}, {3, 0}, {0, 1},
+                                                         {2, 2}, {3, 1}, {1, 3}, {0, 2}};
+    using A = CL8SPTurnierDok::PlayoffAntwort;
+    Teilnehmer* paar[CL8SPTurnierDok::AnzahlDuelle][2];
+    for (int d = 0; d < CL8SPTurnierDok::AnzahlDuelle; ++d) {
+        paar[d][0] = dok.GetTabelle()[8 + d].Tln;
+        paar[d][1] = dok.GetTabelle()[23 - d].Tln;
+    }
+    for (int d = 0; d < CL8SPTurnierDok::AnzahlDuelle; ++d) {
+        Pruefe(dok.SetzePlayoffTeam(d, 1, paar[d][0]) == A::Gesetzt);
+        Pruefe(dok.SetzePlayoffTeam(d, 2, paar[d][1]) == A::Gesetzt);
+        Pruefe(dok.SetzePlayoffErgebnis(dok.GetPlayoff(d, true), 2, 1, CL8SPTurnierDok::Ausgang::Ergebnis) ==
+               A::Gesetzt);
+        Pruefe(dok.SetzePlayoffErgebnis(dok.GetPlayoff(d, false), rueck[d][0], rueck[d][1],
+                                        CL8SPTurnierDok::Ausgang::Ergebnis) == A::Gesetzt);
+    }
 }
 
 } // namespace messplan

@@ -121,32 +121,7 @@ bool Ligaphase() {
     e.Titel = L"Messung";
     CL8SPTurnierDok dok;
     Pruefe(dok.ErstelleNeu(e, true));
-    dok.AendereZusammen(aenderung::Plan, [&] {
-        for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i)
-            Pruefe(dok.BenenneTeilnehmer(dok.GetTeilnehmer(i), Name(L"Verein ", i)));
-        for (int t = 0; t < CL8SPTurnierDok::AnzahlSpieltage; ++t)
-            for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k)
-                Pruefe(dok.SetzeErgebnis(dok.GetPartie(t, k), std::rand() % 4, std::rand() % 3, true, false));
-        return true;
-    });
-    // Playoff: Platz 9 gegen 24, 10 gegen 23 ...; das Hinspiel 2:1, das Rückspiel nie zum Gleichstand in der
-    // Summe (er bräuchte Los oder Entscheidung).
-    using A = CL8SPTurnierDok::PlayoffAntwort;
-    Teilnehmer* paar[CL8SPTurnierDok::AnzahlDuelle][2];
-    for (int d = 0; d < CL8SPTurnierDok::AnzahlDuelle; ++d) {
-        paar[d][0] = dok.GetTabelle()[8 + d].Tln;
-        paar[d][1] = dok.GetTabelle()[23 - d].Tln;
-    }
-    const int rueck[CL8SPTurnierDok::AnzahlDuelle][2] = {{0, 0}, {1, 1}, {3, 0}, {0, 1},
-                                                         {2, 2}, {3, 1}, {1, 3}, {0, 2}};
-    for (int d = 0; d < CL8SPTurnierDok::AnzahlDuelle; ++d) {
-        Pruefe(dok.SetzePlayoffTeam(d, 1, paar[d][0]) == A::Gesetzt);
-        Pruefe(dok.SetzePlayoffTeam(d, 2, paar[d][1]) == A::Gesetzt);
-        Pruefe(dok.SetzePlayoffErgebnis(dok.GetPlayoff(d, true), 2, 1, CL8SPTurnierDok::Ausgang::Ergebnis) ==
-               A::Gesetzt);
-        Pruefe(dok.SetzePlayoffErgebnis(dok.GetPlayoff(d, false), rueck[d][0], rueck[d][1],
-                                        CL8SPTurnierDok::Ausgang::Ergebnis) == A::Gesetzt);
-    }
+    messplan::SpieleLigaphase(dok);
     Partie* p = dok.GetPartie(0, 0);
     const int h = p->ToreHeim, g = p->ToreGast;
     Messe("Ligaphase, 36 Teams (144 Spiele, Playoff 16)", dok,
@@ -168,12 +143,8 @@ bool EishockeyLiga() {
     ModusEinstellungen e;
     e.Modus = DELDok::Modus;
     e.AnzahlTeilnehmer = 14;
-    e.PunkteSieg = 3;
+    messplan::EishockeyPunkte(e);
     e.PunkteUnentschieden = 1;
-    e.PunkteOvertimeSieg = 2;
-    e.PunkteOvertimeNiederlage = 1;
-    e.PunktePenaltySieg = 2;
-    e.PunktePenaltyNiederlage = 1;
     e.BestOfPrePlayoff = 3;
     e.BestOfPlayoff = 7;
     e.Titel = L"Messung";

@@ -503,28 +503,7 @@ bool Ligaphase(TurnierFrame& rahmen) {
     auto* dok = Neu<CL8SPTurnierDok>(rahmen, e, SlotCL8SP);
     if (!dok) return false;
     std::srand(3);
-    dok->AendereZusammen(aenderung::Plan, [&] {
-        for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i)
-            Pruefe(dok->BenenneTeilnehmer(dok->GetTeilnehmer(i), Name(L"Verein ", i)));
-        for (int t = 0; t < CL8SPTurnierDok::AnzahlSpieltage; ++t)
-            for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k)
-                Pruefe(dok->SetzeErgebnis(dok->GetPartie(t, k), std::rand() % 4, std::rand() % 3, true, false));
-        return true;
-    });
-    // Das Rückspiel nie zum Gleichstand in der Summe (er bräuchte Los oder Entscheidung).
-    const int rueck[CL8SPTurnierDok::AnzahlDuelle][2] = {{0, 0}, {1, 1}, {3, 0}, {0, 1},
-                                                         {2, 2}, {3, 1}, {1, 3}, {0, 2}};
-    using A = CL8SPTurnierDok::PlayoffAntwort;
-    for (int d = 0; d < CL8SPTurnierDok::AnzahlDuelle; ++d) {
-        Teilnehmer* heim = dok->GetTabelle()[8 + d].Tln;
-        Teilnehmer* gast = dok->GetTabelle()[23 - d].Tln;
-        Pruefe(dok->SetzePlayoffTeam(d, 1, heim) == A::Gesetzt);
-        Pruefe(dok->SetzePlayoffTeam(d, 2, gast) == A::Gesetzt);
-        Pruefe(dok->SetzePlayoffErgebnis(dok->GetPlayoff(d, true), 2, 1, CL8SPTurnierDok::Ausgang::Ergebnis) ==
-               A::Gesetzt);
-        Pruefe(dok->SetzePlayoffErgebnis(dok->GetPlayoff(d, false), rueck[d][0], rueck[d][1],
-                                         CL8SPTurnierDok::Ausgang::Ergebnis) == A::Gesetzt);
-    }
+    messplan::SpieleLigaphase(*dok);
     return true;
 }
 

@@ -107,6 +107,15 @@ def aufgeloest(wurzel, pfad, ziel):
     return ziel
 
 
+def einbindungen_der_datei(wurzel, pfad):
+    """Jede eigene Einbindung einer Datei: (Zeile, aufgelöstes Ziel relativ zur Wurzel)."""
+    with open(os.path.join(wurzel, pfad), encoding="utf-8", errors="replace") as datei:
+        for nummer, zeile in enumerate(datei, 1):
+            treffer = INCLUDE.match(zeile)
+            if treffer:
+                yield nummer, aufgeloest(wurzel, pfad, treffer.group(1).replace("\\", "/"))
+
+
 def pruefe_datei(wurzel, pfad):
     """Die falschen Zeilen einer Datei als Meldungen."""
     eigene = schicht(pfad)
@@ -114,25 +123,20 @@ def pruefe_datei(wurzel, pfad):
         return []
     freigaben = SCHICHTEN[eigene]
     meldungen = []
-    with open(os.path.join(wurzel, pfad), encoding="utf-8", errors="replace") as datei:
-        for nummer, zeile in enumerate(datei, 1):
-            treffer = INCLUDE.match(zeile)
-            if not treffer:
-                continue
-            ziel = aufgeloest(wurzel, pfad, treffer.group(1).replace("\\", "/"))
-            if not ziel.startswith(EIGENE) or erlaubt(ziel, freigaben):
-                continue
-            if eigene == ARTEN and ziel.startswith(ARTEN + "/"):
-                if erlaubt_in_arten(pfad, ziel):
-                    continue
-                meldungen.append(
-                    f"{pfad}:{nummer}: {ARTEN}/{familie(pfad) or ''} darf {ziel} nicht einbinden "
-                    f"(eine Art bindet ihren eigenen Ordner, die gemeinsamen Schichten und nur als Wirt die "
-                    f"Anmeldung ihrer Phase ein)")
+    for nummer, ziel in einbindungen_der_datei(wurzel, pfad):
+        if not ziel.startswith(EIGENE) or erlaubt(ziel, freigaben):
+            continue
+        if eigene == ARTEN and ziel.startswith(ARTEN + "/"):
+            if erlaubt_in_arten(pfad, ziel):
                 continue
             meldungen.append(
-                f"{pfad}:{nummer}: {eigene} darf {ziel} nicht einbinden "
-                f"(erlaubt: {', '.join(freigaben)})")
+                f"{pfad}:{nummer}: {ARTEN}/{familie(pfad) or ''} darf {ziel} nicht einbinden "
+                f"(eine Art bindet ihren eigenen Ordner, die gemeinsamen Schichten und nur als Wirt die "
+                f"Anmeldung ihrer Phase ein)")
+            continue
+        meldungen.append(
+            f"{pfad}:{nummer}: {eigene} darf {ziel} nicht einbinden "
+            f"(erlaubt: {', '.join(freigaben)})")
     return meldungen
 
 
@@ -154,15 +158,10 @@ def einbindungen(wurzel):
     """Die Kanten zwischen Einheiten in app/: {(von, nach): (pfad, zeile, ziel)} mit der ersten Zeile je Kante."""
     kanten = {}
     for pfad in dateien(wurzel, "app"):
-        with open(os.path.join(wurzel, pfad), encoding="utf-8", errors="replace") as datei:
-            for nummer, zeile in enumerate(datei, 1):
-                treffer = INCLUDE.match(zeile)
-                if not treffer:
-                    continue
-                ziel = aufgeloest(wurzel, pfad, treffer.group(1).replace("\\", "/"))
-                von, nach = einheit(pfad), einheit(ziel)
-                if ziel.startswith("app/") and von != nach:
-                    kanten.setdefault((von, nach), (pfad, nummer, ziel))
+        for nummer, ziel in einbindungen_der_datei(wurzel, pfad):
+            von, nach = einheit(pfad), einheit(ziel)
+            if ziel.startswith("app/") and von != nach:
+                kanten.setdefault((von, nach), (pfad, nummer, ziel))
     return kanten
 
 
