@@ -241,7 +241,7 @@ class Bestand:
     Dateinamen."""
 
     def __init__(self, wurzel):
-        self.woerter, self.pfade, self.namen, texte = set(), set(), set(), []
+        self.pfade, self.namen, texte = set(), set(), []
         for pfad in self.quellen(wurzel):
             self.pfade.add(pfad)
             self.namen.add(posixpath.basename(pfad))

@@ -193,7 +193,7 @@ bool IndividuellesTurnierDok::ErgebnisImport::LiesEishockey(Leser& l, std::vecto
 bool IndividuellesTurnierDok::ErgebnisImport::Nimm(Leser& l, Ergebniszeile& e,
                                                    std::vector<Ergebniszeile>& saetze) {
     const bool beideSeiten =
-        eingaberegeln::Seiten(m_Dok.FindeTeilnehmer(e.Heim), m_Dok.FindeTeilnehmer(e.Gast)).getCount() > 0;
+        eingaberegeln::BrichtSeiten(m_Dok.FindeTeilnehmer(e.Heim), m_Dok.FindeTeilnehmer(e.Gast));
     if (!beideSeiten) m_Dok.FindePartie(0, e.Heim, e.Gast, true, e.Anstoss, e.Runde, e.Partie);
     const int nummer = l.Nummer();
     KvStringW grund = eingaberegeln::Stand(e.ToreHeim, e.ToreGast);

@@ -128,7 +128,6 @@ public:
     // Die Rollbereiche der Tabelle am Rand und der Spieltage, wie die Ansichten sie zuletzt auslegten; wie der
     // Reiter in der Datei, aber keine Änderung.
     SIZE GetTabellenBereich() const { return {m_D.Bereich[0], m_D.Bereich[1]}; }
-    SIZE GetSpieltagBereich() const { return {m_D.Ausdehnung[0], m_D.Ausdehnung[1]}; }
     void MerkeTabellenBereich(SIZE groesse);
     void MerkeSpieltagBereich(SIZE groesse);
     // Die Kästen der Spiele schreiben die Ansichten beim Auslegen und Zeichnen.

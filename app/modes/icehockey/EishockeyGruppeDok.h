@@ -135,7 +135,6 @@ public:
     // Die Rollbereiche der Tabelle am Rand und der Spiele einer Gruppe, wie die Ansichten sie zuletzt
     // auslegten; sie gehören in die Datei, sind aber keine Änderung.
     SIZE GetTabellenBereich() const { return {m_D.Bereich[0], m_D.Bereich[1]}; }
-    SIZE GetGruppenBereich() const { return {m_D.Ausdehnung[0], m_D.Ausdehnung[1]}; }
     void MerkeTabellenBereich(SIZE groesse);
     void MerkeGruppenBereich(SIZE groesse);
     // Der Stand aus dem Ergebnisdialog: Drittel und Stand ersetzen die alten, ein fertiger zählt (nie

@@ -501,6 +501,7 @@ long long EishockeyRundenAnsicht::WM_Paint(HWND hwnd) {
     if (dok->IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 90, m_Blinkbereich);
     leinwand.SchliesseKopfAus(KopfHoehe);
     const bool letzte = r == dok->GetAnzahlRunden() - 1;
+    const planbild::Sichtband sicht(g);
     auto titel = [&](const wchar_t* text, float x, float y) {
         planbild::Schreibe(g, KvStringW(text), app->GetSchrift(planbild::SchriftTitel),
                            Gdiplus::RectF(static_cast<float>(sx + client.right / 2) + x, y, 0, 0),
@@ -518,7 +519,7 @@ long long EishockeyRundenAnsicht::WM_Paint(HWND hwnd) {
         for (long long m = 0; m < spiele.GetAnzahlElemente(); ++m) {
             DelPartie* p = dok->GetPartieKaesten(r, liste == 1, static_cast<int>(m));
             // Eine offene Torliste reicht weiter hinab: ihr Spiel wird immer gezeichnet.
-            if (p && !p->TrefferOffen && !planbild::ImBild(g, p->Rechteck, p->TrefferKnopf)) continue;
+            if (p && !p->TrefferOffen && !sicht.Zeigt(p->Rechteck, p->TrefferKnopf)) continue;
             int heim = 0, gast = 0;
             const KvStringW stand = dok->StandText(r, liste == 1, static_cast<int>(m), heim, gast);
             if (p) planbild::ZeichneSpiel(g, *p, sx, sy, stand, heim, gast);

@@ -136,12 +136,9 @@ bool LeseTore(Leser& l, KvArray<Trefferliste>& tore, bool& ende, int& falsch, Kv
     const int g = Ziffern(Feld(l.Text(), 1));
     for (int i = 0; i < g && l.Folgende(); ++i) {
         l.Nimm();
-        const std::wstring_view t = l.Text();
-        Trefferliste tor;
-        tor.Torschuetze = OhneKommas(Trimme(Feld(t, 0), L" "));
-        tor.StandHeim = Ziffern(Feld(t, 1));
-        tor.StandGast = Ziffern(Feld(t, 2));
-        tor.Minute = ZiffernText(Feld(t, 3));
+        // Die Torzeilen der Liga tragen keine Marken; was dort steht, zählt nicht.
+        Trefferliste tor = LeseTorzeile(l.Text());
+        tor.Eigentor = tor.Elfmeter = tor.Nachspielzeit = false;
         if (!falsch) {
             grund = eingaberegeln::Stand(tor.StandHeim, tor.StandGast);
             if (grund.getCount()) falsch = l.Nummer();

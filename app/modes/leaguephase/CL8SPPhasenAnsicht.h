@@ -9,7 +9,6 @@
 // und zeichnet neu, wenn es eine Änderung meldet. Gezeichnet wird in CL8SPPhasenAnsichtZeichnen.cpp.
 #pragma once
 
-#include "app/dialogs/SuchDialoge.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/views/ReiterWahl.h"
 #include "app/shell/views/SpieltagSeite.h"

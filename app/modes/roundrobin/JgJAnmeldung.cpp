@@ -91,7 +91,7 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, JgJTurnierDok& dok, bo
     if (!tab->Create(0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER, client.left,
                      client.top, client.right, client.bottom, rahmen, JgJTabAnsicht::Id))
         return false;
-    auto plan = LegeAnsichtAn<JgjPhasenAnsicht>(art, dok, static_cast<SeitenWirt<JgjPhasenAnsicht>*>(tab.get()));
+    auto plan = LegeAnsichtAn<JgjPhasenAnsicht>(art, dok, tab.get());
     if (!plan) {
         tab->DestroyWindow();
         return false;

@@ -189,18 +189,22 @@ KvStringW JgJTurnierDok::Regelbruch(const Daten& d) {
         const Partie& p = d.Partien[i];
         // Die Texte erst beim Verstoß: je Spiel angelegt kosteten sie beim Öffnen und Speichern eines großen
         // Plans mehr als das Lesen selbst.
-        if (!BrichtSeiten(p.Heim, p.Gast) && !BrichtStand(p.ToreHeim, p.ToreGast) &&
-            !BrichtFertigUndLaeuft(p.Fertig, p.Laeuft) && !(p.Fertig && BrichtErgebnisOhneSeite(p.Heim, p.Gast)) &&
-            !SpieltInRunde(d, i / m, p.Heim, i) && !SpieltInRunde(d, i / m, p.Gast, i))
+        KvStringW grund;
+        if (BrichtSeiten(p.Heim, p.Gast))
+            grund = Seiten(p.Heim, p.Gast);
+        else if (BrichtStand(p.ToreHeim, p.ToreGast))
+            grund = Stand(p.ToreHeim, p.ToreGast);
+        else if (BrichtFertigUndLaeuft(p.Fertig, p.Laeuft))
+            grund = FertigUndLaeuft(p.Fertig, p.Laeuft);
+        else if (p.Fertig && BrichtErgebnisOhneSeite(p.Heim, p.Gast))
+            grund = ErgebnisOhneSeite(p.Heim, p.Gast);
+        else if (SpieltInRunde(d, i / m, p.Heim, i))
+            grund = SpieltSchon(p.Heim->Name, i / m + 1);
+        else if (SpieltInRunde(d, i / m, p.Gast, i))
+            grund = SpieltSchon(p.Gast->Name, i / m + 1);
+        else
             continue;
-        KvStringW grund = eingaberegeln::Seiten(p.Heim, p.Gast);
-        if (!grund.getCount()) grund = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
-        if (!grund.getCount()) grund = eingaberegeln::FertigUndLaeuft(p.Fertig, p.Laeuft);
-        if (!grund.getCount() && p.Fertig) grund = eingaberegeln::ErgebnisOhneSeite(p.Heim, p.Gast);
-        for (const Teilnehmer* t : {p.Heim, p.Gast})
-            if (!grund.getCount() && SpieltInRunde(d, i / m, t, i))
-                grund = eingaberegeln::SpieltSchon(t->Name, i / m + 1);
-        if (grund.getCount()) return eingaberegeln::Stelle(L"Spieltag", i / m + 1, i % m + 1, grund);
+        return Stelle(L"Spieltag", i / m + 1, i % m + 1, grund);
     }
     return KvStringW(L"");
 }

@@ -59,11 +59,12 @@ long long RndAnsicht::WM_Paint(HWND hwnd) {
     const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
     const Gdiplus::Font* fett = app->GetSchrift(SchriftFett);
     const int letzte = dok->GetAnzahlRunden() - 1;
+    const Sichtband sicht(g);
     for (int m = 0; m < dok->GetAnzahlPartien(r); ++m) {
         if (!dok->WirdGespielt(r, m)) continue;
         RndPartie& p = *dok->GetPartie(r, m);
         // Eine offene Torliste reicht weiter hinab: ihr Spiel wird immer gezeichnet.
-        if (!p.TrefferOffen && !ImBild(g, p.Rechteck, p.TrefferKnopf)) continue;
+        if (!p.TrefferOffen && !sicht.Zeigt(p.Rechteck, p.TrefferKnopf)) continue;
         const float x = p.Rechteck.X, y = p.Rechteck.Y, w = p.Rechteck.Width;
         // Läuft geht vor fertig: ein laufendes Spiel ist gelb gerahmt.
         Spielkasten(g, p.Rechteck, p.Fertig && !p.Laeuft, p.Laeuft);

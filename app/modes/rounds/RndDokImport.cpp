@@ -292,7 +292,6 @@ bool RndDok::ImportiereTeilnehmer(const KvStringW& pfad) {
 
 namespace {
 
-constexpr unsigned long MaxErgebnisBytes = 512000;
 
 } // namespace
 
@@ -343,6 +342,6 @@ void RndDok::ErgebnisImport::Buche(const rundentext::Ergebnis& e) {
 
 bool RndDok::ImportiereErgebnisse(const KvStringW& pfad) {
     ErgebnisImport ergebnisse(*this);
-    return Importiere(pfad.getData(), {MaxErgebnisBytes, false, true},
+    return Importiere(pfad.getData(), {rundentext::MaxErgebnisBytes, false, true},
                       importtext::Schritte(ergebnisse, ergebnisse.Zeilenleser()));
 }

@@ -64,9 +64,10 @@ long long RndHRAnsicht::WM_Paint(HWND hwnd) {
     const Gdiplus::Brush* text = app->GetPinsel(PinselText);
     const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
     const Gdiplus::Font* fett = app->GetSchrift(SchriftFett);
+    const Sichtband sicht(g);
     for (int m = 0; m < static_cast<int>(runde->Partien.size()); ++m) {
         RndHRPartie& p = *dok->GetPartie(e, m);
-        if (p.Maskiert || (!p.TrefferOffen && !ImBild(g, p.Rechteck, p.TrefferKnopf))) continue;
+        if (p.Maskiert || (!p.TrefferOffen && !sicht.Zeigt(p.Rechteck, p.TrefferKnopf))) continue;
         const float x = p.Rechteck.X, y = p.Rechteck.Y, w = p.Rechteck.Width, h = p.Rechteck.Height;
         Spielkasten(g, p.Rechteck, p.Fertig, p.Laeuft);
         Schreibe(g, Zustand(p, runde->Name == L"Endspiel" && m == 1), normal, Gdiplus::RectF(x, y + 2, w, h),

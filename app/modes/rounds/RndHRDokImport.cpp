@@ -264,7 +264,6 @@ bool RndHRDok::ImportiereTeilnehmer(const KvStringW& pfad) {
 
 namespace {
 
-constexpr unsigned long MaxErgebnisBytes = 512000;
 
 } // namespace
 
@@ -318,6 +317,6 @@ void RndHRDok::ErgebnisImport::Buche(const rundentext::Ergebnis& x) {
 
 bool RndHRDok::ImportiereErgebnisse(const KvStringW& pfad) {
     ErgebnisImport ergebnisse(*this);
-    return Importiere(pfad.getData(), {MaxErgebnisBytes, false, true},
+    return Importiere(pfad.getData(), {rundentext::MaxErgebnisBytes, false, true},
                       importtext::Schritte(ergebnisse, ergebnisse.Zeilenleser()));
 }

@@ -23,6 +23,8 @@ constexpr int MaxTeilnehmer = 128;
 constexpr unsigned long MaxBytes = 8388607;
 // Eine Runde der Pläne mit einem Spiel und mit Hin- und Rückspiel ist nie größer.
 constexpr unsigned long MaxRundeBytes = 16384;
+// Die Ergebnisdatei der Runden mit einem Spiel und mit Hin- und Rückspiel ist nie größer.
+constexpr unsigned long MaxErgebnisBytes = 512000;
 
 // "wort,zahl": vor dem ersten Komma genau das Wort, dahinter die Zahl (Leerzeichen und Kommas an den Enden
 // zählen nicht). false, wenn das Wort nicht passt oder keine Zahl folgt.

@@ -40,11 +40,12 @@ long long SatzPhasenAnsicht::WM_Paint(HWND hwnd) {
     const Gdiplus::Font* fett = app->GetSchrift(SchriftFett);
     Gdiplus::SolidBrush gruen(SatzFertigFarbe);
     Gdiplus::SolidBrush gelb(SatzLaeuftFarbe);
+    const Sichtband sicht(g);
     for (const SatzRundenPartie& p : dok->GetRunde(r)->Partien) {
         float unten = p.Rechteck.GetBottom();
         for (long long s = 0; s < p.Saetze.GetAnzahlElemente(); ++s)
             if (p.Saetze[s].Aktiv) unten = std::max(unten, p.Saetze[s].SatzBox.GetBottom());
-        if (!ImBild(g, p.Rechteck.Y - 10, unten + 10)) continue;
+        if (!sicht.Zeigt(p.Rechteck.Y - 10, unten + 10)) continue;
         const float x = p.Rechteck.X, y = p.Rechteck.Y, w = p.Rechteck.Width;
         const bool fertig = SatzTurnierDok::IstFertig(p);
         Spielkasten(g, p.Rechteck, fertig, !fertig && SatzTurnierDok::Laeuft(p));

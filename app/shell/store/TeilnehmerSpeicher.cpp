@@ -128,22 +128,18 @@ bool TeilnehmerSpeicher::HoleTeilnehmerIcon(const KvStringW& name, KvStringW& im
         m_LogosZaehler = zaehler;
         m_LogosStand = m_LogoStand;
     }
-    auto gemerkt = m_Logos.find(schluessel);
-    if (gemerkt == m_Logos.end()) {
-        Logo gesucht;
+    // Ohne lesbaren Zähler gilt die Antwort nur dieses eine Mal.
+    Logo gesucht;
+    const Logo* logo = nullptr;
+    if (auto gemerkt = m_Logos.find(schluessel); gemerkt != m_Logos.end()) {
+        logo = &gemerkt->second;
+    } else {
         if (!SucheLogo(schluessel, gesucht)) return false;
-        if (!gezaehlt) {
-            if (!gesucht.gefunden) return false;
-            imageListName = TextAusUtf8(gesucht.imageListName);
-            indexIcon = static_cast<int>(gesucht.indexIcon);
-            return true;
-        }
-        gemerkt = m_Logos.emplace(schluessel, std::move(gesucht)).first;
+        logo = gezaehlt ? &m_Logos.emplace(schluessel, std::move(gesucht)).first->second : &gesucht;
     }
-    const Logo& logo = gemerkt->second;
-    if (!logo.gefunden) return false;
-    imageListName = TextAusUtf8(logo.imageListName);
-    indexIcon = static_cast<int>(logo.indexIcon);
+    if (!logo->gefunden) return false;
+    imageListName = TextAusUtf8(logo->imageListName);
+    indexIcon = static_cast<int>(logo->indexIcon);
     return true;
 }
 

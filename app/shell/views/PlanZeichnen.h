@@ -13,6 +13,7 @@
 #include "gantrel/window/KvImageList.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <objidl.h>
 #include <gdiplus.h>
@@ -119,25 +120,33 @@ private:
     int m_Breite, m_Sx, m_Sy;
 };
 
-// Ob das waagerechte Band von oben bis unten (Weltkoordinaten von g) in den sichtbaren Ausschnitt reicht. Ein
-// Spiel ganz darüber oder darunter muss nicht gezeichnet werden: GDI+ rechnete sonst jeden Text und jede Fläche
-// erst ganz durch, bevor der Ausschnitt sie verwirft, und ein Plan zeichnete bei jedem Bild alle Spiele.
-inline bool ImBild(Gdiplus::Graphics& g, float oben, float unten) {
-    Gdiplus::RectF sicht;
-    if (g.GetVisibleClipBounds(&sicht) != Gdiplus::Ok || sicht.IsEmptyArea()) return true;
-    return oben < sicht.GetBottom() && unten > sicht.Y;
-}
-
-// Das Band eines Spielkastens samt Stand (bis 76 hoch) und Torknopf (noch leer, wenn nie gezeichnet), mit etwas
-// Rand für Schrift, die übersteht.
-inline bool ImBild(Gdiplus::Graphics& g, const Gdiplus::RectF& kasten, const Gdiplus::RectF& knopf) {
-    float oben = kasten.Y, unten = std::max(kasten.GetBottom(), kasten.Y + 76);
-    if (!knopf.IsEmptyArea()) {
-        oben = std::min(oben, knopf.Y);
-        unten = std::max(unten, knopf.GetBottom());
+// Das waagerechte Band, das ein Bild zeigt (Weltkoordinaten von g), einmal vor der Schleife über die Spiele
+// gelesen. Ein Spiel ganz darüber oder darunter muss nicht gezeichnet werden: GDI+ rechnete sonst jeden Text
+// und jede Fläche erst ganz durch, bevor der Ausschnitt sie verwirft, und ein Plan zeichnete alle Spiele.
+class Sichtband {
+public:
+    explicit Sichtband(Gdiplus::Graphics& g) {
+        Gdiplus::RectF sicht;
+        // Ohne Auskunft gilt alles als sichtbar.
+        if (g.GetVisibleClipBounds(&sicht) != Gdiplus::Ok || sicht.IsEmptyArea()) return;
+        m_Oben = sicht.Y;
+        m_Unten = sicht.GetBottom();
     }
-    return ImBild(g, oben - 10, unten + 10);
-}
+    bool Zeigt(float oben, float unten) const { return oben < m_Unten && unten > m_Oben; }
+    // Ein Spielkasten samt Stand (bis 76 hoch) und Torknopf (noch leer, wenn nie gezeichnet), mit etwas Rand für
+    // Schrift, die übersteht.
+    bool Zeigt(const Gdiplus::RectF& kasten, const Gdiplus::RectF& knopf) const {
+        float oben = kasten.Y, unten = std::max(kasten.GetBottom(), kasten.Y + 76);
+        if (!knopf.IsEmptyArea()) {
+            oben = std::min(oben, knopf.Y);
+            unten = std::max(unten, knopf.GetBottom());
+        }
+        return Zeigt(oben - 10, unten + 10);
+    }
+
+private:
+    float m_Oben = -FLT_MAX, m_Unten = FLT_MAX;
+};
 
 // Der Kasten eines Spiels: Grund, darin ein Rahmen nach Zustand (fertig auch gefüllt).
 inline void Spielkasten(Gdiplus::Graphics& g, const Gdiplus::RectF& b, bool fertig, bool laeuft) {
