@@ -67,11 +67,21 @@ kv_start_xvfb() {
 }
 kv_stop_xvfb() { [ -n "${KV_XVFB_PID:-}" ] && kill "$KV_XVFB_PID" 2>/dev/null; wait "$KV_XVFB_PID" 2>/dev/null || true; }
 
-# Wine-Dienste und Desktop vorab starten, ohne Verbindung zu unserer Ausgabe: sonst erben sie die
-# Rohre von ctest, und ctest wartet bis zum Zeitlimit auf deren Ende.
+# Wine-Dienste vorab starten, ohne Verbindung zu unserer Ausgabe: sonst erben sie die Rohre von ctest, und
+# ctest wartet bis zum Zeitlimit auf deren Ende.
 kv_start_wine() {
     wineserver -p >/dev/null 2>&1 </dev/null || true
     wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+}
+
+# Den Desktop (explorer.exe) für einen Testlauf halten: sonst startet ihn der erste Test mit einem Fenster und
+# vererbt ihm sein Ausgaberohr, und ctest zählt diesem Test die Zeit bis zum Schließen des Desktops zu. Der
+# Halter lebt bis zum Ende des Wine-Servers (wineserver -k am Ende des Laufs).
+kv_halte_desktop() {
+    local halter=$BUILD_DIR/bin/DesktopHalter.exe
+    [ -f "$halter" ] || { echo "DesktopHalter.exe fehlt ($halter)" >&2; return 1; }
+    wine "$halter" >/dev/null 2>&1 </dev/null &
+    wine "$halter" warte >/dev/null 2>&1 </dev/null || { echo "Der Desktop-Halter meldet sich nicht" >&2; return 1; }
 }
 
 # Bahnen für Tests, die Eingabefokus brauchen (tests/scripts/bahn.sh): je eine eigene Anzeige und ein eigener
@@ -90,6 +100,7 @@ kv_start_bahnen() {
         kv_eigenes_praefix "bahn$n"
         export "KV_BAHN${n}_PREFIX=$WINEPREFIX"
         kv_start_wine
+        kv_halte_desktop || return 1
     done
     export KV_BAHNEN KV_DRUCKBAHN=$KV_BAHN_ANZAHL
     KV_BAHNEN=$(seq -s ' ' 1 "$fokus")

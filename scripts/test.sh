@@ -17,6 +17,7 @@ kv_phase Bauen
 kv_start_xvfb
 trap 'wineserver -k 2>/dev/null || true; kv_stop_bahnen; kv_stop_xvfb' EXIT
 kv_start_wine
+kv_halte_desktop
 kv_start_bahnen
 cd "$BUILD_DIR"
 # Kein zweiter Versuch: ein Test, der nur manchmal grün wird, ist ein Fehler im Test oder im Programm.

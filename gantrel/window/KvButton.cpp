@@ -61,10 +61,13 @@ int KvButton::Create(const wchar_t* titel, unsigned long stil, unsigned long exS
 
 LRESULT CALLBACK KvButton::SC_Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR kennung,
                                    DWORD_PTR /*daten*/) {
-    // Einfache Druck- und Optionsknöpfe (Typ 0 und 4) überlässt der Hover-Effekt dem System.
-    const bool mitHover = (::GetWindowLongPtrW(hwnd, GWL_STYLE) & 0x0B) != 0;
+    // Einfache Druck- und Optionsknöpfe (Typ 0 und 4) überlässt der Hover-Effekt dem System. Nur die drei
+    // Mausnachrichten suchen den Knopf: die Suche geht durch alle Fenster des Prozesses.
     // Nur ein KvButton bringt diese Unterklasse an, und nur er steht mit diesem Fenster in der Liste.
-    auto* knopf = mitHover ? static_cast<KvButton*>(KvXFindeWinObjekt(hwnd)) : nullptr;
+    KvButton* knopf = nullptr;
+    if ((message == WM_MOUSEMOVE || message == WM_MOUSELEAVE || message == WM_LBUTTONDOWN) &&
+        (::GetWindowLongPtrW(hwnd, GWL_STYLE) & 0x0B) != 0)
+        knopf = static_cast<KvButton*>(KvXFindeWinObjekt(hwnd));
     switch (message) {
     case WM_MOUSEMOVE:
         if (knopf && !knopf->m_bHover) {

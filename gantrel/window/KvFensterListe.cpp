@@ -5,6 +5,8 @@
 #include "gantrel/window/CFenster.h"
 #include "gantrel/window/KvDialog.h"
 
+#include <unordered_map>
+
 namespace {
 
 // Lebt so lange wie der Prozess; besitzt keines der Objekte.
@@ -111,21 +113,65 @@ void KvXGibWinObjektListeFrei() {
 }
 
 namespace {
-// Kennung der Unterklasse, die Steuerelemente beim Zerstören austrägt.
-constexpr UINT_PTR kAbmeldeKennung = 0x4B764142;
+// Steuerelemente tragen sich beim Zerstören aus. Die ursprüngliche Prozedur jedes Steuerelements steht in
+// einer Tabelle des Prozesses, nicht in einer Fenstereigenschaft wie bei SetWindowSubclass: unter Wine ist
+// jedes GetPropW eine Anfrage an den Server, und die Unterklasse fragte es bei jeder Nachricht jedes
+// Steuerelements (ein Neuzeichnen mit Dutzenden Steuerelementen: über hundert Anfragen).
+struct Abmeldungen {
+    SRWLOCK sperre = SRWLOCK_INIT;
+    std::unordered_map<HWND, WNDPROC> vorige;
 
-LRESULT CALLBACK AbmeldeProzedur(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR kennung,
-                                 DWORD_PTR /*daten*/) {
+    WNDPROC Vorige(HWND hwnd) {
+        ::AcquireSRWLockShared(&sperre);
+        auto it = vorige.find(hwnd);
+        WNDPROC proc = it == vorige.end() ? nullptr : it->second;
+        ::ReleaseSRWLockShared(&sperre);
+        return proc;
+    }
+    void Setze(HWND hwnd, WNDPROC proc) {
+        ::AcquireSRWLockExclusive(&sperre);
+        vorige[hwnd] = proc;
+        ::ReleaseSRWLockExclusive(&sperre);
+    }
+    void Vergiss(HWND hwnd) {
+        ::AcquireSRWLockExclusive(&sperre);
+        vorige.erase(hwnd);
+        ::ReleaseSRWLockExclusive(&sperre);
+    }
+};
+
+Abmeldungen& AbmeldeTabelle() {
+    static Abmeldungen tabelle;
+    return tabelle;
+}
+
+LRESULT CALLBACK AbmeldeProzedur(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    WNDPROC vorige = AbmeldeTabelle().Vorige(hwnd);
+    if (!vorige) return ::DefWindowProcW(hwnd, message, wParam, lParam);
     if (message == WM_DESTROY) {
-        ::RemoveWindowSubclass(hwnd, AbmeldeProzedur, kennung);
         if (CFenster* objekt = KvXFindeWinObjekt(hwnd)) objekt->WM_Destroy();
     }
-    return ::DefSubclassProc(hwnd, message, wParam, lParam);
+    const LRESULT ergebnis = ::CallWindowProcW(vorige, hwnd, message, wParam, lParam);
+    // Die letzte Nachricht des Fensters: danach kann Windows das Handle neu vergeben.
+    if (message == WM_NCDESTROY) AbmeldeTabelle().Vergiss(hwnd);
+    return ergebnis;
 }
 } // namespace
 
 bool KvXMeldeSteuerelementAb(HWND hwnd) {
-    return ::SetWindowSubclass(hwnd, AbmeldeProzedur, kAbmeldeKennung, 0) != FALSE;
+    if (!::IsWindow(hwnd)) return false;
+    Abmeldungen& tabelle = AbmeldeTabelle();
+    auto vorige = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hwnd, GWLP_WNDPROC));
+    if (vorige == AbmeldeProzedur) return true;
+    // Erst eintragen, dann umhängen: die erste Nachricht an die neue Prozedur findet ihre Vorgängerin.
+    tabelle.Setze(hwnd, vorige);
+    ::SetLastError(0);
+    if (!::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AbmeldeProzedur)) &&
+        ::GetLastError() != 0) {
+        tabelle.Vergiss(hwnd);
+        return false;
+    }
+    return true;
 }
 
 long long KvXRegisterKlasse(HICON kleinesIcon, HICON icon, unsigned int stil, const wchar_t* name,

@@ -14,5 +14,6 @@ export KV_OHNE_DRUCKER=1 PRINTCAP=/dev/null CUPS_SERVER=/nonexistent/kv-ohne-dru
 # auf ihr Ende wartet. Am Ende endet nur der Wine-Server der Kopie, nicht der des Originals.
 trap 'wineserver -k 2>/dev/null || true' EXIT
 kv_start_wine
+kv_halte_desktop
 set +e
 wine "$programm" "$@"

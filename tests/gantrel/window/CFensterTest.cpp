@@ -291,8 +291,14 @@ TEST(Grundfenster, SteuerelementVerlaesstDieListeMitSeinemFenster) {
         int zerstoert = 0;
         void OnDestroy() override { ++zerstoert; }
     };
-    enum class Weg { Selbst, MitEltern, ObjektVorher };
-    for (Weg weg : {Weg::Selbst, Weg::MitEltern, Weg::ObjektVorher}) {
+    // Eine Unterklasse von comctl32 darüber (bleibend oder wieder entfernt) darf die Abmeldung nicht kappen.
+    enum class Weg { Selbst, MitEltern, ObjektVorher, UnterklasseDarueber, UnterklasseEntfernt };
+    const SUBCLASSPROC darueber = [](HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR zaehler) {
+        ++*reinterpret_cast<int*>(zaehler);
+        return ::DefSubclassProc(h, m, w, l);
+    };
+    for (Weg weg : {Weg::Selbst, Weg::MitEltern, Weg::ObjektVorher, Weg::UnterklasseDarueber,
+                    Weg::UnterklasseEntfernt}) {
         SCOPED_TRACE(static_cast<int>(weg));
         const unsigned long long vorher = KvXGetAnzahlWinObjekte();
         CFenster eltern;
@@ -302,8 +308,17 @@ TEST(Grundfenster, SteuerelementVerlaesstDieListeMitSeinemFenster) {
         ASSERT_TRUE(knopf->CreateControl(WS_CHILD, 0, 0, 30, 20, eltern, reinterpret_cast<HMENU>(7), L"OK"));
         HWND hwnd = *knopf;
         EXPECT_EQ(KvXGetAnzahlWinObjekte(), vorher + 2);
+        int gesehen = 0;
+        if (weg == Weg::UnterklasseDarueber || weg == Weg::UnterklasseEntfernt) {
+            ASSERT_TRUE(::SetWindowSubclass(hwnd, darueber, 1, reinterpret_cast<DWORD_PTR>(&gesehen)));
+            wchar_t text[8] = {};
+            EXPECT_EQ(::GetWindowTextW(hwnd, text, 8), 2);
+            EXPECT_STREQ(text, L"OK");
+            EXPECT_GT(gesehen, 0);
+            if (weg == Weg::UnterklasseEntfernt) ASSERT_TRUE(::RemoveWindowSubclass(hwnd, darueber, 1));
+        }
         if (weg == Weg::ObjektVorher) knopf.reset();
-        if (weg == Weg::Selbst)
+        if (weg != Weg::MitEltern && weg != Weg::ObjektVorher)
             ::DestroyWindow(hwnd);
         else
             eltern.DestroyWindow();
