@@ -10,9 +10,11 @@
 #include "app/shell/standings/Rangfolge.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -29,7 +31,8 @@ public:
     enum Vergleich { Genau, OhneLeerzeichen };
     NamenIndex(const std::vector<Teilnehmer>& tln, Vergleich v, unsigned long long& vergleiche)
         : m_Vergleich(v), m_Vergleiche(vergleiche) {
-        for (size_t i = 0; i < tln.size(); ++i) m_Index.try_emplace(Form(tln[i].Name), static_cast<int>(i));
+        for (size_t i = 0; i < tln.size(); ++i)
+            m_Index.try_emplace(std::wstring(Form(tln[i].Name)), static_cast<int>(i));
     }
     int operator()(const KvStringW& name) const {
         ++m_Vergleiche;
@@ -39,15 +42,25 @@ public:
     }
 
 private:
-    std::wstring Form(const KvStringW& name) const {
+    // Gesucht wird ohne neuen Text je Suche: die Suchen eines Neuzählens (vier je Spiel) legten jede einen
+    // KvStringW und einen std::wstring an.
+    struct Streuung {
+        using is_transparent = void;
+        size_t operator()(std::wstring_view s) const noexcept { return std::hash<std::wstring_view>{}(s); }
+    };
+    // Ohne jedes Leerzeichen wie teilnehmername::OhneLeerzeichen.
+    std::wstring_view Form(const KvStringW& name) const {
         const wchar_t* roh = name.getData() ? name.getData() : L"";
         if (m_Vergleich == Genau) return roh;
-        const KvStringW s = teilnehmername::OhneLeerzeichen(roh);
-        return std::wstring(s.getData() ? s.getData() : L"");
+        m_Puffer.clear();
+        for (; *roh; ++roh)
+            if (*roh != L' ') m_Puffer.push_back(*roh);
+        return m_Puffer;
     }
     Vergleich m_Vergleich;
     unsigned long long& m_Vergleiche;
-    std::unordered_map<std::wstring, int> m_Index;
+    std::unordered_map<std::wstring, int, Streuung, std::equal_to<>> m_Index;
+    mutable std::wstring m_Puffer;
 };
 
 DelPartie AlsDelPartie(const EHPartie& p, Teilnehmer* heim, Teilnehmer* gast) {
