@@ -76,7 +76,7 @@ third_party_key() {
     local pkg
     {
         declare -f build_third_party entpacke
-        x86_64-w64-mingw32-gcc-posix --version | head -1
+        x86_64-w64-mingw32-gcc-posix --version | sed -n 1p
         dpkg-query -W g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
         for pkg in sqlite3 mbedtls libssh2 curl; do
             apt-cache showsrc --only-source "$pkg" 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -1

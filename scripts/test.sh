@@ -35,7 +35,9 @@ kv_laufzeiten() {
         LC_ALL=C sort -rn
 }
 echo "Die 15 langsamsten Tests:"
-kv_laufzeiten | head -15 | LC_ALL=C awk '{ printf "  %8.1f s  %s\n", $1, $2 }'
+# awk liest bis zum Ende: mit head endete der Leser früh, sort bekam SIGPIPE, und pipefail beendete den Lauf mit
+# 141, obwohl alle Tests bestanden hatten.
+kv_laufzeiten | LC_ALL=C awk 'NR <= 15 { printf "  %8.1f s  %s\n", $1, $2 }'
 if [ "${KV_KOSTEN:-}" = 1 ] && [ "$rc" = 0 ]; then
     kv_laufzeiten | awk '{ print $2, $1 }' | LC_ALL=C sort >"$ROOT/tests/testkosten.txt"
     echo "Laufzeiten nach tests/testkosten.txt geschrieben"
