@@ -359,12 +359,17 @@ private:
         int Spielzeit = 0;
     };
 
-    // Die Zähler von tln (die Teilnehmer oder ihre Kopien, in derselben Folge) von null aus allen Spielen der
-    // Art des Tabellenmodus, die in den Tabellen zählen, beide Seiten haben und fertig sind (mitLaufenden: oder
-    // laufen).
-    void Zaehle(std::vector<Teilnehmer>& tln, bool mitLaufenden) const;
+    // Die Verzeichnisse der Teilnehmernamen einer Rechnung (IndividuellesTurnierDokTabelle.cpp).
+    struct Namen;
+    // Die eine Rechnung über tln (die Teilnehmer oder ihre Kopien, in derselben Folge) und tabellen: zählen,
+    // dann ordnen; die Namen werden dafür einmal verzeichnet.
+    void Rechne(std::vector<IndividuelleTabelle>& tabellen, std::vector<Teilnehmer>& tln, bool mitLaufenden) const;
+    // Die Zähler von tln von null aus allen Spielen der Art des Tabellenmodus, die in den Tabellen zählen, beide
+    // Seiten haben und fertig sind (mitLaufenden: oder laufen).
+    void Zaehle(std::vector<Teilnehmer>& tln, bool mitLaufenden, const Namen& namen) const;
     // Ordnet und nummeriert jede Tabelle über tln nach Modus und Folge (Modus 3: nichts).
-    void OrdneTabellen(std::vector<IndividuelleTabelle>& tabellen, std::vector<Teilnehmer>& tln) const;
+    void OrdneTabellen(std::vector<IndividuelleTabelle>& tabellen, std::vector<Teilnehmer>& tln,
+                       const Namen& namen) const;
     // Der Ergebnisimport mit seinen Schritten (IndividuellesTurnierDokImport.cpp).
     class ErgebnisImport;
     RndPartie* Fussballspiel(int runde, int partie);
@@ -379,8 +384,10 @@ private:
     // Das erste Spiel mit einem Stand außerhalb 0 bis 999 als Stelle ("Runde 2, Partie 1: ..."); leer ohne.
     static KvStringW Regelbruch(const Daten& d);
     // Ordnen über eine gegebene Teilnehmerliste (das Dokument oder Kopien).
-    void OrdneFussball(std::vector<IndividuelleTabelle>& tabellen, std::vector<Teilnehmer>& tln) const;
-    void OrdneEishockey(std::vector<IndividuelleTabelle>& tabellen, std::vector<Teilnehmer>& tln) const;
+    void OrdneFussball(std::vector<IndividuelleTabelle>& tabellen, std::vector<Teilnehmer>& tln,
+                       const Namen& namen) const;
+    void OrdneEishockey(std::vector<IndividuelleTabelle>& tabellen, std::vector<Teilnehmer>& tln,
+                        const Namen& namen) const;
     template <class F> bool MitSpiel(int runde, int partie, F&& f);
 
     Daten m_D;

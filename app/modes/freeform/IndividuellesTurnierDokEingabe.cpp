@@ -194,6 +194,5 @@ void IndividuellesTurnierDok::BaueVorlaeufigeTabellen(std::vector<Teilnehmer>& t
                                                       std::vector<IndividuelleTabelle>& tabellen) const {
     tln = m_D.Tln;
     tabellen = m_D.Tabellen;
-    Zaehle(tln, true);
-    OrdneTabellen(tabellen, tln);
+    Rechne(tabellen, tln, true);
 }

@@ -21,7 +21,7 @@
 
 namespace {
 
-// Die Teilnehmer nach ihrem Namen, einmal je Rechnung gebaut: die Spiele und Tabellenzeilen nennen ihre
+// Die Teilnehmer nach ihrem Namen, einmal je Rechnung gebaut (beide Vergleiche in Namen): die Spiele und Tabellenzeilen nennen ihre
 // Teilnehmer beim Namen, und eine Suche je Spiel oder Zeile durch alle Teilnehmer kostete bei Tausenden
 // Teilnehmern bei jeder Eingabe Millionen Vergleiche. Genau: wie HoleTeilnehmerIndex; sonst ohne jedes
 // Leerzeichen wie teilnehmername::Suche. Gefunden wird der erste Teilnehmer des Namens; ein leerer Name ist
@@ -97,9 +97,22 @@ void Uebernimm(IndividuelleTabelle& t, const std::vector<Tabellenreihe>& reihen)
 
 } // namespace
 
-void IndividuellesTurnierDok::Zaehle(std::vector<Teilnehmer>& tln, bool mitLaufenden) const {
+struct IndividuellesTurnierDok::Namen {
+    NamenIndex genau;
+    NamenIndex ohneLeerzeichen;
+};
+
+void IndividuellesTurnierDok::Rechne(std::vector<IndividuelleTabelle>& tabellen, std::vector<Teilnehmer>& tln,
+                                     bool mitLaufenden) const {
+    const Namen namen{NamenIndex(tln, NamenIndex::Genau, m_NamensVergleiche),
+                      NamenIndex(tln, NamenIndex::OhneLeerzeichen, m_NamensVergleiche)};
+    Zaehle(tln, mitLaufenden, namen);
+    OrdneTabellen(tabellen, tln, namen);
+}
+
+void IndividuellesTurnierDok::Zaehle(std::vector<Teilnehmer>& tln, bool mitLaufenden, const Namen& namen) const {
     for (Teilnehmer& t : tln) std::fill(std::begin(t.Zaehler), std::end(t.Zaehler), 0);
-    const NamenIndex genau(tln, NamenIndex::Genau, m_NamensVergleiche);
+    const NamenIndex& genau = namen.genau;
     // Ein Spiel zählt mit beiden Seiten, wenn es in den Tabellen zählt und fertig ist (vorläufig: oder läuft).
     const auto seiten = [&](const auto& p, Teilnehmer*& heim, Teilnehmer*& gast) {
         if (!p.InTabelle || !(p.Fertig || (mitLaufenden && p.Laeuft))) return false;
@@ -131,28 +144,27 @@ void IndividuellesTurnierDok::Zaehle(std::vector<Teilnehmer>& tln, bool mitLaufe
 }
 
 void IndividuellesTurnierDok::OrdneTabellen(std::vector<IndividuelleTabelle>& tabellen,
-                                            std::vector<Teilnehmer>& tln) const {
+                                            std::vector<Teilnehmer>& tln, const Namen& namen) const {
     if (m_D.TabellenModus == 0)
-        OrdneFussball(tabellen, tln);
+        OrdneFussball(tabellen, tln, namen);
     else if (m_D.TabellenModus == 1 || m_D.TabellenModus == 2)
-        OrdneEishockey(tabellen, tln);
+        OrdneEishockey(tabellen, tln, namen);
 }
 
 // Die eine Rechnung: alle Zähler und Punkte von null aus den zählenden fertigen Spielen in der Folge der
 // Runden, dann jede Tabelle geordnet und nummeriert.
 void IndividuellesTurnierDok::ZaehleNeu() {
-    Zaehle(m_D.Tln, false);
-    OrdneTabellen(m_D.Tabellen, m_D.Tln);
+    Rechne(m_D.Tabellen, m_D.Tln, false);
 }
 
 // Die Spiele und Duelle gelten für alle Tabellen gleich: einmal gesammelt, dann jede Tabelle geordnet.
 void IndividuellesTurnierDok::OrdneFussball(std::vector<IndividuelleTabelle>& tabellen,
-                                            std::vector<Teilnehmer>& tln) const {
+                                            std::vector<Teilnehmer>& tln, const Namen& namen) const {
     if (m_D.Folge < 0 || m_D.Folge > 2) return;
     // Jedes Spiel der Fußballrunden zählt mit seinem Stand, fertig oder nicht, ob es in den Tabellen zählt
     // oder nicht; jedes Treffen zweier ist ein Duell.
-    const NamenIndex index(tln, NamenIndex::OhneLeerzeichen, m_NamensVergleiche);
-    const NamenIndex genau(tln, NamenIndex::Genau, m_NamensVergleiche);
+    const NamenIndex& index = namen.ohneLeerzeichen;
+    const NamenIndex& genau = namen.genau;
     std::vector<rangfolge::Spiel> spiele;
     std::map<std::pair<int, int>, int> jePaar;
     int maxDuelle = 1;
@@ -182,13 +194,13 @@ void IndividuellesTurnierDok::OrdneFussball(std::vector<IndividuelleTabelle>& ta
 }
 
 void IndividuellesTurnierDok::OrdneEishockey(std::vector<IndividuelleTabelle>& tabellen,
-                                             std::vector<Teilnehmer>& tln) const {
+                                             std::vector<Teilnehmer>& tln, const Namen& namen) const {
     const int typ = m_D.TabellenModus == 1 ? 0 : 1;
     if ((typ == 0 && m_D.Folge != 0) || (typ == 1 && m_D.Folge != 0 && m_D.Folge != 1)) return;
     // Der direkte Vergleich: jedes fertige Treffen zweier, ein Remis nur nach Penaltyschießen.
     const eishockeytabelle::Wertung w{m_D.Eis, m_D.PunkteRemis};
-    const NamenIndex index(tln, NamenIndex::OhneLeerzeichen, m_NamensVergleiche);
-    const NamenIndex genau(tln, NamenIndex::Genau, m_NamensVergleiche);
+    const NamenIndex& index = namen.ohneLeerzeichen;
+    const NamenIndex& genau = namen.genau;
     std::vector<rangfolge::Spiel> duelle;
     for (const IndividuelleEHRnd& r : m_D.EHRunden)
         for (const EHPartie& p : r.Partien) {
