@@ -10,7 +10,7 @@ filter=$3
 shift 3
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-KV_DRUCKDATEI=$(winepath -w "$tmp/druck.ps") wine "$bin/$programm" --gtest_filter="$filter"
+KV_DRUCKDATEI=$(winepath -w "$tmp/druck.ps") bash "$(dirname "$0")/wine_lauf.sh" "$bin/$programm" --gtest_filter="$filter"
 ps2pdf "$tmp/druck.ps" "$tmp/druck.pdf"
 text=$(pdftotext "$tmp/druck.pdf" -)
 echo "PDF-Text: $text"

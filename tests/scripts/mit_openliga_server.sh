@@ -71,6 +71,6 @@ export KV_OPENLIGA_HTTP=http://127.0.0.1:$http
 export KV_OPENLIGA_HTTPS=https://127.0.0.1:$https
 export KV_OPENLIGA_HTTPS_FREMD=https://127.0.0.1:$fremd
 set +e
-wine "$programm" "$@"
+bash "$hier/wine_lauf.sh" "$programm" "$@"
 rc=$?
 exit $rc

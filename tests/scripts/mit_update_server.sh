@@ -79,7 +79,7 @@ export KV_UPD_SCHLUESSEL KV_UPD_OEFFENTLICH KV_UPD_WURZEL KV_UPD_WURZEL_WIN KV_U
     KV_UPD_SIGNATURSCHLUESSEL KV_UPD_SIGNATUR_DER KV_UPD_FREMD_DER KV_UPD_PROBE KV_UPD_PROBE_SIG KV_UPD_FREMD_SIG
 
 set +e
-ausgabe=$(wine "$programm" "$@" 2>&1)
+ausgabe=$(bash "$hier/wine_lauf.sh" "$programm" "$@" 2>&1)
 rc=$?
 set -e
 echo "$ausgabe"

@@ -16,4 +16,4 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 kv_start_wine
 kv_halte_desktop
 set +e
-wine "$programm" "$@"
+bash "$(dirname "$0")/wine_lauf.sh" "$programm" "$@"

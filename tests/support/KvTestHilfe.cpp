@@ -5,6 +5,7 @@
 
 #include <gdiplus.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 
@@ -105,18 +106,69 @@ bool EigenesFenster(HWND hwnd) {
     return prozess == GetCurrentProcessId();
 }
 
+// Ein Dialog dieses Prozesses, zum ersten Mal gesehen: ins Protokoll und mit der nächsten Antwort geführt.
+void NimmDialog(HWND hwnd) {
+    if (GetPropW(hwnd, L"kvtest.gesehen")) return;
+    SetPropW(hwnd, L"kvtest.gesehen", reinterpret_cast<HANDLE>(1));
+    DialogEintrag e;
+    e.titel = FensterText(hwnd);
+    e.besitzer = GetWindow(hwnd, GW_OWNER);
+    EnumChildWindows(hwnd, SammleStatics, reinterpret_cast<LPARAM>(&e.text));
+    // Auch nach stderr: ein Todestest sieht so, welches Fenster der Kindprozess zeigte.
+    std::fprintf(stderr, "[Dialog] %s: %s\n", Utf8(e.titel).c_str(), Utf8(e.text).c_str());
+    std::fflush(stderr);
+    g_Dialoge.push_back(e);
+    Antwort a = WaehleAntwort(hwnd);
+    if (a.schritte) {
+        if (UINT_PTR zeitgeber = SetTimer(nullptr, 0, 0, FuehreJetzt))
+            g_Fuehrungen.push_back({zeitgeber, hwnd, std::move(a.schritte)});
+    } else if (a.knopf) {
+        PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(a.knopf, BN_CLICKED), 0);
+    }
+}
+
+// Modale Dialoge, die noch nicht aktiv wurden. Gewöhnlich sieht der Haken jeden beim Aktivieren; bleibt das
+// aus (ein anderes Programm auf derselben Anzeige hielt den Vordergrund), wartete der Test ohne diese Probe bis
+// zum Zeitlimit auf einen Dialog, den niemand beantwortet.
+std::vector<std::pair<UINT_PTR, HWND>> g_Ungesehen;
+
+void CALLBACK PruefeUngesehen(HWND, UINT, UINT_PTR zeitgeber, DWORD) {
+    auto it = std::find_if(g_Ungesehen.begin(), g_Ungesehen.end(),
+                           [zeitgeber](const auto& u) { return u.first == zeitgeber; });
+    if (it == g_Ungesehen.end()) {
+        KillTimer(nullptr, zeitgeber);
+        return;
+    }
+    const HWND hwnd = it->second;
+    if (IsWindow(hwnd) && !GetPropW(hwnd, L"kvtest.gesehen") && !IsWindowVisible(hwnd)) return;
+    KillTimer(nullptr, zeitgeber);
+    g_Ungesehen.erase(it);
+    if (!IsWindow(hwnd) || GetPropW(hwnd, L"kvtest.gesehen")) return;
+    // Nur modale Dialoge (ihr Besitzer ist gesperrt): ein gezeigter, nicht aktivierter Dialog ohne Sperre
+    // ist gewollt und bleibt sich selbst überlassen.
+    const HWND besitzer = GetWindow(hwnd, GW_OWNER);
+    if (!besitzer || IsWindowEnabled(besitzer)) return;
+    std::fprintf(stderr, "[Dialog ohne Aktivierung]\n");
+    NimmDialog(hwnd);
+}
+
 LRESULT CALLBACK CbtHook(int code, WPARAM wp, LPARAM lp) {
     if (code == HCBT_CREATEWND &&
         Verweigere(reinterpret_cast<HWND>(wp), reinterpret_cast<const CBT_CREATEWNDW*>(lp)))
         return 1;
-    if (code == HCBT_CREATEWND && !g_NeueFenster.empty()) {
+    if (code == HCBT_CREATEWND) {
         HWND hwnd = reinterpret_cast<HWND>(wp);
         wchar_t klasse[32] = {};
         GetClassNameW(hwnd, klasse, 32);
-        if (g_NeueFenster.front().first == klasse) {
+        if (!g_NeueFenster.empty() && g_NeueFenster.front().first == klasse) {
             if (UINT_PTR zeitgeber = SetTimer(nullptr, 0, 0, FuehreJetzt))
                 g_Fuehrungen.push_back({zeitgeber, hwnd, std::move(g_NeueFenster.front().second)});
             g_NeueFenster.pop_front();
+        }
+        const auto* anlage = reinterpret_cast<const CBT_CREATEWNDW*>(lp);
+        if (lstrcmpW(klasse, L"#32770") == 0 && anlage && anlage->lpcs && !(anlage->lpcs->style & WS_CHILD)) {
+            if (UINT_PTR zeitgeber = SetTimer(nullptr, 0, 200, PruefeUngesehen))
+                g_Ungesehen.emplace_back(zeitgeber, hwnd);
         }
     }
     if (code == HCBT_ACTIVATE && EigenesFenster(reinterpret_cast<HWND>(wp))) {
@@ -129,24 +181,7 @@ LRESULT CALLBACK CbtHook(int code, WPARAM wp, LPARAM lp) {
                 g_Fuehrungen.push_back({zeitgeber, hwnd, std::move(g_Fenster.front().second)});
             g_Fenster.pop_front();
         }
-        if (lstrcmpW(klasse, L"#32770") == 0 && !GetPropW(hwnd, L"kvtest.gesehen")) {
-            SetPropW(hwnd, L"kvtest.gesehen", reinterpret_cast<HANDLE>(1));
-            DialogEintrag e;
-            e.titel = FensterText(hwnd);
-            e.besitzer = GetWindow(hwnd, GW_OWNER);
-            EnumChildWindows(hwnd, SammleStatics, reinterpret_cast<LPARAM>(&e.text));
-            // Auch nach stderr: ein Todestest sieht so, welches Fenster der Kindprozess zeigte.
-            std::fprintf(stderr, "[Dialog] %s: %s\n", Utf8(e.titel).c_str(), Utf8(e.text).c_str());
-            std::fflush(stderr);
-            g_Dialoge.push_back(e);
-            Antwort a = WaehleAntwort(hwnd);
-            if (a.schritte) {
-                if (UINT_PTR zeitgeber = SetTimer(nullptr, 0, 0, FuehreJetzt))
-                    g_Fuehrungen.push_back({zeitgeber, hwnd, std::move(a.schritte)});
-            } else if (a.knopf) {
-                PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(a.knopf, BN_CLICKED), 0);
-            }
-        }
+        if (lstrcmpW(klasse, L"#32770") == 0) NimmDialog(hwnd);
     }
     return CallNextHookEx(t_Hook, code, wp, lp);
 }

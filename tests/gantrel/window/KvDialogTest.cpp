@@ -294,6 +294,47 @@ TEST_F(KvDialogTest, NichtModalHaeltDasHandleSofort) {
     dlg.DestroyWindow();
 }
 
+// Ein Haken vor dem der Tests verweigert jedem Dialog die Aktivierung: so sieht es aus, wenn ein anderes
+// Programm auf derselben Anzeige den Vordergrund hält und die Aktivierung ausbleibt.
+LRESULT CALLBACK OhneAktivierung(int code, WPARAM wp, LPARAM lp) {
+    wchar_t klasse[32] = {};
+    if (code == HCBT_ACTIVATE && ::GetClassNameW(reinterpret_cast<HWND>(wp), klasse, 32) &&
+        lstrcmpW(klasse, L"#32770") == 0)
+        return 1;
+    return ::CallNextHookEx(nullptr, code, wp, lp);
+}
+
+// Die Tests führen einen modalen Dialog auch, wenn er nie aktiv wird; sonst warteten sie bis zum Zeitlimit. Ein
+// nicht modaler Dialog, der ohne Aktivierung erscheint, bleibt unbeantwortet offen.
+TEST_F(KvDialogTest, TestsFuehrenModaleDialogeAuchOhneAktivierung) {
+    kvtest::LeereDialoge();
+    HWND besitzer = ::CreateWindowExW(0, L"STATIC", L"Besitzer", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                                      nullptr, nullptr, nullptr);
+    ASSERT_TRUE(besitzer);
+    HHOOK sperre = ::SetWindowsHookExW(WH_CBT, OhneAktivierung, nullptr, ::GetCurrentThreadId());
+    ASSERT_TRUE(sperre);
+
+    ProbeDialog modal;
+    kvtest::FuehreDialog([](HWND d) { ::PostMessageW(d, WM_COMMAND, BEFEHL_ENDE, 0); });
+    EXPECT_EQ(modal.DoModal(besitzer), 7);
+    ASSERT_EQ(kvtest::Dialoge().size(), 1u);
+    EXPECT_EQ(kvtest::Dialoge()[0].besitzer, besitzer);
+    EXPECT_NE(::GetActiveWindow(), static_cast<HWND>(modal)) << "der Haken hat die Aktivierung nicht verhindert";
+
+    kvtest::LeereDialoge();
+    ProbeDialog offen;
+    ASSERT_EQ(offen.Create(MAKEINTRESOURCEW(IDD_PROBE), besitzer, 0), 1);
+    ::ShowWindow(offen, SW_SHOWNOACTIVATE);
+    // Länger, als der Wächter bis zu seiner Probe wartet.
+    kvtest::WarteAuf([] { return false; }, 600);
+    EXPECT_TRUE(kvtest::Dialoge().empty());
+    EXPECT_TRUE(::IsWindowVisible(offen));
+
+    offen.DestroyWindow();
+    ::UnhookWindowsHookEx(sperre);
+    ::DestroyWindow(besitzer);
+}
+
 // Eine Vorlage im Speicher bindet auf Wunsch ein anderes Objekt an den Dialog.
 TEST_F(KvDialogTest, VorlageImSpeicherBindetDasGenannteObjekt) {
     alignas(4) WORD vorlage[32] = {};
