@@ -315,11 +315,15 @@ TEST_F(KvDialogTest, TestsFuehrenModaleDialogeAuchOhneAktivierung) {
     ASSERT_TRUE(sperre);
 
     ProbeDialog modal;
-    kvtest::FuehreDialog([](HWND d) { ::PostMessageW(d, WM_COMMAND, BEFEHL_ENDE, 0); });
+    bool warAktiv = true;
+    kvtest::FuehreDialog([&warAktiv](HWND d) {
+        warAktiv = ::GetActiveWindow() == d;
+        ::PostMessageW(d, WM_COMMAND, BEFEHL_ENDE, 0);
+    });
     EXPECT_EQ(modal.DoModal(besitzer), 7);
     ASSERT_EQ(kvtest::Dialoge().size(), 1u);
     EXPECT_EQ(kvtest::Dialoge()[0].besitzer, besitzer);
-    EXPECT_NE(::GetActiveWindow(), static_cast<HWND>(modal)) << "der Haken hat die Aktivierung nicht verhindert";
+    EXPECT_FALSE(warAktiv) << "der Haken hat die Aktivierung nicht verhindert";
 
     kvtest::LeereDialoge();
     ProbeDialog offen;
