@@ -9,6 +9,21 @@ kv_phasen=""
 kv_phase() { local jetzt; jetzt=$(date +%s); kv_phasen="$kv_phasen$1 $((jetzt - kv_phase_start)) s, "; kv_phase_start=$jetzt; }
 kv_phase_start=$kv_uhr_start
 
+# Was die Lage eines Laufs bestimmt und von innen sonst niemand sieht: Grenzen des Prozesses und seiner cgroup,
+# die Standardeingabe. Ein Lauf, der anderswo anders ausgeht, lässt sich so vergleichen.
+#   kv_grenze REGLER DATEI_V1 DATEI_V2: der Wert der eigenen cgroup (v1 oder v2), "?" ohne Angabe
+kv_grenze() {
+    local pfad
+    pfad=$(awk -F: -v r="$1" '$2 == r { print $3 }' /proc/self/cgroup 2>/dev/null)
+    [ -n "$pfad" ] && [ -r "/sys/fs/cgroup/$1$pfad/$2" ] && { cat "/sys/fs/cgroup/$1$pfad/$2"; return; }
+    pfad=$(awk -F: '$1 == "0" { print $3 }' /proc/self/cgroup 2>/dev/null)
+    [ -r "/sys/fs/cgroup$pfad/$3" ] && { cat "/sys/fs/cgroup$pfad/$3"; return; }
+    echo "?"
+}
+echo "Umgebung: $(nproc) Kerne, $(awk '/MemTotal/ { printf "%d MiB", $2 / 1024 }' /proc/meminfo)," \
+     "ulimit -n $(ulimit -n) -u $(ulimit -u), cgroup pids $(kv_grenze pids pids.max pids.max)" \
+     "memory $(kv_grenze memory memory.limit_in_bytes memory.max), Eingabe $(readlink /proc/$$/fd/0 2>/dev/null || echo geschlossen)"
+
 bash "$ROOT/scripts/setup.sh"
 kv_phase Einrichten
 kv_build
@@ -41,6 +56,11 @@ kv_laufzeiten | LC_ALL=C awk 'NR <= 15 { printf "  %8.1f s  %s\n", $1, $2 }'
 if [ "${KV_KOSTEN:-}" = 1 ] && [ "$rc" = 0 ]; then
     kv_laufzeiten | awk '{ print $2, $1 }' | LC_ALL=C sort >"$ROOT/tests/testkosten.txt"
     echo "Laufzeiten nach tests/testkosten.txt geschrieben"
+fi
+# Meldungen des Kerns aus der Zeit des Laufs (OOM, Abstürze): nur wenn etwas scheiterte.
+if [ "$rc" != 0 ]; then
+    echo "Letzte Meldungen des Kerns:"
+    dmesg 2>/dev/null | tail -n 8 || true
 fi
 gesamt=$(($(date +%s) - kv_uhr_start))
 echo "Zeiten: ${kv_phasen}gesamt $gesamt s ($(nproc) Kerne, Last $(cut -d' ' -f1-3 /proc/loadavg))"

@@ -2,6 +2,8 @@
 
 #include "gantrel/window/KvFensterListe.h"
 
+#include <algorithm>
+
 namespace kvtest {
 
 ElternFenster::~ElternFenster() {
@@ -340,6 +342,23 @@ void PumpeNachrichten() {
         ::TranslateMessage(&msg);
         ::DispatchMessageW(&msg);
     }
+}
+
+COLORREF GezeichnetesPixel(HWND fenster, int x, int y) {
+    RECT r{};
+    ::GetClientRect(fenster, &r);
+    HDC bildschirm = ::GetDC(nullptr);
+    HDC mem = ::CreateCompatibleDC(bildschirm);
+    HBITMAP bild = ::CreateCompatibleBitmap(bildschirm, std::max(1L, r.right), std::max(1L, r.bottom));
+    ::ReleaseDC(nullptr, bildschirm);
+    HGDIOBJ alt = ::SelectObject(mem, bild);
+    ::SendMessageW(fenster, WM_ERASEBKGND, reinterpret_cast<WPARAM>(mem), 0);
+    ::SendMessageW(fenster, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(mem), PRF_CLIENT);
+    const COLORREF farbe = ::GetPixel(mem, x, y);
+    ::SelectObject(mem, alt);
+    ::DeleteObject(bild);
+    ::DeleteDC(mem);
+    return farbe;
 }
 
 bool WarteAuf(const std::function<bool()>& fertig, unsigned int ms) {

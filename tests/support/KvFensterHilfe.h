@@ -300,4 +300,9 @@ bool WarteAuf(const std::function<bool()>& fertig, unsigned int ms = 3000);
 // Arbeitet alle anstehenden Nachrichten ab (Zeitgeber, gepostete Meldungen).
 void PumpeNachrichten();
 
+// Die Farbe des Punkts (x, y) im Client-Bereich, wie das Fenster sich selbst in eine Speicher-Bitmap zeichnet
+// (WM_ERASEBKGND, dann WM_PRINTCLIENT). Anders als GetPixel auf dem Fenster-DC gleich, ob das Fenster gerade von
+// einem anderen Programm auf derselben Anzeige verdeckt ist und sein Zeichnen dort beschnitten wurde.
+COLORREF GezeichnetesPixel(HWND fenster, int x, int y);
+
 } // namespace kvtest
