@@ -344,21 +344,22 @@ void PumpeNachrichten() {
     }
 }
 
-COLORREF GezeichnetesPixel(HWND fenster, int x, int y) {
+Selbstbild::Selbstbild(HWND fenster) {
     RECT r{};
     ::GetClientRect(fenster, &r);
     HDC bildschirm = ::GetDC(nullptr);
-    HDC mem = ::CreateCompatibleDC(bildschirm);
-    HBITMAP bild = ::CreateCompatibleBitmap(bildschirm, std::max(1L, r.right), std::max(1L, r.bottom));
+    m_Dc = ::CreateCompatibleDC(bildschirm);
+    m_Bild = ::CreateCompatibleBitmap(bildschirm, std::max(1L, r.right), std::max(1L, r.bottom));
     ::ReleaseDC(nullptr, bildschirm);
-    HGDIOBJ alt = ::SelectObject(mem, bild);
-    ::SendMessageW(fenster, WM_ERASEBKGND, reinterpret_cast<WPARAM>(mem), 0);
-    ::SendMessageW(fenster, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(mem), PRF_CLIENT);
-    const COLORREF farbe = ::GetPixel(mem, x, y);
-    ::SelectObject(mem, alt);
-    ::DeleteObject(bild);
-    ::DeleteDC(mem);
-    return farbe;
+    m_Alt = ::SelectObject(m_Dc, m_Bild);
+    ::SendMessageW(fenster, WM_ERASEBKGND, reinterpret_cast<WPARAM>(m_Dc), 0);
+    ::SendMessageW(fenster, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(m_Dc), PRF_CLIENT);
+}
+
+Selbstbild::~Selbstbild() {
+    ::SelectObject(m_Dc, m_Alt);
+    ::DeleteObject(m_Bild);
+    ::DeleteDC(m_Dc);
 }
 
 bool WarteAuf(const std::function<bool()>& fertig, unsigned int ms) {

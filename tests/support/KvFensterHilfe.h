@@ -300,9 +300,22 @@ bool WarteAuf(const std::function<bool()>& fertig, unsigned int ms = 3000);
 // Arbeitet alle anstehenden Nachrichten ab (Zeitgeber, gepostete Meldungen).
 void PumpeNachrichten();
 
-// Die Farbe des Punkts (x, y) im Client-Bereich, wie das Fenster sich selbst in eine Speicher-Bitmap zeichnet
-// (WM_ERASEBKGND, dann WM_PRINTCLIENT). Anders als GetPixel auf dem Fenster-DC gleich, ob das Fenster gerade von
-// einem anderen Programm auf derselben Anzeige verdeckt ist und sein Zeichnen dort beschnitten wurde.
-COLORREF GezeichnetesPixel(HWND fenster, int x, int y);
+// Was ein Fenster in seinen Client-Bereich zeichnet, in eine Speicher-Bitmap gezeichnet (WM_ERASEBKGND, dann
+// WM_PRINTCLIENT; Steuerelemente wie Listen und Knöpfe kennen beides, Kindfenster fehlen). Anders als GetPixel auf
+// dem Fenster-DC gleich, ob das Fenster gerade von einem anderen Programm auf derselben Anzeige verdeckt ist und
+// sein Zeichnen dort beschnitten wurde.
+class Selbstbild {
+public:
+    explicit Selbstbild(HWND fenster);
+    ~Selbstbild();
+    Selbstbild(const Selbstbild&) = delete;
+    Selbstbild& operator=(const Selbstbild&) = delete;
+    COLORREF Pixel(int x, int y) const { return ::GetPixel(m_Dc, x, y); }
+
+private:
+    HDC m_Dc;
+    HBITMAP m_Bild;
+    HGDIOBJ m_Alt;
+};
 
 } // namespace kvtest

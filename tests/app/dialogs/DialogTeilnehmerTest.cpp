@@ -30,13 +30,12 @@ Flaeche Lies(HWND liste) {
     RECT c{}, zeile{};
     ::GetClientRect(liste, &c);
     ::SendMessageW(liste, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&zeile));
-    HDC dc = ::GetDC(liste);
-    f.hinterEintrag = ::GetPixel(dc, zeile.right - 4, (zeile.top + zeile.bottom) / 2);
-    f.leer = ::GetPixel(dc, c.right / 2, c.bottom - 4);
+    const kvtest::Selbstbild bild(liste);
+    f.hinterEintrag = bild.Pixel(zeile.right - 4, (zeile.top + zeile.bottom) / 2);
+    f.leer = bild.Pixel(c.right / 2, c.bottom - 4);
     for (int x = zeile.left; x < zeile.left + 60; ++x)
         for (int y = zeile.top; y < zeile.bottom; ++y)
-            if (GetRValue(::GetPixel(dc, x, y)) < 80) ++f.dunkle;
-    ::ReleaseDC(liste, dc);
+            if (GetRValue(bild.Pixel(x, y)) < 80) ++f.dunkle;
     return f;
 }
 

@@ -199,12 +199,13 @@ TEST_F(TabellenDialogeTest, FarbfelderUndBild) {
         HWND farben = GetDlgItem(d, IDC_TP_FARBLISTE);
         RECT zeile{};
         SendMessageW(farben, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&zeile));
-        mitte = kvtest::GezeichnetesPixel(farben, (zeile.left + zeile.right) / 2, (zeile.top + zeile.bottom) / 2);
-        rand = kvtest::GezeichnetesPixel(farben, (zeile.left + zeile.right) / 2, zeile.top);
+        const kvtest::Selbstbild liste(farben);
+        mitte = liste.Pixel((zeile.left + zeile.right) / 2, (zeile.top + zeile.bottom) / 2);
+        rand = liste.Pixel((zeile.left + zeile.right) / 2, zeile.top);
         HWND knopfFenster = GetDlgItem(d, IDC_TP_FARBE);
         RECT k{};
         GetClientRect(knopfFenster, &k);
-        knopf = kvtest::GezeichnetesPixel(knopfFenster, k.right / 2, k.bottom / 2);
+        knopf = kvtest::Selbstbild(knopfFenster).Pixel(k.right / 2, k.bottom / 2);
         oben = (GetWindowLongW(d, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
         kvtest::SpeichereBildschirmPng(d, kvtest::BildDatei(L"DialogTabellenplatz.png"));
         PostMessageW(d, WM_CLOSE, 0, 0);
