@@ -308,11 +308,19 @@ LRESULT CALLBACK OhneAktivierung(int code, WPARAM wp, LPARAM lp) {
 // nicht modaler Dialog, der ohne Aktivierung erscheint, bleibt unbeantwortet offen.
 TEST_F(KvDialogTest, TestsFuehrenModaleDialogeAuchOhneAktivierung) {
     kvtest::LeereDialoge();
-    HWND besitzer = ::CreateWindowExW(0, L"STATIC", L"Besitzer", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr,
-                                      nullptr, nullptr, nullptr);
+    // Haken und Besitzer enden mit dem Fall, auch wenn eine Zusicherung ihn vorher verlässt.
+    struct Aufbau {
+        HWND besitzer = ::CreateWindowExW(0, L"STATIC", L"Besitzer", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                                          nullptr, nullptr, nullptr);
+        HHOOK sperre = ::SetWindowsHookExW(WH_CBT, OhneAktivierung, nullptr, ::GetCurrentThreadId());
+        ~Aufbau() {
+            if (sperre) ::UnhookWindowsHookEx(sperre);
+            if (besitzer) ::DestroyWindow(besitzer);
+        }
+    } aufbau;
+    const HWND besitzer = aufbau.besitzer;
     ASSERT_TRUE(besitzer);
-    HHOOK sperre = ::SetWindowsHookExW(WH_CBT, OhneAktivierung, nullptr, ::GetCurrentThreadId());
-    ASSERT_TRUE(sperre);
+    ASSERT_TRUE(aufbau.sperre);
 
     ProbeDialog modal;
     bool warAktiv = true;
@@ -335,8 +343,6 @@ TEST_F(KvDialogTest, TestsFuehrenModaleDialogeAuchOhneAktivierung) {
     EXPECT_TRUE(::IsWindowVisible(offen));
 
     offen.DestroyWindow();
-    ::UnhookWindowsHookEx(sperre);
-    ::DestroyWindow(besitzer);
 }
 
 // Eine Vorlage im Speicher bindet auf Wunsch ein anderes Objekt an den Dialog.
