@@ -5,5 +5,6 @@
 # Aufruf: bash bench/dateizeit.sh
 set -euo pipefail
 source "$(dirname "$0")/../scripts/env.sh"
+kv_feste_adressen "$@"
 kv_messumgebung
 bash "$ROOT/tests/scripts/mit_openliga_server.sh" "$ROOT/bench/DateiMessung.server.json" DateiMessung.exe | tr -d '\r'

@@ -6,6 +6,7 @@
 # Aufruf: bash bench/startzeit.sh [LAEUFE]
 set -euo pipefail
 source "$(dirname "$0")/../scripts/env.sh"
+kv_feste_adressen "$@"
 laeufe=${1:-9}
 kv_messumgebung
 # Ein Lauf vorab, damit beide mit warmem Dateicache starten.

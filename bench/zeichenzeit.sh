@@ -7,5 +7,6 @@
 set -euo pipefail
 hier=$(cd "$(dirname "$0")" && pwd)
 source "$hier/../scripts/env.sh"
+kv_feste_adressen "$@"
 kv_messumgebung
 bash "$hier/../tests/scripts/mit_openliga_server.sh" "$hier/zeichenzeit.server.json" ZeichenMessung.exe | tr -d '\r'

@@ -22,6 +22,19 @@ if [ -z "${KV_REALDATA:-}" ]; then
 fi
 export KV_REALDATA
 
+# Debians Wine kommt ohne Vorlader (wine64-preloader), der die festen Adressen der Windows-Seite freihält. Der Lader
+# liegt fest bei 0x7d000000, sein Heap aber bei zufälliger Lage irgendwo im Gigabyte darüber; trifft er die
+# gemeinsamen Benutzerdaten bei 0x7ffe0000 (gemessen etwa jeder 7000. Start), endet Wine vor dem ersten Befehl des
+# Programms mit 1 ("failed to map the shared user data", eine Meldung, die WINEDEBUG=-all verschluckt). Ohne
+# Zufallslage beginnt der Heap direkt hinter dem Lader. Ein Einstiegsskript ruft gleich nach env.sh
+# kv_feste_adressen "$@" auf: es startet sich einmal neu unter setarch -R, und jeder Prozess darunter erbt das.
+kv_feste_adressen() {
+    [ -n "${KV_FESTE_ADRESSEN:-}" ] && return 0
+    export KV_FESTE_ADRESSEN=1
+    setarch "$(uname -m)" -R true 2>/dev/null || return 0
+    exec setarch "$(uname -m)" -R "$BASH" "$0" "$@"
+}
+
 # Baut mit ccache (scripts/setup.sh installiert ihn) im Zwischenlager: ein weiterer Klon übersetzt nur, was sich
 # geändert hat. Pfade unter dem Checkout zählen relativ, so treffen Klone in anderen Ordnern denselben Eintrag;
 # die Vorköpfe verlangen die Nachsicht pch_defines und time_macros.

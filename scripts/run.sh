@@ -5,6 +5,7 @@
 # build/screenshot.png.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
+kv_feste_adressen "$@"
 bash "$ROOT/scripts/setup.sh"
 kv_build
 kv_eigenes_praefix run

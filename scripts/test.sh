@@ -4,6 +4,7 @@
 # Laufs nach tests/testkosten.txt (ctest startet danach die teuren Tests zuerst, auch in einem frischen Klon).
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
+kv_feste_adressen "$@"
 kv_uhr_start=$(date +%s)
 kv_phasen=""
 kv_phase() { local jetzt; jetzt=$(date +%s); kv_phasen="$kv_phasen$1 $((jetzt - kv_phase_start)) s, "; kv_phase_start=$jetzt; }
@@ -22,7 +23,8 @@ kv_grenze() {
 }
 echo "Umgebung: $(nproc) Kerne, $(awk '/MemTotal/ { printf "%d MiB", $2 / 1024 }' /proc/meminfo)," \
      "ulimit -n $(ulimit -n) -u $(ulimit -u), cgroup pids $(kv_grenze pids pids.max pids.max)" \
-     "memory $(kv_grenze memory memory.limit_in_bytes memory.max), Eingabe $(readlink /proc/$$/fd/0 2>/dev/null || echo geschlossen)"
+     "memory $(kv_grenze memory memory.limit_in_bytes memory.max), Eingabe $(readlink /proc/$$/fd/0 2>/dev/null || echo geschlossen)," \
+     "Adressen $( (( 16#$(cat /proc/$$/personality) & 0x40000 )) && echo fest || echo zufällig) (kv_feste_adressen)"
 
 bash "$ROOT/scripts/setup.sh"
 kv_phase Einrichten
