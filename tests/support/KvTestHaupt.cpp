@@ -24,7 +24,8 @@ void BeschreibeFenster(const char* rolle, HWND hwnd) {
     DWORD prozess = 0;
     if (hwnd) {
         ::GetClassNameW(hwnd, klasse, 64);
-        ::GetWindowTextW(hwnd, titel, 128);
+        // Ohne WM_GETTEXT: der Thread des Fensters ist der, der hängt.
+        ::InternalGetWindowText(hwnd, titel, 128);
         ::GetWindowThreadProcessId(hwnd, &prozess);
     }
     std::fprintf(stderr, "  %s %p %s \"%s\"%s%s%s\n", rolle, static_cast<void*>(hwnd), kvtest::Utf8(klasse).c_str(),

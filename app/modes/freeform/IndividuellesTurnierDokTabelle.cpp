@@ -48,13 +48,10 @@ private:
         using is_transparent = void;
         size_t operator()(std::wstring_view s) const noexcept { return std::hash<std::wstring_view>{}(s); }
     };
-    // Ohne jedes Leerzeichen wie teilnehmername::OhneLeerzeichen.
     std::wstring_view Form(const KvStringW& name) const {
         const wchar_t* roh = name.getData() ? name.getData() : L"";
         if (m_Vergleich == Genau) return roh;
-        m_Puffer.clear();
-        for (; *roh; ++roh)
-            if (*roh != L' ') m_Puffer.push_back(*roh);
+        teilnehmername::OhneLeerzeichen(roh, m_Puffer);
         return m_Puffer;
     }
     Vergleich m_Vergleich;

@@ -54,6 +54,12 @@ KvStringW OhneLeerzeichen(const wchar_t* name) {
     return s;
 }
 
+void OhneLeerzeichen(const wchar_t* name, std::wstring& ziel) {
+    ziel.clear();
+    for (const wchar_t* z = name; z && *z; ++z)
+        if (*z != L' ') ziel.push_back(*z);
+}
+
 KvStringW Beschnitten(const wchar_t* name) {
     KvStringW s(name);
     s.Trim(L" ");

@@ -12,6 +12,8 @@
 #include <objidl.h>
 #include <gdiplus.h>
 
+#include <string>
+
 // Bedeutung der Zähler in den Fußball- und Satzarten (Jeder gegen Jeden, Gruppen, Ligaphase, Individuell).
 enum TabellenZaehler : int {
     TzSpiele = 0,
@@ -96,6 +98,8 @@ struct Tabellenreihe {
 namespace teilnehmername {
 
 KvStringW OhneLeerzeichen(const wchar_t* name);
+// Dasselbe in ziel, ohne neuen Text: für Suchen, die eine Rechnung tausendfach braucht.
+void OhneLeerzeichen(const wchar_t* name, std::wstring& ziel);
 KvStringW Beschnitten(const wchar_t* name);
 bool GleicherName(const KvStringW& a, const KvStringW& b);
 // Trägt t den Namen (beide an den Enden beschnitten verglichen)? Ohne Teilnehmer oder mit leerem Namen false.

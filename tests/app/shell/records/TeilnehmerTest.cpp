@@ -148,3 +148,16 @@ TEST(Tabellenreihe, FarbbalkenDesBesonderenPlatzes) {
     }
     kvtest::SpeichereBitmapPng(bild.Bitmap(), L"Tabellenreihe_Farbbalken.png");
 }
+
+// Die Form ohne Leerzeichen in einen Puffer ist dieselbe wie die als Text; was vorher im Puffer stand, zählt nicht.
+TEST(Teilnehmername, OhneLeerzeichenInDenPuffer) {
+    for (const wchar_t* name : {L"", L" ", L"Adler", L"  FC  Nord ", L"Füchse\tSüd"}) {
+        SCOPED_TRACE(kvtest::Utf8(name));
+        std::wstring puffer = L"vorher";
+        teilnehmername::OhneLeerzeichen(name, puffer);
+        EXPECT_EQ(puffer, kvtest::Text(teilnehmername::OhneLeerzeichen(name)));
+    }
+    std::wstring puffer = L"vorher";
+    teilnehmername::OhneLeerzeichen(nullptr, puffer);
+    EXPECT_TRUE(puffer.empty());
+}
