@@ -139,11 +139,13 @@ public:
     // Das Logo eines Teams (liste leer, icon -1: keines).
     bool SetzeLogo(Teilnehmer* team, const KvStringW& liste, int icon);
 
-    // Was das Programm selbst zwischen den Werten des Plans hält: Teams der Spiele aus der Teamliste, Tore
-    // nicht negativ, ein fertiges Spiel läuft nicht, die nie gesetzten Werte stehen auf 0 (eine Datei, die das bricht, ist beschädigt), und die Zähler jedes
-    // Teams passen zueinander (Spiele aus Siegen, Remis und Niederlagen, Differenz aus den Toren, Punkte 3
-    // und 1) und zu seinen Spielen (die zählt der Leser für das ganze Feld neu).
+    // Was eine Datei des Plans halten darf (eine Datei, die das bricht, ist beschädigt): Teams der Spiele aus
+    // der Teamliste, die nie gesetzten Werte auf 0, nichts, was Dateibruch nennt; dazu passen die Zähler
+    // jedes Teams zueinander (Spiele aus Siegen, Remis und Niederlagen, Differenz aus den Toren, Punkte 3 und
+    // 1) und zu seinen Spielen (die zählt der Leser für das ganze Feld neu).
     bool IstStimmig() const;
+    // Was eine Eingabe heute nicht annähme (der erste Grund als Stelle); leer, wenn der Plan innerhalb liegt.
+    KvStringW GetEingabebruch() const { return Eingabebruch(m_Spieltage.get(), m_AnzahlSpieltage); }
 
     // ---- Tabellen
     // Rechnet die Zähler der Teams aus den fertigen Spielen neu und baut die sortierten Zeilen: gruppe true
@@ -181,9 +183,12 @@ private:
     // Aufbau und Regeln: was der Leser annimmt und der Schreiber schreibt.
     static bool IstLesbar(const Teilnehmer* teams, int anzahlTeams, const OldbSpieltag* tage, int anzahlTage,
                           int aktuell);
-    // Die Regeln, die Aufbau und Abgleich einhalten: kein Team auf beiden Seiten, Stände 0 bis 999. Die
-    // erste Verletzung als Stelle, leer wenn keine.
-    static KvStringW Regelbruch(const OldbSpieltag* tage, int anzahlTage);
+    // Die zwei Linien der Art. Eine Eingabe (Dialog, Import, Abgleich, Planprüfung) nimmt nur, was
+    // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
+    // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei Dateibruch.
+    // Die erste Verletzung als Stelle ("Spieltag 2, Partie 1: ..."), leer wenn keine.
+    static KvStringW Eingabebruch(const OldbSpieltag* tage, int anzahlTage); // so streng wie die Eingaben
+    static KvStringW Dateibruch(const OldbSpieltag* tage, int anzahlTage);   // nur, was kein Weg schreibt
     // Öffnen holt danach gleich den Abgleich; geändert ist der Plan nur, wenn der etwas nachholte.
     void NachDemOeffnen() override;
     void OrdneTabelle(int gruppe);

@@ -50,7 +50,7 @@ int OpenligaDok::OnSpeichernDokument(const wchar_t* pfad) {
 bool OpenligaDok::SchreibeDatei(KvDateiStream& a) const {
     // Was der Leser abwiese, wird nicht geschrieben.
     if (!IstLesbar(m_Teams.get(), m_AnzahlTeams, m_Spieltage.get(), m_AnzahlSpieltage, m_AktuellerSpieltag)) {
-        const KvStringW grund = Regelbruch(m_Spieltage.get(), m_AnzahlSpieltage);
+        const KvStringW grund = Dateibruch(m_Spieltage.get(), m_AnzahlSpieltage);
         return SpeichernVerweigert(grund.getCount() ? grund : KvStringW(L"der Plan passt nicht zu seinen Zahlen"));
     }
     bool ok = SchreibeText(a, DateiKennung) && SchreibeText(a, DateiVersion);
@@ -155,16 +155,17 @@ bool OpenligaDok::IstLesbar(const Teilnehmer* teams, int anzahlTeams, const Oldb
             const RndHRPartie& p = partien[k];
             // Losentscheid und Entscheidung setzt der Ergebnisdialog, auch über ein Ergebnis des Abgleichs:
             // beides liest sich.
-            if (p.Heim < -1 || p.Heim >= anzahlTeams || p.Gast < -1 || p.Gast >= anzahlTeams ||
-                p.ToreHeim < 0 || p.ToreGast < 0 || p.ZusatzHeim != 0 ||
+            if (p.Heim < -1 || p.Heim >= anzahlTeams || p.Gast < -1 || p.Gast >= anzahlTeams || p.ZusatzHeim != 0 ||
                 p.ZusatzGast != 0)
                 return false;
         }
     }
-    return Regelbruch(tage, anzahlTage).getCount() == 0;
+    return Dateibruch(tage, anzahlTage).getCount() == 0;
 }
 
-KvStringW OpenligaDok::Regelbruch(const OldbSpieltag* tage, int anzahlTage) {
+// Wie Aufbau, Abgleich und Ergebnisdialog es halten: kein Team auf beiden Seiten, Stände 0 bis 999, kein
+// Spiel zugleich fertig und laufend.
+KvStringW OpenligaDok::Eingabebruch(const OldbSpieltag* tage, int anzahlTage) {
     for (int s = 0; tage && s < anzahlTage; ++s) {
         const KvArray<RndHRPartie>& partien = tage[s].Partien;
         for (long long k = 0; k < partien.GetAnzahlElemente(); ++k) {
@@ -174,6 +175,27 @@ KvStringW OpenligaDok::Regelbruch(const OldbSpieltag* tage, int anzahlTage) {
                                                                 : KvStringW(L"");
             if (!grund.getCount()) grund = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
             if (!grund.getCount()) grund = eingaberegeln::FertigUndLaeuft(p.Fertig, p.Laeuft);
+            if (grund.getCount()) return eingaberegeln::Stelle(L"Spieltag", s + 1, static_cast<int>(k) + 1, grund);
+        }
+    }
+    return KvStringW(L"");
+}
+
+// Zwischen den Linien: was ein Weg des Programms schreibt, eine Eingabe aber nicht annähme. Je Zeile der
+// Stand | der Weg, der ihn schreibt | wie der Leser ihn nimmt. Bereinigt wird nichts; die Tabellen zählen es,
+// wie das Programm es zählt.
+// - Stand außerhalb 0 bis 999, auch negativ | Ergebnisdialog ("+" ohne Obergrenze, Felder ohne
+//   Längengrenze, ein eingefügtes Vorzeichen), Aufbau und Abgleich (die Zahlen des Dienstes) | wie er steht,
+//   zählt als Zahl
+// - ein Team auf beiden Seiten | Aufbau aus OpenligaDB (ein Spiel X - X des Dienstes) | wie es steht, zählt
+//   für das Team als Heim und als Gast
+// Kein Weg setzt ein fertiges Spiel auf "läuft": der Ergebnisdialog, die Laufmarken und der Abgleich nehmen
+// die Laufmarke eines fertigen Spiels weg.
+KvStringW OpenligaDok::Dateibruch(const OldbSpieltag* tage, int anzahlTage) {
+    for (int s = 0; tage && s < anzahlTage; ++s) {
+        const KvArray<RndHRPartie>& partien = tage[s].Partien;
+        for (long long k = 0; k < partien.GetAnzahlElemente(); ++k) {
+            const KvStringW grund = eingaberegeln::FertigUndLaeuft(partien[k].Fertig, partien[k].Laeuft);
             if (grund.getCount()) return eingaberegeln::Stelle(L"Spieltag", s + 1, static_cast<int>(k) + 1, grund);
         }
     }

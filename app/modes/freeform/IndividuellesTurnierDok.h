@@ -131,7 +131,7 @@ public:
     const KvStringW& GetLigaPfad() const { return m_D.LigaPfad; }
     int GetAktiveRunde() const { return m_D.AktRunde; }
     // Die Runde, die die Ansichten zeigen: die aktive, solange es sie gibt, sonst die erste. Die aktive bleibt
-    // dabei stehen, auch wenn es gerade keine Runden gibt.
+    // dabei stehen (auch -1), auch wenn es gerade keine Runden gibt.
     int GetGezeigteRunde() const;
     SIZE GetTabellenGroesse() const { return SIZE{m_D.TabellenBreite, m_D.TabellenHoehe}; }
     SIZE GetRundenGroesse() const { return SIZE{m_D.RundenBreite, m_D.RundenHoehe}; }
@@ -254,11 +254,11 @@ public:
         KvArray<Trefferliste> Tore{20};
     };
 
-    // Was das Programm selbst zwischen den Werten hält: bekannte Modi und Anzahlen (eine Datei, die das
-    // bricht, ist beschädigt). Eine Zeile, deren Name keinen oder denselben Teilnehmer wie eine andere nennt,
-    // und eine aktive Runde hinter den Runden sind Stände wie jeder andere (umbenannt, Runden gelöscht): die
-    // Ansicht zeigt dann die erste Runde, die Zähler zählt der Leser neu.
+    // Was eine Datei halten darf (Dateibruch und die Anzahlen): eine Datei, die das bricht, ist beschädigt.
+    // Stände, die nur ein anderer Weg als die Eingaben schreibt (die Liste bei Dateibruch), gehören dazu.
     bool IstStimmig() const { return IstStimmig(m_D); }
+    // Was eine Eingabe heute nicht annähme (der erste Grund als Stelle); leer, wenn der Plan innerhalb liegt.
+    KvStringW GetEingabebruch() const { return Eingabebruch(m_D); }
 
     // ---- Eingabe in den Ansichten (IndividuellesTurnierDokEingabe.cpp). Runde und Spiel in den Runden der
     // geltenden Art, jeder Index geprüft; false, wenn nichts geändert wurde.
@@ -381,8 +381,11 @@ private:
     static DateiLeser::Ergebnis Lese(DateiLeser& l, Daten& d);
     static bool IstStimmig(const Daten& d);
     static bool IstLesbar(const Daten& d);
-    // Das erste Spiel mit einem Stand außerhalb 0 bis 999 als Stelle ("Runde 2, Partie 1: ..."); leer ohne.
-    static KvStringW Regelbruch(const Daten& d);
+    // Die zwei Linien der Art. Eine Eingabe (Dialog, Import, Abgleich, Planprüfung) nimmt nur, was
+    // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
+    // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei Dateibruch.
+    static KvStringW Eingabebruch(const Daten& d); // so streng wie die Eingaben: Stände 0 bis 999
+    static KvStringW Dateibruch(const Daten& d);   // nur, was kein Weg schreibt
     // Ordnen über eine gegebene Teilnehmerliste (das Dokument oder Kopien).
     void OrdneFussball(std::vector<IndividuelleTabelle>& tabellen, std::vector<Teilnehmer>& tln,
                        const Namen& namen) const;

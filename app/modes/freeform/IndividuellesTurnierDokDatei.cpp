@@ -2,8 +2,8 @@
 // "Version 1.0.0.0" hat die vier Overtime- und Penaltypunkte noch nicht, sie bleiben 0.
 //
 // Der Leser glaubt keiner Zahl der Datei: Listen haben Obergrenzen und müssen in den Rest der Datei passen,
-// und eine Datei, die früher endet oder danach weitergeht, ist beschädigt. Was das Programm selbst schreibt
-// (Zeilen ohne oder mit doppeltem Teilnehmer, eine aktive Runde hinter den Runden), öffnet es wieder.
+// und eine Datei, die früher endet oder danach weitergeht, ist beschädigt. Was irgendein Weg des Programms
+// schreibt, öffnet er wieder (die Liste bei Dateibruch), auch was eine Eingabe nicht annähme.
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
@@ -52,7 +52,7 @@ void LeseSpiel(DateiLeser& l, RndPartie& p) {
         p.Platz3Spiel;
     LeseAnstoss(l, p.Anstoss);
     l >> p.Rechteck >> p.ToreHeim >> p.ToreGast >> p.Heim >> p.Gast >> p.BildRechteck1 >> p.BildRechteck2;
-    if (l.Ok() && !turnierdatei::LeseTore(l, p.Treffer)) l.SetFehler();
+    if (l.Ok() && !turnierdatei::LeseTore(l, p.Treffer, true)) l.SetFehler();
 }
 
 void SchreibeSpiel(KvDateiStream& a, const EHPartie& p, bool& ok) {
@@ -73,7 +73,7 @@ void LeseSpiel(DateiLeser& l, EHPartie& p) {
     for (int& w : p.Drittel)
         l >> w;
     l >> p.BildRechteck1 >> p.BildRechteck2;
-    if (l.Ok() && !turnierdatei::LeseTore(l, p.Treffer)) l.SetFehler();
+    if (l.Ok() && !turnierdatei::LeseTore(l, p.Treffer, true)) l.SetFehler();
 }
 
 template <class Runde> void SchreibeRunden(KvDateiStream& a, const std::vector<Runde>& runden, bool& ok) {
@@ -111,9 +111,8 @@ int IndividuellesTurnierDok::OnSpeichernDokument(const wchar_t* pfad) {
 bool IndividuellesTurnierDok::Schreibe(KvDateiStream& a) const {
     const Daten& d = m_D;
     if (!IstLesbar(d)) {
-        const KvStringW grund = Regelbruch(d);
-        return SpeichernVerweigert(grund.getCount() ? grund
-                                                    : KvStringW(L"Modus, Tabellenart oder Runde ungültig"));
+        const KvStringW grund = Dateibruch(d);
+        return SpeichernVerweigert(grund.getCount() ? grund : KvStringW(L"zu viele Teilnehmer oder Tabellen"));
     }
     bool ok = SchreibeText(a, Kennung) && SchreibeText(a, Versionen[0]);
     a << d.Folge << d.Modus << d.PunkteSieg << d.PunkteRemis << d.TabellenModus << d.AktRunde << d.TabellenBreite
@@ -203,12 +202,12 @@ DateiLeser::Ergebnis IndividuellesTurnierDok::Lese(DateiLeser& l, Daten& d) {
 }
 
 bool IndividuellesTurnierDok::IstLesbar(const Daten& d) {
-    if (d.Modus != Modus || d.TabellenModus < 0 || d.TabellenModus > 3 || d.Folge < 0 || d.AktRunde < 0) return false;
     return d.Tln.size() <= static_cast<size_t>(MaxTeilnehmer) &&
-           d.Tabellen.size() <= static_cast<size_t>(MaxTabellen) && Regelbruch(d).getCount() == 0;
+           d.Tabellen.size() <= static_cast<size_t>(MaxTabellen) && Dateibruch(d).getCount() == 0;
 }
 
-KvStringW IndividuellesTurnierDok::Regelbruch(const Daten& d) {
+// Die Eingaben nehmen nur Stände von 0 bis 999 (Dialoge, Import, Plan und Abgleich aus OpenligaDB).
+KvStringW IndividuellesTurnierDok::Eingabebruch(const Daten& d) {
     const auto erstes = [](const wchar_t* name, const auto& runden) {
         for (size_t r = 0; r < runden.size(); ++r)
             for (size_t m = 0; m < runden[r].Partien.size(); ++m) {
@@ -221,6 +220,38 @@ KvStringW IndividuellesTurnierDok::Regelbruch(const Daten& d) {
     };
     const KvStringW grund = erstes(L"Runde", d.Runden);
     return grund.getCount() ? grund : erstes(L"Eishockeyrunde", d.EHRunden);
+}
+
+// Zwischen den Linien: was ein Weg des Programms schreibt, eine Eingabe aber nicht annähme. Je Zeile der
+// Stand | der Weg, der ihn schreibt | wie der Leser ihn nimmt. Bereinigt wird nichts; die Tabellen zählen es,
+// wie das Programm es zählt.
+// - Stand außerhalb 0 bis 999, auch negativ | Ergebnisdialog ("+" ohne Obergrenze, Felder ohne
+//   Längengrenze, im Eishockey die Drittel), Ergebnisimport (die Zahlen samt Vorzeichen), Plan und Abgleich
+//   aus OpenligaDB | wie er steht, zählt als Zahl
+// - Zwischenstand eines Tors außerhalb von ±999 | Tordialog (fünf Stellen), Ergebnisimport | wie er steht
+// - aktive Runde -1 | "weiter" ohne Runde der geltenden Art | wie sie steht; gezeigt wird die erste Runde
+// - derselbe Name auf beiden Seiten eines Spiels | Namenswahl im Spiel bei gleichnamigen Teilnehmern, Plan
+//   aus OpenligaDB (ein Spiel X - X des Dienstes) | wie er steht, zählt für den Teilnehmer Heim und Gast
+// - zwei Teilnehmer und Zeilen eines Namens, auch nur in Groß und Klein verschieden | Umbenennen auf einen
+//   vergebenen Namen | wie sie stehen; Spiele und Zeilen meinen den ersten
+// - Runde oder Tabelle ohne Namen, zwei gleichen Namens | Umbenennen über ihren Knopf | wie sie stehen
+// - Teilnehmername mit Leerzeichen an den Enden | "Neu anlegen" nimmt den getippten Namen ungekürzt | wie
+//   er steht
+// - Spiel, das im Tabellenmodus 3 in den Tabellen zählt | Plan aus OpenligaDB (die Vorgabe seiner Runde) |
+//   wie es steht; im Modus 3 zählt nichts
+// Kein Weg schreibt einen anderen Modus als 17, einen Tabellenmodus außerhalb 0 bis 3, eine negative
+// Platzierungsfolge oder eine aktive Runde unter -1.
+KvStringW IndividuellesTurnierDok::Dateibruch(const Daten& d) {
+    KvStringW grund;
+    if (d.Modus != Modus)
+        grund.Format(L"Modus %d ist kein individueller Plan", d.Modus);
+    else if (d.TabellenModus < 0 || d.TabellenModus > 3)
+        grund.Format(L"Tabellenmodus %d gibt es nicht", d.TabellenModus);
+    else if (d.Folge < 0)
+        grund.Format(L"Platzierungsfolge %d gibt es nicht", d.Folge);
+    else if (d.AktRunde < -1)
+        grund.Format(L"aktive Runde %d gibt es nicht", d.AktRunde);
+    return grund;
 }
 
 bool IndividuellesTurnierDok::IstStimmig(const Daten& d) {

@@ -130,7 +130,8 @@ void IndividuellesTurnierDok::ZeigeRunde(int runde) {
 }
 
 int IndividuellesTurnierDok::GetGezeigteRunde() const {
-    return m_D.AktRunde < GetAnzahlAktuelleRunden() ? m_D.AktRunde : 0;
+    // -1 ("weiter" ohne Runden) und eine Runde hinter den Runden zeigen die erste.
+    return m_D.AktRunde >= 0 && m_D.AktRunde < GetAnzahlAktuelleRunden() ? m_D.AktRunde : 0;
 }
 
 bool IndividuellesTurnierDok::SetzeTabellenplaetze(const KvArray<TabPtzLegende>& neueListe) {

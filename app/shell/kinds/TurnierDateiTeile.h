@@ -40,7 +40,9 @@ void SchreibeTeilnehmer(KvDateiStream& a, const Teilnehmer& t, bool& ok);
 void LeseTeilnehmer(DateiLeser& l, Teilnehmer& t);
 
 // Hängen an; false nur, wenn der Speicher fehlte (ein Lesefehler macht den Leser ungültig).
-bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore);
+// jederStand: ein Zwischenstand jeder Größe, wie Tordialog (fünf Stellen) und Importe ihn schreiben; sonst
+// ist einer über drei Ziffern ein Lesefehler.
+bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore, bool jederStand = false);
 bool LeseLegende(DateiLeser& l, KvArray<TabPtzLegende>& legende);
 int LeseFarbe(DateiLeser& l);
 // Liest den Anstoß in ein leeres tm (die übrigen Felder 0).

@@ -371,7 +371,8 @@ TEST_F(OpenligaDokTest, BeschaedigteDateienDerGanzenPruefung) {
         << "Öffnen fragt nur nach offenen Spielen bis heute";
 }
 
-// Was das Programm selbst nie schreibt, öffnet es nicht; was aus den Spielen folgt, zählt es neu.
+// Was kein Weg des Programms schreibt (ein fertiges Spiel, das läuft), öffnet es nicht; was aus den Spielen
+// folgt, zählt es neu.
 TEST_F(OpenligaDokTest, UnstimmigeDateienWerdenAbgelehnt) {
     struct Fall {
         const char* name;
@@ -379,13 +380,6 @@ TEST_F(OpenligaDokTest, UnstimmigeDateienWerdenAbgelehnt) {
     };
     const Fall faelle[] = {
         {"fertig und laufend", [](PlanDatei& p) { p.tage[0][0].laeuft = true; }},
-        {"negative Tore", [](PlanDatei& p) { p.tage[1][1].toreGast = -1; }},
-        {"Tore über 999", [](PlanDatei& p) { p.tage[1][1].toreHeim = 1000; }},
-        {"ein Team auf beiden Seiten, fertig", [](PlanDatei& p) { p.tage[0][0].gast = p.tage[0][0].heim; }},
-        {"ein Team auf beiden Seiten, offen",
-         [](PlanDatei& p) { p.tage[0].push_back({2, 2, 0, 0, false}); }},
-        {"ein Team auf beiden Seiten, laufend",
-         [](PlanDatei& p) { p.tage[0].push_back({1, 1, 0, 0, false, false, true}); }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -463,9 +457,6 @@ TEST_F(OpenligaDokTest, SchreiberNenntDieStelle) {
         const wchar_t* grund;
     };
     const Fall faelle[] = {
-        {"ein Team auf beiden Seiten", [](RndHRPartie& p) { p.Gast = p.Heim; },
-         L"Spieltag 2, Partie 2: dieselbe Mannschaft"},
-        {"Tore über 999", [](RndHRPartie& p) { p.ToreGast = 1000; }, L"Spieltag 2, Partie 2: der Stand"},
         {"fertig und laufend",
          [](RndHRPartie& p) {
              p.Fertig = true;
@@ -856,6 +847,60 @@ TEST_F(OpenligaDokTest, WasDasProgrammSchreibtOeffnetSich) {
     ASSERT_EQ(wieder.OnSpeichernDokument(zweite.c_str()), 1);
     wieder.OnCloseDokument();
     EXPECT_EQ(kvtest::LeseDatei(erste), kvtest::LeseDatei(zweite));
+}
+
+// Was andere Wege als die Eingaben des Programms schreiben, öffnet sich, zählt, wie die Tabellen es zählen,
+// und speichert sich zweimal gleich: ein Stand über drei Ziffern ("+" des Ergebnisdialogs, Zahlen des
+// Dienstes), ein negativer (ein eingefügtes Vorzeichen im Ergebnisdialog), ein Team auf beiden Seiten (ein
+// Spiel X - X des Dienstes im Aufbau). Die Eingaben nähmen keinen davon.
+TEST_F(OpenligaDokTest, WasAndereWegeSchreibenOeffnetSich) {
+    struct Fall {
+        const char* name;
+        void (*verbiege)(PlanDatei& plan);
+        std::vector<std::wstring> feld; // "Platz Name Punkte"
+        int team, spiele, toreFuer, toreGegen;
+    };
+    // Der kleine Plan: A-B 2:1, C-D 0:0, B-C 1:3 (Elfmeter), D-A offen; der Fall ändert oder ergänzt und
+    // lässt kein Spiel offen (so holt das Öffnen nichts beim Dienst).
+    const Fall faelle[] = {
+        {"Stand über drei Ziffern", [](PlanDatei& p) { p.tage[1][1] = {3, 0, 1000, 0, true}; },
+         {L"1 D 4", L"2 C 4", L"3 A 3", L"4 B 0"}, 3, 2, 1000, 0},
+        {"negativer Stand", [](PlanDatei& p) { p.tage[1][1] = {3, 0, -5, 1, true}; },
+         {L"1 A 6", L"2 C 4", L"3 D 1", L"4 B 0"}, 3, 2, -5, 1},
+        {"ein Team auf beiden Seiten",
+         [](PlanDatei& p) {
+             p.tage[0].push_back({2, 2, 1, 0, true});
+             p.tage[1][1].fertig = true;
+         },
+         {L"1 C 7", L"2 A 4", L"3 D 2", L"4 B 0"}, 2, 4, 4, 2},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        PlanDatei plan = KleinerPlan();
+        f.verbiege(plan);
+        const std::wstring erste = ordner.Datei(L"erste.kvt"), zweite = ordner.Datei(L"zweite.kvt");
+        {
+            OpenligaDok dok(&umgebung);
+            umgebung.Meldungen.clear();
+            ASSERT_TRUE(Oeffne(dok, plan.Bytes())) << kvtest::Utf8(umgebung.Titel());
+            EXPECT_TRUE(umgebung.Meldungen.empty());
+            EXPECT_TRUE(dok.IstStimmig());
+            EXPECT_NE(dok.GetEingabebruch().getCount(), 0) << "keine Eingabe nähme den Stand";
+            EXPECT_EQ(Tabelle(dok, false), f.feld);
+            const int* z = dok.GetTeam(f.team)->Zaehler;
+            EXPECT_EQ(z[TzSpiele], f.spiele);
+            EXPECT_EQ(z[TzToreFuer], f.toreFuer);
+            EXPECT_EQ(z[TzToreGegen], f.toreGegen);
+            ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1) << kvtest::Utf8(dok.GetSpeicherGrund().getData());
+            dok.OnCloseDokument();
+        }
+        OpenligaDok wieder(&umgebung);
+        ASSERT_EQ(wieder.OnOpenDokument(erste.c_str()), 1);
+        EXPECT_EQ(Tabelle(wieder, false), f.feld);
+        ASSERT_EQ(wieder.OnSpeichernDokument(zweite.c_str()), 1);
+        wieder.OnCloseDokument();
+        EXPECT_EQ(kvtest::LeseDatei(erste), kvtest::LeseDatei(zweite));
+    }
 }
 
 // Der Ergebnisdialog nimmt drei Ziffern: ein Stand darüber wird gemeldet und ändert nichts; der Losentscheid

@@ -7,9 +7,11 @@
 #include "app/shell/records/Trefferliste.h"
 #include "tests/support/KvLeinwand.h"
 #include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvZeichnung.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -267,5 +269,60 @@ TEST(IndividuellBild, TabellenBild) {
         if (modus == 0) {
             EXPECT_TRUE(kvtest::SpeichereBitmapPng(bild.Bitmap(), kvtest::BildDatei(L"IndividuellTabellen.png")));
         }
+    }
+}
+
+// Zähler aus Ständen, die keine Eingabe nähme (vierstellig, negativ, riesig), schreibt jede Tabelle in die
+// Zelle ihrer Spalte, beschnitten: rechts neben der letzten Spalte bleibt das Band, wie es war.
+TEST(IndividuellBild, GrosseZahlenBleibenInIhrerSpalte) {
+    kvtest::GdiPlus gdiplus;
+    struct Fall {
+        int modus;
+        int ende; // rechter Rand der letzten Spalte
+    };
+    for (const Fall& f : {Fall{0, 620}, Fall{2, 835}}) {
+        SCOPED_TRACE(f.modus);
+        std::vector<Teilnehmer> tln(1);
+        tln[0].Name = L"Adler";
+        for (int z = 0; z < Teilnehmer::AnzahlZaehler; ++z) tln[0].Zaehler[z] = z % 2 ? -1000 : 2147483647;
+        IndividuelleTabelle nord;
+        nord.Name = L"Nord";
+        InvidTabellenreihe r;
+        r.Name = L"Adler";
+        nord.Reihen.push_back(r);
+        individuellbild::TabellenInhalt inhalt;
+        inhalt.Modus = f.modus;
+        inhalt.Einheit = L"T";
+        inhalt.Tabellen = {&nord};
+        inhalt.TeilnehmerVon = [&](const KvStringW& name) -> const Teilnehmer* {
+            return tln[0].Name == name ? &tln[0] : nullptr;
+        };
+        const int breite = f.ende + 80;
+        const std::vector<KvStringW> werte = individuellbild::Werte(f.modus, tln[0]);
+        {
+            kvtest::Leinwand bild(breite, 120);
+            kvtest::Zeichnung z;
+            Gdiplus::Graphics g(bild.Dc());
+            individuellbild::ZeichneTabellen(g, inhalt, 0, 0, breite, 120, breite);
+            float x = individuellbild::SpaltenAnfang;
+            const std::vector<individuellbild::Spalte> spalten = individuellbild::Spalten(f.modus, inhalt.Einheit);
+            for (size_t c = 0; c < spalten.size(); ++c) {
+                const Gdiplus::RectF zelle(x, 65, static_cast<float>(spalten[c].Breite), 48);
+                const std::vector<kvtest::Gezeichnet> drin = z.TexteIn(zelle);
+                EXPECT_TRUE(std::any_of(drin.begin(), drin.end(), [&](const kvtest::Gezeichnet& t) {
+                    return t.text == kvtest::Text(werte[c]) && t.rahmen.Equals(zelle);
+                })) << c << "\n" << z.Liste();
+                x += static_cast<float>(spalten[c].Breite);
+            }
+        }
+        // Ohne mitlesende Zeichnung schreibt der schnelle Weg (GDI): auch er beschneidet an der Zelle.
+        kvtest::Leinwand bild(breite, 120);
+        {
+            Gdiplus::Graphics g(bild.Dc());
+            individuellbild::ZeichneTabellen(g, inhalt, 0, 0, breite, 120, breite);
+        }
+        const COLORREF hell = RGB(0xBE, 0xBE, 0xBE);
+        for (int y = 66; y < 112; ++y)
+            for (int x = f.ende + 1; x < breite; ++x) ASSERT_EQ(bild.Pixel(x, y), hell) << x << "," << y;
     }
 }

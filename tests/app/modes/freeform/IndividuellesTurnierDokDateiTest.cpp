@@ -13,7 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -550,42 +553,212 @@ TEST(IndividuellesTurnierDokDatei, BeschaedigteDateienWerdenAbgelehnt) {
     EXPECT_EQ(bilanz.Angenommen, bilanz.Stimmig);
 }
 
-// Dateien, die kein Schreiber so schrieb (der Stand von Adler - Bären gepatcht), in beiden Modi: ein Stand
-// außerhalb 0 bis 999 ist beschädigt; der Schreiber nennt Runde und Partie eines solchen Stands.
-TEST(IndividuellesTurnierDokDatei, StandAusserhalbDerGrenzen) {
-    for (int modus : {0, 1}) {
-        SCOPED_TRACE(modus);
+namespace {
+
+// Ersetzt jedes Vorkommen von alt in daten durch neu; wie oft.
+int ErsetzeAlle(std::vector<unsigned char>& daten, const std::vector<unsigned char>& alt,
+                const std::vector<unsigned char>& neu) {
+    int n = 0;
+    for (auto stelle = std::search(daten.begin(), daten.end(), alt.begin(), alt.end()); stelle != daten.end();
+         stelle = std::search(stelle, daten.end(), alt.begin(), alt.end())) {
+        const auto weiter = stelle - daten.begin() + static_cast<std::ptrdiff_t>(neu.size());
+        daten.insert(daten.erase(stelle, stelle + static_cast<std::ptrdiff_t>(alt.size())), neu.begin(), neu.end());
+        stelle = daten.begin() + weiter;
+        ++n;
+    }
+    return n;
+}
+
+std::vector<unsigned char> Texte(std::initializer_list<const wchar_t*> texte) {
+    kvtest::ArchivBytes a;
+    for (const wchar_t* t : texte) a.S(t);
+    return a.b;
+}
+
+} // namespace
+
+// Was andere Wege als die Eingaben des Programms schreiben (jede Datei außerhalb des Schreibers gepatcht):
+// sie öffnet ohne Meldung, zählt, wie die Tabellen es zählen, speichert, öffnet wieder gleich und speichert
+// dieselben Bytes; wo nichts Abgeleitetes sich ändert, schon beim ersten Speichern die gepatchten. Ein Stand
+// außerhalb 0 bis 999 liegt jenseits dessen, was eine Eingabe nähme.
+TEST(IndividuellesTurnierDokDatei, WasAndereWegeSchreibenOeffnetSich) {
+    using kvtest::ArchivBytes;
+    const size_t zahlen = kvtest::DateiText(L"Individuell").size() + kvtest::DateiText(L"Version 1.0.0.1").size();
+    const std::vector<unsigned char> gold = GoldeneDatei();
+    struct Fall {
+        const char* was;
+        int modus; // Grundlage: Fuelle in diesem Modus; -1 die goldene Datei
+        std::function<bool(std::vector<unsigned char>&)> patch;
+        bool jenseitsDerEingaben; // Eingabebruch nennt den Stand
+        bool gleicheBytes;        // das erste Speichern schreibt die gepatchte Datei zurück
+        std::function<void(const IndividuellesTurnierDok&)> pruefe;
+    };
+    const auto stand = [](int heim, int gast) {
+        return [heim, gast](std::vector<unsigned char>& d) {
+            return kvtest::ErsetzeEinmal(d, ArchivBytes().I(2).I(1).S(L"Adler").S(L"Bären").b,
+                                         ArchivBytes().I(heim).I(gast).S(L"Adler").S(L"Bären").b);
+        };
+    };
+    const auto zaehler = [](const IndividuellesTurnierDok& dok, const wchar_t* name, int z) {
+        const Teilnehmer* t = dok.FindeTeilnehmer(name);
+        return t ? t->Zaehler[z] : -12345;
+    };
+    const Fall faelle[] = {
+        {"Stand über drei Ziffern (\"+\" im Ergebnisdialog)", 0, stand(1000, 0), true, false,
+         [&](const IndividuellesTurnierDok& d) {
+             EXPECT_EQ(zaehler(d, L"Adler", TzToreFuer), 1000);
+             EXPECT_EQ(zaehler(d, L"Adler", TzPunkte), 3);
+             EXPECT_EQ(Text(d.GetTabelle(0)->Reihen[0].Name), L"Adler");
+         }},
+        {"negativer Stand (Ergebnisimport)", 0, stand(-5, 1), true, false,
+         [&](const IndividuellesTurnierDok& d) {
+             EXPECT_EQ(zaehler(d, L"Adler", TzToreFuer), -5);
+             EXPECT_EQ(zaehler(d, L"Adler", TzDifferenz), -6);
+             EXPECT_EQ(zaehler(d, L"Bären", TzPunkte), 3);
+             EXPECT_EQ(Text(d.GetTabelle(0)->Reihen[0].Name), L"Bären");
+         }},
+        {"Stand über drei Ziffern im Eishockey (Drittel ohne Grenze)", 1, stand(1000, 1), true, false,
+         [&](const IndividuellesTurnierDok& d) {
+             EXPECT_EQ(zaehler(d, L"Adler", EzToreFuer), 1000);
+             EXPECT_EQ(zaehler(d, L"Bären", EzToreGegen), 1000);
+             EXPECT_EQ(zaehler(d, L"Adler", EzSpiele), 1);
+         }},
+        {"Zwischenstand über drei Ziffern (Tordialog)", 0,
+         [](std::vector<unsigned char>& d) {
+             return kvtest::ErsetzeEinmal(d, ArchivBytes().S(L"Müller").S(L"12").I(1).I(1).I(0).b,
+                                          ArchivBytes().S(L"Müller").S(L"12").I(1).I(10000).I(0).b);
+         },
+         false, true,
+         [](const IndividuellesTurnierDok& d) { EXPECT_EQ((*d.GetTore(0, 0))[0].StandHeim, 10000); }},
+        {"aktive Runde -1 (\"weiter\" ohne Runde)", 0,
+         [&](std::vector<unsigned char>& d) {
+             kvtest::SetzeWert(d, zahlen + 20, -1);
+             return true;
+         },
+         false, true,
+         [](const IndividuellesTurnierDok& d) {
+             EXPECT_EQ(d.GetAktiveRunde(), -1);
+             EXPECT_EQ(d.GetGezeigteRunde(), 0);
+         }},
+        {"derselbe Name auf beiden Seiten", 0,
+         [](std::vector<unsigned char>& d) {
+             return kvtest::ErsetzeEinmal(d, Texte({L"Adler", L"Bären"}), Texte({L"Adler", L"Adler"}));
+         },
+         false, false,
+         [&](const IndividuellesTurnierDok& d) {
+             EXPECT_EQ(zaehler(d, L"Adler", TzSpiele), 2);
+             EXPECT_EQ(zaehler(d, L"Adler", TzToreFuer), 3);
+             EXPECT_EQ(zaehler(d, L"Adler", TzPunkte), 3);
+             EXPECT_EQ(zaehler(d, L"Bären", TzSpiele), 0);
+         }},
+        {"zwei Teilnehmer eines Namens (umbenannt auf einen vergebenen)", 0,
+         [](std::vector<unsigned char>& d) { return ErsetzeAlle(d, Texte({L"Bären"}), Texte({L"Adler"})) == 3; },
+         false, false,
+         [&](const IndividuellesTurnierDok& d) {
+             ASSERT_EQ(d.GetAnzahlTeilnehmer(), 3);
+             EXPECT_EQ(Text(d.GetTeilnehmer(1)->Name), L"Adler");
+             EXPECT_EQ(d.GetTeilnehmer(0)->Zaehler[TzSpiele], 2) << "der erste zählt Heim und Gast";
+             EXPECT_EQ(d.GetTeilnehmer(1)->Zaehler[TzSpiele], 0);
+         }},
+        {"zwei Teilnehmer, nur in Groß und Klein verschieden", 0,
+         [](std::vector<unsigned char>& d) { return ErsetzeAlle(d, Texte({L"Bären"}), Texte({L"adler"})) == 3; },
+         false, false,
+         [&](const IndividuellesTurnierDok& d) {
+             EXPECT_EQ(zaehler(d, L"Adler", TzPunkte), 3);
+             EXPECT_EQ(zaehler(d, L"adler", TzSpiele), 1);
+         }},
+        {"Tabelle zweimal benannt, Runde ohne Namen (Umbenennen über den Knopf)", 0,
+         [](std::vector<unsigned char>& d) {
+             return kvtest::ErsetzeEinmal(d, Texte({L"Süd"}), Texte({L"Nord"})) &&
+                    kvtest::ErsetzeEinmal(d, Texte({L"Erste"}), Texte({L""}));
+         },
+         false, true,
+         [](const IndividuellesTurnierDok& d) {
+             EXPECT_EQ(Text(d.GetTabelle(1)->Name), L"Nord");
+             EXPECT_EQ(Text(d.GetRunde(0)->Name), L"");
+         }},
+        {"Name mit Leerzeichen an den Enden (\"Neu anlegen\")", 0,
+         [](std::vector<unsigned char>& d) {
+             return ErsetzeAlle(d, Texte({L"Cobras"}), Texte({L" Cobras "})) == 3;
+         },
+         false, true,
+         [](const IndividuellesTurnierDok& d) {
+             EXPECT_NE(d.FindeTeilnehmer(L" Cobras "), nullptr);
+             EXPECT_EQ(Text(d.GetTabelle(1)->Reihen[0].Name), L" Cobras ");
+         }},
+        {"Spiele, die im Modus 3 zählen (Plan aus OpenligaDB)", -1,
+         [&](std::vector<unsigned char>& d) {
+             kvtest::SetzeWert(d, zahlen + 16, 3);
+             return true;
+         },
+         false, false,
+         [&](const IndividuellesTurnierDok& d) {
+             EXPECT_TRUE(d.GetPartie(0, 0)->InTabelle);
+             EXPECT_EQ(zaehler(d, L"Adler", TzPunkte), 0) << "im Modus 3 zählt nichts";
+             EXPECT_EQ(d.GetTabelle(1)->Reihen[1].Platz, 2) << "Zeilen und Plätze, wie sie stehen";
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
         kvtest::TempOrdner ordner;
         kvtest::TestUmgebung u;
-        const std::wstring pfad = ordner.Datei(L"stand.kvt");
+        std::vector<unsigned char> daten = gold;
+        if (f.modus >= 0) {
+            IndividuellesTurnierDok dok(&u);
+            Fuelle(dok, f.modus, ordner);
+            ASSERT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"grund.kvt").c_str()), 1);
+            dok.OnCloseDokument();
+            daten = kvtest::LeseDatei(ordner.Datei(L"grund.kvt"));
+        }
+        ASSERT_TRUE(f.patch(daten));
+        const std::wstring pfad = ordner.Datei(L"fremd.kvt"), erste = ordner.Datei(L"erste.kvt"),
+                           zweite = ordner.Datei(L"zweite.kvt");
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, daten.data(), daten.size()));
+        std::string abdruck;
         {
             IndividuellesTurnierDok dok(&u);
-            Fuelle(dok, modus, ordner);
-            ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
-            // Das Dokument gibt seine Spiele nur lesend heraus; so kommt ein Stand hinein, den keine Eingabe
-            // anlegt.
-            int& tore = modus == 0 ? const_cast<RndPartie*>(dok.GetPartie(0, 1))->ToreGast
-                                   : const_cast<EHPartie*>(dok.GetEHPartie(0, 1))->ToreGast;
-            tore = 1000;
-            EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"nie.kvt").c_str()), 0);
-            EXPECT_EQ(Text(dok.GetSpeicherGrund()),
-                      modus == 0 ? L"Runde 1, Partie 2: der Stand 0:1000 liegt außerhalb von 0 bis 999"
-                                 : L"Eishockeyrunde 1, Partie 2: der Stand 0:1000 liegt außerhalb von 0 bis 999");
-            EXPECT_EQ(GetFileAttributesW(ordner.Datei(L"nie.kvt").c_str()), INVALID_FILE_ATTRIBUTES);
-        }
-        const std::vector<unsigned char> gut = kvtest::LeseDatei(pfad);
-        using kvtest::ArchivBytes;
-        const std::vector<unsigned char> alt = ArchivBytes().I(2).I(1).S(L"Adler").S(L"Bären").b;
-        for (const auto& [heim, gast] : {std::pair{1000, 1}, std::pair{2, -1}}) {
-            std::vector<unsigned char> daten = gut;
-            const std::vector<unsigned char> neu = ArchivBytes().I(heim).I(gast).S(L"Adler").S(L"Bären").b;
-            ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, alt, neu));
-            ASSERT_TRUE(kvtest::SchreibeDatei(pfad, daten.data(), daten.size()));
-            IndividuellesTurnierDok dok(&u);
             u.Meldungen.clear();
-            EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0) << heim << ':' << gast;
-            EXPECT_EQ(u.Titel(), L"Datei beschädigt");
-            EXPECT_EQ(dok.GetAnzahlTeilnehmer(), 0) << "nichts halb geöffnet";
+            ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
+            EXPECT_TRUE(u.Meldungen.empty());
+            EXPECT_TRUE(dok.IstStimmig());
+            EXPECT_EQ(dok.GetEingabebruch().getCount() != 0, f.jenseitsDerEingaben);
+            f.pruefe(dok);
+            abdruck = Abdruck(dok);
+            ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1) << kvtest::Utf8(Text(dok.GetSpeicherGrund()));
+            dok.OnCloseDokument();
         }
+        if (f.gleicheBytes) EXPECT_TRUE(kvtest::LeseDatei(erste) == daten);
+        IndividuellesTurnierDok wieder(&u);
+        ASSERT_EQ(wieder.OnOpenDokument(erste.c_str()), 1);
+        f.pruefe(wieder);
+        EXPECT_EQ(Abdruck(wieder), abdruck);
+        ASSERT_EQ(wieder.OnSpeichernDokument(zweite.c_str()), 1);
+        wieder.OnCloseDokument();
+        EXPECT_TRUE(kvtest::LeseDatei(zweite) == kvtest::LeseDatei(erste));
+    }
+}
+
+// Was kein Weg schreibt, ist beschädigt: ein anderer Modus, ein Tabellenmodus außerhalb 0 bis 3, eine
+// negative Platzierungsfolge, eine aktive Runde unter -1; nichts wird halb geöffnet.
+TEST(IndividuellesTurnierDokDatei, WasKeinWegSchreibtIstBeschaedigt) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const size_t zahlen = kvtest::DateiText(L"Individuell").size() + kvtest::DateiText(L"Version 1.0.0.1").size();
+    const std::vector<unsigned char> gold = GoldeneDatei();
+    const struct {
+        size_t stelle;
+        int wert;
+    } faelle[] = {{zahlen + 4, 18}, {zahlen + 16, 4}, {zahlen + 16, -1}, {zahlen, -1}, {zahlen + 20, -2}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.stelle - zahlen) + ": " + std::to_string(f.wert));
+        std::vector<unsigned char> daten = gold;
+        kvtest::SetzeWert(daten, f.stelle, f.wert);
+        const std::wstring pfad = ordner.Datei(L"kaputt.kvt");
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, daten.data(), daten.size()));
+        IndividuellesTurnierDok dok(&u);
+        u.Meldungen.clear();
+        EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0);
+        EXPECT_EQ(u.Titel(), L"Datei beschädigt");
+        EXPECT_EQ(dok.GetAnzahlTeilnehmer(), 0) << "nichts halb geöffnet";
     }
 }
