@@ -15,8 +15,6 @@ void OpenligaDok::LoescheDaten() {
     SchliesseDatei();
     m_Spieltage.reset();
     m_Teams.reset();
-    m_Tabelle.reset();
-    m_TabellenZeilen = 0;
     m_AnzahlSpieltage = 0;
     m_AnzahlTeams = 0;
     m_AnsichtHoehe = 0;

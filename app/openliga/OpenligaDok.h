@@ -1,7 +1,7 @@
 // OpenligaDok: eine ganze Ligasaison von OpenligaDB als Dokument: die Teams der Liga, alle Spieltage mit
 // Anstoß, Ergebnis und Toren, und ihr Live-Abgleich. Der Rahmen baut es nach "Liga wählen" mit
 // ErstelleVonOpenliga, die Planansicht zeigt es, Tabellen rechnet es selbst (Gruppe: ein Spieltag,
-// Feld: alle).
+// Feld: alle), jedem Tabellenfenster nach dessen eigenem Bereich.
 //
 // Heim und Gast der Spiele sind Indizes in die Teams (-1: der Name des Dienstes ist keines der Teams).
 // Die Datei (".kvt", erste Kennung "OpenligaDB") hält Teams, Spieltage und Ergebnisse, aber keine Tore;
@@ -28,6 +28,7 @@
 #include <cstddef>
 #include <ctime>
 #include <memory>
+#include <vector>
 
 class DialogTurnierOpenliga;
 
@@ -36,6 +37,22 @@ struct OldbSpieltag {
     KvStringW Name;
     KvArray<RndHRPartie> Partien{20};
     int GruppenOrderId = 0; // 0, bis der Spieltag geholt wurde
+};
+
+// Eine Tabelle des Plans, wie ein Tabellenfenster sie hält: der Bereich, den sie nennt, und für ihn
+// gerechnet die Teams (Kopien mit den Zählern nur dieses Bereichs) und ihre Zeilen, die in Teams zeigen.
+// Darum lässt sie sich nur weitergeben, nicht kopieren.
+struct OpenligaTabelle {
+    int Spieltag = -1; // die Gruppe dieses Spieltags; -1 das ganze Feld
+    std::vector<Teilnehmer> Teams;
+    std::vector<Tabellenreihe> Reihen;
+
+    OpenligaTabelle() = default;
+    explicit OpenligaTabelle(int spieltag) : Spieltag(spieltag) {}
+    OpenligaTabelle(OpenligaTabelle&&) = default;
+    OpenligaTabelle& operator=(OpenligaTabelle&&) = default;
+    OpenligaTabelle(const OpenligaTabelle&) = delete;
+    OpenligaTabelle& operator=(const OpenligaTabelle&) = delete;
 };
 
 class OpenligaDok : public TurnierDokument, public SpielTore<RndHRPartie*> {
@@ -148,15 +165,13 @@ public:
     KvStringW GetEingabebruch() const { return Eingabebruch(m_Spieltage.get(), m_AnzahlSpieltage); }
 
     // ---- Tabellen
-    // Rechnet die Zähler der Teams aus den fertigen Spielen neu und baut die sortierten Zeilen: gruppe true
-    // nur der aktuelle Spieltag, sonst das ganze Feld. Ohne Teams, Spieltage oder gültigen aktuellen
-    // Spieltag (Gruppe) gibt es keine Zeilen. Solange der Plan die Zeilen hält, rechnet jede Änderung diese
-    // Tabelle neu (ZaehleNeu); ohne Zeilen die Zähler des ganzen Felds.
-    void BerechneTabelle(bool gruppe);
-    Tabellenreihe* GetTabelle() { return m_Tabelle.get(); }
-    int GetTabellenZeilen() const { return m_TabellenZeilen; }
-    // Gibt die Zeilen ab (an ein Tabellenfenster); der Plan hat danach keine.
-    std::unique_ptr<Tabellenreihe[]> UebergibTabelle(int& zeilen);
+    // Rechnet t für seinen Bereich neu: die Zähler nur aus den fertigen Spielen des Bereichs (eine Gruppe
+    // ist ein Spieltag), die Zeilen (Gruppe: wer an dem Tag spielt, in der Folge seines ersten Auftritts;
+    // Feld: alle Teams) geordnet und nummeriert. Die Teams des Plans bleiben, wie sie sind. false und keine
+    // Zeilen ohne Teams oder Spieltage, für einen Spieltag außerhalb und eine Gruppe ohne Team.
+    bool RechneTabelle(OpenligaTabelle& t) const;
+    // "Tabelle anzeigen": die Gruppe des aktuellen Spieltags oder das ganze Feld, gerechnet.
+    OpenligaTabelle BerechneTabelle(bool gruppe) const;
 
 private:
     KvArray<Trefferliste>* Torliste(RndHRPartie* partie) override;
@@ -172,14 +187,19 @@ private:
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override {
         return LeseInFrisches(nullptr, [&](std::nullptr_t) { return LeseDatei(leser); }, [](std::nullptr_t) {});
     }
-    // Die eine Rechnung (OpenligaDokTabelle.cpp): die gehaltenen Zeilen oder die Zähler des Felds.
+    // Die eine Rechnung (OpenligaDokTabelle.cpp): die Zähler der Teams, für das ganze Feld.
+    //
+    // Daten (gespeichert, geschrieben wie gelesen, geändert nur von ihrer Operation): Teams mit Namen, Logo
+    // und Folge, Spieltage mit ihren Spielen (Ergebnis, Marken, Anstoß, Tore), der aktuelle Spieltag, Titel,
+    // Ligapfad, Größe der Ansicht; und jedes Tabellenfensters eigener Bereich (Gruppe eines Spieltags oder
+    // Feld). Abgeleitet: die Zähler der Teams (das Feld, so auch in der Datei) und jede Tabelle eines
+    // Fensters (Zähler ihres Bereichs, Folge, Plätze), nach jeder Änderung neu; nichts davon schreibt eine
+    // Rechnung in die Daten zurück.
     void ZaehleNeu() override;
-    // Zähler und Zeilen der Tabelle von m_TabellenSpieltag (-1: das Feld), geordnet.
-    void RechneTabelle();
     // Die Zähler der Teams aus den fertigen Spielen der Spieltage von bis vor bis.
-    void ZaehleSpiele(int von, int bis);
-    // Dasselbe in eine Kopie der Teams (Zähler des ganzen Felds), für die Datei.
     static void ZaehleSpiele(Teilnehmer* teams, int anzahlTeams, const OldbSpieltag* tage, int von, int bis);
+    // Ordnet und nummeriert die Zeilen von t über t.Teams nach der Folge der Liga.
+    void OrdneTabelle(OpenligaTabelle& t) const;
     // Aufbau und Regeln: was der Leser annimmt und der Schreiber schreibt.
     static bool IstLesbar(const Teilnehmer* teams, int anzahlTeams, const OldbSpieltag* tage, int anzahlTage,
                           int aktuell);
@@ -191,15 +211,11 @@ private:
     static KvStringW Dateibruch(const OldbSpieltag* tage, int anzahlTage);   // nur, was kein Weg schreibt
     // Öffnen holt danach gleich den Abgleich; geändert ist der Plan nur, wenn der etwas nachholte.
     void NachDemOeffnen() override;
-    void OrdneTabelle(int gruppe);
     bool SchreibeDatei(KvDateiStream& archiv) const;
 
     KvStringW m_LigaPfad;
     std::unique_ptr<OldbSpieltag[]> m_Spieltage;
     std::unique_ptr<Teilnehmer[]> m_Teams;
-    std::unique_ptr<Tabellenreihe[]> m_Tabelle;
-    int m_TabellenZeilen = 0;
-    int m_TabellenSpieltag = -1; // der Spieltag der Gruppe, deren Zeilen der Plan hält; -1: das Feld
     KvStringW m_Titel;
     int m_AnzahlSpieltage = 0;
     int m_AnzahlTeams = 0;

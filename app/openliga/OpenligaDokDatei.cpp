@@ -56,8 +56,7 @@ bool OpenligaDok::SchreibeDatei(KvDateiStream& a) const {
     bool ok = SchreibeText(a, DateiKennung) && SchreibeText(a, DateiVersion);
     a << m_AktuellerSpieltag << m_AnzahlSpieltage << m_AnzahlTeams << m_AnsichtBreite << m_AnsichtHoehe;
     ok = SchreibeText(a, m_LigaPfad) && SchreibeText(a, m_Titel) && ok;
-    // In die Datei kommen die Zähler des ganzen Felds, wie der Leser sie neu zählt, nicht die der zuletzt
-    // gezeigten Tabelle (ein Spieltag oder vor dem letzten Ergebnis).
+    // In die Datei kommen die Zähler des ganzen Felds, wie der Leser sie neu zählt.
     std::vector<Teilnehmer> feld(m_Teams.get(), m_Teams.get() + m_AnzahlTeams);
     ZaehleSpiele(feld.data(), m_AnzahlTeams, m_Spieltage.get(), 0, m_AnzahlSpieltage);
     for (const Teilnehmer& t : feld) {
@@ -125,8 +124,6 @@ DateiLeser::Ergebnis OpenligaDok::LeseDatei(DateiLeser& l) {
     if (!l.Ok() || l.Rest() != 0 || !IstLesbar(neueTeams.get(), teams, neueTage.get(), spieltage, aktuell))
         return DateiLeser::Beschaedigt;
 
-    m_Tabelle.reset();
-    m_TabellenZeilen = 0;
     m_Teams = std::move(neueTeams);
     m_Spieltage = std::move(neueTage);
     m_AnzahlTeams = teams;

@@ -2,23 +2,20 @@
 // Folge der Liga (platzierungsfolgen::Liga): Punkte, Tordifferenz, Tore, Auswärtstore, Siege,
 // Auswärtssiege, die Punkte, Differenzen und Tore der Gegner und zuletzt der Name. Plätze teilen sich nur
 // Teams, die in den ersten sechs Schlüsseln gleich sind. Jede Rechnung beginnt bei null und ordnet von der
-// Teamliste aus: die Tabelle hängt nur an den Ergebnissen.
+// Teamliste aus: die Tabelle hängt nur an den Ergebnissen. Eine Tabelle für ein Fenster rechnet in eigenen
+// Kopien der Teams; die Teams des Plans tragen immer die Zähler des ganzen Felds.
 #include "app/openliga/OpenligaDok.h"
 
 #include "app/shell/standings/Platzierungsfolgen.h"
 
-#include <new>
 #include <utility>
 #include <vector>
 
-// Zählt ein fertiges Spiel in die Zähler beider Teams (Sieg 3, Remis 1 Punkt).
+// Zählt ein fertiges Spiel in die Zähler beider Teams (Sieg 3, Remis 1 Punkt). Steht ein Team auf beiden
+// Seiten, zählt es für beide.
 static void ZaehleSpiel(Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast) {
     heim.BucheErgebnis(toreHeim, toreGast, 3, 1);
     gast.BucheErgebnis(toreGast, toreHeim, 3, 1);
-}
-
-void OpenligaDok::ZaehleSpiele(int von, int bis) {
-    ZaehleSpiele(m_Teams.get(), m_AnzahlTeams, m_Spieltage.get(), von, bis);
 }
 
 void OpenligaDok::ZaehleSpiele(Teilnehmer* teams, int anzahlTeams, const OldbSpieltag* tage, int von, int bis) {
@@ -37,66 +34,55 @@ void OpenligaDok::ZaehleSpiele(Teilnehmer* teams, int anzahlTeams, const OldbSpi
 }
 
 void OpenligaDok::ZaehleNeu() {
-    // Hält der Plan noch Zeilen, rechnet er die Tabelle, zu der sie gehören; sonst die Zähler des Felds.
-    if (m_Tabelle)
-        RechneTabelle();
-    else
-        ZaehleSpiele(0, m_AnzahlSpieltage);
+    ZaehleSpiele(m_Teams.get(), m_AnzahlTeams, m_Spieltage.get(), 0, m_AnzahlSpieltage);
 }
 
-void OpenligaDok::BerechneTabelle(bool gruppe) {
-    m_Tabelle.reset();
-    m_TabellenZeilen = 0;
-    m_TabellenSpieltag = gruppe ? m_AktuellerSpieltag : -1;
-    if (m_AnzahlTeams == 0 || m_AnzahlSpieltage == 0) return;
-    if (gruppe && (m_AktuellerSpieltag < 0 || m_AktuellerSpieltag >= m_AnzahlSpieltage)) return;
-    RechneTabelle();
-    SetAenderungsStatus(1);
+OpenligaTabelle OpenligaDok::BerechneTabelle(bool gruppe) const {
+    OpenligaTabelle t(gruppe ? m_AktuellerSpieltag : -1);
+    RechneTabelle(t);
+    return t;
 }
 
-void OpenligaDok::RechneTabelle() {
-    const int gruppe = m_TabellenSpieltag;
-    m_Tabelle.reset();
-    m_TabellenZeilen = 0;
-    if (gruppe >= m_AnzahlSpieltage) return;
+bool OpenligaDok::RechneTabelle(OpenligaTabelle& t) const {
+    const int gruppe = t.Spieltag;
+    t.Reihen.clear();
+    t.Teams.assign(m_Teams.get(), m_Teams.get() + m_AnzahlTeams);
+    if (m_AnzahlTeams == 0 || m_AnzahlSpieltage == 0 || gruppe < -1 || gruppe >= m_AnzahlSpieltage) return false;
     if (gruppe >= 0)
-        ZaehleSpiele(gruppe, gruppe + 1);
+        ZaehleSpiele(t.Teams.data(), m_AnzahlTeams, m_Spieltage.get(), gruppe, gruppe + 1);
     else
-        ZaehleSpiele(0, m_AnzahlSpieltage);
+        ZaehleSpiele(t.Teams.data(), m_AnzahlTeams, m_Spieltage.get(), 0, m_AnzahlSpieltage);
 
     std::vector<int> teams;
     if (gruppe >= 0) {
         const KvArray<RndHRPartie>& partien = m_Spieltage[gruppe].Partien;
         for (long long k = 0; k < partien.GetAnzahlElemente(); ++k) {
-            for (int t : {partien[k].Heim, partien[k].Gast}) {
-                if (!GetTeam(t)) continue;
+            for (int i : {partien[k].Heim, partien[k].Gast}) {
+                if (!GetTeam(i)) continue;
                 bool schonDa = false;
-                for (int u : teams) schonDa = schonDa || u == t;
-                if (!schonDa) teams.push_back(t);
+                for (int u : teams) schonDa = schonDa || u == i;
+                if (!schonDa) teams.push_back(i);
             }
         }
     } else {
         for (int i = 0; i < m_AnzahlTeams; ++i) teams.push_back(i);
     }
-    if (teams.empty()) return;
+    if (teams.empty()) return false;
 
-    std::unique_ptr<Tabellenreihe[]> reihen(new (std::nothrow) Tabellenreihe[teams.size()]);
-    if (!reihen) return;
+    t.Reihen.resize(teams.size());
     for (size_t i = 0; i < teams.size(); ++i) {
-        reihen[i].Tln = &m_Teams[teams[i]];
-        reihen[i].Platz = static_cast<int>(i) + 1;
-        reihen[i].Flag = false;
-        reihen[i].Farbe = -1;
+        t.Reihen[i].Tln = &t.Teams[static_cast<size_t>(teams[i])];
+        t.Reihen[i].Platz = static_cast<int>(i) + 1;
     }
-    m_Tabelle = std::move(reihen);
-    m_TabellenZeilen = static_cast<int>(teams.size());
-    OrdneTabelle(gruppe);
+    OrdneTabelle(t);
+    return true;
 }
 
-// Ordnet die Zeilen nach der Folge der Liga; gruppe ist der Spieltag der Gruppe oder -1 für das Feld.
-void OpenligaDok::OrdneTabelle(int gruppe) {
-    const int n = m_TabellenZeilen;
-    if (!m_Tabelle || n <= 0) return;
+// Ordnet die Zeilen nach der Folge der Liga, in der Gruppe eines Spieltags oder im ganzen Feld.
+void OpenligaDok::OrdneTabelle(OpenligaTabelle& t) const {
+    const int n = static_cast<int>(t.Reihen.size());
+    const int gruppe = t.Spieltag;
+    if (n <= 0) return;
 
     // Auswärtstore und Auswärtssiege zählen über alle fertigen Spiele des ganzen Plans.
     std::vector<rangfolge::Spiel> fertig;
@@ -108,43 +94,36 @@ void OpenligaDok::OrdneTabelle(int gruppe) {
                 fertig.push_back({p.Heim, p.Gast, p.ToreHeim, p.ToreGast});
         }
     }
-    // Die Stärke der Gegner: in der Gruppe jedes Spiel des Spieltags, im Feld je Spieltag das erste Spiel
-    // des Teams, fertig oder nicht.
+    // Die Stärke der Gegner (ihre Zähler aus derselben Rechnung): in der Gruppe jedes Spiel des Spieltags,
+    // im Feld je Spieltag das erste Spiel des Teams, fertig oder nicht.
     using platzierungsfolgen::LigaSpalten;
     std::vector<long long> werte(static_cast<size_t>(m_AnzahlTeams) * LigaSpalten, 0);
-    auto zaehleGegner = [&](int t, const RndHRPartie& p) {
+    auto zaehleGegner = [&](int i, const RndHRPartie& p) {
         if (!GetTeam(p.Heim) || !GetTeam(p.Gast)) return;
-        const int* z = m_Teams[p.Heim == t ? p.Gast : p.Heim].Zaehler;
-        long long* w = &werte[static_cast<size_t>(t) * LigaSpalten];
+        const int* z = t.Teams[static_cast<size_t>(p.Heim == i ? p.Gast : p.Heim)].Zaehler;
+        long long* w = &werte[static_cast<size_t>(i) * LigaSpalten];
         w[platzierungsfolgen::GegnerPunkte] += z[TzPunkte];
         w[platzierungsfolgen::GegnerDifferenz] += z[TzDifferenz];
         w[platzierungsfolgen::GegnerTore] += z[TzToreFuer];
     };
-    for (int r = 0; r < n; ++r) {
-        const int t = static_cast<int>(m_Tabelle[r].Tln - m_Teams.get());
-        for (int tag = gruppe >= 0 ? gruppe : 0; tag < (gruppe >= 0 ? gruppe + 1 : m_AnzahlSpieltage);
-             ++tag) {
+    for (const Tabellenreihe& r : t.Reihen) {
+        const int i = static_cast<int>(r.Tln - t.Teams.data());
+        for (int tag = gruppe >= 0 ? gruppe : 0; tag < (gruppe >= 0 ? gruppe + 1 : m_AnzahlSpieltage); ++tag) {
             const KvArray<RndHRPartie>& partien = m_Spieltage[tag].Partien;
             for (long long k = 0; k < partien.GetAnzahlElemente(); ++k) {
-                if (partien[k].Heim != t && partien[k].Gast != t) continue;
-                zaehleGegner(t, partien[k]);
+                if (partien[k].Heim != i && partien[k].Gast != i) continue;
+                zaehleGegner(i, partien[k]);
                 if (gruppe < 0) break;
             }
         }
     }
 
     rangfolge::Grundlage grundlage;
-    grundlage.feld = m_Teams.get();
+    grundlage.feld = t.Teams.data();
     grundlage.anzahl = m_AnzahlTeams;
     grundlage.spiele = fertig;
     grundlage.maxDuelle = 0;
     grundlage.werte = werte;
     grundlage.spalten = LigaSpalten;
-    rangfolge::Ordne(m_Tabelle.get(), n, platzierungsfolgen::Liga, grundlage);
-}
-
-std::unique_ptr<Tabellenreihe[]> OpenligaDok::UebergibTabelle(int& zeilen) {
-    zeilen = m_TabellenZeilen;
-    m_TabellenZeilen = 0;
-    return std::move(m_Tabelle);
+    rangfolge::Ordne(t.Reihen.data(), n, platzierungsfolgen::Liga, grundlage);
 }

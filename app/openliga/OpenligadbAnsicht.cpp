@@ -112,19 +112,14 @@ long long OpenligadbAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     return 1;
 }
 
-// Das Dokument meldet eine Änderung: den aktuellen Spieltag neu auslegen und zeigen; neue Logos zeigen
-// auch die offenen Tabellenfenster.
+// Das Dokument meldet eine Änderung: den aktuellen Spieltag neu auslegen und zeigen. Die offenen
+// Tabellenfenster beobachten den Plan selbst.
 void OpenligadbAnsicht::DokumentGeaendert(unsigned was) {
     OpenligaDok* dok = GetOpenliga();
     if (!dok || !m_hWnd || !::IsWindow(m_hWnd)) return;
     if (m_SpieltagWahl && m_SpieltagWahl.GetCurSel() != dok->GetAktuellerSpieltag())
         m_SpieltagWahl.SetCurSel(dok->GetAktuellerSpieltag());
     Aktualisiere((was & aenderung::Live) != 0);
-    if (!(was & aenderung::Namen)) return;
-    for (long long i = 0; i < m_TabellenFenster.GetAnzahlElemente(); ++i) {
-        ::InvalidateRect(m_TabellenFenster[i], nullptr, TRUE);
-        ::UpdateWindow(m_TabellenFenster[i]);
-    }
 }
 
 void OpenligadbAnsicht::OnDestroy() {
@@ -430,14 +425,12 @@ void OpenligadbAnsicht::ZeigeTabelle() {
     OpenligaDok* dok = GetOpenliga();
     DialogGrpFld frage;
     const bool gruppe = frage.DoModal(m_hWnd) == 1;
-    dok->BerechneTabelle(gruppe);
-    int zeilen = 0;
-    std::unique_ptr<Tabellenreihe[]> reihen = dok->UebergibTabelle(zeilen);
-    if (!reihen || zeilen <= 0) return;
+    // Das Fenster hält seine Tabelle selbst und rechnet sie nach jeder Änderung für ihren Bereich neu.
+    OpenligaTabelle tabelle = dok->BerechneTabelle(gruppe);
+    if (tabelle.Reihen.empty()) return;
     KvStringW ueberschrift(L"Tabelle Feld");
-    if (gruppe) ueberschrift.Format(L"Tabelle Gruppe %d", dok->GetAktuellerSpieltag() + 1);
-    if (OpenligadbTabelle* fenster =
-            OpenligadbTabelle::Oeffne(std::move(reihen), zeilen, ueberschrift, m_hWnd))
+    if (gruppe) ueberschrift.Format(L"Tabelle Gruppe %d", tabelle.Spieltag + 1);
+    if (OpenligadbTabelle* fenster = OpenligadbTabelle::Oeffne(*dok, std::move(tabelle), ueberschrift, m_hWnd))
         m_TabellenFenster.AddElement(static_cast<HWND>(*fenster));
 }
 

@@ -34,9 +34,9 @@ void Schreibe(Gdiplus::Graphics& g, const wchar_t* text, const Gdiplus::Font* sc
 
 OpenligadbTabelle::~OpenligadbTabelle() = default;
 
-OpenligadbTabelle* OpenligadbTabelle::Oeffne(std::unique_ptr<Tabellenreihe[]> zeilen, int anzahl,
+OpenligadbTabelle* OpenligadbTabelle::Oeffne(OpenligaDok& dok, OpenligaTabelle tabelle,
                                              const KvStringW& ueberschrift, HWND plan) {
-    if (!zeilen || anzahl <= 0) return nullptr;
+    if (tabelle.Reihen.empty()) return nullptr;
     std::unique_ptr<OpenligadbTabelle> neu(new (std::nothrow) OpenligadbTabelle());
     if (!neu || !neu->Create(L"KOAnsicht", 0, L"Tabelle", WS_OVERLAPPEDWINDOW, 0, 0, Breite, Hoehe, nullptr,
                              nullptr))
@@ -44,25 +44,34 @@ OpenligadbTabelle* OpenligadbTabelle::Oeffne(std::unique_ptr<Tabellenreihe[]> ze
     // Ab hier gehört das Objekt seinem Fenster.
     OpenligadbTabelle* fenster = neu.release();
     fenster->GehoertFenster();
-    fenster->SetZeilen(std::move(zeilen), anzahl);
+    const int zeilen = static_cast<int>(tabelle.Reihen.size());
+    fenster->m_Tabelle = std::move(tabelle);
+    fenster->m_pDok = &dok;
+    fenster->Beobachte(&dok);
     fenster->m_Ueberschrift = ueberschrift;
-    fenster->SetClientRange(630, anzahl * 50 + 80);
+    fenster->SetClientRange(630, zeilen * 50 + 80);
     fenster->m_hPlan = plan;
     fenster->ShowWindow(SW_SHOWNORMAL);
     return fenster;
 }
 
-void OpenligadbTabelle::SetZeilen(std::unique_ptr<Tabellenreihe[]> zeilen, int anzahl) {
-    m_Zeilen = std::move(zeilen);
-    m_Anzahl = m_Zeilen ? anzahl : 0;
+void OpenligadbTabelle::DokumentGeaendert(unsigned /*was*/) {
+    if (!m_pDok || !GetBeobachtet()) return;
+    // Der Bereich bleibt; die Zahl der Zeilen einer Gruppe bleibt, solange ihr Spieltag dieselben Teams hat.
+    m_pDok->RechneTabelle(m_Tabelle);
+    if (!m_hWnd || !::IsWindow(m_hWnd)) return;
+    SetClientRange(630, static_cast<int>(m_Tabelle.Reihen.size()) * 50 + 80);
+    InvalidateRect(nullptr, TRUE);
+    UpdateWindow();
 }
 
 void OpenligadbTabelle::OnDestroy() {
+    Beobachte(nullptr);
+    m_pDok = nullptr;
     if (m_hPlan && ::IsWindow(m_hPlan))
         ::SendMessageW(m_hPlan, WM_PARENTNOTIFY, MAKEWPARAM(WM_DESTROY, 0), reinterpret_cast<LPARAM>(m_hWnd.Get()));
     m_hPlan = nullptr;
-    m_Anzahl = 0;
-    m_Zeilen.reset();
+    m_Tabelle = OpenligaTabelle();
     KvAnsicht::OnDestroy();
 }
 
@@ -128,8 +137,8 @@ long long OpenligadbTabelle::WM_Paint(HWND hwnd) {
     SIZE bereich{};
     GetClientRange(&bereich);
     const float b = static_cast<float>(w > bereich.cx ? w : bereich.cx);
-    for (int k = 0; k < m_Anzahl; ++k) {
-        Tabellenreihe& r = m_Zeilen[k];
+    for (size_t k = 0; k < m_Tabelle.Reihen.size(); ++k) {
+        Tabellenreihe& r = m_Tabelle.Reihen[k];
         const float oben = 70.0f + 50.0f * static_cast<float>(k);
         Gdiplus::SolidBrush zeile(Gdiplus::Color(k % 2 == 0 ? 0xFFBEBEBE : 0xFFA0A0A0));
         g.FillRectangle(&zeile, 0.0f, oben, b, 48.0f);

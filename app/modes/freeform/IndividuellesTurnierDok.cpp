@@ -453,7 +453,7 @@ bool IndividuellesTurnierDok::SetzeInTabelle(const KvStringW& teilnehmer, int ta
     if (!t || HoleTeilnehmerIndex(teilnehmer) < 0 || IstTeilnehmerInTabelle(teilnehmer)) return false;
     InvidTabellenreihe r;
     r.Name = teilnehmer;
-    r.Platz = static_cast<int>(t->Reihen.size()) + 1;
+    r.Platz = 1; // geordnet und nummeriert wird die Tabelle, sobald sie zwei Zeilen hat
     t->Reihen.push_back(r);
     Geaendert(aenderung::Tabelle);
     return true;

@@ -331,6 +331,13 @@ public:
 
 protected:
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    // Die eine Rechnung (IndividuellesTurnierDokTabelle.cpp). Daten (gespeichert, geschrieben wie gelesen,
+    // geändert nur von ihrer Operation): Teilnehmer mit Namen, Logo und Folge; Tabellen mit Namen und ihren
+    // Zeilen (Name, Farbe, Kästen); der Platz der einzigen Zeile einer Tabelle; Zeilen und Plätze im Modus 3
+    // und unter einer Folge, die der Modus nicht kennt; Legende; Runden mit ihren Spielen (Stand, Marken,
+    // Anstoß, Tore); aktive Runde, Größen, Einstellungen; die Kopien eines Fensters "vorläufige Tabelle".
+    // Abgeleitet: die Zähler und Punkte aller Teilnehmer (von null aus den fertigen, zählenden Spielen), Folge
+    // und Plätze jeder Tabelle mit mindestens zwei Zeilen (von der Folge der Teilnehmerliste aus geordnet).
     void ZaehleNeu() override;
     void NachDemOeffnen() override;
     // Diese Art kannte nie eine andere Version, die sie nicht mehr liest.

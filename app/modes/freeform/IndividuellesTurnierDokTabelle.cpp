@@ -85,6 +85,12 @@ std::vector<Tabellenreihe> Reihen(const IndividuelleTabelle& t, std::vector<Teil
     return reihen;
 }
 
+// Eine Tabelle mit weniger als zwei Zeilen hat nichts zu ordnen: eine einzelne Zeile behält ihren Platz, wie
+// er stand (auch den einer Tabelle, aus der die übrigen Zeilen gingen).
+bool WirdGeordnet(const IndividuelleTabelle& t) {
+    return t.Reihen.size() >= 2;
+}
+
 void Uebernimm(IndividuelleTabelle& t, const std::vector<Tabellenreihe>& reihen) {
     for (size_t i = 0; i < reihen.size(); ++i) {
         if (reihen[i].Tln) t.Reihen[i].Name = reihen[i].Tln->Name;
@@ -183,6 +189,7 @@ void IndividuellesTurnierDok::OrdneFussball(std::vector<IndividuelleTabelle>& ta
     grundlage.werte = auswaertsSiege;
     grundlage.spalten = 1;
     for (IndividuelleTabelle& t : tabellen) {
+        if (!WirdGeordnet(t)) continue;
         std::vector<Tabellenreihe> reihen = Reihen(t, tln, genau);
         rangfolge::Ordne(reihen.data(), static_cast<int>(reihen.size()),
                          platzierungsfolgen::IndividuellFussball[m_D.Folge], grundlage);
@@ -209,6 +216,7 @@ void IndividuellesTurnierDok::OrdneEishockey(std::vector<IndividuelleTabelle>& t
                 duelle.push_back(s);
         }
     for (IndividuelleTabelle& t : tabellen) {
+        if (!WirdGeordnet(t)) continue;
         std::vector<Tabellenreihe> reihen = Reihen(t, tln, genau);
         eishockeytabelle::OrdneDuelle(reihen.data(), static_cast<int>(reihen.size()), tln.data(),
                                       static_cast<int>(tln.size()), duelle, typ, m_D.Folge);

@@ -574,8 +574,7 @@ public:
             break;
         case 5: { // die Tabelle, wie die Ansicht sie zeigt: der aktuelle Spieltag oder das ganze Feld
             const bool gruppe = Wuerfel(z, 0, 1);
-            d.BerechneTabelle(gruppe);
-            s << "Gruppe " << gruppe << " Zeilen " << d.GetTabellenZeilen();
+            s << "Gruppe " << gruppe << " Zeilen " << d.BerechneTabelle(gruppe).Reihen.size();
             break;
         }
         }
@@ -604,11 +603,8 @@ protected:
         auto& d = dynamic_cast<OpenligaDok&>(dok);
         std::ostringstream s;
         for (bool gruppe : {false, true}) {
-            d.BerechneTabelle(gruppe);
-            for (int i = 0; i < d.GetTabellenZeilen(); ++i) {
-                const Tabellenreihe& r = d.GetTabelle()[i];
+            for (const Tabellenreihe& r : d.BerechneTabelle(gruppe).Reihen)
                 s << r.Platz << '.' << U8(r.Tln->Name) << ' ' << ZaehlerZeile(*r.Tln);
-            }
             s << '\n';
         }
         return s.str();

@@ -118,14 +118,14 @@ protected:
     }
 
     // Die Zeilen der Feld- oder Gruppentabelle als "Platz Name Punkte".
-    static std::vector<std::wstring> Tabelle(OpenligaDok& dok, bool gruppe) {
-        dok.BerechneTabelle(gruppe);
+    static std::vector<std::wstring> Tabelle(const OpenligaDok& dok, bool gruppe) {
+        return Zeilen(dok.BerechneTabelle(gruppe));
+    }
+    static std::vector<std::wstring> Zeilen(const OpenligaTabelle& t) {
         std::vector<std::wstring> zeilen;
-        for (int i = 0; i < dok.GetTabellenZeilen(); ++i) {
-            const Tabellenreihe& r = dok.GetTabelle()[i];
+        for (const Tabellenreihe& r : t.Reihen)
             zeilen.push_back(std::to_wstring(r.Platz) + L" " + S(r.Tln->Name) + L" " +
                              std::to_wstring(r.Tln->Zaehler[TzPunkte]));
-        }
         return zeilen;
     }
 };
@@ -167,7 +167,6 @@ TEST_F(OpenligaDokTest, SaisonAufbauenSpeichernUndBytegleichWiederOeffnen) {
     EXPECT_EQ(L'\u00b4', S(dortmund->Treffer[0].Minute)[0]);
     EXPECT_FALSE(umgebung.Torschuetzen.empty());
 
-    dok.BerechneTabelle(false); // die Zähler stehen mit in der Datei
     dok.SetAnsichtGroesse(800, 2400);
     dok.SetAktuellerSpieltag(11);
     const std::wstring erste = ordner.Datei(L"saison.kvt");
@@ -674,6 +673,10 @@ TEST_F(OpenligaDokTest, SchluesselketteOrdnetGleichstaendeUndTeiltPlaetze) {
         {"offen zählt nicht", {L"A", L"B"},
          {{0, 1, 3, 0, false}, {1, 0, 1, 0, true}},
          {L"1 B 3", L"2 A 0"}},
+        // Ein neuer Plan ohne fertiges Spiel: alle auf Platz 1, nach dem Namen.
+        {"neuer Plan", {L"C", L"A", L"B"},
+         {{0, 1, 0, 0, false}, {2, 0, 1, 0, false, false, true}},
+         {L"1 A 0", L"1 B 0", L"1 C 0"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -684,13 +687,13 @@ TEST_F(OpenligaDokTest, SchluesselketteOrdnetGleichstaendeUndTeiltPlaetze) {
         ASSERT_TRUE(Oeffne(dok, plan.Bytes()));
         dok.SetAenderungsStatus(0);
         EXPECT_EQ(f.erwartet, Tabelle(dok, false));
-        EXPECT_TRUE(dok.GetAenderungsStatus());
+        EXPECT_FALSE(dok.GetAenderungsStatus()) << "die Tabelle rechnet in eigenen Kopien: der Plan bleibt";
     }
 }
 
 // Dieselben Ergebnisse in Planfolge, rückwärts und gemischt eingetragen geben dieselben Tabellen (Feld und
-// Gruppe) und dieselbe Datei. Hält der Plan seine Zeilen noch, rechnet jede Eingabe sie neu: danach stehen
-// sie so da, wie eine frische Rechnung sie legt.
+// Gruppe) und dieselbe Datei. Eine Tabelle, die vor dem ersten Ergebnis gerechnet wurde (wie ein offenes
+// Fenster sie hält), steht nach dem Nachrechnen so da, wie eine frische Rechnung sie legt.
 TEST_F(OpenligaDokTest, JedeFolgeDerEingabeGibtDieselbeTabelle) {
     struct Ergebnis {
         int tag, nr, toreHeim, toreGast;
@@ -713,21 +716,12 @@ TEST_F(OpenligaDokTest, JedeFolgeDerEingabeGibtDieselbeTabelle) {
         SCOPED_TRACE(f);
         OpenligaDok dok(&umgebung);
         ASSERT_TRUE(Oeffne(dok, plan.Bytes(), (L"plan" + std::to_wstring(f) + L".kvt").c_str()));
-        // Einmal hält der Plan die Zeilen des Felds schon vor dem ersten Ergebnis.
-        const bool gehalten = f == 2;
-        if (gehalten) dok.BerechneTabelle(false);
+        OpenligaTabelle gehalten = dok.BerechneTabelle(false);
         for (const Ergebnis& e : *folgen[f])
             ASSERT_TRUE(dok.SetzeErgebnis(dok.GetPartie(e.tag, e.nr), e.toreHeim, e.toreGast,
                                           OpenligaDok::Ausgang::Fertig));
-        if (gehalten) {
-            std::vector<std::wstring> zeilen;
-            for (int i = 0; i < dok.GetTabellenZeilen(); ++i) {
-                const Tabellenreihe& r = dok.GetTabelle()[i];
-                zeilen.push_back(std::to_wstring(r.Platz) + L" " + S(r.Tln->Name) + L" " +
-                                 std::to_wstring(r.Tln->Zaehler[TzPunkte]));
-            }
-            EXPECT_EQ(zeilen, Tabelle(dok, false)) << "die gehaltenen Zeilen sind neu gerechnet";
-        }
+        ASSERT_TRUE(dok.RechneTabelle(gehalten));
+        EXPECT_EQ(Zeilen(gehalten), Tabelle(dok, false)) << "die gehaltene Tabelle ist neu gerechnet";
         feld.push_back(Tabelle(dok, false));
         ASSERT_TRUE(dok.SetAktuellerSpieltag(2));
         gruppe.push_back(Tabelle(dok, true));
@@ -759,23 +753,23 @@ TEST_F(OpenligaDokTest, GruppeIstDerAktuelleSpieltagUndLeerOhneTeams) {
     EXPECT_EQ((std::vector<std::wstring>{L"1 E 1", L"2 A 1", L"3 D 0", L"4 C 0"}), Tabelle(dok, true));
     EXPECT_EQ((std::vector<std::wstring>{L"1 A 4", L"2 D 3", L"3 E 1", L"4 B 0", L"5 C 0"}), Tabelle(dok, false));
 
-    int zeilen = 0;
-    std::unique_ptr<Tabellenreihe[]> reihen = dok.UebergibTabelle(zeilen);
-    EXPECT_EQ(5, zeilen);
-    EXPECT_NE(nullptr, reihen.get());
-    EXPECT_EQ(nullptr, dok.GetTabelle());
+    // Eine Tabelle rechnet in eigenen Kopien: die Teams des Plans tragen weiter die Zähler des Felds.
+    EXPECT_EQ(dok.GetTeam(0)->Zaehler[TzPunkte], 4);
+    EXPECT_EQ(dok.GetTeam(4)->Zaehler[TzPunkte], 1);
+    OpenligaTabelle hinterDemPlan(2);
+    EXPECT_FALSE(dok.RechneTabelle(hinterDemPlan));
+    EXPECT_TRUE(hinterDemPlan.Reihen.empty());
 
     OpenligaDok leer(&umgebung);
-    leer.BerechneTabelle(false);
-    EXPECT_EQ(0, leer.GetTabellenZeilen());
-    EXPECT_EQ(nullptr, leer.GetTabelle());
+    EXPECT_TRUE(leer.BerechneTabelle(false).Reihen.empty());
+    EXPECT_TRUE(leer.BerechneTabelle(true).Reihen.empty());
 }
 
 TEST_F(OpenligaDokTest, SaisonTabelleIstDieAmtliche) {
     OpenligaDok dok(&umgebung);
     ASSERT_EQ(1, dok.ErstelleVonOpenliga(Wahl(L"bl1", L"2023")));
-    dok.BerechneTabelle(false);
-    ASSERT_EQ(18, dok.GetTabellenZeilen());
+    const OpenligaTabelle feld = dok.BerechneTabelle(false);
+    ASSERT_EQ(18u, feld.Reihen.size());
 
     // Die Namen der amtlichen Tabelle, wo der Dienst seine Teams anders nennt.
     const std::map<std::wstring, std::wstring> dienstName = {{L"Bayer 04 Leverkusen", L"Bayer Leverkusen"},
@@ -793,7 +787,7 @@ TEST_F(OpenligaDokTest, SaisonTabelleIstDieAmtliche) {
         for (std::string teil; std::getline(ss, teil, ',');) f.push_back(teil);
         ASSERT_EQ(10u, f.size());
         ASSERT_LT(r, 18);
-        const Tabellenreihe& reihe = dok.GetTabelle()[r++];
+        const Tabellenreihe& reihe = feld.Reihen[static_cast<size_t>(r++)];
         std::wstring name(f[1].size() * 2, L'\0');
         name.resize(MultiByteToWideChar(CP_UTF8, 0, f[1].c_str(), -1, name.data(), static_cast<int>(name.size())) - 1);
         const auto anders = dienstName.find(name);
@@ -831,7 +825,7 @@ TEST_F(OpenligaDokTest, WasDasProgrammSchreibtOeffnetSich) {
     ASSERT_TRUE(dok.SetzeErgebnis(dok.GetPartie(1, 1), 0, 0, OpenligaDok::Ausgang::Los, true));
     ASSERT_TRUE(dok.SetzeErgebnis(dok.GetPartie(0, 2), 3, 0, OpenligaDok::Ausgang::Fertig));
     dok.SetAktuellerSpieltag(0);
-    dok.BerechneTabelle(true); // die Zähler nur dieses Spieltags
+    EXPECT_FALSE(dok.BerechneTabelle(true).Reihen.empty()); // eine Gruppe ändert die Zähler des Plans nicht
     const std::wstring erste = ordner.Datei(L"erste.kvt"), zweite = ordner.Datei(L"zweite.kvt");
     ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1);
     dok.OnCloseDokument();

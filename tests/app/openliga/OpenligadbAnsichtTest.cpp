@@ -633,15 +633,63 @@ TEST_F(OlgPlan, LogoEntfernenRechtsTrifftGast) {
     });
 }
 
-// "Tabelle anzeigen": Gruppe des Spieltags und ganzes Feld als eigene Fenster in der Liste der Ansicht;
-// ein geschlossenes verlässt die Liste, das Schließen des Plans schließt die übrigen.
+// Die Zeilen eines Tabellenfensters, wie es sie zeichnet: "Platz|Name|SP|G|U|V|T+|T-|TD|P" je Zeile.
+std::vector<std::wstring> GezeichneteZeilen(HWND fenster, int zeilen) {
+    kvtest::Zeichnung z;
+    kvtest::ZeichneNeu(fenster);
+    std::vector<std::wstring> ergebnis;
+    for (int k = 0; k < zeilen; ++k) {
+        const float oben = 70.0f + 50.0f * static_cast<float>(k);
+        auto zelle = [&](float x) {
+            for (const kvtest::Gezeichnet& t : z.Texte())
+                if (t.rahmen.X == x && t.rahmen.Y == oben && t.rahmen.Height == 48) return t.text;
+            return std::wstring(L"?");
+        };
+        std::wstring zeile = zelle(10) + L"|" + zelle(65);
+        for (int s = 0; s < Tabellenreihe::AnzahlSpalten; ++s) zeile += L"|" + zelle(340.0f + 35.0f * s);
+        ergebnis.push_back(zeile);
+    }
+    return ergebnis;
+}
+
+// Dieselben Zeilen aus einer frischen Rechnung der Tabelle.
+std::vector<std::wstring> GerechneteZeilen(const OpenligaTabelle& t) {
+    std::vector<std::wstring> ergebnis;
+    for (const Tabellenreihe& r : t.Reihen) {
+        std::wstring zeile = std::to_wstring(r.Platz) + L"|" + Text(r.Tln->Name);
+        for (int s = 0; s < Tabellenreihe::AnzahlSpalten; ++s) zeile += L"|" + std::to_wstring(r.Tln->Zaehler[s]);
+        ergebnis.push_back(zeile);
+    }
+    return ergebnis;
+}
+
+// Die Spalte s aller Zeilen (0 Platz, 1 Name, 2 SP, ...).
+std::vector<std::wstring> Spalte(const std::vector<std::wstring>& zeilen, int s) {
+    std::vector<std::wstring> werte;
+    for (const std::wstring& z : zeilen) {
+        size_t anfang = 0;
+        for (int i = 0; i < s; ++i) anfang = z.find(L'|', anfang) + 1;
+        werte.push_back(z.substr(anfang, z.find(L'|', anfang) - anfang));
+    }
+    return werte;
+}
+
+// "Tabelle anzeigen": die Gruppe des 3. Spieltags und das ganze Feld als eigene Fenster in der Liste der
+// Ansicht. Jedes zeigt die Tabelle, die es nennt, und rechnet sie nach jeder Änderung für ihren Bereich neu:
+// ein Ergebnis des 3. und eines des 10. Spieltags; gezeichnet stehen in der Gruppe die Zähler dieses
+// Spieltags (jedes Team ein Spiel), im Feld die der Saison, Folge und Plätze wie eine frische Rechnung. Ein
+// geschlossenes Fenster verlässt die Liste, das Schließen des Plans schließt die übrigen.
 TEST_F(OlgPlan, TabellenFenster) {
     StarteMitPlan([&](TurnierFrame& rahmen, OpenligaDok* dok, OpenligadbAnsicht& plan) {
+        constexpr int Tag3 = 2, Tag10 = 9;
+        plan.ZeigeSpieltag(Tag3);
+        ASSERT_EQ(dok->GetAktuellerSpieltag(), Tag3);
+        dok->SetAenderungsStatus(0);
         struct Fall {
             int knopf;
             const wchar_t* ueberschrift;
         };
-        const Fall faelle[] = {{IDOK, L"Tabelle Gruppe 1"}, {IDCANCEL, L"Tabelle Feld"}};
+        const Fall faelle[] = {{IDOK, L"Tabelle Gruppe 3"}, {IDCANCEL, L"Tabelle Feld"}};
         std::vector<HWND> fenster;
         for (const Fall& f : faelle) {
             SCOPED_TRACE(kvtest::Utf8(f.ueberschrift));
@@ -660,7 +708,43 @@ TEST_F(OlgPlan, TabellenFenster) {
             EXPECT_EQ(std::wstring(titel), L"Tabelle");
             fenster.push_back(h);
         }
-        EXPECT_NE(dok->GetAenderungsStatus(), 0);
+        // Eine Tabelle zu zeigen ändert am Plan nichts.
+        EXPECT_EQ(dok->GetAenderungsStatus(), 0);
+
+        const auto pruefe = [&](const char* wann) -> std::vector<std::wstring> {
+            SCOPED_TRACE(wann);
+            const std::vector<std::wstring> gruppe = GezeichneteZeilen(fenster[0], 18);
+            const std::vector<std::wstring> feld = GezeichneteZeilen(fenster[1], 18);
+            OpenligaTabelle frischeGruppe(Tag3);
+            EXPECT_TRUE(dok->RechneTabelle(frischeGruppe));
+            EXPECT_EQ(gruppe, GerechneteZeilen(frischeGruppe));
+            EXPECT_EQ(feld, GerechneteZeilen(dok->BerechneTabelle(false)));
+            EXPECT_EQ(Spalte(gruppe, 2), std::vector<std::wstring>(18, L"1")) << "ein Spiel je Team am Spieltag";
+            // Im Feld die fertigen Spiele der ganzen Saison (der Live-Stand lässt einige offen).
+            std::vector<std::wstring> saison;
+            for (const std::wstring& name : Spalte(feld, 1)) {
+                int spiele = 0;
+                for (int t = 0; t < dok->GetAnzahlSpieltage(); ++t)
+                    for (long long k = 0; k < dok->GetSpieltag(t)->Partien.GetAnzahlElemente(); ++k) {
+                        const RndHRPartie& p = dok->GetSpieltag(t)->Partien[k];
+                        if (!p.Fertig) continue;
+                        spiele += Text(dok->GetTeamName(p.Heim)) == name;
+                        spiele += Text(dok->GetTeamName(p.Gast)) == name;
+                    }
+                saison.push_back(std::to_wstring(spiele));
+            }
+            EXPECT_EQ(Spalte(feld, 2), saison) << "die ganze Saison";
+            return gruppe;
+        };
+        pruefe("beim Öffnen");
+        RndHRPartie* p3 = dok->GetPartie(Tag3, 0);
+        ASSERT_NE(p3, nullptr);
+        ASSERT_TRUE(dok->SetzeErgebnis(p3, 7, 0, OpenligaDok::Ausgang::Fertig));
+        const std::vector<std::wstring> gruppe = pruefe("nach einem Ergebnis des 3. Spieltags");
+        EXPECT_EQ(gruppe.front(), L"1|" + Text(dok->GetTeamName(p3->Heim)) + L"|1|1|0|0|7|0|7|3");
+        ASSERT_TRUE(dok->SetzeErgebnis(dok->GetPartie(Tag10, 0), 0, 5, OpenligaDok::Ausgang::Fertig));
+        EXPECT_EQ(pruefe("nach einem Ergebnis des 10. Spieltags"), gruppe) << "der 10. Spieltag ändert die Gruppe nicht";
+
         ::SetWindowPos(fenster[1], HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
         ::InvalidateRect(fenster[1], nullptr, FALSE);
         ::UpdateWindow(fenster[1]);

@@ -378,8 +378,25 @@ TEST(IndividuellesTurnierDok, TabellenUndRundenBearbeiten) {
     EXPECT_FALSE(dok.FuegePartieHinzu(0, L"A", L"X", false, tm{}));
 }
 
-// Jede Tabelle wird geordnet, auch eine mit einer Zeile: bleibt nur der Zweite, steht er auf Platz 1.
-TEST(IndividuellesTurnierDok, LetzteZeileEinerTabelleStehtAufPlatzEins) {
+// Ein neuer Plan: ohne fertiges Spiel teilen sich alle Zeilen einer Tabelle Platz 1, geordnet von der Folge
+// der Teilnehmerliste aus, wie immer sie hineinkamen; eine Zeile allein steht auf Platz 1. Eine Tabelle mit einer
+// Zeile wird nicht geordnet: bleibt nur der Zweite, behält er seinen Platz, auch nach Speichern und Öffnen.
+TEST(IndividuellesTurnierDok, NeuerPlanUndEinzelneZeile) {
+    for (int modus : {0, 1, 2}) {
+        SCOPED_TRACE(modus);
+        IndividuellesTurnierDok dok;
+        dok.ErstelleNeu(Plan(modus, 0));
+        ASSERT_TRUE(dok.FuegeTabelleHinzu(L"T"));
+        ASSERT_TRUE(dok.FuegeTabelleHinzu(L"U"));
+        for (const wchar_t* n : {L"A", L"B", L"C", L"D"}) ASSERT_TRUE(dok.FuegeTeilnehmerHinzu(n));
+        ASSERT_TRUE(dok.SetzeInTabelle(KvStringW(L"D"), 1));
+        EXPECT_EQ(Reihenfolge(dok, 1), L"D1");
+        for (const wchar_t* n : {L"C", L"A", L"B"}) ASSERT_TRUE(dok.SetzeInTabelle(KvStringW(n), 0));
+        // Im Modus 2 weicht ein Teilnehmer ohne Spiel jedem anderen: der Tausch kehrt die Folge um.
+        EXPECT_EQ(Reihenfolge(dok, 0), modus == 2 ? L"C1B1A1" : L"A1B1C1");
+    }
+
+    kvtest::TempOrdner ordner;
     IndividuellesTurnierDok dok;
     dok.ErstelleNeu(Plan(0, 0));
     Baue(dok, {L"Z"}, {});
@@ -392,7 +409,18 @@ TEST(IndividuellesTurnierDok, LetzteZeileEinerTabelleStehtAufPlatzEins) {
     ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 1, 0, true));
     ASSERT_EQ(Reihenfolge(dok, 1), L"Y1X2");
     ASSERT_TRUE(dok.EntferneAusTabelle(L"Y"));
-    EXPECT_EQ(Reihenfolge(dok, 1), L"X1");
+    EXPECT_EQ(Reihenfolge(dok, 1), L"X2");
+    ASSERT_TRUE(dok.OeffneErgebnis(0, 0));
+    EXPECT_EQ(Reihenfolge(dok, 1), L"X2");
+    const std::wstring pfad = ordner.Datei(L"einzeln.kvt");
+    ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    dok.OnCloseDokument();
+    IndividuellesTurnierDok wieder;
+    ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
+    EXPECT_EQ(Reihenfolge(wieder, 1), L"X2");
+    ASSERT_TRUE(wieder.SetzeInTabelle(KvStringW(L"Y"), 1));
+    EXPECT_EQ(Reihenfolge(wieder, 1), L"X1Y1");
+    wieder.OnCloseDokument();
 }
 
 // Ein Spiel, das aus den Tabellen geht und wieder hinein, behält Stand und Marken; nur seine Zählung wandert.
