@@ -282,7 +282,7 @@ TEST_F(ErgebnisDialogeTest, ErghrrEndetJeNachArt) {
              Druecke(d, IDOK);
              PostMessageW(d, WM_KEYDOWN, VK_ESCAPE, 0);
          },
-         DialogAbbruch::Abgebrochen, 4, 4, L"", false, false, false, false, {L"Uentschieden"}},
+         DialogAbbruch::Abgebrochen, 4, 3, L"", false, false, false, false, {L"Uentschieden"}},
         {"Schließknopf bricht ab", false,
          [](HWND d) { SendMessageW(d, WM_SYSCOMMAND, SC_CLOSE, 0); },
          DialogAbbruch::Abgebrochen, 4, 3, L"", false, false, false, false, {}},

@@ -46,12 +46,15 @@ protected:
         ASSERT_EQ(app.AppInit(befehle.data(), SW_SHOW, ::GetModuleHandleW(nullptr)), 0);
     }
 
-    // Die Bytes, die dok jetzt unter name speichert.
-    template <class Dok> std::function<std::vector<unsigned char>()> Bytes(Dok& dok, const wchar_t* name) {
-        return [this, &dok, name] {
-            const std::wstring pfad = temp.Datei(name);
-            EXPECT_TRUE(dok.OnSpeichernDokument(pfad.c_str()));
-            return kvtest::LeseDatei(pfad);
+    // Die Bytes, die dok jetzt speichert. Das Dokument hält seine Datei exklusiv: erst das zweite Speichern unter
+    // anderem Namen gibt die erste zum Lesen frei.
+    template <class Dok> std::function<std::vector<unsigned char>()> Bytes(Dok& dok, const wchar_t* endung) {
+        return [this, &dok, endung] {
+            const std::wstring erste = temp.Datei((std::wstring(L"weg1.") + endung).c_str());
+            const std::wstring zweite = temp.Datei((std::wstring(L"weg2.") + endung).c_str());
+            EXPECT_TRUE(dok.OnSpeichernDokument(erste.c_str()));
+            EXPECT_TRUE(dok.OnSpeichernDokument(zweite.c_str()));
+            return kvtest::LeseDatei(erste);
         };
     }
 
@@ -86,7 +89,7 @@ TEST_F(ErgebnisWeg, JederGegenJeden) {
         kvtest::ergebnisweg::PruefeAlleWege(
             {"Jeder gegen Jeden",
              [&] { kvtest::Klicke(*plan, kvtest::Punkt(*plan, p.Rechteck, static_cast<int>(p.Rechteck.Width) / 2, 65)); },
-             NegativAbgelehnt, [&] { return !p.Fertig; }, Bytes(*dok, L"weg.jgj"), dok});
+             NegativAbgelehnt, [&] { return !p.Fertig; }, Bytes(*dok, L"jgj"), dok});
     });
     SetzeJgJUmgebung(nullptr);
 }
