@@ -51,7 +51,22 @@ kv_build() {
     cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64.cmake" \
           -DKV_DEPS_DIR="$KV_DEPS_DIR" -DCMAKE_C_COMPILER_LAUNCHER="$starter" \
           -DCMAKE_CXX_COMPILER_LAUNCHER="$starter" -Wno-dev >/dev/null
-    cmake --build "$BUILD_DIR" -j"$(nproc)"
+    local ziele=()
+    [ -n "${KV_NUR_TESTS:-}" ] && mapfile -t ziele < <(kv_testziele "$KV_NUR_TESTS")
+    cmake --build "$BUILD_DIR" -j"$(nproc)" ${ziele[@]:+--target "${ziele[@]}"}
+}
+
+# Die Bauziele der ctest-Einträge, deren Name auf MUSTER passt (ctest -R), dazu was jeder Lauf braucht: ein Lauf
+# über wenige Tests baut nur ihre Programme, nicht alle.
+#   kv_testziele MUSTER
+kv_testziele() {
+    local ziele
+    ziele=$(ninja -C "$BUILD_DIR" -t targets all 2>/dev/null | sed -n 's/^\([A-Za-z0-9_]*\): phony$/\1/p' | sort -u)
+    {
+        (cd "$BUILD_DIR" && ctest -N -R "$1") | sed -n 's/^ *Test *#[0-9]*: \(.*\)$/\1/p' |
+            sed -e 's/_Fokus$//' -e 's/_OhneDrucker$//'
+        printf '%s\n' KvBrisolt DesktopHalter ProbeInstaller SpeicherProbe
+    } | sort -u | comm -12 - <(printf '%s\n' "$ziele")
 }
 
 # Startet Xvfb auf einer freien Anzeige und setzt DISPLAY; kv_stop_xvfb beendet ihn.

@@ -28,7 +28,12 @@ echo "Umgebung: $(nproc) Kerne, $(awk '/MemTotal/ { printf "%d MiB", $2 / 1024 }
 
 bash "$ROOT/scripts/setup.sh"
 kv_phase Einrichten
-kv_build
+# Mit -R baut der Lauf nur die Programme der gewählten Tests.
+kv_muster=""
+for ((i = 1; i <= $#; ++i)); do
+    [ "${!i}" = -R ] && { j=$((i + 1)); kv_muster=${!j:-}; }
+done
+KV_NUR_TESTS=$kv_muster kv_build
 kv_phase Bauen
 
 kv_start_xvfb

@@ -69,12 +69,16 @@ long long DialogDELErg::OnInitDialog(LPARAM /*lParam*/) {
                   {&m_Bild2, IDC_SD_BILD2},
                   {&m_Overtime, IDC_DEL_OVERTIME},
                   {&m_Penalty, IDC_DEL_PENALTY}});
+    m_Abbruch.Beginne(m_hWnd);
 
     if (Bild1) m_Bild1.SetBitmap(Bild1);
     if (Bild2) m_Bild2.SetBitmap(Bild2);
     m_Name1.SetWindowTextW(Roh(Name1));
     m_Name2.SetWindowTextW(Roh(Name2));
-    CheckDlgButton(IDC_DEL_NORMAL, BST_CHECKED);
+    CheckRadioButton(IDC_DEL_NORMAL, IDC_DEL_PENALTY,
+                     Vorwahl == DelEntscheidung::Penalty    ? IDC_DEL_PENALTY
+                     : Vorwahl == DelEntscheidung::Overtime ? IDC_DEL_OVERTIME
+                                                            : IDC_DEL_NORMAL);
     for (int i = 0; i < AnzahlDrittelFelder; ++i)
         SchreibeZahl(m_Felder[i], Drittel[i]);
     for (int i = AnzahlDrittelFelder; i < DelPartie::AnzahlDrittelwerte; ++i) {
@@ -180,7 +184,10 @@ long long DialogDELErg::OnCommand(int id, int code, HWND /*steuerelement*/) {
         EndDialog(IDOK);
         return 0;
     case IDCANCEL:
-        Beende(IDCANCEL, false);
+        if (m_Abbruch.DurchEscape())
+            EndDialog(DialogAbbruch::Abgebrochen);
+        else
+            Beende(IDCANCEL, false);
         return 0;
     case IDC_SD_AKTIV:
         Beende(ErgebnisAktiv, true);
@@ -200,21 +207,27 @@ long long DialogDELErg::OnCommand(int id, int code, HWND /*steuerelement*/) {
     return 0;
 }
 
+INT_PTR DialogDELErg::OnDialogProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (DialogAbbruch::Schliesse(*this, message)) return TRUE;
+    return KvDialog::OnDialogProc(message, wParam, lParam);
+}
+
 void DialogDELErg::OnDestroy() {
+    m_Abbruch.Beende();
     for (KvEdit& feld : m_Felder)
         feld.DetachWnd();
     Loese({&m_Name1, &m_Name2, &m_Gesamt, &m_Bild1, &m_Bild2, &m_Overtime, &m_Penalty});
 }
 
-// Overtime und Penalty beginnen im Dialog bei 0:0; was er zurückgibt, gilt in jedem Fall, sobald er aufging.
-bool FrageEishockeyStand(HWND besitzer, const Teilnehmer* heim, const Teilnehmer* gast, const int* drittel,
-                         DelStand& stand, bool siegerNoetig) {
+bool FrageEishockeyStand(HWND besitzer, const Teilnehmer* heim, const Teilnehmer* gast, const int* werte,
+                         DelEntscheidung art, DelStand& stand, bool siegerNoetig) {
     DialogDELErg dialog(IDD_DELERG);
     dialog.SiegerNoetig = siegerNoetig;
     dialog.Name1 = heim ? heim->Name : KvStringW(L"");
     dialog.Name2 = gast ? gast->Name : KvStringW(L"");
-    for (int i = 0; i < DwOvertimeHeim; ++i)
-        dialog.Drittel[i] = drittel[i];
+    for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
+        dialog.Drittel[i] = werte[i];
+    dialog.Vorwahl = art;
     const LogoBild bild1 = ErzeugeLogoBild(heim);
     const LogoBild bild2 = ErzeugeLogoBild(gast);
     dialog.Bild1 = bild1.get();
@@ -233,5 +246,6 @@ bool FrageEishockeyStand(HWND besitzer, const Teilnehmer* heim, const Teilnehmer
 }
 
 bool FrageEishockeyStand(HWND besitzer, const DelPartie& p, DelStand& stand, bool siegerNoetig) {
-    return FrageEishockeyStand(besitzer, p.Heim, p.Gast, p.Drittel, stand, siegerNoetig);
+    return FrageEishockeyStand(besitzer, p.Heim, p.Gast, p.Drittel,
+                               EntscheidungVon(p.Fertig, p.Overtime, p.Penalty), stand, siegerNoetig);
 }

@@ -1,13 +1,14 @@
 // DialogDELErg (Vorlage 154): das Ergebnis eines Eishockeyspiels nach Dritteln, dazu Overtime und Penalty
 // und wie das Spiel entschieden wurde ("Normal", "Overtime", "Penalty"). Während der Eingabe zeigt er die
-// Summen. Wer fragt (FrageEishockeyStand, eine Ansicht), setzt Namen, Logos und die sechs Drittelwerte aus
-// seinem Spiel, Overtime und Penalty auf 0, ruft DoModal und kopiert Summen, Drittelwerte und Marken zurück,
-// was immer der Dialog ergab: 1 "Fertig", 2 "Offen" (auch Escape und Schließknopf), 5039 "Aktiv". Getippte
-// Werte für Overtime und Penalty zählen wie die der Knöpfe. Braucht das Spiel einen Sieger (SiegerNoetig), nimmt
-// "Fertig" keinen Gleichstand und nach Overtime oder Penalty nur einen Sieg mit einem Tor; der Dialog bleibt
-// dann offen.
+// Summen. Wer fragt (FrageEishockeyStand, eine Ansicht), setzt Namen, Logos und die zehn Werte seines Spiels
+// samt der Entscheidung, die der Dialog vorwählt (ein fertiges Spiel zeigt so, was es hält), ruft DoModal und
+// kopiert Summen, Drittelwerte und Marken zurück: 1 "Fertig", 2 "Offen", 5039 "Aktiv". Escape und der
+// Schließknopf enden mit DialogAbbruch::Abgebrochen: nichts eingetragen. Getippte Werte für Overtime und
+// Penalty zählen wie die der Knöpfe. Braucht das Spiel einen Sieger (SiegerNoetig), nimmt "Fertig" keinen
+// Gleichstand und nach Overtime oder Penalty nur einen Sieg mit einem Tor; der Dialog bleibt dann offen.
 #pragma once
 
+#include "app/dialogs/DialogAbbruch.h"
 #include "app/shell/records/DelPartie.h"
 
 #include "gantrel/base/KvStringW.h"
@@ -21,7 +22,8 @@ struct Teilnehmer;
 class DialogDELErg : public KvDialog {
 public:
     static constexpr int ErgebnisAktiv = 5039;
-    // Der Dialog lief und endete mit "OK", "Offen" oder "Aktiv"; -1: er entstand nicht.
+    // Der Dialog lief und endete mit "OK", "Offen" oder "Aktiv"; -1: er entstand nicht, Abgebrochen: Escape
+    // oder Schließknopf.
     static bool Beendet(INT_PTR ende) { return ende == IDOK || ende == IDCANCEL || ende == ErgebnisAktiv; }
 
     explicit DialogDELErg(unsigned int vorlage);
@@ -30,12 +32,14 @@ public:
     long long OnCommand(int id, int code, HWND steuerelement) override;
     void OnDestroy() override;
     long long OnInitDialog(LPARAM lParam) override;
+    INT_PTR OnDialogProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     KvStringW Name1;
     KvStringW Name2;
     int Gesamt1 = 0;
     int Gesamt2 = 0;
     int Drittel[DelPartie::AnzahlDrittelwerte] = {}; // Reihenfolge wie in DelPartie
+    DelEntscheidung Vorwahl = DelEntscheidung::Regulaer; // das Optionsfeld beim Öffnen
     bool Normal = false;
     bool Overtime = false;
     bool Penalty = false;
@@ -71,11 +75,14 @@ private:
     KvStatic m_Bild2;
     KvButton m_Overtime;
     KvButton m_Penalty;
+    DialogAbbruch m_Abbruch;
 };
 
-// Der Dialog über einem Spiel mit beiden Mannschaften (Namen, Logos, die sechs Drittelwerte, drittel in der
-// Folge von DelPartie); stand bekommt, was er zurückgibt, auch nach "Abbrechen" (offen). true, sobald der
-// Dialog lief; ob das Dokument danach noch lebt, prüft der Aufrufer. siegerNoetig: siehe SiegerNoetig.
-bool FrageEishockeyStand(HWND besitzer, const Teilnehmer* heim, const Teilnehmer* gast, const int* drittel,
-                         DelStand& stand, bool siegerNoetig = false);
+// Der Dialog über einem Spiel mit beiden Mannschaften (Namen, Logos, die zehn Werte in der Folge von
+// DelPartie, art vorgewählt); stand bekommt, was er zurückgibt, auch nach "Offen". true, wenn der Dialog mit
+// einer Wahl endete; false, wenn er nicht aufging oder abgebrochen wurde (dann gilt nichts). Ob das Dokument
+// danach noch lebt, prüft der Aufrufer. siegerNoetig: siehe SiegerNoetig.
+bool FrageEishockeyStand(HWND besitzer, const Teilnehmer* heim, const Teilnehmer* gast, const int* werte,
+                         DelEntscheidung art, DelStand& stand, bool siegerNoetig = false);
+// Dasselbe mit allem, was das Spiel hält: Werte und, wenn es fertig ist, seine Entscheidung.
 bool FrageEishockeyStand(HWND besitzer, const DelPartie& p, DelStand& stand, bool siegerNoetig);

@@ -81,6 +81,7 @@ long long DialogErgebnis::OnInitDialog(LPARAM /*lParam*/) {
                   {&m_Bild2, IDC_SD_BILD2},
                   {&m_Aktiv, IDC_SD_AKTIV},
                   {&m_Offen, IDCANCEL}});
+    m_Abbruch.Beginne(m_hWnd);
 
     m_Tore.Heim.SetLimitText(3);
     m_Tore.Gast.SetLimitText(3);
@@ -143,6 +144,10 @@ long long DialogErgebnis::OnCommand(int id, int code, HWND /*steuerelement*/) {
         EndDialog(IDOK);
         break;
     case IDCANCEL:
+        if (m_Abbruch.DurchEscape()) {
+            EndDialog(DialogAbbruch::Abgebrochen);
+            break;
+        }
         Fertig = false;
         LiesFelder();
         EndDialog(IDCANCEL);
@@ -174,7 +179,13 @@ HBRUSH DialogErgebnis::OnCtColorDlg(HDC /*hdc*/, HWND /*hwnd*/) {
     return m_Hintergrund;
 }
 
+INT_PTR DialogErgebnis::OnDialogProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (DialogAbbruch::Schliesse(*this, message)) return TRUE;
+    return KvDialog::OnDialogProc(message, wParam, lParam);
+}
+
 void DialogErgebnis::OnDestroy() {
+    m_Abbruch.Beende();
     m_Tore.Loese();
     Loese({&m_Name1, &m_Name2, &m_Bild1, &m_Bild2, &m_Aktiv, &m_Offen});
 }
@@ -201,6 +212,7 @@ long long DialogErghrr::OnInitDialog(LPARAM /*lParam*/) {
                   {&m_Los, IDC_HRR_LOS},
                   {&m_Sieger1, IDC_HRR_SIEGER1},
                   {&m_Sieger2, IDC_HRR_SIEGER2}});
+    m_Abbruch.Beginne(m_hWnd);
 
     if (Bild1) m_Bild1.SetBitmap(Bild1);
     if (Bild2) m_Bild2.SetBitmap(Bild2);
@@ -208,12 +220,18 @@ long long DialogErghrr::OnInitDialog(LPARAM /*lParam*/) {
     m_Name2.SetWindowTextW(Roh(Name2));
     m_Sieger1.SetWindowTextW(Roh(Name1));
     m_Sieger2.SetWindowTextW(Roh(Name2));
-    m_Normal.SetCheck(BST_CHECKED);
     m_Tore.Schreibe(Tore1, Tore2);
     if (OhneEntscheidung) {
         m_Entscheidung.EnableWindow(FALSE);
         m_Los.EnableWindow(FALSE);
     }
+    const bool vorwahl =
+        !OhneEntscheidung && (VorwahlArt == IDC_HRR_ENTSCHEIDUNG || VorwahlArt == IDC_HRR_LOS);
+    const int art = vorwahl ? VorwahlArt : IDC_HRR_NORMAL;
+    CheckRadioButton(IDC_HRR_NORMAL, IDC_HRR_LOS, art);
+    WaehleArt(art);
+    if (art == IDC_HRR_LOS && (VorwahlSieger == 1 || VorwahlSieger == 2))
+        (VorwahlSieger == 1 ? m_Sieger1 : m_Sieger2).SetCheck(BST_CHECKED);
     return 0;
 }
 
@@ -303,6 +321,10 @@ long long DialogErghrr::OnCommand(int id, int code, HWND /*steuerelement*/) {
         Fertigstellen();
         break;
     case IDCANCEL:
+        if (m_Abbruch.DurchEscape()) {
+            EndDialog(DialogAbbruch::Abgebrochen);
+            break;
+        }
         Entscheidung = Los = Fertig = Aktiv = false;
         EndDialog(IDCANCEL);
         break;
@@ -317,7 +339,13 @@ long long DialogErghrr::OnCommand(int id, int code, HWND /*steuerelement*/) {
     return 0;
 }
 
+INT_PTR DialogErghrr::OnDialogProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (DialogAbbruch::Schliesse(*this, message)) return TRUE;
+    return KvDialog::OnDialogProc(message, wParam, lParam);
+}
+
 void DialogErghrr::OnDestroy() {
+    m_Abbruch.Beende();
     m_Tore.Loese();
     Loese(
         {&m_Name1, &m_Name2, &m_Bild1, &m_Bild2, &m_Normal, &m_Entscheidung, &m_Los, &m_Sieger1, &m_Sieger2});

@@ -3,10 +3,14 @@
 // - DialogErghrr (Vorlage 130): Ergebnis mit Sieger; endet mit 1 (Ergebnis oder Entscheidung), 0 (Los),
 //   2 "Offen" oder 5039 "Aktiv".
 // - DialogMannschaftErg (Vorlage 123): Wahl eines Teilnehmers aus einer Namensliste; 1 "OK", 2 "Abbrechen".
+// Escape und der Schließknopf enden in den ersten beiden mit DialogAbbruch::Abgebrochen: nichts eingetragen,
+// anders als ein Klick auf "Offen".
 // Die Ansicht legt den Dialog auf ihrem Stapel an, setzt die öffentlichen Felder, ruft DoModal mit ihrem
 // Fenster als Besitzer und liest die Felder nach dem Ergebnis zurück. Die Dialoge fassen weder Dokument
 // noch Spiel an; das Ergebnis ins Spiel zu schreiben ist Sache der Ansicht.
 #pragma once
+
+#include "app/dialogs/DialogAbbruch.h"
 
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"
@@ -40,7 +44,8 @@ class DialogErgebnis : public KvDialog {
 public:
     static constexpr int ErgebnisAktiv = 5039;
     // Wie der Dialog endete, wenn er überhaupt aufging: IDCANCEL ("Offen") oder eine Eingabe. Ein Dialog, der
-    // nicht entstand (-1), ändert nichts, auch nicht wie "Offen".
+    // nicht entstand (-1) oder abgebrochen wurde (Escape, Schließknopf), ändert nichts, auch nicht wie
+    // "Offen".
     static bool Beendet(INT_PTR ende) { return ende == IDOK || ende == IDCANCEL || ende == ErgebnisAktiv; }
 
     explicit DialogErgebnis(unsigned int vorlage);
@@ -54,6 +59,7 @@ public:
     long long OnShowWindow(int zeigen, unsigned long status) override;
     void OnUpdateData() override;
     long long OnInitDialog(LPARAM lParam) override;
+    INT_PTR OnDialogProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     int Tore1 = 0;
     int Tore2 = 0;
@@ -78,6 +84,7 @@ private:
     KvStatic m_Bild2;
     KvButton m_Aktiv;
     KvButton m_Offen;
+    DialogAbbruch m_Abbruch;
 };
 
 class DialogErghrr : public KvDialog {
@@ -94,6 +101,7 @@ public:
     long long OnCommand(int id, int code, HWND steuerelement) override;
     void OnDestroy() override;
     long long OnInitDialog(LPARAM lParam) override;
+    INT_PTR OnDialogProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     KvStringW Name1;
     KvStringW Name2;
@@ -107,6 +115,10 @@ public:
     bool Aktiv = false;
     bool Zusatzergebnis = false;   // verlangt zwei weitere Ergebnisse, die der Dialog nicht hat
     bool OhneEntscheidung = false; // nur normales Ergebnis, "Offen" und "Aktiv"
+    // Was ein fertiges Spiel hält, wählt der Dialog beim Öffnen vor: die Art (ein Optionsfeld) und beim Los
+    // den Sieger (1 Heim, 2 Gast; 0 keiner). "Fertig" ohne neue Eingabe gibt dann dasselbe zurück.
+    int VorwahlArt = 0; // 0: "normales Ergebnis"; sonst IDC_HRR_ENTSCHEIDUNG oder IDC_HRR_LOS
+    int VorwahlSieger = 0;
     HBITMAP Bild1 = nullptr;
     HBITMAP Bild2 = nullptr;
 
@@ -125,6 +137,7 @@ private:
     KvButton m_Los;
     KvButton m_Sieger1;
     KvButton m_Sieger2;
+    DialogAbbruch m_Abbruch;
 };
 
 class DialogMannschaftErg : public KvDialog {
@@ -162,7 +175,7 @@ SpielErgebnis FrageSpielErgebnis(HWND besitzer, const KvStringW& einheit, const 
 struct Teilnehmer;
 
 // Was der Dialog 130 für einen Satz zurückgab: "Offen", "Aktiv" (läuft), "Fertig" mit einem Sieger, oder
-// nichts davon (der Dialog ging nicht auf).
+// nichts davon (der Dialog ging nicht auf oder wurde mit Escape oder dem Schließknopf verlassen).
 struct SatzErgebnis {
     enum Art { Keine, Offen, Laeuft, Fertig };
     Art Stand = Keine;

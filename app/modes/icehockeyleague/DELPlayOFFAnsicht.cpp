@@ -229,10 +229,12 @@ void DELPlayOFFAnsicht::FrageErgebnis(int k, int g) {
     std::copy(std::begin(spiel.Drittel), std::end(spiel.Drittel), drittel);
     DelStand stand;
     // Ein Gleichstand als Endstand: das Dokument meldet ihn, der Dialog kommt mit der Eingabe wieder.
+    DelEntscheidung art = EntscheidungVon(spiel.SatzFertig, spiel.Overtime, spiel.Penalty);
     do {
-        if (!FrageEishockeyStand(m_hWnd, heim, gast, drittel, stand)) return;
+        if (!FrageEishockeyStand(m_hWnd, heim, gast, drittel, art, stand)) return;
         if (leben.expired() || GetDEL() != dok) return;
         std::copy(std::begin(stand.Drittel), std::end(stand.Drittel), drittel);
+        art = stand.Art;
     } while (!dok->TrageSerienStandEin(s, k, g, stand) && DELDok::IstGleichstand(stand));
 }
 

@@ -6,8 +6,10 @@
 // werden.
 //
 // Dazu das Gerüst jedes Zeilenimports (Import, Fuehre): die Art liest Zeile für Zeile mit ihrem Zeilenleser
-// eigene Sätze, der erste Fehler hält an (Zeile und Grund der Art), und erst wenn jede Zeile stimmte, bucht
-// die Art alle Sätze auf einmal. Eine falsche Datei ändert so nie etwas.
+// eigene Sätze, der erste Fehler hält an (Zeile und Grund der Art). Gebucht wird auf eine von zwei Weisen,
+// die jeder Import nennt (Buchung): zeilenweise bucht jede gute Zeile, sobald sie gelesen und geprüft ist,
+// und was vor einer falschen Zeile gebucht wurde, bleibt; die ganze Datei bucht erst, wenn jede Zeile
+// stimmte, und eine falsche Datei ändert nichts.
 #pragma once
 
 #include "app/shell/records/Trefferliste.h"
@@ -148,14 +150,24 @@ private:
 // speichern, aber nicht wieder öffnen: false mit dem Grund in der Zeile des Lesers.
 bool PruefeTorstand(Leser& l, const Trefferliste& tor);
 
+// Wie ein Import bucht.
+enum class Buchung {
+    GanzeDatei, // erst jede Zeile prüfen, dann alle Sätze auf einmal buchen; eine falsche Zeile bucht nichts
+    Zeilenweise, // jede gute Zeile gleich buchen; die erste falsche hält an, das Gebuchte davor bleibt
+};
+
 // Was eine Art in das Gerüst gibt. Kopf (wenn da) nimmt die Kopfzeilen vor den Sätzen; Lies nimmt die
 // nächste Zeile (der Leser steht schon auf ihr) samt ihrem Block und legt null oder mehr Sätze ab (eine
 // Überschrift wie "Spieltag 3" legt keinen ab, ändert aber, wohin die folgenden gehören). Pruefe (wenn da)
-// prüft jeden Satz, solange der Leser auf seiner Zeile steht; PruefeAlle, was erst alle zusammen zeigen.
-// Buche bekommt alle Sätze, nur wenn nichts davor scheiterte; sein Ergebnis ist das des Imports.
+// prüft jeden Satz, solange der Leser auf seiner Zeile steht; PruefeAlle, was erst alle zusammen zeigen (nur
+// beim Buchen der ganzen Datei). Buche bekommt die Sätze: der ganzen Datei alle auf einmal, nur wenn nichts
+// davor scheiterte (sein Ergebnis ist das des Imports); zeilenweise die Sätze jeder Zeile, gleich nach ihrer
+// Prüfung (false hält an; die Art hat dann selbst gemeldet). Ein Leser, der mitten in seinem Block scheitert
+// (etwa ein Torblock ohne "End"), kann vorher selbst buchen, was die Art aus ihm behält.
 // LeereZeileEndet: die erste leere Zeile (auch nur Kommas) beendet die Datei; sonst zählen leere Zeilen
 // nicht.
 template <class Satz> struct Import {
+    Buchung Weise = Buchung::GanzeDatei;
     bool LeereZeileEndet = false;
     bool LeereCrLfZeilen = false; // wie ZerlegeMitCrLfLeeren; die Art liest solche Zeilen selbst
 
@@ -171,6 +183,7 @@ template <class Satz> struct Import {
 // LeereZeileEndet, wenn er es sagt; was er nicht hat, bleibt aus basis (etwa ein Zeilenleser, den mehrere Arten
 // teilen). art muss leben, solange das Gerüst läuft.
 template <class Satz, class Art> Import<Satz> Schritte(Art& art, Import<Satz> basis = {}) {
+    if constexpr (requires { Art::Weise; }) basis.Weise = Art::Weise;
     if constexpr (requires { Art::LeereZeileEndet; }) basis.LeereZeileEndet = Art::LeereZeileEndet;
     if constexpr (requires(Leser& l) { art.Kopf(l); })
         basis.Kopf = [&art](Leser& l) { return art.Kopf(l); };
@@ -191,11 +204,15 @@ Import<typename Typ::Satz> Schritte(Typ& t) {
     return Schritte<typename Typ::Satz>(t, Import<typename Typ::Satz>{});
 }
 
-// Liest die Zeilen durch imp; false mit dem ersten Fehler in f, und dann wurde nichts gebucht. Scheitert
-// erst Buche, bleibt f leer (die Buchung meldet selbst).
-template <class Satz> bool Fuehre(const Import<Satz>& imp, const KvArray<Zeile>& zeilen, Fehler& f) {
+// Liest die Zeilen durch imp; false mit dem ersten Fehler in f. Ganze Datei: dann wurde nichts gebucht;
+// scheitert erst Buche, bleibt f leer (die Buchung meldet selbst). Zeilenweise: was vor dem Fehler stand, ist
+// gebucht; gebucht sagt, ob überhaupt eine Zeile gebucht wurde.
+template <class Satz>
+bool Fuehre(const Import<Satz>& imp, const KvArray<Zeile>& zeilen, Fehler& f, bool* gebucht = nullptr) {
     Leser l(zeilen);
     std::vector<Satz> saetze;
+    const bool zeilenweise = imp.Weise == Buchung::Zeilenweise;
+    if (gebucht) *gebucht = false;
     bool gut = !imp.Kopf || imp.Kopf(l);
     while (gut && !l.Beendet() && l.Nimm()) {
         if (imp.LeereZeileEndet && LeereZeile(l.Text())) break;
@@ -203,8 +220,16 @@ template <class Satz> bool Fuehre(const Import<Satz>& imp, const KvArray<Zeile>&
         gut = imp.Lies(l, saetze);
         for (size_t i = vorher; gut && imp.Pruefe && i < saetze.size(); ++i)
             gut = imp.Pruefe(l, saetze[i]);
+        if (!gut || !zeilenweise || saetze.empty()) continue;
+        gut = imp.Buche(saetze);
+        if (gebucht) *gebucht = *gebucht || gut;
+        saetze.clear();
+        if (!gut) {
+            f = l.GetFehler();
+            return false;
+        }
     }
-    if (gut && imp.PruefeAlle) gut = imp.PruefeAlle(l, saetze);
+    if (gut && !zeilenweise && imp.PruefeAlle) gut = imp.PruefeAlle(l, saetze);
     f = l.GetFehler();
     if (!gut) {
         // Ein Leser, der false gibt, ohne zu sagen warum, ist trotzdem ein Fehler in seiner Zeile.
@@ -214,10 +239,11 @@ template <class Satz> bool Fuehre(const Import<Satz>& imp, const KvArray<Zeile>&
         }
         return false;
     }
-    return imp.Buche(saetze);
+    return zeilenweise || imp.Buche(saetze);
 }
 
-template <class Satz> bool Fuehre(const Import<Satz>& imp, const KvStringW& text, Fehler& f) {
+template <class Satz>
+bool Fuehre(const Import<Satz>& imp, const KvStringW& text, Fehler& f, bool* gebucht = nullptr) {
     KvArray<Zeile> zeilen;
     if (imp.LeereZeileEndet)
         ZerlegeAlle(text, zeilen);
@@ -225,7 +251,7 @@ template <class Satz> bool Fuehre(const Import<Satz>& imp, const KvStringW& text
         ZerlegeMitCrLfLeeren(text, zeilen);
     else
         ZerlegeZeilen(text, zeilen);
-    return Fuehre(imp, zeilen, f);
+    return Fuehre(imp, zeilen, f, gebucht);
 }
 
 // Wie eine Importdatei gelesen wird: höchstens MaxBytes; NurCsv verlangt die Endung ".csv"; NurBom lässt

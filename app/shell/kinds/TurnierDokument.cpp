@@ -152,15 +152,16 @@ bool TurnierDokument::LeseImportDatei(const wchar_t* pfad, bool nurCsv, unsigned
     return true;
 }
 
-void TurnierDokument::MeldeImportFehler(int zeile, const wchar_t* grund) {
+void TurnierDokument::MeldeImportFehler(int zeile, const wchar_t* grund, bool zeilenDavor) {
     KvStringW text;
-    text.Format(L"Falsches Format der Importdatei in Zeile %d: %s\nEs wurde nichts übernommen.", zeile, grund);
+    text.Format(L"Falsches Format der Importdatei in Zeile %d: %s\n%s", zeile, grund,
+                zeilenDavor ? L"Die Zeilen davor wurden übernommen." : L"Es wurde nichts übernommen.");
     Melde(text, L"Fehler Import", MB_OK | MB_ICONERROR);
 }
 
-void TurnierDokument::MeldeImportFehler(const importtext::Fehler& f) {
+void TurnierDokument::MeldeImportFehler(const importtext::Fehler& f, bool zeilenDavor) {
     if (f.Was == importtext::Fehler::InZeile)
-        MeldeImportFehler(f.Zeile, f.Grund.getData() ? f.Grund.getData() : L"");
+        MeldeImportFehler(f.Zeile, f.Grund.getData() ? f.Grund.getData() : L"", zeilenDavor);
     else if (f.Was == importtext::Fehler::Speicher)
         MeldeKeinSpeicher();
 }

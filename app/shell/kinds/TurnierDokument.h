@@ -216,21 +216,41 @@ protected:
             if (!imp.Pruefe()) return false;
         return imp.Buche();
     }
-    // Ein Zeilenimport durch das Gerüst aus ImportText: liest die Datei, meldet den ersten Fehler (Zeile und
-    // Grund, oder den fehlenden Speicher) und bucht nur, wenn jede Zeile stimmte.
+    // Ein Zeilenimport durch das Gerüst aus ImportText: liest die Datei und meldet den ersten Fehler (Zeile
+    // und Grund, oder den fehlenden Speicher). Ganze Datei: gebucht wird nur, wenn jede Zeile stimmte.
+    // Zeilenweise: jede gute Zeile, bis zur ersten falschen, alle als eine Änderung (einmal neu gezählt);
+    // true, wenn etwas gebucht wurde oder die Datei ganz stimmte.
     template <class Satz>
     bool Importiere(const wchar_t* pfad, const importtext::Datei& datei,
                     const importtext::Import<Satz>& imp) {
         KvStringW text;
         if (!LeseImportDatei(pfad, datei.NurCsv, datei.MaxBytes, text, datei.NurBom)) return false;
         importtext::Fehler f;
-        if (importtext::Fuehre(imp, text, f)) return true;
-        MeldeImportFehler(f);
-        return false;
+        if (imp.Weise == importtext::Buchung::GanzeDatei) {
+            if (importtext::Fuehre(imp, text, f)) return true;
+            MeldeImportFehler(f);
+            return false;
+        }
+        // Die Tabellen zählen nach jeder Zeile neu, denn die Prüfung der nächsten darf von ihnen abhängen;
+        // die Ansichten hören einmal davon.
+        importtext::Import<Satz> zeilen = imp;
+        zeilen.Buche = [this, &imp](std::vector<Satz>& saetze) {
+            const bool ok = imp.Buche(saetze);
+            ZaehleNeu();
+            return ok;
+        };
+        bool gut = false, gebucht = false;
+        AendereZusammen(0, [&] {
+            gut = importtext::Fuehre(zeilen, text, f, &gebucht);
+            return false;
+        });
+        if (!gut) MeldeImportFehler(f, gebucht);
+        return gut || gebucht;
     }
-    // "Falsches Format der Importdatei in Zeile ...", dazu: nichts übernommen.
-    void MeldeImportFehler(int zeile, const wchar_t* grund);
-    void MeldeImportFehler(const importtext::Fehler& f);
+    // "Falsches Format der Importdatei in Zeile ...", dazu, was übernommen wurde: nichts, oder die Zeilen
+    // davor.
+    void MeldeImportFehler(int zeile, const wchar_t* grund, bool zeilenDavor = false);
+    void MeldeImportFehler(const importtext::Fehler& f, bool zeilenDavor = false);
     // Ein Name einer Spielzeile ist keiner der Teilnehmer; partie zählt ab 1.
     void MeldeUnbekanntesTeam(const KvStringW& heim, const KvStringW& gast, int partie);
 

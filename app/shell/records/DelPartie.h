@@ -92,6 +92,13 @@ struct DELSpieltage {
 
 // Wie ein Spiel entschieden wurde.
 enum class DelEntscheidung { Regulaer, Overtime, Penalty };
+// Die Entscheidung nach den Marken eines Spiels (Penalty vor Overtime); ein offenes hat keine.
+inline DelEntscheidung EntscheidungVon(bool fertig, bool overtime, bool penalty) {
+    if (!fertig) return DelEntscheidung::Regulaer;
+    return penalty    ? DelEntscheidung::Penalty
+           : overtime ? DelEntscheidung::Overtime
+                      : DelEntscheidung::Regulaer;
+}
 
 // Was der Ergebnisdialog eines Spiels zurückgibt: Endstand, die zehn Abschnittswerte und der Zustand.
 struct DelStand {

@@ -4,10 +4,10 @@ void Teilnehmer::ZaehleAusgang(int eigeneTore, int gegenTore, int punkteSieg, in
     ++Zaehler[TzSpiele];
     if (eigeneTore > gegenTore) {
         ++Zaehler[TzSiege];
-        Zaehler[punkteZaehler] += punkteSieg;
+        zaehler::Addiere(Zaehler[punkteZaehler], punkteSieg);
     } else if (eigeneTore == gegenTore) {
         ++Zaehler[TzUnentschieden];
-        Zaehler[punkteZaehler] += punkteRemis;
+        zaehler::Addiere(Zaehler[punkteZaehler], punkteRemis);
     } else {
         ++Zaehler[TzNiederlagen];
     }
@@ -19,15 +19,15 @@ void Teilnehmer::BucheAusgang(int eigene, int gegen, int punkteSieg, int punkteR
 
 void Teilnehmer::BucheErgebnis(int eigeneTore, int gegenTore, int punkteSieg, int punkteRemis) {
     ZaehleAusgang(eigeneTore, gegenTore, punkteSieg, punkteRemis, TzPunkte);
-    Zaehler[TzToreFuer] += eigeneTore;
-    Zaehler[TzToreGegen] += gegenTore;
-    Zaehler[TzDifferenz] = Zaehler[TzToreFuer] - Zaehler[TzToreGegen];
+    zaehler::Addiere(Zaehler[TzToreFuer], eigeneTore);
+    zaehler::Addiere(Zaehler[TzToreGegen], gegenTore);
+    Zaehler[TzDifferenz] = zaehler::Minus(Zaehler[TzToreFuer], Zaehler[TzToreGegen]);
 }
 
 void Teilnehmer::BucheErgebnisOhneGegentore(int eigeneTore, int gegenTore, int punkteSieg, int punkteRemis) {
     // In dieser Tabelle stehen die Punkte, wo sonst die Gegentore stehen.
     ZaehleAusgang(eigeneTore, gegenTore, punkteSieg, punkteRemis, TzToreGegen);
-    Zaehler[TzToreFuer] += eigeneTore;
+    zaehler::Addiere(Zaehler[TzToreFuer], eigeneTore);
 }
 
 void Teilnehmer::BerechneEishockeyPunkte(const EishockeyPunktwerte& werte) {

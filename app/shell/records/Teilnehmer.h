@@ -49,6 +49,14 @@ struct EishockeyPunktwerte {
     int PenaltyNiederlage = 1;
 };
 
+// Zählen wie die 32-Bit-Zähler der Datei: eine Summe über den Wertebereich hinaus läuft über, statt in C++
+// undefiniert zu sein. Ein Import nimmt jede Zahl, die sich lesen lässt; die Tabelle zählt sie, wie sie steht.
+namespace zaehler {
+inline int Plus(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b)); }
+inline int Minus(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) - static_cast<unsigned>(b)); }
+inline void Addiere(int& ziel, int wert) { ziel = Plus(ziel, wert); }
+} // namespace zaehler
+
 struct Teilnehmer {
     static constexpr int AnzahlZaehler = 16;
     // Länger behalten Seitendatei, Ergebnisdialog und Importe einen Namen nicht: so lang darf er getippt

@@ -48,20 +48,20 @@ void Buche(const DelPartie& p, const Wertung& w) {
     int* gast = p.Gast->Zaehler;
     ++heim[EzSpiele];
     ++gast[EzSpiele];
-    heim[EzToreFuer] += p.ToreHeim;
-    heim[EzToreGegen] += p.ToreGast;
-    gast[EzToreFuer] += p.ToreGast;
-    gast[EzToreGegen] += p.ToreHeim;
+    zaehler::Addiere(heim[EzToreFuer], p.ToreHeim);
+    zaehler::Addiere(heim[EzToreGegen], p.ToreGast);
+    zaehler::Addiere(gast[EzToreFuer], p.ToreGast);
+    zaehler::Addiere(gast[EzToreGegen], p.ToreHeim);
     if (p.ToreHeim == p.ToreGast) {
-        heim[EzPunkte] += w.Remis;
-        gast[EzPunkte] += w.Remis;
+        zaehler::Addiere(heim[EzPunkte], w.Remis);
+        zaehler::Addiere(gast[EzPunkte], w.Remis);
         return;
     }
     int* sieger = p.ToreHeim > p.ToreGast ? heim : gast;
     int* verlierer = p.ToreHeim > p.ToreGast ? gast : heim;
     const Ausgang a = AusgangVon(p, w.Punkte);
-    sieger[EzPunkte] += a.sieger;
-    verlierer[EzPunkte] += a.verlierer;
+    zaehler::Addiere(sieger[EzPunkte], a.sieger);
+    zaehler::Addiere(verlierer[EzPunkte], a.verlierer);
     ++sieger[a.siegZaehler];
     ++verlierer[a.niederlageZaehler];
 }
@@ -253,13 +253,13 @@ void DirekterVergleich(std::span<const KvArray<DelPartie>* const> listen, bool e
             if (AlsDuell(p, w, 0, 1, s)) {
                 Teilnehmer& heim = aHeim ? ka : kb;
                 Teilnehmer& gast = aHeim ? kb : ka;
-                heim.Zaehler[EzPunkte] += s.punkteHeim;
-                gast.Zaehler[EzPunkte] += s.punkteGast;
-                heim.Zaehler[EzToreFuer] += p.ToreHeim;
-                heim.Zaehler[EzToreGegen] += p.ToreGast;
-                gast.Zaehler[EzToreFuer] += p.ToreGast;
-                gast.Zaehler[EzToreGegen] += p.ToreHeim;
-                if (auswaerts) auswaerts[aHeim ? 1 : 0] += p.ToreGast;
+                zaehler::Addiere(heim.Zaehler[EzPunkte], s.punkteHeim);
+                zaehler::Addiere(gast.Zaehler[EzPunkte], s.punkteGast);
+                zaehler::Addiere(heim.Zaehler[EzToreFuer], p.ToreHeim);
+                zaehler::Addiere(heim.Zaehler[EzToreGegen], p.ToreGast);
+                zaehler::Addiere(gast.Zaehler[EzToreFuer], p.ToreGast);
+                zaehler::Addiere(gast.Zaehler[EzToreGegen], p.ToreHeim);
+                if (auswaerts) zaehler::Addiere(auswaerts[aHeim ? 1 : 0], p.ToreGast);
             }
             if (einmalJeListe) break;
         }

@@ -3,6 +3,7 @@
 #include "app/dialogs/DialogDELErg.h"
 
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/records/Teilnehmer.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvTestHilfe.h"
 
@@ -91,12 +92,18 @@ TEST_F(DialogDELErgTest, SummenUndEntscheidung) {
          IDCANCEL, 1, 1, {1, 1, 0, 0, 0, 0, 0, 0, 0, 1}, false, false, false, false, false},
         {"Aktiv", {0, 1, 2}, [](HWND d) { Druecke(d, IDC_SD_AKTIV); },
          DialogDELErg::ErgebnisAktiv, 2, 1, {0, 1, 2}, false, false, false, false, true},
-        {"Schließknopf liest nichts mehr", {1, 0},
+        {"Schließknopf bricht ab und liest nichts mehr", {1, 0},
          [](HWND d) {
              Tippe(d, IDC_DEL_D1_GAST, L"5");
-             SendMessageW(d, WM_CLOSE, 0, 0);
+             SendMessageW(d, WM_SYSCOMMAND, SC_CLOSE, 0);
          },
-         IDCANCEL, 1, 0, {1, 0}, false, false, false, false, false},
+         DialogAbbruch::Abgebrochen, 1, 0, {1, 0}, false, false, false, false, false},
+        {"Escape bricht ab, anders als Offen", {1, 0},
+         [](HWND d) {
+             Tippe(d, IDC_DEL_D1_GAST, L"5");
+             PostMessageW(d, WM_KEYDOWN, VK_ESCAPE, 0);
+         },
+         DialogAbbruch::Abgebrochen, 1, 0, {1, 0}, false, false, false, false, false},
     };
     // clang-format on
     for (const Fall& f : faelle) {
@@ -222,18 +229,69 @@ TEST_F(DialogDELErgTest, AnzeigeBeimOeffnen) {
 // Geht der Dialog nicht auf (-1), meldet die Frage false und lässt den Stand, wie er war: kein offenes 0:0
 // über einem fertigen Spiel.
 TEST_F(DialogDELErgTest, OhneFensterKeinStand) {
-    const int drittel[DelPartie::AnzahlDrittelwerte] = {1, 0, 2, 1, 0, 0};
+    const int drittel[DelPartie::AnzahlDrittelwerte] = {1, 0, 2, 1, 0, 0, 0, 0, 0, 0};
     DelStand stand;
     stand.Heim = 3;
     stand.Gast = 1;
     stand.Fertig = true;
     kvtest::LeereDialoge();
     kvtest::VerweigereFenster(L"#32770");
-    EXPECT_FALSE(FrageEishockeyStand(eltern, nullptr, nullptr, drittel, stand));
+    EXPECT_FALSE(FrageEishockeyStand(eltern, nullptr, nullptr, drittel, DelEntscheidung::Regulaer, stand));
     EXPECT_TRUE(kvtest::Dialoge().empty());
     EXPECT_EQ(stand.Heim, 3);
     EXPECT_EQ(stand.Gast, 1);
     EXPECT_TRUE(stand.Fertig);
+}
+
+// Ein fertiges Spiel öffnet mit allem, was es hält: Drittel, Overtime oder Penalty und die passende Wahl.
+// "Fertig" ohne neue Eingabe gibt dasselbe Ergebnis zurück; Escape und der Schließknopf geben nichts.
+TEST_F(DialogDELErgTest, FertigesSpielZeigtSeineEntscheidung) {
+    struct Fall {
+        const char* name;
+        Werte werte;
+        bool overtime, penalty;
+        Schritte schritte;
+        bool gefragt;
+        int heim, gast;
+        DelEntscheidung art;
+    };
+    const auto fertig = [](HWND d) { Druecke(d, IDOK); };
+    // clang-format off
+    const Fall faelle[] = {
+        {"Overtime", {1, 1, 0, 0, 0, 0, 1, 0, 0, 0}, true, false, fertig, true, 2, 1, DelEntscheidung::Overtime},
+        {"Penalty", {2, 2, 0, 0, 0, 0, 0, 0, 0, 1}, false, true, fertig, true, 2, 3, DelEntscheidung::Penalty},
+        {"Regulär", {3, 1, 0, 0, 0, 0, 0, 0, 0, 0}, false, false, fertig, true, 3, 1, DelEntscheidung::Regulaer},
+        {"Escape", {1, 1, 0, 0, 0, 0, 1, 0, 0, 0}, true, false,
+         [](HWND d) { PostMessageW(d, WM_KEYDOWN, VK_ESCAPE, 0); }, false, 0, 0, DelEntscheidung::Regulaer},
+        {"Schließknopf", {1, 1, 0, 0, 0, 0, 1, 0, 0, 0}, true, false,
+         [](HWND d) { SendMessageW(d, WM_SYSCOMMAND, SC_CLOSE, 0); }, false, 0, 0, DelEntscheidung::Regulaer},
+    };
+    // clang-format on
+    Teilnehmer heim, gast;
+    heim.Name = L"Eisbären";
+    gast.Name = L"Haie";
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        DelPartie p;
+        p.Heim = &heim;
+        p.Gast = &gast;
+        p.Fertig = true;
+        p.Overtime = f.overtime;
+        p.Penalty = f.penalty;
+        for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
+            p.Drittel[i] = f.werte[i];
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog(f.schritte);
+        DelStand stand;
+        EXPECT_EQ(FrageEishockeyStand(eltern, p, stand, true), f.gefragt);
+        if (!f.gefragt) continue;
+        EXPECT_TRUE(stand.Fertig);
+        EXPECT_EQ(stand.Heim, f.heim);
+        EXPECT_EQ(stand.Gast, f.gast);
+        EXPECT_EQ(stand.Art, f.art);
+        for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
+            EXPECT_EQ(stand.Drittel[i], f.werte[i]) << i;
+    }
 }
 
 } // namespace

@@ -73,14 +73,25 @@ TEST_F(ErgebnisDialogeTest, ErgebnisEndetJeNachKnopf) {
          IDOK, 1000, 4, true, false, {}},
         {"Aktiv", 1, 1, [](HWND d) { Druecke(d, IDC_SD_AKTIV); },
          DialogErgebnis::ErgebnisAktiv, 1, 1, false, true, {}},
-        {"Escape ist Offen", 2, 1, [](HWND d) { PostMessageW(d, WM_KEYDOWN, VK_ESCAPE, 0); },
-         IDCANCEL, 2, 1, false, false, {}},
-        {"Schließknopf liest die Felder", 0, 0,
+        {"Escape bricht ab, anders als Offen", 2, 1,
+         [](HWND d) {
+             Tippe(d, IDC_ERG_TORE1, L"5");
+             PostMessageW(d, WM_KEYDOWN, VK_ESCAPE, 0);
+         },
+         DialogAbbruch::Abgebrochen, 5, 1, false, false, {}},
+        {"Schließknopf bricht ab", 0, 0,
          [](HWND d) {
              Tippe(d, IDC_ERG_TORE2, L"7");
-             SendMessageW(d, WM_CLOSE, 0, 0);
+             SendMessageW(d, WM_SYSCOMMAND, SC_CLOSE, 0);
          },
-         IDCANCEL, 0, 7, false, false, {}},
+         DialogAbbruch::Abgebrochen, 0, 7, false, false, {}},
+        {"Escape in der Meldung bricht nur die Meldung ab", -1, 2,
+         [](HWND d) {
+             kvtest::FuehreDialog([](HWND meldung) { PostMessageW(meldung, WM_KEYDOWN, VK_ESCAPE, 0); });
+             Druecke(d, IDOK);
+             Druecke(d, IDCANCEL);
+         },
+         IDCANCEL, -1, 2, false, false, {L"negatives Ergebnnis"}},
         {"Negatives Ergebnis wird abgelehnt", -1, 2,
          [](HWND d) {
              Druecke(d, IDOK);
@@ -264,6 +275,17 @@ TEST_F(ErgebnisDialogeTest, ErghrrEndetJeNachArt) {
              Druecke(d, IDOK);
          },
          DialogErghrr::ErgebnisLos, 1, 0, L"Heim", false, true, true, false, {L"Ergebnis falsch"}},
+        {"Escape nach einer Ablehnung bricht ab, anders als Offen", false,
+         [](HWND d) {
+             Druecke(d, IDC_HRR_ENTSCHEIDUNG);
+             Tippe(d, IDC_HRR_TORE2, L"4");
+             Druecke(d, IDOK);
+             PostMessageW(d, WM_KEYDOWN, VK_ESCAPE, 0);
+         },
+         DialogAbbruch::Abgebrochen, 4, 3, L"", false, false, false, false, {L"Uentschieden"}},
+        {"Schließknopf bricht ab", false,
+         [](HWND d) { SendMessageW(d, WM_SYSCOMMAND, SC_CLOSE, 0); },
+         DialogAbbruch::Abgebrochen, 4, 3, L"", false, false, false, false, {}},
     };
     // clang-format on
     for (const Fall& f : faelle) {
@@ -284,6 +306,41 @@ TEST_F(ErgebnisDialogeTest, ErghrrEndetJeNachArt) {
         EXPECT_EQ(dlg.Aktiv, f.aktiv);
         EXPECT_TRUE(dlg.Normal);
         EXPECT_EQ(Meldungen(), f.meldungen);
+    }
+}
+
+// Ein fertiges Spiel öffnet mit seiner Art und seinem Sieger vorgewählt: "Fertig" ohne neue Eingabe gibt
+// dasselbe zurück.
+TEST_F(ErgebnisDialogeTest, ErghrrZeigtDieArtDesFertigenSpiels) {
+    struct Fall {
+        const char* name;
+        int art, sieger, tore1, tore2;
+        INT_PTR ergebnis;
+        const wchar_t* gewinner;
+        bool entscheidung, los;
+    };
+    const Fall faelle[] = {
+        {"Los für den Gast", IDC_HRR_LOS, 2, 0, 1, DialogErghrr::ErgebnisLos, L"Gast", false, true},
+        {"Los für den Heim", IDC_HRR_LOS, 1, 1, 0, DialogErghrr::ErgebnisLos, L"Heim", false, true},
+        {"Entscheidung", IDC_HRR_ENTSCHEIDUNG, 0, 3, 2, IDOK, L"Heim", true, false},
+        {"Normal", 0, 0, 2, 2, IDOK, L"", false, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        DialogErghrr dlg(IDD_ERGHRR);
+        dlg.Name1 = L"Heim";
+        dlg.Name2 = L"Gast";
+        dlg.Tore1 = f.tore1;
+        dlg.Tore2 = f.tore2;
+        dlg.VorwahlArt = f.art;
+        dlg.VorwahlSieger = f.sieger;
+        EXPECT_EQ(Fuehre(dlg, [](HWND d) { Druecke(d, IDOK); }), f.ergebnis);
+        EXPECT_EQ(dlg.Tore1, f.tore1);
+        EXPECT_EQ(dlg.Tore2, f.tore2);
+        EXPECT_EQ(kvtest::Text(dlg.Sieger), f.gewinner);
+        EXPECT_EQ(dlg.Entscheidung, f.entscheidung);
+        EXPECT_EQ(dlg.Los, f.los);
+        EXPECT_TRUE(dlg.Fertig);
     }
 }
 

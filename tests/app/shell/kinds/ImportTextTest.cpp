@@ -27,10 +27,11 @@ public:
         int Tore = 0;
     };
     using TurnierDokument::TurnierDokument;
-    void ZaehleNeu() override {}
+    void ZaehleNeu() override { ++Zaehlungen; }
 
-    bool Lese(const std::wstring& pfad, bool mitKopf) {
+    bool Lese(const std::wstring& pfad, bool mitKopf, Buchung weise = Buchung::GanzeDatei) {
         Import<Satz> imp;
+        imp.Weise = weise;
         if (mitKopf)
             imp.Kopf = [](Leser& l) {
                 if (!l.Nimm() || Trimme(l.Text(), L" ") != L"Probe")
@@ -83,6 +84,7 @@ public:
 
     std::vector<Satz> Gebucht;
     int Buchungen = 0;
+    int Zaehlungen = 0;
 };
 
 // Importtypen für die ganze Datei: gut ist ein Text, der mit "Probe" beginnt, sonst ist Zeile 1 falsch. Jeder
@@ -209,6 +211,40 @@ TEST_F(ImportTextTest, AllesOderNichts) {
     EXPECT_EQ(dok.Buchungen, 2);
     EXPECT_EQ(dok.GetAenderungsStatus(), 1);
     EXPECT_TRUE(u.Meldungen.empty());
+}
+
+// Zeilenweise: jede gute Zeile wird gleich gebucht und die Tabellen danach neu gezählt, die erste falsche
+// hält an und sagt, dass die Zeilen davor übernommen sind; die Ansichten hören einmal davon. Ist schon die
+// erste Zeile falsch, ist nichts übernommen und nichts geändert.
+TEST_F(ImportTextTest, ZeilenweiseBleibtWasVorDerFalschenZeileStand) {
+    int meldungen = 0;
+    struct Zuhoerer : DokumentBeobachter {
+        int* zahl = nullptr;
+        void DokumentGeaendert(unsigned) override { ++*zahl; }
+        void Auf(TurnierDokument* d) { Beobachte(d); }
+    } zuhoerer;
+    zuhoerer.zahl = &meldungen;
+    zuhoerer.Auf(&dok);
+    EXPECT_TRUE(dok.Lese(Datei(L"a,1\nb,2\nTore,1\nx\nc,x\nd,4\n"), false, Buchung::Zeilenweise));
+    ASSERT_EQ(dok.Gebucht.size(), 2u);
+    EXPECT_EQ(dok.Gebucht[1].Name, L"b");
+    EXPECT_EQ(dok.Gebucht[1].Tore, 1);
+    EXPECT_EQ(dok.Buchungen, 2);
+    EXPECT_EQ(dok.Zaehlungen, 3);
+    EXPECT_EQ(meldungen, 1);
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Meldungen[0].text, L"Falsches Format der Importdatei in Zeile 5: Name und Zahl erwartet\nDie "
+                                   L"Zeilen davor wurden übernommen.");
+
+    dok.SetAenderungsStatus(0);
+    u.Meldungen.clear();
+    EXPECT_FALSE(dok.Lese(Datei(L"a,x\nb,2\n"), false, Buchung::Zeilenweise));
+    EXPECT_EQ(dok.Buchungen, 2);
+    EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Meldungen[0].text, Meldung(1, L"Name und Zahl erwartet"));
+    zuhoerer.Auf(nullptr);
 }
 
 // Der Import der ganzen Datei: nach einem Schritt, der scheitert, kommt keiner mehr; eine Datei, die sich nicht

@@ -1,0 +1,95 @@
+#include "tests/support/KvErgebnisWeg.h"
+
+#include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvTestHilfe.h"
+
+#include <gtest/gtest.h>
+
+namespace kvtest::ergebnisweg {
+
+void DrueckeEscape() {
+    INPUT tasten[2] = {};
+    tasten[0].type = tasten[1].type = INPUT_KEYBOARD;
+    tasten[0].ki.wVk = tasten[1].ki.wVk = VK_ESCAPE;
+    tasten[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, tasten, sizeof(INPUT));
+}
+
+void Schliessknopf(HWND fenster) {
+    ::PostMessageW(fenster, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+namespace {
+
+enum class Weg { Escape, Schliessknopf, AblehnungDannEscape, FertigUnveraendert, Offen };
+
+const char* Name(Weg w) {
+    switch (w) {
+    case Weg::Escape: return "Escape";
+    case Weg::Schliessknopf: return "Schließknopf";
+    case Weg::AblehnungDannEscape: return "Ablehnung, dann Escape";
+    case Weg::FertigUnveraendert: return "Fertig ohne neue Eingabe";
+    case Weg::Offen: return "Offen";
+    }
+    return "";
+}
+
+// Die Schritte im Ergebnisdialog: sie kehren sofort zurück, damit die Schleife des Dialogs die Taste deutet.
+std::function<void(HWND)> Schritte(const Art& art, Weg w) {
+    switch (w) {
+    case Weg::Escape:
+        return [](HWND d) {
+            ::SetForegroundWindow(d);
+            DrueckeEscape();
+        };
+    case Weg::Schliessknopf:
+        return [](HWND d) { Schliessknopf(d); };
+    case Weg::AblehnungDannEscape:
+        return [&art](HWND d) {
+            const auto escape = [](HWND offen) {
+                ::SetForegroundWindow(offen);
+                DrueckeEscape();
+            };
+            if (HWND offen = art.ablehnen(d))
+                escape(offen);
+            else
+                FuehreDialog(escape);
+        };
+    case Weg::FertigUnveraendert:
+        return [](HWND d) { Druecke(d, IDOK); };
+    case Weg::Offen:
+        return [](HWND d) { Druecke(d, IDCANCEL); };
+    }
+    return {};
+}
+
+} // namespace
+
+void PruefeAlleWege(const Art& art) {
+    SCOPED_TRACE(art.name);
+    ASSERT_NE(art.dok, nullptr);
+    art.dok->SetAenderungsStatus(0);
+    const std::vector<unsigned char> vorher = art.bytes();
+    ASSERT_FALSE(vorher.empty());
+    ASSERT_FALSE(art.offen());
+    for (Weg w : {Weg::Escape, Weg::Schliessknopf, Weg::AblehnungDannEscape, Weg::FertigUnveraendert, Weg::Offen}) {
+        SCOPED_TRACE(Name(w));
+        if (w == Weg::AblehnungDannEscape && !art.ablehnen) continue;
+        LeereDialoge();
+        AntworteMit(IDYES);
+        FuehreDialog(Schritte(art, w));
+        art.klicke();
+        PumpeNachrichten();
+        ASSERT_GE(Dialoge().size(), 2u) << "Frage und Ergebnisdialog";
+        if (w == Weg::Offen) {
+            EXPECT_TRUE(art.offen());
+            EXPECT_TRUE(art.dok->GetAenderungsStatus());
+            continue;
+        }
+        EXPECT_FALSE(art.offen());
+        EXPECT_FALSE(art.dok->GetAenderungsStatus());
+        EXPECT_EQ(art.bytes(), vorher);
+    }
+}
+
+} // namespace kvtest::ergebnisweg
