@@ -222,10 +222,13 @@ private:
     void ZaehleNeu() override;
     static SatzWertung Wertung(const Daten& d);
     static bool IstStimmig(const Daten& d);
-    // Die Regeln eines gültigen Plans, für Leser und Schreiber: der erste Bruch mit seiner Stelle
-    // ("Gruppe A, Partie 2, Spiel 1, Satz 3: ..."), leer, wenn keiner. Einen Altstand, der trotzdem öffnet,
-    // gibt es hier nicht.
-    static KvStringW Regelbruch(const Daten& d);
+    // Die zwei Linien der Art. Eine Eingabe (Dialog, Import, Abgleich, Planprüfung) nimmt nur, was
+    // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
+    // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei
+    // Dateibruch. Beide nennen den ersten Bruch mit seiner Stelle ("Gruppe A, Partie 2, Spiel 1, Satz 3:
+    // ..."), leer, wenn keiner.
+    static KvStringW Eingabebruch(const Daten& d); // so streng wie jede Eingabe
+    static KvStringW Dateibruch(const Daten& d);   // nur, was kein Weg schreibt
     static bool IstLesbar(const Daten& d);
     static constexpr int MaxTabellenArt = 2;
     static constexpr int MaxTabellenKriterium = 2;

@@ -1,7 +1,6 @@
 #include "app/shell/kinds/TurnierDateiTeile.h"
 
 #include "app/shell/kinds/TurnierDokument.h"
-#include "app/shell/records/EingabeRegeln.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -87,11 +86,8 @@ bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore) {
         Trefferliste t;
         l >> t.Eigentor >> t.Elfmeter >> t.Nachspielzeit >> t.ZeilenBox >> t.LoeschBox >> t.Torschuetze >>
             t.Minute >> t.Seite >> t.StandHeim >> t.StandGast;
-        // Mehr als drei Ziffern nimmt keine Eingabe; "+" liefe daran über. Negative Stände kann das Löschen
-        // eines Tors hinterlassen haben, sie bleiben lesbar.
-        const int grenze = eingaberegeln::MaxStand;
-        if (t.StandHeim > grenze || t.StandGast > grenze || t.StandHeim < -grenze || t.StandGast < -grenze)
-            l.SetFehler();
+        // Jeder Stand bleibt lesbar: Ergebnisimporte nehmen jede Zahl, der Tordialog fünf Ziffern, und das
+        // Löschen eines Tors senkt die Stände dahinter. "+" hält an der Grenze der Eingabe an.
         if (l.Ok() && tore.AddElement(t) < 0) return false;
     }
     return true;
