@@ -284,6 +284,11 @@ private:
     // Ordnet und nummeriert reihen, die Zeilen der Gruppe g oder eine Kopie davon, ohne Marke.
     static void OrdneGruppe(const Daten& d, int g, Tabellenreihe* reihen);
     // Zähler und offene Spiele von null aus den fertigen Spielen, dann jede Gruppe geordnet (Tabelle.cpp).
+    // Abgeleitet, hier gerechnet und nie aus der Datei geglaubt: die Zähler 0 bis 7, die offenen Spiele,
+    // Folge und Plätze der Zeilen (ohne gezähltes Spiel Teilnehmerfolge auf 1 bis n). Daten, gespeichert, wie
+    // gelesen geschrieben und nur von ihrem Schritt geändert: Teilnehmer (Name, Logo, Marke), Spiele (Seiten,
+    // Stand, Marken, Anstoß, Tore in ihrer Folge), Farben der Zeilen und Legende, der gezeigte Reiter, Kästen
+    // und Maße, Einstellungen; unter Tabellentyp 2 auch Folge und Plätze der Zeilen.
     void ZaehleNeu() override;
     void Uebernehme(Daten& neu);
     int GruppeVon(const Partie* partie) const;

@@ -256,11 +256,27 @@ SatzWertung SatzGrpDok::Wertung(const Daten& d) {
 }
 
 void SatzGrpDok::OrdneGruppe(const Daten& d, int g, Tabellenreihe* reihen) {
-    if (d.TabellenArt != 0 || d.TabellenKriterium != 0 || !reihen || !d.Tln || g < 0 || g >= d.AnzahlGruppen)
+    if (d.TabellenArt != 0 || d.TabellenKriterium != 0 || !reihen || !d.Tln || !d.Gruppen || g < 0 ||
+        g >= d.AnzahlGruppen)
         return;
     // Die Teilnehmer der Gruppe sind das Feld ihrer Zeilen: jedes Ordnen beginnt in ihrer Listenfolge.
     const int n = d.TeilnehmerProGruppe;
-    satzspiele::OrdneNachZaehlern(reihen, &d.Tln[g * n], n);
+    const KvArray<SatzJgJRundenPartie>& partien = d.Gruppen[g].Partien;
+    for (long long j = 0; j < partien.GetAnzahlElemente(); ++j)
+        for (long long k = 0; k < partien[j].Spiele.GetAnzahlElemente(); ++k)
+            for (long long s = 0; s < partien[j].Spiele[k].Saetze.GetAnzahlElemente(); ++s)
+                if (partien[j].Spiele[k].Saetze[s].SatzFertig) {
+                    satzspiele::OrdneNachZaehlern(reihen, &d.Tln[g * n], n);
+                    return;
+                }
+    // Solange kein Satz der Gruppe zählt, stehen ihre Zeilen in Teilnehmerfolge auf den Plätzen 1 bis n.
+    static constexpr rangfolge::Folge OhneSchluessel{L"", {}, {}};
+    rangfolge::Grundlage grundlage;
+    grundlage.feld = &d.Tln[g * n];
+    grundlage.anzahl = n;
+    rangfolge::Ordne(reihen, n, OhneSchluessel, grundlage);
+    for (int k = 0; k < n; ++k)
+        reihen[k].Platz = k + 1;
 }
 
 void SatzGrpDok::ZaehleNeu() {

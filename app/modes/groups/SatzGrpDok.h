@@ -219,6 +219,13 @@ private:
     // Tabellenart 0 mit Kriterium 0).
     static void OrdneGruppe(const Daten& d, int g, Tabellenreihe* reihen);
     // Stände, Zähler und offene Partien von null aus den gebuchten Sätzen, dann jede Gruppe geordnet.
+    // Abgeleitet, hier gerechnet und nie aus der Datei geglaubt: gewonnene Sätze und Entscheidung jedes
+    // Spiels, gewonnene Spiele jeder Partie, die Zähler, die offenen Partien, Folge und Plätze der Zeilen
+    // (ohne gebuchten Satz Teilnehmerfolge auf 1 bis n). Daten, gespeichert, wie gelesen geschrieben und nur
+    // von ihrem Schritt geändert: Teilnehmer (Name, Logo, Marke), Sätze (Punkte, Marken, Namen, Zeit,
+    // Kästen), Anstöße und Kästen der Partien und Spiele, Maße, Einstellungen; ohne Tabellenart 0 mit
+    // Kriterium 0 auch Folge und Plätze der Zeilen. Der gezeigte Reiter steht nicht in der Datei: geöffnet
+    // wird die erste Gruppe.
     void ZaehleNeu() override;
     static SatzWertung Wertung(const Daten& d);
     static bool IstStimmig(const Daten& d);

@@ -23,9 +23,9 @@ std::vector<unsigned char> Bytes(const std::wstring& pfad) {
 }
 
 // Zwei Gruppen zu vier mit Ergebnissen, einem laufenden Spiel, Toren, Anstoß, Farben und Legende.
-void Fuelle(GruppenTurnierDok& dok, int koPhase) {
-    ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 4, 1), {L"Adler", L"Bären", L"Füchse", L"Dachse", L"E", L"F", L"G",
-                                                      L"H"}));
+void Fuelle(GruppenTurnierDok& dok, int koPhase, int tabellenArt = 0) {
+    ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 4, 1, 0, tabellenArt),
+                         {L"Adler", L"Bären", L"Füchse", L"Dachse", L"E", L"F", L"G", L"H"}));
     Spiel(dok, L"Adler", L"Bären", 2, 1);
     Spiel(dok, L"Füchse", L"Dachse", 0, 0);
     Spiel(dok, L"F", L"E", 3, 1);
@@ -538,37 +538,47 @@ size_t ZeilenAnfang(GruppenTurnierDok& dok) {
 constexpr size_t ZeilenBytes = 173;
 
 // Eine Datei, deren Zeilen nicht in der Folge der Tabelle stehen (hier in den Bytes umgedreht, Gruppe für
-// Gruppe): sie öffnet geordnet und nummeriert, und gespeichert stehen wieder die geordneten Zeilen.
-TEST(GruppenDatei, UmgedrehteZeilenOeffnenGeordnet) {
-    kvtest::TempOrdner ordner;
-    kvtest::TestUmgebung u;
-    GruppenTurnierDok dok(&u);
-    ASSERT_NO_FATAL_FAILURE(Fuelle(dok, 0));
-    const std::wstring soll[] = {Tabelle(dok, 0), Tabelle(dok, 1)};
-    const int n = dok.GetTeilnehmerProGruppe();
-    std::vector<int> folge;
-    for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i)
-        folge.push_back(dok.IndexVon(dok.GetTabelle(i / n)[i % n].Tln));
-    const size_t anfang = ZeilenAnfang(dok);
-    const std::vector<unsigned char> gut = Gespeichert(dok, ordner.Datei(L"gut.grp"));
+// Gruppe): sie öffnet geordnet und nummeriert, und gespeichert stehen wieder die geordneten Zeilen. Unter
+// Tabellentyp 2 ordnet nichts, die Zeilen sind Daten: sie öffnen und speichern, wie sie stehen.
+TEST(GruppenDatei, UmgedrehteZeilenOeffnenGeordnetOderWieSieStehen) {
+    for (int typ : {0, 2}) {
+        SCOPED_TRACE(typ);
+        kvtest::TempOrdner ordner;
+        kvtest::TestUmgebung u;
+        GruppenTurnierDok dok(&u);
+        ASSERT_NO_FATAL_FAILURE(Fuelle(dok, 0, typ));
+        const std::wstring soll[] = {Tabelle(dok, 0), Tabelle(dok, 1)};
+        const int n = dok.GetTeilnehmerProGruppe();
+        std::vector<int> folge;
+        for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i)
+            folge.push_back(dok.IndexVon(dok.GetTabelle(i / n)[i % n].Tln));
+        const size_t anfang = ZeilenAnfang(dok);
+        const std::vector<unsigned char> gut = Gespeichert(dok, ordner.Datei(L"gut.grp"));
 
-    std::vector<unsigned char> d = gut;
-    for (int i = 0; i < static_cast<int>(folge.size()); ++i) {
-        int index = -1;
-        std::memcpy(&index, &gut[anfang + i * ZeilenBytes], 4);
-        ASSERT_EQ(index, folge[i]) << "Zeile " << i;
-        const int gegenueber = i / n * n + (n - 1 - i % n);
-        std::memcpy(&d[anfang + gegenueber * ZeilenBytes], &index, 4);
+        std::vector<unsigned char> d = gut;
+        for (int i = 0; i < static_cast<int>(folge.size()); ++i) {
+            int index = -1;
+            std::memcpy(&index, &gut[anfang + i * ZeilenBytes], 4);
+            ASSERT_EQ(index, folge[i]) << "Zeile " << i;
+            const int gegenueber = i / n * n + (n - 1 - i % n);
+            std::memcpy(&d[anfang + gegenueber * ZeilenBytes], &index, 4);
+        }
+        ASSERT_NE(d, gut);
+        const std::wstring pfad = ordner.Datei(L"umgedreht.grp");
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, d.data(), d.size()));
+        GruppenTurnierDok wieder(&u);
+        ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
+        EXPECT_TRUE(wieder.IstStimmig());
+        if (typ == 0) {
+            EXPECT_EQ(Tabelle(wieder, 0), soll[0]);
+            EXPECT_EQ(Tabelle(wieder, 1), soll[1]);
+            EXPECT_EQ(Gespeichert(wieder, ordner.Datei(L"wieder.grp")), gut);
+            continue;
+        }
+        EXPECT_EQ(Tabelle(wieder, 0), L"1 Dachse|2 Füchse|3 Bären|4 Adler");
+        EXPECT_EQ(Tabelle(wieder, 1), L"1 H|2 G|3 F|4 E");
+        EXPECT_EQ(Gespeichert(wieder, ordner.Datei(L"wieder.grp")), d);
     }
-    ASSERT_NE(d, gut);
-    const std::wstring pfad = ordner.Datei(L"umgedreht.grp");
-    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, d.data(), d.size()));
-    GruppenTurnierDok wieder(&u);
-    ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
-    EXPECT_EQ(Tabelle(wieder, 0), soll[0]);
-    EXPECT_EQ(Tabelle(wieder, 1), soll[1]);
-    EXPECT_TRUE(wieder.IstStimmig());
-    EXPECT_EQ(Gespeichert(wieder, ordner.Datei(L"wieder.grp")), gut);
 }
 
 TEST(GruppenDatei, BeschaedigteDateienAendernNichts) {

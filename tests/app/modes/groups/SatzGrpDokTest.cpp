@@ -126,15 +126,40 @@ TEST_F(SatzGrp, PaarungenJeGruppeMitUndOhneRueckrunde) {
         ASSERT_EQ(p.Spiele.GetAnzahlElemente(), 2);
         ASSERT_EQ(p.Spiele[1].Saetze.GetAnzahlElemente(), 5);
         EXPECT_TRUE(p.Spiele[1].Saetze[4].Aktiv);
-        // Die Zeilen der Gruppe zeigen auf ihre Teilnehmer in Listenfolge; ohne Satz stehen alle gleich und
-        // teilen sich Platz 1, wie nach jeder späteren Rechnung.
-        EXPECT_EQ(Tabelle(1).substr(0, 6), f.proGruppe == 3 ? L"1D 1E " : L"1E 1F ");
+        // Die Zeilen der Gruppe zeigen auf ihre Teilnehmer in Listenfolge, ohne Satz auf den Plätzen 1 bis n.
+        EXPECT_EQ(Tabelle(1).substr(0, 6), f.proGruppe == 3 ? L"1D 2E " : L"1E 2F ");
         EXPECT_TRUE(dok.IstStimmig());
     }
     EXPECT_EQ(dok.GetGruppenRunde(2), nullptr);
     EXPECT_EQ(dok.GetTabelle(-1), nullptr);
     EXPECT_EQ(dok.GetTeilnehmerName(0, 4), nullptr);
     EXPECT_EQ(W(*dok.GetTeilnehmerName(1, 1)), L"F");
+}
+
+// Solange kein Satz einer Gruppe zählt (auch mit einem laufenden Satz mit Punkten), steht sie in
+// Teilnehmerfolge auf den Plätzen 1 bis n; der erste gebuchte Satz ordnet nur seine Gruppe, der
+// zurückgenommene stellt sie wieder so hin. Ohne Tabellenart 0 mit Kriterium 0 wird nie geordnet.
+TEST_F(SatzGrp, NeuerPlanAufPlaetzenEinsBisN) {
+    const struct Fall {
+        int typ;
+        const wchar_t* geordnet;
+    } faelle[] = {{0, L"1A 2C 3B "}, {1, L"1A 2B 3C "}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.typ);
+        Erstelle({.gruppen = 2, .proGruppe = 3, .bestOf = 3, .typ = f.typ});
+        EXPECT_EQ(Tabelle(0), L"1A 2B 3C ");
+        EXPECT_EQ(Tabelle(1), L"1D 2E 3F ");
+        SatzJgJRundenPartie* p = Partie(L"A", L"B");
+        ASSERT_TRUE(Satz(p, 0, 0, 3, 11, Stand::Laeuft));
+        EXPECT_EQ(Tabelle(0), L"1A 2B 3C ");
+        ASSERT_TRUE(Satz(p, 0, 0, 25, 20));
+        EXPECT_EQ(Tabelle(0), f.geordnet);
+        EXPECT_EQ(Tabelle(1), L"1D 2E 3F ");
+        EXPECT_TRUE(dok.IstStimmig());
+        ASSERT_TRUE(Satz(p, 0, 0, 25, 20, Stand::Offen));
+        EXPECT_EQ(Tabelle(0), L"1A 2B 3C ");
+        EXPECT_TRUE(dok.IstStimmig());
+    }
 }
 
 TEST_F(SatzGrp, AbgelehnteEinstellungenLassenDenPlan) {
@@ -866,51 +891,63 @@ TEST_F(SatzGrpDatei, GleicheSaetzeInJederFolgeGleicheTabelle) {
 }
 
 // Eine Datei, deren Zeilen nicht in der Folge der Tabelle stehen (hier in den Bytes umgedreht, Gruppe für
-// Gruppe): sie öffnet geordnet und nummeriert, und gespeichert stehen wieder die geordneten Zeilen.
-TEST_F(SatzGrpDatei, UmgedrehteZeilenOeffnenGeordnet) {
-    Erstelle({.gruppen = 2, .proGruppe = 4, .bestOf = 1});
-    dok.SetLigaPfad(L"bvl/2026");
-    dok.GetTeilnehmer(5)->ImageListName = L"logo";
-    ASSERT_TRUE(Satz(Partie(L"B", L"C"), 0, 0, 11, 4));
-    ASSERT_TRUE(Satz(Partie(L"C", L"D"), 0, 0, 11, 9));
-    ASSERT_TRUE(Satz(Partie(L"G", L"H"), 0, 0, 3, 11));
-    const std::wstring soll[] = {Tabelle(dok, 0), Tabelle(dok, 1)};
-    const int n = dok.GetTeilnehmerProGruppe();
-    std::vector<int> folge;
-    for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i) {
-        const Teilnehmer* t = dok.GetTabelle(i / n)[i % n].Tln;
-        folge.push_back(static_cast<int>(t - dok.GetTeilnehmer(0)));
-    }
-    // Hinter dem Kopf (wie oben) und der Teilnehmerliste je Gruppe ihre Anzahl, dann 169 Bytes je Zeile, vorn
-    // der Index ihres Teilnehmers.
-    size_t anfang = 32 + 4 + 4 + 4 + 15 * 4 + 8;
-    const std::wstring texte[] = {W(dok.GetLigaPfad()), L"", W(dok.GetTitel()), W(dok.GetEinheit()), L""};
-    for (const std::wstring& t : texte) anfang += (t.size() + 1) * 2;
-    for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i) {
-        const Teilnehmer& t = *dok.GetTeilnehmer(i);
-        anfang += 1 + 4 + (W(t.Name).size() + 1) * 2 + (W(t.ImageListName).size() + 1) * 2 + 64;
-    }
-    constexpr size_t Zeile = 169;
-    const auto stelle = [&](int i) { return anfang + (i / n + 1) * 8 + i * Zeile; };
-    const std::vector<unsigned char> gut = Speichere(dok, Pfad(L"gut.sgr"));
+// Gruppe): unter Tabellenart 0 öffnet sie geordnet und nummeriert, und gespeichert stehen wieder die
+// geordneten Zeilen; unter Tabellenart 1 ordnet nichts, die Zeilen sind Daten: sie öffnen und speichern, wie
+// sie stehen.
+TEST_F(SatzGrpDatei, UmgedrehteZeilenOeffnenGeordnetOderWieSieStehen) {
+    for (int typ = 0; typ <= 1; ++typ) {
+        SCOPED_TRACE(typ);
+        Erstelle({.gruppen = 2, .proGruppe = 4, .bestOf = 1, .typ = typ});
+        dok.SetLigaPfad(L"bvl/2026");
+        dok.GetTeilnehmer(5)->ImageListName = L"logo";
+        ASSERT_TRUE(Satz(Partie(L"B", L"C"), 0, 0, 11, 4));
+        ASSERT_TRUE(Satz(Partie(L"C", L"D"), 0, 0, 11, 9));
+        ASSERT_TRUE(Satz(Partie(L"G", L"H"), 0, 0, 3, 11));
+        const std::wstring soll[] = {Tabelle(dok, 0), Tabelle(dok, 1)};
+        const int n = dok.GetTeilnehmerProGruppe();
+        std::vector<int> folge;
+        for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i) {
+            const Teilnehmer* t = dok.GetTabelle(i / n)[i % n].Tln;
+            folge.push_back(static_cast<int>(t - dok.GetTeilnehmer(0)));
+        }
+        // Hinter dem Kopf (wie oben) und der Teilnehmerliste je Gruppe ihre Anzahl, dann 169 Bytes je Zeile,
+        // vorn der Index ihres Teilnehmers.
+        size_t anfang = 32 + 4 + 4 + 4 + 15 * 4 + 8;
+        const std::wstring texte[] = {W(dok.GetLigaPfad()), L"", W(dok.GetTitel()), W(dok.GetEinheit()), L""};
+        for (const std::wstring& t : texte)
+            anfang += (t.size() + 1) * 2;
+        for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i) {
+            const Teilnehmer& t = *dok.GetTeilnehmer(i);
+            anfang += 1 + 4 + (W(t.Name).size() + 1) * 2 + (W(t.ImageListName).size() + 1) * 2 + 64;
+        }
+        constexpr size_t Zeile = 169;
+        const auto stelle = [&](int i) { return anfang + (i / n + 1) * 8 + i * Zeile; };
+        const std::vector<unsigned char> gut = Speichere(dok, Pfad(L"gut.sgr"));
 
-    std::vector<unsigned char> b = gut;
-    for (int i = 0; i < static_cast<int>(folge.size()); ++i) {
-        int index = -1;
-        std::memcpy(&index, &gut[stelle(i)], 4);
-        ASSERT_EQ(index, folge[i]) << "Zeile " << i;
-        std::memcpy(&b[stelle(i / n * n + (n - 1 - i % n))], &index, 4);
+        std::vector<unsigned char> b = gut;
+        for (int i = 0; i < static_cast<int>(folge.size()); ++i) {
+            int index = -1;
+            std::memcpy(&index, &gut[stelle(i)], 4);
+            ASSERT_EQ(index, folge[i]) << "Zeile " << i;
+            std::memcpy(&b[stelle(i / n * n + (n - 1 - i % n))], &index, 4);
+        }
+        ASSERT_NE(b, gut);
+        const std::wstring pfad = Pfad(L"umgedreht.sgr");
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, b.data(), b.size()));
+        kvtest::TestUmgebung u2;
+        SatzGrpDok wieder(&u2);
+        ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u2.Titel());
+        EXPECT_TRUE(wieder.IstStimmig());
+        if (typ == 0) {
+            EXPECT_EQ(Tabelle(wieder, 0), soll[0]);
+            EXPECT_EQ(Tabelle(wieder, 1), soll[1]);
+            EXPECT_EQ(Speichere(wieder, Pfad(L"wieder.sgr")), gut);
+            continue;
+        }
+        EXPECT_EQ(Tabelle(wieder, 0), L"1D 2C 3B 4A ");
+        EXPECT_EQ(Tabelle(wieder, 1), L"1H 2G 3F 4E ");
+        EXPECT_EQ(Speichere(wieder, Pfad(L"wieder.sgr")), b);
     }
-    ASSERT_NE(b, gut);
-    const std::wstring pfad = Pfad(L"umgedreht.sgr");
-    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, b.data(), b.size()));
-    kvtest::TestUmgebung u2;
-    SatzGrpDok wieder(&u2);
-    ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u2.Titel());
-    EXPECT_EQ(Tabelle(wieder, 0), soll[0]);
-    EXPECT_EQ(Tabelle(wieder, 1), soll[1]);
-    EXPECT_TRUE(wieder.IstStimmig());
-    EXPECT_EQ(Speichere(wieder, Pfad(L"wieder.sgr")), gut);
 }
 
 // Was aus den gebuchten Sätzen folgt (Zähler, gewonnene Sätze, offene Partien), glaubt das Öffnen der Datei
