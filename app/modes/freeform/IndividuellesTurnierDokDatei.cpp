@@ -52,7 +52,7 @@ void LeseSpiel(DateiLeser& l, RndPartie& p) {
         p.Platz3Spiel;
     LeseAnstoss(l, p.Anstoss);
     l >> p.Rechteck >> p.ToreHeim >> p.ToreGast >> p.Heim >> p.Gast >> p.BildRechteck1 >> p.BildRechteck2;
-    if (l.Ok() && !turnierdatei::LeseTore(l, p.Treffer, true)) l.SetFehler();
+    if (l.Ok() && !turnierdatei::LeseTore(l, p.Treffer)) l.SetFehler();
 }
 
 void SchreibeSpiel(KvDateiStream& a, const EHPartie& p, bool& ok) {
@@ -73,7 +73,7 @@ void LeseSpiel(DateiLeser& l, EHPartie& p) {
     for (int& w : p.Drittel)
         l >> w;
     l >> p.BildRechteck1 >> p.BildRechteck2;
-    if (l.Ok() && !turnierdatei::LeseTore(l, p.Treffer, true)) l.SetFehler();
+    if (l.Ok() && !turnierdatei::LeseTore(l, p.Treffer)) l.SetFehler();
 }
 
 template <class Runde> void SchreibeRunden(KvDateiStream& a, const std::vector<Runde>& runden, bool& ok) {

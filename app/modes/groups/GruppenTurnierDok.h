@@ -103,10 +103,10 @@ public:
     int IndexVon(const Partie* partie) const;
     int IndexVon(const Teilnehmer* t) const { return m_D.IndexVon(t); }
 
-    // Was das Programm selbst zwischen den Werten hält: jede Zeile der Gruppe g zeigt auf einen anderen
-    // Teilnehmer der Gruppe, jedes Spiel der Gruppe auf zwei verschiedene Teilnehmer der Gruppe, ein fertiges
-    // Spiel läuft nicht (so viel verlangt der Leser), Zähler und offene Spiele folgen aus den fertigen
-    // Spielen, und jede Gruppe steht so geordnet und nummeriert, wie ZaehleNeu sie ordnet.
+    // Was das Programm selbst zwischen den Werten hält: alles, was eine Datei halten darf (jede Zeile der
+    // Gruppe g zeigt auf einen anderen Teilnehmer der Gruppe, jedes Spiel der Gruppe auf zwei verschiedene
+    // Teilnehmer der Gruppe, ein fertiges Spiel läuft nicht), Zähler und offene Spiele folgen aus den
+    // fertigen Spielen, und jede Gruppe steht so geordnet und nummeriert, wie ZaehleNeu sie ordnet.
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // ---- Einstellungen
@@ -265,12 +265,13 @@ private:
     static int PartienFuer(int n, int modus) { return modus != 0 ? n * (n - 1) : n * (n - 1) / 2; }
     static void ErzeugePaarungen(Daten& d);
     static bool IstStimmig(const Daten& d);
-    // Die Regeln eines gültigen Plans, für Leser und Schreiber: der erste Bruch mit seiner Stelle
-    // ("Gruppe B, Partie 3: ..."), leer, wenn keiner. Einen Zustand schrieb das frühere Programm, obwohl
-    // keine Eingabe hier ihn anlegt; er öffnet:
-    // Altstand: unter Tabellentyp 2 ließ sein Abgleich ein fertig gemeldetes Spiel zugleich laufend; es öffnet
-    //           fertig.
-    static KvStringW Regelbruch(const Daten& d);
+    // Die zwei Linien der Art. Eine Eingabe (Dialog, Import, Abgleich, Planprüfung) nimmt nur, was
+    // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
+    // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei
+    // Dateibruch. Beide nennen den ersten Bruch mit seiner Stelle ("Gruppe B, Partie 3: ..."), leer, wenn
+    // keiner.
+    static KvStringW Eingabebruch(const Daten& d); // so streng wie jede Eingabe
+    static KvStringW Dateibruch(const Daten& d);   // nur, was kein Weg schreibt
     static bool IstLesbar(const Daten& d);
     // Der Assistent bietet die Tabellentypen 0 bis 2 (2: keine Tabelle) und die Platzierungen 0 bis 2.
     static constexpr int MaxTabellenArt = 2;
@@ -283,6 +284,11 @@ private:
     // Ordnet und nummeriert reihen, die Zeilen der Gruppe g oder eine Kopie davon, ohne Marke.
     static void OrdneGruppe(const Daten& d, int g, Tabellenreihe* reihen);
     // Zähler und offene Spiele von null aus den fertigen Spielen, dann jede Gruppe geordnet (Tabelle.cpp).
+    // Abgeleitet, hier gerechnet und nie aus der Datei geglaubt: die Zähler 0 bis 7, die offenen Spiele,
+    // Folge und Plätze der Zeilen (ohne gezähltes Spiel Teilnehmerfolge auf 1 bis n). Daten, gespeichert, wie
+    // gelesen geschrieben und nur von ihrem Schritt geändert: Teilnehmer (Name, Logo, Marke), Spiele (Seiten,
+    // Stand, Marken, Anstoß, Tore in ihrer Folge), Farben der Zeilen und Legende, der gezeigte Reiter, Kästen
+    // und Maße, Einstellungen; unter Tabellentyp 2 auch Folge und Plätze der Zeilen.
     void ZaehleNeu() override;
     void Uebernehme(Daten& neu);
     int GruppeVon(const Partie* partie) const;

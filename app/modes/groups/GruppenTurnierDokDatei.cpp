@@ -87,7 +87,7 @@ int GruppenTurnierDok::OnSpeichernDokument(const wchar_t* pfad) {
 bool GruppenTurnierDok::SchreibeGrp(KvDateiStream& a) const {
     const Daten& d = m_D;
     // Was der Leser abwiese, wird nicht geschrieben; die Meldung nennt die Stelle.
-    const KvStringW grund = Regelbruch(d);
+    const KvStringW grund = Dateibruch(d);
     if (grund.getCount()) return SpeichernVerweigert(grund);
     bool ok = SchreibeText(a, Versionen[V0505]);
     a << (d.KoReiter ? d.AnzahlGruppen : d.AktiveGruppe) << d.Reserve;
@@ -167,13 +167,43 @@ DateiLeser::Ergebnis GruppenTurnierDok::LeseGrp(DateiLeser& l, Daten& d) {
     }
     for (int i = 0; i < d.AnzahlPartien && l.Ok(); ++i)
         if (!LesePartie(l, v, d.Tln.get(), t, d.Partien[i])) return DateiLeser::KeinSpeicher;
-    // Altstand (siehe Regelbruch im Kopf des Dokuments): fertig und laufend unter Tabellentyp 2 ist fertig.
+    // Bereinigt (siehe die Liste bei Dateibruch): fertig und laufend unter Tabellentyp 2 ist fertig.
     for (int i = 0; d.TabellenArt == TabellenArtOhneTabelle && i < d.AnzahlPartien; ++i)
         if (d.Partien[i].Fertig) d.Partien[i].Laeuft = false;
     return l.Ok() && l.Rest() == 0 && IstLesbar(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
 }
 
-KvStringW GruppenTurnierDok::Regelbruch(const Daten& d) {
+// Die Eingabelinie: alles, was auch eine Datei nicht halten darf, und dazu, was keine Eingabe annimmt.
+KvStringW GruppenTurnierDok::Eingabebruch(const Daten& d) {
+    KvStringW grund = Dateibruch(d);
+    if (grund.getCount()) return grund;
+    grund = eingaberegeln::Punkte(d.PunkteSieg, d.PunkteUnentschieden);
+    if (grund.getCount()) return grund;
+    const int m = d.PartienProGruppe;
+    for (int i = 0; i < d.AnzahlPartien; ++i) {
+        const Partie& p = d.Partien[i];
+        if (!eingaberegeln::BrichtStand(p.ToreHeim, p.ToreGast)) continue;
+        KvStringW stelle;
+        stelle.Format(L"%s, Partie %d: %s", GruppenName(i / m).getData(), i % m + 1,
+                      eingaberegeln::Stand(p.ToreHeim, p.ToreGast).getData());
+        return stelle;
+    }
+    return KvStringW(L"");
+}
+
+// Was Wege des Programms schreiben, eine Eingabe hier aber abwiese, und wie der Leser es nimmt:
+//
+// | Zustand                                 | Weg                                      | Leser              |
+// |-----------------------------------------|------------------------------------------|--------------------|
+// | Stand negativ oder über 999, auch offen | Ergebnisimport (jede Zahl, auch -5),     | wie er steht: die  |
+// | oder laufend                            | Ergebnisdialog "+", OpenLigaDB-Abgleich  | Tabelle zählt ihn  |
+// | Torstand über 999 oder unter -999       | Ergebnisimport, Tordialog (bis 99999),   | wie er steht       |
+// |                                         | Löschen eines Tors                       |                    |
+// | Punkte je Sieg oder Remis über 999      | Einstellungen (Ziffern ohne Grenze)      | wie sie stehen     |
+// | fertig und laufend unter Tabellentyp 2  | OpenLigaDB-Abgleich (bucht dort nicht,   | bereinigt: Laeuft  |
+// |                                         | also bleibt die Laufmarke)               | fällt, gezeigt war |
+// |                                         |                                          | es schon fertig    |
+KvStringW GruppenTurnierDok::Dateibruch(const Daten& d) {
     const int g = d.AnzahlGruppen;
     const int n = d.TeilnehmerProGruppe;
     const int m = d.PartienProGruppe;
@@ -186,8 +216,9 @@ KvStringW GruppenTurnierDok::Regelbruch(const Daten& d) {
     if (d.TabellenArt < 0 || d.TabellenArt > MaxTabellenArt || d.TabellenKriterium < 0 ||
         d.TabellenKriterium > MaxTabellenKriterium)
         return KvStringW(L"Tabellentyp oder Platzierung hat einen Wert, den kein Dialog setzt");
-    KvStringW punkte = eingaberegeln::Punkte(d.PunkteSieg, d.PunkteUnentschieden);
-    if (punkte.getCount()) return punkte;
+    // Die Einstellungen nehmen nur Ziffern: keine negativen Punkte.
+    if (d.PunkteSieg < 0 || d.PunkteUnentschieden < 0)
+        return KvStringW(L"Punkte für Sieg oder Unentschieden sind negativ");
     // In der Gruppe des Blocks: für Zeilen und Spiele ein Teilnehmer von dort (oder keiner).
     auto inGruppe = [&](const Teilnehmer* t, int gruppe) {
         const int i = d.IndexVon(t);
@@ -209,7 +240,6 @@ KvStringW GruppenTurnierDok::Regelbruch(const Daten& d) {
         KvStringW grund = eingaberegeln::Seiten(p.Heim, p.Gast);
         if (!inGruppe(p.Heim, i / m) || !inGruppe(p.Gast, i / m))
             grund = L"ein Teilnehmer aus einer anderen Gruppe";
-        if (!grund.getCount()) grund = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
         if (!grund.getCount() && p.Fertig && p.Laeuft) grund = L"das Spiel ist fertig und läuft zugleich";
         if (!grund.getCount() && (p.Fertig || p.Laeuft) && (!p.Heim || !p.Gast))
             grund = L"das Spiel ist fertig oder läuft ohne beide Teilnehmer";
@@ -222,7 +252,7 @@ KvStringW GruppenTurnierDok::Regelbruch(const Daten& d) {
 }
 
 bool GruppenTurnierDok::IstLesbar(const Daten& d) {
-    return Regelbruch(d).getCount() == 0;
+    return Dateibruch(d).getCount() == 0;
 }
 
 bool GruppenTurnierDok::IstStimmig(const Daten& d) {

@@ -49,16 +49,27 @@ void GruppenTurnierDok::OrdneGruppe(const Daten& d, int g, Tabellenreihe* reihen
         return i >= 0 && i < n ? i : -1;
     };
     std::vector<rangfolge::Spiel> spiele(d.PartienProGruppe);
+    bool gezaehlt = false;
     for (int k = 0; k < d.PartienProGruppe; ++k) {
         const Partie& p = d.Partien[g * d.PartienProGruppe + k];
         spiele[k] = {index(p.Heim), index(p.Gast), p.ToreHeim, p.ToreGast};
         spiele[k].fertig = p.Fertig;
+        gezaehlt = gezaehlt || Zaehlt(d, p);
     }
     rangfolge::Grundlage grundlage;
     grundlage.feld = feld;
     grundlage.anzahl = n;
     grundlage.spiele = spiele;
-    rangfolge::Ordne(reihen, n, *folge, grundlage);
+    if (gezaehlt) {
+        rangfolge::Ordne(reihen, n, *folge, grundlage);
+        return;
+    }
+    // Solange kein Spiel der Gruppe zählt, stehen ihre Zeilen in Teilnehmerfolge auf den Plätzen 1 bis n, wie
+    // die Auslage sie nummeriert (auch ein laufendes Spiel mit Stand ordnet noch nichts).
+    static constexpr rangfolge::Folge OhneSchluessel{L"", {}, {}};
+    rangfolge::Ordne(reihen, n, OhneSchluessel, grundlage);
+    for (int k = 0; k < n; ++k)
+        reihen[k].Platz = k + 1;
 }
 
 void GruppenTurnierDok::ZaehleNeu() {

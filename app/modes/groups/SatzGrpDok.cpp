@@ -256,11 +256,27 @@ SatzWertung SatzGrpDok::Wertung(const Daten& d) {
 }
 
 void SatzGrpDok::OrdneGruppe(const Daten& d, int g, Tabellenreihe* reihen) {
-    if (d.TabellenArt != 0 || d.TabellenKriterium != 0 || !reihen || !d.Tln || g < 0 || g >= d.AnzahlGruppen)
+    if (d.TabellenArt != 0 || d.TabellenKriterium != 0 || !reihen || !d.Tln || !d.Gruppen || g < 0 ||
+        g >= d.AnzahlGruppen)
         return;
     // Die Teilnehmer der Gruppe sind das Feld ihrer Zeilen: jedes Ordnen beginnt in ihrer Listenfolge.
     const int n = d.TeilnehmerProGruppe;
-    satzspiele::OrdneNachZaehlern(reihen, &d.Tln[g * n], n);
+    const KvArray<SatzJgJRundenPartie>& partien = d.Gruppen[g].Partien;
+    for (long long j = 0; j < partien.GetAnzahlElemente(); ++j)
+        for (long long k = 0; k < partien[j].Spiele.GetAnzahlElemente(); ++k)
+            for (long long s = 0; s < partien[j].Spiele[k].Saetze.GetAnzahlElemente(); ++s)
+                if (partien[j].Spiele[k].Saetze[s].SatzFertig) {
+                    satzspiele::OrdneNachZaehlern(reihen, &d.Tln[g * n], n);
+                    return;
+                }
+    // Solange kein Satz der Gruppe zählt, stehen ihre Zeilen in Teilnehmerfolge auf den Plätzen 1 bis n.
+    static constexpr rangfolge::Folge OhneSchluessel{L"", {}, {}};
+    rangfolge::Grundlage grundlage;
+    grundlage.feld = &d.Tln[g * n];
+    grundlage.anzahl = n;
+    rangfolge::Ordne(reihen, n, OhneSchluessel, grundlage);
+    for (int k = 0; k < n; ++k)
+        reihen[k].Platz = k + 1;
 }
 
 void SatzGrpDok::ZaehleNeu() {
@@ -392,7 +408,48 @@ bool SatzGrpDok::MarkiereLaufendePartien(const tm& jetzt, int& gruppe) {
 
 // ---------------------------------------------------------------- Prüfung
 
-KvStringW SatzGrpDok::Regelbruch(const Daten& d) {
+// Die Eingabelinie: alles, was auch eine Datei nicht halten darf, und dazu, was keine Eingabe annimmt.
+KvStringW SatzGrpDok::Eingabebruch(const Daten& d) {
+    KvStringW grund = Dateibruch(d);
+    if (grund.getCount()) return grund;
+    grund = eingaberegeln::Punkte(d.PunkteSieg, d.PunkteUnentschieden);
+    if (grund.getCount()) return grund;
+    for (int g = 0; g < d.AnzahlGruppen; ++g) {
+        const KvArray<SatzJgJRundenPartie>& partien = d.Gruppen[g].Partien;
+        for (long long j = 0; j < partien.GetAnzahlElemente(); ++j)
+            for (long long k = 0; k < partien[j].Spiele.GetAnzahlElemente(); ++k) {
+                const KvArray<SatzPartien>& saetze = partien[j].Spiele[k].Saetze;
+                for (long long s = 0; s < saetze.GetAnzahlElemente(); ++s) {
+                    // Der Text nur beim Verstoß: je Satz angelegt kostete er mehr als die Prüfung.
+                    if (!eingaberegeln::BrichtStand(saetze[s].PunkteHeim, saetze[s].PunkteGast)) continue;
+                    KvStringW stelle;
+                    stelle.Format(L"%s, Partie %d, Spiel %d, Satz %d: %s",
+                                  GruppenTurnierDok::GruppenName(g).getData(), static_cast<int>(j) + 1,
+                                  static_cast<int>(k) + 1, static_cast<int>(s) + 1,
+                                  eingaberegeln::Stand(saetze[s].PunkteHeim, saetze[s].PunkteGast).getData());
+                    return stelle;
+                }
+            }
+    }
+    return KvStringW(L"");
+}
+
+// Was Wege des Programms schreiben, eine Eingabe hier aber abwiese, und wie der Leser es nimmt:
+//
+// | Zustand                                 | Weg                                      | Leser              |
+// |-----------------------------------------|------------------------------------------|--------------------|
+// | Satzpunkte negativ oder über 999        | Satzdialog "+", Ergebnisimport (jede     | wie sie stehen: die|
+// |                                         | Zahl), OpenLigaDB-Abgleich               | Tabelle zählt sie  |
+// | fertiger Satz ohne Sieger               | Ergebnisimport, OpenLigaDB-Abgleich      | wie er steht: die  |
+// |                                         | (Remis)                                  | Punkte zählen, kein|
+// |                                         |                                          | Satz ist gewonnen  |
+// | fertiger Satz in einem schon            | Ergebnisimport (prüft nur, ob die        | wie er steht: die  |
+// | entschiedenen Spiel, der letzte Satz    | Partie komplett ist)                     | Punkte zählen, das |
+// | vor den anderen                         |                                          | Spiel einmal       |
+// | offener Satz mit Punkten in einem       | Ergebnisimport (Partie schon komplett:   | wie er steht: er   |
+// | entschiedenen Spiel                     | Punkte gespeichert, nicht gebucht)       | zählt nicht        |
+// | Punkte je Sieg oder Remis über 999      | Einstellungen (Ziffern ohne Grenze)      | wie sie stehen     |
+KvStringW SatzGrpDok::Dateibruch(const Daten& d) {
     const int n = d.TeilnehmerProGruppe;
     if (!d.Tln || !d.Reihen || !d.Gruppen || d.AnzahlGruppen < 1 || d.AnzahlGruppen > MaxGruppen ||
         n < MinProGruppe || n > MaxProGruppe || d.AnzahlTeilnehmer != d.AnzahlGruppen * n ||
@@ -401,8 +458,9 @@ KvStringW SatzGrpDok::Regelbruch(const Daten& d) {
     if (eingaberegeln::BestOf(d.BestOf, 1, MaxBestOf).getCount() || d.AnzahlSpiele < 1 ||
         d.AnzahlSpiele > MaxSpiele || d.KOPhase > 2)
         return KvStringW(L"Best of, Spiele je Partie oder K.-o.-Phase hat einen Wert, den kein Dialog setzt");
-    KvStringW punkte = eingaberegeln::Punkte(d.PunkteSieg, d.PunkteUnentschieden);
-    if (punkte.getCount()) return punkte;
+    // Die Einstellungen nehmen nur Ziffern: keine negativen Punkte.
+    if (d.PunkteSieg < 0 || d.PunkteUnentschieden < 0)
+        return KvStringW(L"Punkte für Sieg oder Unentschieden sind negativ");
     // Tabellentyp und Platzierung, wie die Auswahl des Assistenten sie setzt.
     if (d.TabellenArt < 0 || d.TabellenArt > MaxTabellenArt || d.TabellenKriterium < 0 ||
         d.TabellenKriterium > MaxTabellenKriterium)
@@ -427,12 +485,7 @@ KvStringW SatzGrpDok::Regelbruch(const Daten& d) {
                 if (saetze.GetAnzahlElemente() != d.BestOf) grund = L"ein Spiel hat nicht Best of Sätze";
                 for (long long s = 0; !grund.getCount() && s < saetze.GetAnzahlElemente(); ++s) {
                     const SatzPartien& satz = saetze[s];
-                    // Kein Satz, den keine Eingabe annimmt: die Zähler liefen sonst über. Der Text nur beim
-                    // Verstoß: je Satz angelegt kostete er beim Öffnen und Speichern mehr als das Lesen.
-                    if (eingaberegeln::BrichtStand(satz.PunkteHeim, satz.PunkteGast))
-                        grund = eingaberegeln::Stand(satz.PunkteHeim, satz.PunkteGast);
-                    if (!grund.getCount() && satz.SatzFertig && satz.SatzLaeuft)
-                        grund = L"ein Satz ist fertig und läuft zugleich";
+                    if (satz.SatzFertig && satz.SatzLaeuft) grund = L"ein Satz ist fertig und läuft zugleich";
                     if (!grund.getCount() && (satz.SatzFertig || satz.SatzLaeuft) && (!p.Heim || !p.Gast))
                         grund = L"ein Satz ist fertig oder läuft ohne beide Teilnehmer";
                     if (grund.getCount()) {
@@ -454,7 +507,7 @@ KvStringW SatzGrpDok::Regelbruch(const Daten& d) {
 }
 
 bool SatzGrpDok::IstLesbar(const Daten& d) {
-    return Regelbruch(d).getCount() == 0;
+    return Dateibruch(d).getCount() == 0;
 }
 
 bool SatzGrpDok::IstStimmig(const Daten& d) {

@@ -219,13 +219,23 @@ private:
     // Tabellenart 0 mit Kriterium 0).
     static void OrdneGruppe(const Daten& d, int g, Tabellenreihe* reihen);
     // Stände, Zähler und offene Partien von null aus den gebuchten Sätzen, dann jede Gruppe geordnet.
+    // Abgeleitet, hier gerechnet und nie aus der Datei geglaubt: gewonnene Sätze und Entscheidung jedes
+    // Spiels, gewonnene Spiele jeder Partie, die Zähler, die offenen Partien, Folge und Plätze der Zeilen
+    // (ohne gebuchten Satz Teilnehmerfolge auf 1 bis n). Daten, gespeichert, wie gelesen geschrieben und nur
+    // von ihrem Schritt geändert: Teilnehmer (Name, Logo, Marke), Sätze (Punkte, Marken, Namen, Zeit,
+    // Kästen), Anstöße und Kästen der Partien und Spiele, Maße, Einstellungen; ohne Tabellenart 0 mit
+    // Kriterium 0 auch Folge und Plätze der Zeilen. Der gezeigte Reiter steht nicht in der Datei: geöffnet
+    // wird die erste Gruppe.
     void ZaehleNeu() override;
     static SatzWertung Wertung(const Daten& d);
     static bool IstStimmig(const Daten& d);
-    // Die Regeln eines gültigen Plans, für Leser und Schreiber: der erste Bruch mit seiner Stelle
-    // ("Gruppe A, Partie 2, Spiel 1, Satz 3: ..."), leer, wenn keiner. Einen Altstand, der trotzdem öffnet,
-    // gibt es hier nicht.
-    static KvStringW Regelbruch(const Daten& d);
+    // Die zwei Linien der Art. Eine Eingabe (Dialog, Import, Abgleich, Planprüfung) nimmt nur, was
+    // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
+    // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei
+    // Dateibruch. Beide nennen den ersten Bruch mit seiner Stelle ("Gruppe A, Partie 2, Spiel 1, Satz 3:
+    // ..."), leer, wenn keiner.
+    static KvStringW Eingabebruch(const Daten& d); // so streng wie jede Eingabe
+    static KvStringW Dateibruch(const Daten& d);   // nur, was kein Weg schreibt
     static bool IstLesbar(const Daten& d);
     static constexpr int MaxTabellenArt = 2;
     static constexpr int MaxTabellenKriterium = 2;

@@ -53,7 +53,7 @@ int SatzGrpDok::OnSpeichernDokument(const wchar_t* pfad) {
 bool SatzGrpDok::SchreibeDatei(KvDateiStream& a) const {
     const Daten& d = m_D;
     // Was der Leser abwiese, wird nicht geschrieben; die Meldung nennt die Stelle.
-    const KvStringW grund = Regelbruch(d);
+    const KvStringW grund = Dateibruch(d);
     if (grund.getCount()) return SpeichernVerweigert(grund);
     // Die Datei zählt offen wie gewohnt: alle Partien, weniger je gebuchtem Satz. Gelesen wird es nicht.
     int offen = d.AnzahlGruppen * d.PartienProGruppe;

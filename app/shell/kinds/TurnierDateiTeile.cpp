@@ -1,7 +1,6 @@
 #include "app/shell/kinds/TurnierDateiTeile.h"
 
 #include "app/shell/kinds/TurnierDokument.h"
-#include "app/shell/records/EingabeRegeln.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -79,7 +78,7 @@ bool LeseSatz(DateiLeser& l, SatzPartien& s, bool ganzeZeit) {
     return LeseTore(l, s.Treffer);
 }
 
-bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore, bool jederStand) {
+bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore) {
     long long anzahl = 0;
     l.LeseAnzahl(anzahl, MaxTore, MinTor);
     if (!ReserviereFuer(tore, anzahl)) return false;
@@ -87,12 +86,8 @@ bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore, bool jederStand) {
         Trefferliste t;
         l >> t.Eigentor >> t.Elfmeter >> t.Nachspielzeit >> t.ZeilenBox >> t.LoeschBox >> t.Torschuetze >>
             t.Minute >> t.Seite >> t.StandHeim >> t.StandGast;
-        // Mehr als drei Ziffern nimmt keine Eingabe; "+" liefe daran über. Negative Stände kann das Löschen
-        // eines Tors hinterlassen haben, sie bleiben lesbar.
-        const int grenze = eingaberegeln::MaxStand;
-        if (!jederStand &&
-            (t.StandHeim > grenze || t.StandGast > grenze || t.StandHeim < -grenze || t.StandGast < -grenze))
-            l.SetFehler();
+        // Jeder Stand bleibt lesbar: Ergebnisimporte nehmen jede Zahl, der Tordialog fünf Ziffern, und das
+        // Löschen eines Tors senkt die Stände dahinter. "+" hält an der Grenze der Eingabe an.
         if (l.Ok() && tore.AddElement(t) < 0) return false;
     }
     return true;

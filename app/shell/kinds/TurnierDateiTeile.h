@@ -39,10 +39,9 @@ void SchreibeSatz(KvDateiStream& a, const SatzPartien& satz, bool& ok, bool ganz
 void SchreibeTeilnehmer(KvDateiStream& a, const Teilnehmer& t, bool& ok);
 void LeseTeilnehmer(DateiLeser& l, Teilnehmer& t);
 
-// Hängen an; false nur, wenn der Speicher fehlte (ein Lesefehler macht den Leser ungültig).
-// jederStand: ein Zwischenstand jeder Größe, wie Tordialog (fünf Stellen) und Importe ihn schreiben; sonst
-// ist einer über drei Ziffern ein Lesefehler.
-bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore, bool jederStand = false);
+// Hängen an; false nur, wenn der Speicher fehlte (ein Lesefehler macht den Leser ungültig). Ein Zwischenstand
+// jeder Größe bleibt lesbar, wie Tordialog (fünf Stellen) und Importe ihn schreiben.
+bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore);
 bool LeseLegende(DateiLeser& l, KvArray<TabPtzLegende>& legende);
 int LeseFarbe(DateiLeser& l);
 // Liest den Anstoß in ein leeres tm (die übrigen Felder 0).

@@ -15,14 +15,15 @@ KvStringW Trefferliste::GetMarken(const wchar_t* drittesZeichen) const {
 
 KvStringW Trefferliste::GetMinutenText(int halbzeit, int spielzeit) const {
     const int minute = static_cast<int>(std::wcstol(Minute.getData() ? Minute.getData() : L"", nullptr, 10));
-    int basis = -1;
+    // Halbzeit und Spielzeit nehmen die Einstellungen ohne Grenze: gerechnet wird ohne Überlauf.
+    long long basis = -1;
     if (Nachspielzeit && minute > halbzeit && minute < spielzeit)
         basis = halbzeit;
-    else if (Nachspielzeit && minute > spielzeit && minute < spielzeit + 15)
+    else if (Nachspielzeit && minute > spielzeit && minute < spielzeit + 15LL)
         basis = spielzeit;
     if (basis < 0) return Minute;
     KvStringW text;
-    text.Format(L"%d' + %d", basis, minute - basis);
+    text.Format(L"%d' + %d", static_cast<int>(basis), static_cast<int>(minute - basis));
     return text;
 }
 
@@ -80,9 +81,11 @@ bool Trefferliste::ErsetzeTor(KvArray<Trefferliste>& tore, int index, const Tref
 bool Trefferliste::EntferneTor(KvArray<Trefferliste>& tore, int index) {
     if (index < 0 || index >= tore.GetAnzahlElemente()) return false;
     const int seite = tore[index].Seite;
+    // Ein Stand, wie eine Datei ihn halten kann, läuft am Rand über wie die 32-Bit-Zahl der Datei.
+    const auto senke = [](int& stand) { stand = static_cast<int>(static_cast<unsigned>(stand) - 1u); };
     for (long long i = index; i < tore.GetAnzahlElemente(); ++i) {
-        if (seite == 1) --tore[i].StandHeim;
-        if (seite == 2) --tore[i].StandGast;
+        if (seite == 1) senke(tore[i].StandHeim);
+        if (seite == 2) senke(tore[i].StandGast);
     }
     tore.DeleteElement(index);
     return true;

@@ -279,6 +279,14 @@ TEST(GruppenTab, KoPhaseUnterEigenemReiter) {
             EXPECT_TRUE(kvtest::GibtDatei(temp.Datei((std::wstring(L"gruppen.") + f.endung).c_str())));
             EXPECT_TRUE(rahmen.SchliesseTurnier());
             ASSERT_TRUE(rahmen.OeffneDatei(KvStringW(datei.c_str())));
+            {
+                // Gespeichert auf "Gruppe B": geöffnet wieder dort.
+                auto* tab = dynamic_cast<GruppenTab*>(rahmen.GetHauptAnsicht(SlotGruppen));
+                ASSERT_NE(tab, nullptr);
+                EXPECT_EQ(::SendMessageW(tab->GetReiter(), TCM_GETCURSEL, 0, 0), 1);
+                EXPECT_EQ(tab->GetAktiveSeite(), tab->GetGruppenSeite(1));
+                EXPECT_TRUE(::IsWindowVisible(*tab->GetGruppenSeite(1)));
+            }
             pruefeReiter(true);
             if (f.slot == SlotKO) {
                 // Ein Klick auf den Reiter der Phase, gespeichert: die Datei öffnet wieder dort.

@@ -23,9 +23,9 @@ std::vector<unsigned char> Bytes(const std::wstring& pfad) {
 }
 
 // Zwei Gruppen zu vier mit Ergebnissen, einem laufenden Spiel, Toren, Anstoß, Farben und Legende.
-void Fuelle(GruppenTurnierDok& dok, int koPhase) {
-    ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 4, 1), {L"Adler", L"Bären", L"Füchse", L"Dachse", L"E", L"F", L"G",
-                                                      L"H"}));
+void Fuelle(GruppenTurnierDok& dok, int koPhase, int tabellenArt = 0) {
+    ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 4, 1, 0, tabellenArt),
+                         {L"Adler", L"Bären", L"Füchse", L"Dachse", L"E", L"F", L"G", L"H"}));
     Spiel(dok, L"Adler", L"Bären", 2, 1);
     Spiel(dok, L"Füchse", L"Dachse", 0, 0);
     Spiel(dok, L"F", L"E", 3, 1);
@@ -252,9 +252,9 @@ Merkdatei Markiert(const kvtest::TempOrdner& ordner) {
 
 } // namespace
 
-// Was keine Eingabe anlegt und das frühere Programm nie schrieb, öffnet nicht: jede Datei von Hand aus den
-// gespeicherten Bytes verbogen. Der Altstand dagegen (fertig und laufend unter Tabellentyp 2) öffnet fertig
-// und wird so wieder gespeichert.
+// Was kein Weg des Programms schreibt, öffnet nicht: jede Datei von Hand aus den gespeicherten Bytes
+// verbogen. Fertig und laufend unter Tabellentyp 2 dagegen (der Abgleich schreibt es) öffnet fertig und wird
+// so wieder gespeichert.
 TEST(GruppenDatei, VerbogeneDateienUndAltstand) {
     kvtest::TempOrdner ordner;
     const Merkdatei gut = Markiert(ordner);
@@ -273,20 +273,13 @@ TEST(GruppenDatei, VerbogeneDateienUndAltstand) {
         {"Tabellentyp 3", [](M& m) { kvtest::SetzeWert(m.b, M::TabellenArt, 3); }, false},
         {"Tabellentyp -1", [](M& m) { kvtest::SetzeWert(m.b, M::TabellenArt, -1); }, false},
         {"Platzierung 3", [](M& m) { kvtest::SetzeWert(m.b, M::Platzierung, 3); }, false},
-        // Die Punkte stehen im Kopf direkt vor dem Tabellentyp.
-        {"Punkte je Sieg 2000000000",
-         [](M& m) { kvtest::SetzeWert(m.b, M::TabellenArt - 8, 2000000000); }, false},
-        {"Punkte je Sieg 1000", [](M& m) { kvtest::SetzeWert(m.b, M::TabellenArt - 8, 1000); }, false},
+        // Die Punkte stehen im Kopf direkt vor dem Tabellentyp; die Einstellungen nehmen nur Ziffern.
         {"Punkte je Unentschieden -1", [](M& m) { kvtest::SetzeWert(m.b, M::TabellenArt - 4, -1); }, false},
         {"Zeile in fremder Gruppe", [](M& m) { kvtest::SetzeWert(m.b, m.ZeilenTeilnehmer(), 5); }, false},
         {"Zeile doppelt",
          [](M& m) { kvtest::SetzeWert(m.b, m.ZeilenTeilnehmer(), m.Wert(m.ZeilenTeilnehmer(-1))); }, false},
         {"Spiel in fremder Gruppe", [](M& m) { kvtest::SetzeWert(m.b, m.Gast(), 6); }, false},
         {"gegen sich selbst", [](M& m) { kvtest::SetzeWert(m.b, m.Gast(), m.Wert(m.Heim())); }, false},
-        {"Stand 1000", [](M& m) { kvtest::SetzeWert(m.b, m.ToreHeim(), 1000); }, false},
-        // Ein Torstand, an dem "+" überliefe.
-        {"Torstand 2147483647", [](M& m) { kvtest::SetzeWert(m.b, m.torHeim, 2147483647); }, false},
-        {"Torstand Gast 1000", [](M& m) { kvtest::SetzeWert(m.b, m.torHeim + 4, 1000); }, false},
         {"fertig und laufend", [](M& m) { kvtest::SetzeWert(m.b, m.Laeuft(), 1, 1); }, false},
         {"fertig ohne Gast", [](M& m) { kvtest::SetzeWert(m.b, m.Gast(), -1); }, false},
         {"laufend ohne Heim",
@@ -297,7 +290,7 @@ TEST(GruppenDatei, VerbogeneDateienUndAltstand) {
          },
          false},
         {"Tabellentyp 2", [](M& m) { kvtest::SetzeWert(m.b, M::TabellenArt, 2); }, true},
-        {"Altstand: fertig und laufend unter Tabellentyp 2",
+        {"fertig und laufend unter Tabellentyp 2",
          [](M& m) {
              kvtest::SetzeWert(m.b, M::TabellenArt, 2);
              kvtest::SetzeWert(m.b, m.Laeuft(), 1, 1);
@@ -335,6 +328,96 @@ TEST(GruppenDatei, VerbogeneDateienUndAltstand) {
     }
 }
 
+// Die Zähler eines Teilnehmers: "SP G U V X+ X- XD P".
+std::string Zaehler(GruppenTurnierDok& dok, const wchar_t* name) {
+    const Teilnehmer* t = dok.GetTeilnehmer(dok.FindeTeilnehmer(name));
+    if (!t) return "?";
+    std::string s;
+    for (int z = 0; z < 8; ++z)
+        s += (z ? " " : "") + std::to_string(t->Zaehler[z]);
+    return s;
+}
+
+// Was Wege des Programms schreiben, eine Eingabe aber abwiese (die Liste bei Dateibruch), je von Hand in die
+// gespeicherten Bytes geschrieben: die Datei öffnet, die Tabelle zählt den Zustand, wie er steht, gespeichert
+// bleibt er stehen, und wieder geöffnet und gespeichert gibt sie dieselben Bytes. Spiel 1 der Gruppe A ist
+// Bären gegen Adler (1:2, fertig); es sind 24 Spiele, drei davon fertig.
+TEST(GruppenDatei, GeschriebeneZustaendeOeffnenWieSieStehen) {
+    kvtest::TempOrdner ordner;
+    const Merkdatei gut = Markiert(ordner);
+    ASSERT_EQ(gut.Wert(gut.ToreHeim()), 1);
+    using M = Merkdatei;
+    const struct Fall {
+        const char* was;
+        void (*verbiege)(M&);
+        size_t (*stelle)(const M&); // die verbogene Zahl, die gespeichert wieder dort steht
+        const char *baeren, *adler; // Zähler danach
+        int offen;
+        const wchar_t* erster; // oben in Gruppe A
+    } faelle[] = {
+        {"Stand 1000:2 (Ergebnisdialog \"+\")", [](M& m) { kvtest::SetzeWert(m.b, m.ToreHeim(), 1000); },
+         [](const M& m) { return m.ToreHeim(); }, "1 1 0 0 1000 2 998 3", "1 0 0 1 2 1000 -998 0", 21,
+         L"Bären"},
+        {"Stand -5:2 (Ergebnisimport)", [](M& m) { kvtest::SetzeWert(m.b, m.ToreHeim(), -5); },
+         [](const M& m) { return m.ToreHeim(); }, "1 0 0 1 -5 2 -7 0", "1 1 0 0 2 -5 7 3", 21, L"Adler"},
+        {"Stand 2147483647:2 (Ergebnisimport)",
+         [](M& m) { kvtest::SetzeWert(m.b, m.ToreHeim(), 2147483647); },
+         [](const M& m) { return m.ToreHeim(); }, "1 1 0 0 2147483647 2 2147483645 3",
+         "1 0 0 1 2 2147483647 -2147483645 0", 21, L"Bären"},
+        {"offen 1000:2 (Ergebnisdialog \"Offen\")",
+         [](M& m) {
+             kvtest::SetzeWert(m.b, m.ToreHeim(), 1000);
+             kvtest::SetzeWert(m.b, m.Fertig(), 0, 1);
+         },
+         [](const M& m) { return m.ToreHeim(); }, "0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 0", 22, L"Füchse"},
+        {"läuft 1000:2 (OpenLigaDB-Abgleich)",
+         [](M& m) {
+             kvtest::SetzeWert(m.b, m.ToreHeim(), 1000);
+             kvtest::SetzeWert(m.b, m.Fertig(), 0, 1);
+             kvtest::SetzeWert(m.b, m.Laeuft(), 1, 1);
+         },
+         [](const M& m) { return m.ToreHeim(); }, "0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 0", 22, L"Füchse"},
+        {"Torstand 2147483647 (Ergebnisimport)", [](M& m) { kvtest::SetzeWert(m.b, m.torHeim, 2147483647); },
+         [](const M& m) { return m.torHeim; }, "1 0 0 1 1 2 -1 0", "1 1 0 0 2 1 1 3", 21, L"Adler"},
+        {"Torstand Gast 1000 (Tordialog)", [](M& m) { kvtest::SetzeWert(m.b, m.torHeim + 4, 1000); },
+         [](const M& m) { return m.torHeim + 4; }, "1 0 0 1 1 2 -1 0", "1 1 0 0 2 1 1 3", 21, L"Adler"},
+        {"Punkte je Sieg 1000 (Einstellungen)",
+         [](M& m) { kvtest::SetzeWert(m.b, M::TabellenArt - 8, 1000); },
+         [](const M&) { return M::TabellenArt - 8; }, "1 0 0 1 1 2 -1 0", "1 1 0 0 2 1 1 1000", 21, L"Adler"},
+        {"Punkte je Sieg 2000000000 (Einstellungen)",
+         [](M& m) { kvtest::SetzeWert(m.b, M::TabellenArt - 8, 2000000000); },
+         [](const M&) { return M::TabellenArt - 8; }, "1 0 0 1 1 2 -1 0", "1 1 0 0 2 1 1 2000000000", 21,
+         L"Adler"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Merkdatei m = gut;
+        f.verbiege(m);
+        const int wert = m.Wert(f.stelle(m));
+        const std::wstring pfad = ordner.Datei(L"geschrieben.grp");
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, m.b.data(), m.b.size()));
+        kvtest::TestUmgebung u;
+        GruppenTurnierDok dok(&u);
+        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
+        EXPECT_TRUE(u.Meldungen.empty());
+        EXPECT_TRUE(dok.IstStimmig());
+        EXPECT_EQ(Zaehler(dok, L"Bären"), f.baeren);
+        EXPECT_EQ(Zaehler(dok, L"Adler"), f.adler);
+        EXPECT_EQ(dok.GetOffenePartien(), f.offen);
+        ASSERT_NE(dok.GetTabelle(0)[0].Tln, nullptr);
+        EXPECT_EQ(W(dok.GetTabelle(0)[0].Tln->Name), f.erster);
+        const std::vector<unsigned char> erste = Gespeichert(dok, ordner.Datei(L"erste.grp"));
+        ASSERT_EQ(erste.size(), m.b.size());
+        Merkdatei gespeichert = m;
+        gespeichert.b = erste;
+        EXPECT_EQ(gespeichert.Wert(f.stelle(m)), wert);
+        GruppenTurnierDok wieder(&u);
+        ASSERT_EQ(wieder.OnOpenDokument(ordner.Datei(L"erste.grp").c_str()), 1);
+        EXPECT_EQ(Abdruck(wieder), Abdruck(dok));
+        EXPECT_EQ(Gespeichert(wieder, ordner.Datei(L"zweite.grp")), erste);
+    }
+}
+
 // Einen Stand, den der Leser abwiese, schreibt der Schreiber nicht; er nennt die Stelle, die Datei bleibt.
 TEST(GruppenDatei, SchreiberNenntDieStelle) {
     const struct Fall {
@@ -344,12 +427,8 @@ TEST(GruppenDatei, SchreiberNenntDieStelle) {
     } faelle[] = {
         {"fertig und laufend", [](GruppenTurnierDok& d) { d.GetPartie(0)->Laeuft = true; },
          L"Gruppe A, Partie 1: das Spiel ist fertig und läuft zugleich"},
-        {"Stand 1000",
-         [](GruppenTurnierDok& d) {
-             d.GetPartie(0)->ToreHeim = 1000;
-             d.GetPartie(0)->ToreGast = 1;
-         },
-         L"Gruppe A, Partie 1: der Stand 1000:1 liegt außerhalb von 0 bis 999"},
+        {"Spiel in fremder Gruppe", [](GruppenTurnierDok& d) { d.GetPartie(0)->Gast = d.GetTeilnehmer(5); },
+         L"Gruppe A, Partie 1: ein Teilnehmer aus einer anderen Gruppe"},
         {"gegen sich selbst", [](GruppenTurnierDok& d) { d.GetPartie(14)->Gast = d.GetPartie(14)->Heim; },
          L"Gruppe B, Partie 3: dieselbe Mannschaft auf beiden Seiten"},
         {"fertig ohne Gast", [](GruppenTurnierDok& d) { d.GetPartie(0)->Gast = nullptr; },
@@ -459,37 +538,47 @@ size_t ZeilenAnfang(GruppenTurnierDok& dok) {
 constexpr size_t ZeilenBytes = 173;
 
 // Eine Datei, deren Zeilen nicht in der Folge der Tabelle stehen (hier in den Bytes umgedreht, Gruppe für
-// Gruppe): sie öffnet geordnet und nummeriert, und gespeichert stehen wieder die geordneten Zeilen.
-TEST(GruppenDatei, UmgedrehteZeilenOeffnenGeordnet) {
-    kvtest::TempOrdner ordner;
-    kvtest::TestUmgebung u;
-    GruppenTurnierDok dok(&u);
-    ASSERT_NO_FATAL_FAILURE(Fuelle(dok, 0));
-    const std::wstring soll[] = {Tabelle(dok, 0), Tabelle(dok, 1)};
-    const int n = dok.GetTeilnehmerProGruppe();
-    std::vector<int> folge;
-    for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i)
-        folge.push_back(dok.IndexVon(dok.GetTabelle(i / n)[i % n].Tln));
-    const size_t anfang = ZeilenAnfang(dok);
-    const std::vector<unsigned char> gut = Gespeichert(dok, ordner.Datei(L"gut.grp"));
+// Gruppe): sie öffnet geordnet und nummeriert, und gespeichert stehen wieder die geordneten Zeilen. Unter
+// Tabellentyp 2 ordnet nichts, die Zeilen sind Daten: sie öffnen und speichern, wie sie stehen.
+TEST(GruppenDatei, UmgedrehteZeilenOeffnenGeordnetOderWieSieStehen) {
+    for (int typ : {0, 2}) {
+        SCOPED_TRACE(typ);
+        kvtest::TempOrdner ordner;
+        kvtest::TestUmgebung u;
+        GruppenTurnierDok dok(&u);
+        ASSERT_NO_FATAL_FAILURE(Fuelle(dok, 0, typ));
+        const std::wstring soll[] = {Tabelle(dok, 0), Tabelle(dok, 1)};
+        const int n = dok.GetTeilnehmerProGruppe();
+        std::vector<int> folge;
+        for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i)
+            folge.push_back(dok.IndexVon(dok.GetTabelle(i / n)[i % n].Tln));
+        const size_t anfang = ZeilenAnfang(dok);
+        const std::vector<unsigned char> gut = Gespeichert(dok, ordner.Datei(L"gut.grp"));
 
-    std::vector<unsigned char> d = gut;
-    for (int i = 0; i < static_cast<int>(folge.size()); ++i) {
-        int index = -1;
-        std::memcpy(&index, &gut[anfang + i * ZeilenBytes], 4);
-        ASSERT_EQ(index, folge[i]) << "Zeile " << i;
-        const int gegenueber = i / n * n + (n - 1 - i % n);
-        std::memcpy(&d[anfang + gegenueber * ZeilenBytes], &index, 4);
+        std::vector<unsigned char> d = gut;
+        for (int i = 0; i < static_cast<int>(folge.size()); ++i) {
+            int index = -1;
+            std::memcpy(&index, &gut[anfang + i * ZeilenBytes], 4);
+            ASSERT_EQ(index, folge[i]) << "Zeile " << i;
+            const int gegenueber = i / n * n + (n - 1 - i % n);
+            std::memcpy(&d[anfang + gegenueber * ZeilenBytes], &index, 4);
+        }
+        ASSERT_NE(d, gut);
+        const std::wstring pfad = ordner.Datei(L"umgedreht.grp");
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, d.data(), d.size()));
+        GruppenTurnierDok wieder(&u);
+        ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
+        EXPECT_TRUE(wieder.IstStimmig());
+        if (typ == 0) {
+            EXPECT_EQ(Tabelle(wieder, 0), soll[0]);
+            EXPECT_EQ(Tabelle(wieder, 1), soll[1]);
+            EXPECT_EQ(Gespeichert(wieder, ordner.Datei(L"wieder.grp")), gut);
+            continue;
+        }
+        EXPECT_EQ(Tabelle(wieder, 0), L"1 Dachse|2 Füchse|3 Bären|4 Adler");
+        EXPECT_EQ(Tabelle(wieder, 1), L"1 H|2 G|3 F|4 E");
+        EXPECT_EQ(Gespeichert(wieder, ordner.Datei(L"wieder.grp")), d);
     }
-    ASSERT_NE(d, gut);
-    const std::wstring pfad = ordner.Datei(L"umgedreht.grp");
-    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, d.data(), d.size()));
-    GruppenTurnierDok wieder(&u);
-    ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
-    EXPECT_EQ(Tabelle(wieder, 0), soll[0]);
-    EXPECT_EQ(Tabelle(wieder, 1), soll[1]);
-    EXPECT_TRUE(wieder.IstStimmig());
-    EXPECT_EQ(Gespeichert(wieder, ordner.Datei(L"wieder.grp")), gut);
 }
 
 TEST(GruppenDatei, BeschaedigteDateienAendernNichts) {

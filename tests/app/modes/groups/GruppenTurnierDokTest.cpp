@@ -212,6 +212,39 @@ TEST(GruppenTabelle, StandAusserhalbDesDialogsWirdAbgewiesen) {
     EXPECT_TRUE(dok.SetzeErgebnis(p, 999, 0, true, false));
 }
 
+// Ein neuer Plan steht in Teilnehmerfolge auf den Plätzen 1 bis n, wie die Auslage ihn nummeriert, und so
+// bleibt jede Gruppe, solange keines ihrer Spiele zählt (auch mit einem laufenden Spiel mit Stand); das erste
+// fertige Spiel ordnet nur seine Gruppe, das zurückgenommene stellt sie wieder so hin. Unter Tabellentyp 2
+// wird nie geordnet. Geöffnet steht es genauso.
+TEST(GruppenTabelle, NeuerPlanAufPlaetzenEinsBisN) {
+    for (int typ = 0; typ <= 2; ++typ) {
+        SCOPED_TRACE(testing::Message() << "Tabellentyp " << typ);
+        kvtest::TestUmgebung u;
+        GruppenTurnierDok dok(&u);
+        ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 4, 0, 0, typ)));
+        const std::wstring gruppeA = L"1 P0|2 P1|3 P2|4 P3", gruppeB = L"1 P4|2 P5|3 P6|4 P7";
+        EXPECT_EQ(Tabelle(dok, 0), gruppeA);
+        EXPECT_EQ(Tabelle(dok, 1), gruppeB);
+        Partie* p = dok.GetPartie(0); // P1 - P0
+        ASSERT_TRUE(dok.SetzeErgebnis(p, 0, 3, false, true));
+        EXPECT_EQ(Tabelle(dok, 0), gruppeA);
+        ASSERT_TRUE(dok.SetzeErgebnis(p, 3, 0, true, false));
+        const wchar_t* geordnet[] = {L"1 P1|2 P2|3 P3|4 P0", L"1 P1|2 P0|2 P2|2 P3", gruppeA.c_str()};
+        EXPECT_EQ(Tabelle(dok, 0), geordnet[typ]);
+        EXPECT_EQ(Tabelle(dok, 1), gruppeB);
+        EXPECT_TRUE(dok.IstStimmig());
+        ASSERT_TRUE(dok.SetzeErgebnis(p, 3, 0, false, false));
+        EXPECT_EQ(Tabelle(dok, 0), gruppeA);
+        kvtest::TempOrdner ordner;
+        const std::vector<unsigned char> erste = Gespeichert(dok, ordner.Datei(L"neu.grp"));
+        GruppenTurnierDok wieder(&u);
+        ASSERT_EQ(wieder.OnOpenDokument(ordner.Datei(L"neu.grp").c_str()), 1);
+        EXPECT_EQ(Tabelle(wieder, 0), gruppeA);
+        EXPECT_EQ(Tabelle(wieder, 1), gruppeB);
+        EXPECT_EQ(Gespeichert(wieder, ordner.Datei(L"wieder.grp")), erste);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------- Folgen
 
 struct FolgenFall {

@@ -1,7 +1,9 @@
 // Was die Gruppenarten zeichnen: die Tabellen der Gruppen mit Titelkasten und Kopfband, die Reiter der
 // Gruppen, mit Schrift und Ort; die Spaltentitel über den Zahlen je Tabellenart, bei Sätzen die eigenen; die
-// Namensfelder je Art und der Gastname neben seinem Logo.
+// Namensfelder je Art und der Gastname neben seinem Logo; große Zahlen in ihrer Zelle.
 #include "app/modes/groups/GruppenAnmeldung.h"
+#include "app/modes/groups/GruppenPhasenAnsicht.h"
+#include "app/modes/groups/GruppenTab.h"
 #include "app/modes/groups/GruppenTurnierDok.h"
 #include "app/modes/groups/SatzGrpAnmeldung.h"
 #include "app/modes/groups/SatzGrpDok.h"
@@ -174,6 +176,145 @@ TEST(GruppenZeichnung, NamensfelderJeArtUndGastMitLogo) {
             }
             kvtest::SchliesseOhneSpeichern(rahmen);
         }
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
+}
+
+// Ob ein Text eine Zahl der Tabelle oder eines Stands ist ("12", "-5", "1000:20").
+bool IstZahl(const std::wstring& t) {
+    return !t.empty() && t.find_first_not_of(L"-0123456789:") == std::wstring::npos;
+}
+
+bool Ueberlappt(const Gdiplus::RectF& a, const Gdiplus::RectF& b) {
+    return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
+}
+
+// Jede Zahl aus mehr als drei Zeichen steht in ihrer Zelle (breite), wird darin beschnitten, und keine andere
+// Zahl steht in deren Zelle (verglichen auf dem Gerät: jede Gruppe zeichnet verschoben).
+void PruefeZellen(const kvtest::Zeichnung& z, float breite, int mindestens) {
+    int gross = 0;
+    const std::vector<kvtest::Gezeichnet> texte = z.Texte();
+    for (const kvtest::Gezeichnet& t : texte) {
+        if (!IstZahl(t.text) || t.text.size() < 4) continue;
+        ++gross;
+        EXPECT_EQ(t.rahmen.Width, breite) << kvtest::Utf8(t.text) << "\n" << z.Liste();
+        for (const kvtest::Gezeichnet& n : texte) {
+            if (&n == &t || !IstZahl(n.text)) continue;
+            EXPECT_FALSE(Ueberlappt(t.geraet, n.geraet))
+                << kvtest::Utf8(t.text) << " / " << kvtest::Utf8(n.text);
+        }
+    }
+    EXPECT_GE(gross, mindestens) << z.Liste();
+}
+
+// Stände, die ein Import, der Abgleich oder "+" schreibt (vierstellig, negativ, zehnstellig), und die Summen
+// daraus: in den Tabellen stehen sie in ihrer Zelle, nie über der Nachbarzelle; der Stand eines Spiels bleibt
+// in dessen Kasten, die Punkte eines Satzes in ihrem Satzkasten.
+TEST(GruppenZeichnung, GrosseZahlenBleibenInIhrerZelle) {
+    kvtest::TempOrdner temp;
+    kvtest::PruefApp app;
+    app.ohneSpeicherfrage = true;
+    app.pruefe = [&](kvtest::PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        rahmen.SetWindowPos(HWND_TOP, 0, 0, 1000, 760, SWP_SHOWWINDOW);
+        {
+            kvtest::LeereDialoge();
+            ASSERT_TRUE(
+                rahmen.NeuesTurnier(kvtest::Vorgaben(rahmen, TurnierArten::Art(SlotGruppen).Modi[0].Code)));
+            auto* dok = dynamic_cast<GruppenTurnierDok*>(rahmen.GetApp().GetDokument(SlotGruppen));
+            ASSERT_NE(dok, nullptr);
+            for (int i = 0; i < dok->GetAnzahlTeilnehmer(); ++i)
+                ASSERT_TRUE(dok->BenenneTeilnehmer(dok->GetTeilnehmer(i),
+                                                   KvStringW((L"T" + std::to_wstring(i)).c_str())));
+            // Wie eine Datei sie halten kann: am Dokument vorbei gesetzt, dann gezählt.
+            const int staende[][2] = {{2000000000, 5}, {-5, 1000}, {1000, 999}};
+            for (int i = 0; i < 3; ++i) {
+                Partie* p = dok->GetPartie(i);
+                ASSERT_NE(p, nullptr);
+                p->ToreHeim = staende[i][0];
+                p->ToreGast = staende[i][1];
+                p->Fertig = true;
+            }
+            dok->SortiereTabellen();
+            CFenster* bereich = rahmen.GetBereich(SlotGruppen);
+            ASSERT_NE(bereich, nullptr);
+            {
+                kvtest::Zeichnung z;
+                kvtest::ZeichneNeu(*bereich);
+                PruefeZellen(z, 35, 6);
+            }
+            auto* tab = dynamic_cast<GruppenTab*>(rahmen.GetHauptAnsicht(SlotGruppen));
+            ASSERT_NE(tab, nullptr);
+            GruppenPhasenAnsicht* seite = tab->GetGruppenSeite(0);
+            ASSERT_NE(seite, nullptr);
+            kvtest::Zeichnung z;
+            kvtest::ZeichneNeu(*seite);
+            const kvtest::Gezeichnet* stand = z.Text(L"2000000000  :  5");
+            ASSERT_NE(stand, nullptr) << z.Liste();
+            const Gdiplus::RectF& kasten = dok->GetPartie(0)->Rechteck;
+            EXPECT_GE(stand->rahmen.X, kasten.X);
+            EXPECT_LE(stand->rahmen.X + stand->rahmen.Width, kasten.X + kasten.Width);
+            kvtest::SchliesseOhneSpeichern(rahmen);
+        }
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog([](HWND d) {
+            kvtest::Druecke(d, IDC_FP_KEINER);
+            kvtest::Druecke(d, IDOK);
+        });
+        ASSERT_TRUE(
+            rahmen.NeuesTurnier(kvtest::Vorgaben(rahmen, TurnierArten::Art(SlotSatzGrp).Modi[0].Code)));
+        auto* satz = dynamic_cast<SatzGrpDok*>(rahmen.GetApp().GetDokument(SlotSatzGrp));
+        ASSERT_NE(satz, nullptr);
+        for (int i = 0; i < satz->GetAnzahlTeilnehmer(); ++i)
+            ASSERT_TRUE(satz->BenenneTeilnehmer(satz->GetTeilnehmer(i),
+                                                KvStringW((L"T" + std::to_wstring(i)).c_str())));
+        SatzJgJRundenPartie& p = satz->GetGruppenRunde(0)->Partien[0];
+        SatzPartien& erster = p.Spiele[0].Saetze[0];
+        erster.PunkteHeim = 1000;
+        erster.PunkteGast = 20;
+        erster.SatzFertig = true;
+        if (p.Spiele[0].Saetze.GetAnzahlElemente() > 1) {
+            p.Spiele[0].Saetze[1].PunkteHeim = 2147483647;
+            p.Spiele[0].Saetze[1].SatzFertig = true;
+        }
+        satz->SortiereTabellen();
+        CFenster* bereich = rahmen.GetBereich(SlotSatzGrp);
+        ASSERT_NE(bereich, nullptr);
+        {
+            kvtest::Zeichnung z;
+            kvtest::ZeichneNeu(*bereich);
+            // Die Satzpunkte "für:gegen" stehen in der breiten Spalte, alles andere in 35 breiten.
+            const std::vector<kvtest::Gezeichnet> texte = z.Texte();
+            int gross = 0;
+            for (const kvtest::Gezeichnet& t : texte) {
+                if (!IstZahl(t.text)) continue;
+                if (t.text.find(L':') != std::wstring::npos) {
+                    EXPECT_EQ(t.rahmen.Width, 70) << kvtest::Utf8(t.text);
+                }
+                if (t.text.size() < 4) continue;
+                ++gross;
+                for (const kvtest::Gezeichnet& n : texte) {
+                    if (&n == &t || !IstZahl(n.text)) continue;
+                    EXPECT_FALSE(Ueberlappt(t.geraet, n.geraet))
+                        << kvtest::Utf8(t.text) << " / " << kvtest::Utf8(n.text);
+                }
+            }
+            EXPECT_GE(gross, 2) << z.Liste();
+        }
+        CFenster* tab = rahmen.GetHauptAnsicht(SlotSatzGrp);
+        ASSERT_NE(tab, nullptr);
+        kvtest::Zeichnung z;
+        kvtest::ZeichneNeu(*tab);
+        const kvtest::Gezeichnet* punkte = z.Text(L"1000:20");
+        ASSERT_NE(punkte, nullptr) << z.Liste();
+        EXPECT_EQ(punkte->rahmen.Width, erster.SatzBox.Width);
+        EXPECT_EQ(punkte->rahmen.X, erster.SatzBox.X);
+        const std::vector<kvtest::Gezeichnet> texte = z.Texte();
+        for (const kvtest::Gezeichnet& n : texte) {
+            if (n.text == punkte->text || !IstZahl(n.text)) continue;
+            EXPECT_FALSE(Ueberlappt(punkte->geraet, n.geraet)) << kvtest::Utf8(n.text);
+        }
+        kvtest::SchliesseOhneSpeichern(rahmen);
     };
     ASSERT_EQ(app.Starte(temp), 0);
 }

@@ -68,8 +68,9 @@ struct SatzGrp : ::testing::Test {
         return dok.SetzeSatz(p, &p->Spiele[g], &p->Spiele[g].Saetze[s], h, a, stand);
     }
     // Spiele, S/U/N, Satzpunkte für:gegen, Differenz, Punkte.
-    std::string Zaehler(const wchar_t* name) {
-        const Teilnehmer* t = dok.GetTeilnehmer(dok.FindeTeilnehmer(name));
+    std::string Zaehler(const wchar_t* name) { return ZaehlerVon(dok, name); }
+    static std::string ZaehlerVon(SatzGrpDok& d, const wchar_t* name) {
+        const Teilnehmer* t = d.GetTeilnehmer(d.FindeTeilnehmer(name));
         if (!t) return "?";
         const int* z = t->Zaehler;
         std::ostringstream o;
@@ -125,15 +126,40 @@ TEST_F(SatzGrp, PaarungenJeGruppeMitUndOhneRueckrunde) {
         ASSERT_EQ(p.Spiele.GetAnzahlElemente(), 2);
         ASSERT_EQ(p.Spiele[1].Saetze.GetAnzahlElemente(), 5);
         EXPECT_TRUE(p.Spiele[1].Saetze[4].Aktiv);
-        // Die Zeilen der Gruppe zeigen auf ihre Teilnehmer in Listenfolge; ohne Satz stehen alle gleich und
-        // teilen sich Platz 1, wie nach jeder späteren Rechnung.
-        EXPECT_EQ(Tabelle(1).substr(0, 6), f.proGruppe == 3 ? L"1D 1E " : L"1E 1F ");
+        // Die Zeilen der Gruppe zeigen auf ihre Teilnehmer in Listenfolge, ohne Satz auf den Plätzen 1 bis n.
+        EXPECT_EQ(Tabelle(1).substr(0, 6), f.proGruppe == 3 ? L"1D 2E " : L"1E 2F ");
         EXPECT_TRUE(dok.IstStimmig());
     }
     EXPECT_EQ(dok.GetGruppenRunde(2), nullptr);
     EXPECT_EQ(dok.GetTabelle(-1), nullptr);
     EXPECT_EQ(dok.GetTeilnehmerName(0, 4), nullptr);
     EXPECT_EQ(W(*dok.GetTeilnehmerName(1, 1)), L"F");
+}
+
+// Solange kein Satz einer Gruppe zählt (auch mit einem laufenden Satz mit Punkten), steht sie in
+// Teilnehmerfolge auf den Plätzen 1 bis n; der erste gebuchte Satz ordnet nur seine Gruppe, der
+// zurückgenommene stellt sie wieder so hin. Ohne Tabellenart 0 mit Kriterium 0 wird nie geordnet.
+TEST_F(SatzGrp, NeuerPlanAufPlaetzenEinsBisN) {
+    const struct Fall {
+        int typ;
+        const wchar_t* geordnet;
+    } faelle[] = {{0, L"1A 2C 3B "}, {1, L"1A 2B 3C "}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.typ);
+        Erstelle({.gruppen = 2, .proGruppe = 3, .bestOf = 3, .typ = f.typ});
+        EXPECT_EQ(Tabelle(0), L"1A 2B 3C ");
+        EXPECT_EQ(Tabelle(1), L"1D 2E 3F ");
+        SatzJgJRundenPartie* p = Partie(L"A", L"B");
+        ASSERT_TRUE(Satz(p, 0, 0, 3, 11, Stand::Laeuft));
+        EXPECT_EQ(Tabelle(0), L"1A 2B 3C ");
+        ASSERT_TRUE(Satz(p, 0, 0, 25, 20));
+        EXPECT_EQ(Tabelle(0), f.geordnet);
+        EXPECT_EQ(Tabelle(1), L"1D 2E 3F ");
+        EXPECT_TRUE(dok.IstStimmig());
+        ASSERT_TRUE(Satz(p, 0, 0, 25, 20, Stand::Offen));
+        EXPECT_EQ(Tabelle(0), L"1A 2B 3C ");
+        EXPECT_TRUE(dok.IstStimmig());
+    }
 }
 
 TEST_F(SatzGrp, AbgelehnteEinstellungenLassenDenPlan) {
@@ -601,13 +627,14 @@ TEST_F(SatzGrpDatei, SchreiberNenntDieStelle) {
          L"Gruppe A, Partie 1, ein Spiel hat nicht Best of Sätze"},
         {"eine falsche Gruppennummer", [](SatzGrpDok& d) { d.GetGruppenRunde(1)->Index = 0; },
          L"eine Gruppe hat nicht die Partien ihres Plans"},
-        {"Satzpunkte über 999",
-         [](SatzGrpDok& d) { d.GetGruppenRunde(0)->Partien[0].Spiele[0].Saetze[0].PunkteHeim = 1000; },
-         L"Gruppe A, Partie 1, Spiel 1, Satz 1: der Stand 1000:20 liegt außerhalb von 0 bis 999"},
+        {"Best of einer Partie anders als im Plan",
+         [](SatzGrpDok& d) { d.GetGruppenRunde(0)->Partien[0].BestOf = 5; },
+         L"Gruppe A, Partie 1, Best of oder Spiele weichen vom Plan ab"},
         {"ein Satz fertig und laufend",
          [](SatzGrpDok& d) { d.GetGruppenRunde(0)->Partien[0].Spiele[0].Saetze[0].SatzLaeuft = true; },
          L"Gruppe A, Partie 1, Spiel 1, Satz 1: ein Satz ist fertig und läuft zugleich"},
-        {"ein gebuchter Satz ohne Gegner", [](SatzGrpDok& d) { d.GetGruppenRunde(0)->Partien[0].Gast = nullptr; },
+        {"ein gebuchter Satz ohne Gegner",
+         [](SatzGrpDok& d) { d.GetGruppenRunde(0)->Partien[0].Gast = nullptr; },
          L"Gruppe A, Partie 1, Spiel 1, Satz 1: ein Satz ist fertig oder läuft ohne beide Teilnehmer"},
     };
     for (const Fall& f : faelle) {
@@ -626,8 +653,8 @@ TEST_F(SatzGrpDatei, SchreiberNenntDieStelle) {
     }
 }
 
-// Was keine Eingabe anlegt, öffnet nicht: jede Datei von Hand aus den gespeicherten Bytes verbogen, an
-// Merkzeichen (Kästen, die sonst nirgends stehen) gefunden.
+// Was kein Weg des Programms schreibt, öffnet nicht: jede Datei von Hand aus den gespeicherten Bytes
+// verbogen, an Merkzeichen (Kästen, die sonst nirgends stehen) gefunden.
 TEST_F(SatzGrpDatei, VerbogeneDateienWerdenAbgelehnt) {
     const Gdiplus::RectF merkPartie(1111.5f, 2222.5f, 3333.5f, 4444.5f);
     const Gdiplus::RectF merkSatz(5555.5f, 6666.5f, 7777.5f, 8888.5f);
@@ -648,8 +675,7 @@ TEST_F(SatzGrpDatei, VerbogeneDateienWerdenAbgelehnt) {
     // Eine Partie: Kasten, Anstoß (36 Bytes), Heim, Gast. Ein Satz: läuft, fertig, sechs Marken, Punkte Heim
     // und Gast, zwei Kästen, dann der Satzkasten. Eine Zeile: Teilnehmer, Marke, Platz, Namenskasten; die
     // Zeilen stehen 169 Bytes auseinander. Im Kopf Platzierung (48) und Tabellentyp (68).
-    const size_t heim = partie + 16 + 36, gast = heim + 4, laeuft = satz - 48, punkteHeim = laeuft + 8,
-                 zeilenTln = zeile - 9;
+    const size_t heim = partie + 16 + 36, gast = heim + 4, laeuft = satz - 48, zeilenTln = zeile - 9;
     int heimIndex = 0, ersteZeile = 0;
     std::memcpy(&heimIndex, &gut[heim], 4);
     std::memcpy(&ersteZeile, &gut[zeilenTln - 169], 4);
@@ -662,12 +688,11 @@ TEST_F(SatzGrpDatei, VerbogeneDateienWerdenAbgelehnt) {
         {"eine Zeile auf einen Teilnehmer einer anderen Gruppe", zeilenTln, 3, 4},
         {"eine Partie gegen eine andere Gruppe", gast, 4, 4},
         {"ein Teilnehmer gegen sich selbst", gast, heimIndex, 4},
-        {"Satzpunkte über 999", punkteHeim, 1000, 4},
         {"ein gebuchter Satz ohne Gegner", gast, -1, 4},
         {"Tabellentyp 3", 68, 3, 4},
         {"Platzierung 3", 48, 3, 4},
-        {"Punkte je Sieg 2000000000", 56, 2000000000, 4},
-        {"Punkte je Unentschieden 1000", 60, 1000, 4},
+        // Die Einstellungen nehmen nur Ziffern.
+        {"Punkte je Unentschieden -1", 60, -1, 4},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -713,6 +738,108 @@ TEST_F(SatzGrpDatei, VerbogeneDateienWerdenAbgelehnt) {
         EXPECT_EQ(zweites.OnOpenDokument(pfad.c_str()), 0);
         EXPECT_EQ(u2.Titel(), L"Datei beschädigt");
         EXPECT_EQ(zweites.GetGruppenRunde(0), nullptr);
+    }
+}
+
+// Was Wege des Programms schreiben, eine Eingabe aber abwiese (die Liste bei Dateibruch), je von Hand in die
+// gespeicherten Bytes geschrieben: die Datei öffnet, die Tabelle zählt den Zustand, wie er steht, gespeichert
+// bleibt er stehen, und wieder geöffnet und gespeichert gibt sie dieselben Bytes. A schlägt B in zwei Spielen
+// (25:20 25:18, 25:10 25:12; der dritte Satz des ersten Spiels blieb offen), B und C trennen sich 1:1 in
+// Spielen.
+TEST_F(SatzGrpDatei, GeschriebeneZustaendeOeffnenWieSieStehen) {
+    const Gdiplus::RectF merk[] = {{1111.5f, 2222.5f, 3333.5f, 4444.5f},  // A-B, Spiel 1, Satz 1
+                                   {5555.5f, 6666.5f, 7777.5f, 8888.5f},  // A-B, Spiel 1, Satz 3
+                                   {1234.5f, 2345.5f, 3456.5f, 4567.5f}}; // A-B, Spiel 2, Satz 1
+    Erstelle({.bestOf = 3, .spiele = 2});
+    SatzJgJRundenPartie* ab = Partie(L"A", L"B");
+    SatzJgJRundenPartie* bc = Partie(L"B", L"C");
+    ASSERT_TRUE(Satz(ab, 0, 0, 25, 20) && Satz(ab, 0, 1, 25, 18) && Satz(ab, 1, 0, 25, 10) &&
+                Satz(ab, 1, 1, 25, 12));
+    ASSERT_TRUE(Satz(bc, 0, 0, 25, 20) && Satz(bc, 0, 1, 25, 20) && Satz(bc, 1, 0, 20, 25) &&
+                Satz(bc, 1, 1, 20, 25));
+    ab->Spiele[0].Saetze[0].SatzBox = merk[0];
+    ab->Spiele[0].Saetze[2].SatzBox = merk[1];
+    ab->Spiele[1].Saetze[0].SatzBox = merk[2];
+    ASSERT_EQ(Zaehler(L"A"), "1 1/0/0 100:60 40 2");
+    ASSERT_EQ(Zaehler(L"B"), "2 0/1/1 150:190 -40 1");
+    const std::vector<unsigned char> gut = Speichere(dok, Pfad(L"merk.sgr"));
+    size_t satz[3];
+    for (int i = 0; i < 3; ++i) {
+        satz[i] = kvtest::FindeEinmal(gut, &merk[i], sizeof(merk[i]));
+        ASSERT_NE(satz[i], std::string::npos);
+    }
+    // Ein Satz: läuft, fertig, sechs Marken, Punkte Heim und Gast, zwei Kästen, dann der Satzkasten; vorn im
+    // Kopf die Punkte je Sieg (56) und Remis (60).
+    struct Datei {
+        std::vector<unsigned char> b;
+        const size_t* satz;
+        void Fertig(int i) { kvtest::SetzeWert(b, satz[i] - 47, 1, 1); }
+        void Punkte(int i, int heim, int gast) {
+            kvtest::SetzeWert(b, satz[i] - 40, heim);
+            kvtest::SetzeWert(b, satz[i] - 36, gast);
+        }
+    };
+    // Über den Wertebereich läuft die Summe über, wie die 32-Bit-Zähler der Datei.
+    const auto plus = [](int a, int b) {
+        return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b));
+    };
+    const std::string riesig = "1 1/0/0 " + std::to_string(plus(2147483647, 75)) + ":60 " +
+                               std::to_string(plus(plus(2147483647, 75), -60)) + " 2";
+    const struct Fall {
+        const char* was;
+        void (*verbiege)(Datei&);
+        int satz;                   // der Satz, der gespeichert so bleibt (-1: der Kopf)
+        const char *a, *b;          // Zähler danach
+        int spiel1Heim, spiel1Gast; // gewonnene Sätze im ersten Spiel von A-B
+    } faelle[] = {
+        {"Satzpunkte 1000:20 (Satzdialog \"+\")", [](Datei& d) { d.Punkte(0, 1000, 20); }, 0,
+         "1 1/0/0 1075:60 1015 2", "2 0/1/1 150:1165 -1015 1", 2, 0},
+        {"Satzpunkte 2147483647:20 (Ergebnisimport)", [](Datei& d) { d.Punkte(0, 2147483647, 20); }, 0,
+         riesig.c_str(), nullptr, 2, 0},
+        {"fertiger Satz 7:7 (Ergebnisimport, Remis vom Dienst)", [](Datei& d) { d.Punkte(2, 7, 7); }, 2,
+         "0 0/0/0 82:57 25 0", "1 0/1/0 147:172 -25 1", 2, 0},
+        {"dritter Satz nach dem entschiedenen Spiel (Ergebnisimport)",
+         [](Datei& d) {
+             d.Punkte(1, 10, 25);
+             d.Fertig(1);
+         },
+         1, "1 1/0/0 110:85 25 2", "2 0/1/1 175:200 -25 1", 2, 1},
+        {"offener Satz mit Punkten im entschiedenen Spiel (Ergebnisimport)",
+         [](Datei& d) { d.Punkte(1, 10, 25); }, 1, "1 1/0/0 100:60 40 2", "2 0/1/1 150:190 -40 1", 2, 0},
+        {"Punkte je Sieg 1000 (Einstellungen)", [](Datei& d) { kvtest::SetzeWert(d.b, 56, 1000); }, -1,
+         "1 1/0/0 100:60 40 1000", "2 0/1/1 150:190 -40 1", 2, 0},
+        {"Punkte je Remis 2000000000 (Einstellungen)",
+         [](Datei& d) { kvtest::SetzeWert(d.b, 60, 2000000000); }, -1, "1 1/0/0 100:60 40 2",
+         "2 0/1/1 150:190 -40 2000000000", 2, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Datei d{gut, satz};
+        f.verbiege(d);
+        const std::vector<unsigned char>& b = d.b;
+        ASSERT_NE(b, gut);
+        const std::wstring pfad = Pfad(L"geschrieben.sgr");
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, b.data(), b.size()));
+        kvtest::TestUmgebung u2;
+        SatzGrpDok zweites(&u2);
+        ASSERT_EQ(zweites.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u2.Titel());
+        EXPECT_TRUE(u2.Meldungen.empty());
+        EXPECT_TRUE(zweites.IstStimmig());
+        EXPECT_EQ(ZaehlerVon(zweites, L"A"), f.a);
+        if (f.b) {
+            EXPECT_EQ(ZaehlerVon(zweites, L"B"), f.b);
+        }
+        const SatzJgjSpiele& spiel = zweites.FindePartie(L"A", L"B")->Spiele[0];
+        EXPECT_EQ(spiel.SaetzeHeim, f.spiel1Heim);
+        EXPECT_EQ(spiel.SaetzeGast, f.spiel1Gast);
+        EXPECT_TRUE(spiel.Fertig);
+        const std::vector<unsigned char> erste = Speichere(zweites, Pfad(L"erste.sgr"));
+        ASSERT_EQ(erste.size(), b.size());
+        const size_t von = f.satz < 0 ? 0 : satz[f.satz] - 48, bis = f.satz < 0 ? 64 : satz[f.satz];
+        EXPECT_TRUE(std::equal(b.begin() + von, b.begin() + bis, erste.begin() + von));
+        SatzGrpDok drittes(&u2);
+        ASSERT_EQ(drittes.OnOpenDokument(Pfad(L"erste.sgr").c_str()), 1);
+        EXPECT_EQ(Speichere(drittes, Pfad(L"zweite.sgr")), erste);
     }
 }
 
@@ -764,51 +891,63 @@ TEST_F(SatzGrpDatei, GleicheSaetzeInJederFolgeGleicheTabelle) {
 }
 
 // Eine Datei, deren Zeilen nicht in der Folge der Tabelle stehen (hier in den Bytes umgedreht, Gruppe für
-// Gruppe): sie öffnet geordnet und nummeriert, und gespeichert stehen wieder die geordneten Zeilen.
-TEST_F(SatzGrpDatei, UmgedrehteZeilenOeffnenGeordnet) {
-    Erstelle({.gruppen = 2, .proGruppe = 4, .bestOf = 1});
-    dok.SetLigaPfad(L"bvl/2026");
-    dok.GetTeilnehmer(5)->ImageListName = L"logo";
-    ASSERT_TRUE(Satz(Partie(L"B", L"C"), 0, 0, 11, 4));
-    ASSERT_TRUE(Satz(Partie(L"C", L"D"), 0, 0, 11, 9));
-    ASSERT_TRUE(Satz(Partie(L"G", L"H"), 0, 0, 3, 11));
-    const std::wstring soll[] = {Tabelle(dok, 0), Tabelle(dok, 1)};
-    const int n = dok.GetTeilnehmerProGruppe();
-    std::vector<int> folge;
-    for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i) {
-        const Teilnehmer* t = dok.GetTabelle(i / n)[i % n].Tln;
-        folge.push_back(static_cast<int>(t - dok.GetTeilnehmer(0)));
-    }
-    // Hinter dem Kopf (wie oben) und der Teilnehmerliste je Gruppe ihre Anzahl, dann 169 Bytes je Zeile, vorn
-    // der Index ihres Teilnehmers.
-    size_t anfang = 32 + 4 + 4 + 4 + 15 * 4 + 8;
-    const std::wstring texte[] = {W(dok.GetLigaPfad()), L"", W(dok.GetTitel()), W(dok.GetEinheit()), L""};
-    for (const std::wstring& t : texte) anfang += (t.size() + 1) * 2;
-    for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i) {
-        const Teilnehmer& t = *dok.GetTeilnehmer(i);
-        anfang += 1 + 4 + (W(t.Name).size() + 1) * 2 + (W(t.ImageListName).size() + 1) * 2 + 64;
-    }
-    constexpr size_t Zeile = 169;
-    const auto stelle = [&](int i) { return anfang + (i / n + 1) * 8 + i * Zeile; };
-    const std::vector<unsigned char> gut = Speichere(dok, Pfad(L"gut.sgr"));
+// Gruppe): unter Tabellenart 0 öffnet sie geordnet und nummeriert, und gespeichert stehen wieder die
+// geordneten Zeilen; unter Tabellenart 1 ordnet nichts, die Zeilen sind Daten: sie öffnen und speichern, wie
+// sie stehen.
+TEST_F(SatzGrpDatei, UmgedrehteZeilenOeffnenGeordnetOderWieSieStehen) {
+    for (int typ = 0; typ <= 1; ++typ) {
+        SCOPED_TRACE(typ);
+        Erstelle({.gruppen = 2, .proGruppe = 4, .bestOf = 1, .typ = typ});
+        dok.SetLigaPfad(L"bvl/2026");
+        dok.GetTeilnehmer(5)->ImageListName = L"logo";
+        ASSERT_TRUE(Satz(Partie(L"B", L"C"), 0, 0, 11, 4));
+        ASSERT_TRUE(Satz(Partie(L"C", L"D"), 0, 0, 11, 9));
+        ASSERT_TRUE(Satz(Partie(L"G", L"H"), 0, 0, 3, 11));
+        const std::wstring soll[] = {Tabelle(dok, 0), Tabelle(dok, 1)};
+        const int n = dok.GetTeilnehmerProGruppe();
+        std::vector<int> folge;
+        for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i) {
+            const Teilnehmer* t = dok.GetTabelle(i / n)[i % n].Tln;
+            folge.push_back(static_cast<int>(t - dok.GetTeilnehmer(0)));
+        }
+        // Hinter dem Kopf (wie oben) und der Teilnehmerliste je Gruppe ihre Anzahl, dann 169 Bytes je Zeile,
+        // vorn der Index ihres Teilnehmers.
+        size_t anfang = 32 + 4 + 4 + 4 + 15 * 4 + 8;
+        const std::wstring texte[] = {W(dok.GetLigaPfad()), L"", W(dok.GetTitel()), W(dok.GetEinheit()), L""};
+        for (const std::wstring& t : texte)
+            anfang += (t.size() + 1) * 2;
+        for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i) {
+            const Teilnehmer& t = *dok.GetTeilnehmer(i);
+            anfang += 1 + 4 + (W(t.Name).size() + 1) * 2 + (W(t.ImageListName).size() + 1) * 2 + 64;
+        }
+        constexpr size_t Zeile = 169;
+        const auto stelle = [&](int i) { return anfang + (i / n + 1) * 8 + i * Zeile; };
+        const std::vector<unsigned char> gut = Speichere(dok, Pfad(L"gut.sgr"));
 
-    std::vector<unsigned char> b = gut;
-    for (int i = 0; i < static_cast<int>(folge.size()); ++i) {
-        int index = -1;
-        std::memcpy(&index, &gut[stelle(i)], 4);
-        ASSERT_EQ(index, folge[i]) << "Zeile " << i;
-        std::memcpy(&b[stelle(i / n * n + (n - 1 - i % n))], &index, 4);
+        std::vector<unsigned char> b = gut;
+        for (int i = 0; i < static_cast<int>(folge.size()); ++i) {
+            int index = -1;
+            std::memcpy(&index, &gut[stelle(i)], 4);
+            ASSERT_EQ(index, folge[i]) << "Zeile " << i;
+            std::memcpy(&b[stelle(i / n * n + (n - 1 - i % n))], &index, 4);
+        }
+        ASSERT_NE(b, gut);
+        const std::wstring pfad = Pfad(L"umgedreht.sgr");
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, b.data(), b.size()));
+        kvtest::TestUmgebung u2;
+        SatzGrpDok wieder(&u2);
+        ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u2.Titel());
+        EXPECT_TRUE(wieder.IstStimmig());
+        if (typ == 0) {
+            EXPECT_EQ(Tabelle(wieder, 0), soll[0]);
+            EXPECT_EQ(Tabelle(wieder, 1), soll[1]);
+            EXPECT_EQ(Speichere(wieder, Pfad(L"wieder.sgr")), gut);
+            continue;
+        }
+        EXPECT_EQ(Tabelle(wieder, 0), L"1D 2C 3B 4A ");
+        EXPECT_EQ(Tabelle(wieder, 1), L"1H 2G 3F 4E ");
+        EXPECT_EQ(Speichere(wieder, Pfad(L"wieder.sgr")), b);
     }
-    ASSERT_NE(b, gut);
-    const std::wstring pfad = Pfad(L"umgedreht.sgr");
-    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, b.data(), b.size()));
-    kvtest::TestUmgebung u2;
-    SatzGrpDok wieder(&u2);
-    ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u2.Titel());
-    EXPECT_EQ(Tabelle(wieder, 0), soll[0]);
-    EXPECT_EQ(Tabelle(wieder, 1), soll[1]);
-    EXPECT_TRUE(wieder.IstStimmig());
-    EXPECT_EQ(Speichere(wieder, Pfad(L"wieder.sgr")), gut);
 }
 
 // Was aus den gebuchten Sätzen folgt (Zähler, gewonnene Sätze, offene Partien), glaubt das Öffnen der Datei

@@ -217,6 +217,8 @@ TEST(SatzGrpTab, SaetzeDurchKlickenMitKoSeite) {
         tab = dynamic_cast<SatzGrpTab*>(rahmen.GetHauptAnsicht(SlotSatzGrp));
         ASSERT_NE(tab, nullptr);
         EXPECT_EQ(::SendMessageW(tab->GetReiter(), TCM_GETITEMCOUNT, 0, 0), 3);
+        // Den gezeigten Reiter hält die Datei dieser Art nicht: geöffnet wird die erste Gruppe.
+        EXPECT_EQ(::SendMessageW(tab->GetReiter(), TCM_GETCURSEL, 0, 0), 0);
         // Zerstört ihr Besitzer die Seite der Phase, steht die Gruppe davor und ist die aktive: gezeichnet und
         // gespeichert wird sie (die Datei gleicht der mit Gruppe B gespeicherten).
         auto* offen = dynamic_cast<SatzGrpDok*>(rahmen.GetApp().GetDokument(SlotSatzGrp));
