@@ -136,14 +136,9 @@ std::vector<int> Satz::FolgeNachAnstoss() const {
 
 namespace {
 
-// Satzpunkte summieren wie die 32-Bit-Zähler der Datei: Importe und "+" nehmen jede Zahl, eine Summe über
-// den Wertebereich hinaus läuft über, statt undefiniert zu sein.
-int Plus(int a, int b) {
-    return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b));
-}
-int Minus(int a, int b) {
-    return static_cast<int>(static_cast<unsigned>(a) - static_cast<unsigned>(b));
-}
+// Satzpunkte summieren wie die 32-Bit-Zähler der Datei (zaehler::Plus): Importe und "+" nehmen jede Zahl.
+using zaehler::Minus;
+using zaehler::Plus;
 
 // Was eine Partie zu den Zählern ihrer Teilnehmer beiträgt; Index 0 Heim, 1 Gast.
 struct Beitrag {
