@@ -14,10 +14,13 @@ bool OpenligaDok::IstEigenesSpiel(const RndHRPartie* partie) const {
     return false;
 }
 
-bool OpenligaDok::SetzeErgebnis(RndHRPartie* p, int toreHeim, int toreGast, Ausgang ausgang, bool heimSiegt) {
-    if (!IstEigenesSpiel(p)) return false;
+bool OpenligaDok::PruefeErgebnis(int toreHeim, int toreGast, Ausgang ausgang) {
     // Der Losentscheid setzt selbst 1:0; sonst gilt der Stand des Dialogs.
-    if (ausgang != Ausgang::Los && Verweigere(eingaberegeln::Stand(toreHeim, toreGast))) return false;
+    return ausgang == Ausgang::Los || !Verweigere(eingaberegeln::Stand(toreHeim, toreGast));
+}
+
+bool OpenligaDok::SetzeErgebnis(RndHRPartie* p, int toreHeim, int toreGast, Ausgang ausgang, bool heimSiegt) {
+    if (!IstEigenesSpiel(p) || !PruefeErgebnis(toreHeim, toreGast, ausgang)) return false;
     const RndHRPartie vorher = *p;
     p->ToreHeim = toreHeim;
     p->ToreGast = toreGast;

@@ -7,6 +7,7 @@
 #include "app/openliga/TorEingabe.h"
 #include "app/resources/OpenligaAnsichtIds.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/kinds/ErgebnisWeg.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/records/RndHRPartie.h"
@@ -244,28 +245,51 @@ long long OpenligadbAnsicht::OnLButtonDown(unsigned long long tasten, POINT* pt)
     return KvAnsicht::OnLButtonDown(tasten, pt);
 }
 
+// Der Dialog zeigt, was das Spiel hält (Tore, Entscheidung, Los mit Sieger); nur ein neuer Stand oder "Offen"
+// ändert es. Lehnt der Plan den Stand ab, kommt der Dialog mit dem Getippten wieder.
 void OpenligadbAnsicht::FrageErgebnis(RndHRPartie& p) {
     OpenligaDok* dok = GetOpenliga();
-    DialogErghrr dialog(IDD_ERGHRR);
-    dialog.Name1 = dok->GetTeamName(p.Heim);
-    dialog.Name2 = dok->GetTeamName(p.Gast);
-    const LogoBild heim = ErzeugeLogoBild(dok->GetTeam(p.Heim));
-    const LogoBild gast = ErzeugeLogoBild(dok->GetTeam(p.Gast));
-    dialog.Bild1 = heim.get();
-    dialog.Bild2 = gast.get();
-    dialog.Tore1 = p.ToreHeim;
-    dialog.Tore2 = p.ToreGast;
-    const long long ende = dialog.DoModal(m_hWnd);
-    // Ein Dialog, der nicht aufging, bucht nichts, auch nicht "Offen".
-    if (!DialogErghrr::Beendet(ende)) return;
     using Ausgang = OpenligaDok::Ausgang;
-    const Ausgang ausgang = ende == IDCANCEL      ? Ausgang::Offen
-                            : dialog.Aktiv        ? Ausgang::Laeuft
-                            : dialog.Entscheidung ? Ausgang::Entscheidung
-                            : dialog.Los          ? Ausgang::Los
-                                                  : Ausgang::Fertig;
-    const bool heimSiegt = dialog.Sieger.getCount() && dialog.Sieger == dialog.Name1;
-    dok->SetzeErgebnis(&p, dialog.Tore1, dialog.Tore2, ausgang, heimSiegt);
+    const auto leben = dok->GetLebenszeichen();
+    int tore1 = p.ToreHeim, tore2 = p.ToreGast;
+    int art = p.Fertig && p.NachLos ? IDC_HRR_LOS : p.Fertig && p.NachEntscheidung ? IDC_HRR_ENTSCHEIDUNG : 0;
+    int sieger = tore1 > tore2 ? 1 : tore2 > tore1 ? 2 : 0;
+    Ausgang ausgang = Ausgang::Offen;
+    bool heimSiegt = false;
+    const auto frage = [&] {
+        for (;;) {
+            DialogErghrr dialog(IDD_ERGHRR);
+            dialog.Name1 = dok->GetTeamName(p.Heim);
+            dialog.Name2 = dok->GetTeamName(p.Gast);
+            const LogoBild heim = ErzeugeLogoBild(dok->GetTeam(p.Heim));
+            const LogoBild gast = ErzeugeLogoBild(dok->GetTeam(p.Gast));
+            dialog.Bild1 = heim.get();
+            dialog.Bild2 = gast.get();
+            dialog.Tore1 = tore1;
+            dialog.Tore2 = tore2;
+            dialog.VorwahlArt = art;
+            dialog.VorwahlSieger = sieger;
+            const INT_PTR ende = dialog.DoModal(m_hWnd);
+            // Ein Dialog, der nicht aufging oder verlassen wurde, bucht nichts, auch nicht "Offen".
+            if (!DialogErghrr::Beendet(ende) || leben.expired()) return ergebnisweg::Ende::Nichts;
+            ausgang = ende == IDCANCEL      ? Ausgang::Offen
+                      : dialog.Aktiv        ? Ausgang::Laeuft
+                      : dialog.Entscheidung ? Ausgang::Entscheidung
+                      : dialog.Los          ? Ausgang::Los
+                                            : Ausgang::Fertig;
+            heimSiegt = dialog.Sieger.getCount() && dialog.Sieger == dialog.Name1;
+            tore1 = dialog.Tore1;
+            tore2 = dialog.Tore2;
+            if (dok->PruefeErgebnis(tore1, tore2, ausgang))
+                return ausgang == Ausgang::Offen ? ergebnisweg::Ende::Offen : ergebnisweg::Ende::Ergebnis;
+            art = ausgang == Ausgang::Entscheidung ? IDC_HRR_ENTSCHEIDUNG : 0;
+            sieger = 0;
+        }
+    };
+    const auto trage = [&] { return dok->SetzeErgebnis(&p, tore1, tore2, ausgang, heimSiegt); };
+    // Die Ansicht fragt nicht, ob ein fertiges Spiel geändert werden soll: der Dialog geht gleich auf.
+    const auto ohneFrage = [] { return true; };
+    ergebnisweg::Trage(false, ohneFrage, frage, trage, trage);
 }
 
 void OpenligadbAnsicht::SchalteUmschalter(RndHRPartie& p) {

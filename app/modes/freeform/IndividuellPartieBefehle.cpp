@@ -106,11 +106,14 @@ int FuegeHinzu(HWND besitzer, IndividuellesTurnierDok& dok, int runde) {
         dialog.Anstoss = Anstossgedaechtnis();
         if (dialog.DoModal(besitzer) != 1) return angelegt;
         Anstossgedaechtnis() = dialog.Anstoss;
-        if (dok.FuegePartieHinzu(runde, dialog.Heim, dialog.Gast, true, AlsTm(dialog.Anstoss), dialog.Zaehlt))
-            ++angelegt;
-        else
+        if (!dok.FuegePartieHinzu(runde, dialog.Heim, dialog.Gast, true, AlsTm(dialog.Anstoss),
+                                  dialog.Zaehlt)) {
+            // Abgelehnt: der Dialog kommt mit dem wieder, was gewählt war.
             ::MessageBoxW(besitzer, TextSeiten, L"Partie hinzufügen", MB_OK | MB_ICONINFORMATION);
-        // Im Eishockey beginnt jedes Spiel mit leeren Seiten, im Fußball bleiben die letzten gewählt.
+            continue;
+        }
+        ++angelegt;
+        // Im Eishockey beginnt jedes neue Spiel mit leeren Seiten, im Fußball bleiben die letzten gewählt.
         if (eishockey) dialog.Heim = dialog.Gast = L"";
     }
 }

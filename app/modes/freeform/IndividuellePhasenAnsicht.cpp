@@ -9,6 +9,7 @@
 #include "app/resources/IndividuellAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
+#include "app/shell/kinds/ErgebnisWeg.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/records/DelPartie.h"
@@ -21,6 +22,9 @@
 #include "gantrel/window/KvFensterListe.h"
 
 #include <commctrl.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -44,6 +48,59 @@ void Uebertrage(Bild& bild, const Spiel& p, Teilnehmer* heim, Teilnehmer* gast, 
     bild.TrefferAuswahl = hover;
     bild.TrefferRechteck = torliste;
     bild.Treffer.Copy(p.Treffer);
+}
+
+using ErgebnisStand = IndividuellesTurnierDok::Stand;
+
+// Der Fußballdialog über dem Stand: fertig mit Art (Entscheidung, Los mit Sieger) vorgewählt; stand bekommt,
+// was er zurückgibt. "Offen" behält die Tore, die er zeigte.
+ergebnisweg::Ende FrageFussball(HWND besitzer, const Teilnehmer& heim, const Teilnehmer& gast,
+                                ErgebnisStand& stand) {
+    DialogErghrr dialog(IDD_ERGHRR);
+    dialog.Name1 = heim.Name;
+    dialog.Name2 = gast.Name;
+    dialog.Tore1 = stand.Heim;
+    dialog.Tore2 = stand.Gast;
+    if (stand.Fertig) {
+        dialog.VorwahlArt = stand.Los ? IDC_HRR_LOS : stand.Entscheidung ? IDC_HRR_ENTSCHEIDUNG : 0;
+        dialog.VorwahlSieger = stand.Heim > stand.Gast ? 1 : stand.Gast > stand.Heim ? 2 : 0;
+    }
+    const LogoBild bild1 = ErzeugeLogoBild(&heim);
+    const LogoBild bild2 = ErzeugeLogoBild(&gast);
+    dialog.Bild1 = bild1.get();
+    dialog.Bild2 = bild2.get();
+    const INT_PTR ende = dialog.DoModal(besitzer);
+    if (!DialogErghrr::Beendet(ende)) return ergebnisweg::Ende::Nichts;
+    stand.Heim = dialog.Tore1;
+    stand.Gast = dialog.Tore2;
+    stand.Laeuft = dialog.Aktiv;
+    stand.Fertig = dialog.Fertig && !dialog.Aktiv;
+    stand.Entscheidung = dialog.Entscheidung;
+    stand.Los = dialog.Los;
+    return ende == IDCANCEL ? ergebnisweg::Ende::Offen : ergebnisweg::Ende::Ergebnis;
+}
+
+// Der Eishockeydialog mit allen zehn Werten und der Entscheidung des Stands; ein Spiel mit Tabelle braucht
+// einen Sieger.
+ergebnisweg::Ende FrageEishockey(HWND besitzer, const Teilnehmer& heim, const Teilnehmer& gast,
+                                 ErgebnisStand& stand) {
+    const DelEntscheidung art = stand.Art == EHEntscheidung::Penalty    ? DelEntscheidung::Penalty
+                                : stand.Art == EHEntscheidung::Overtime ? DelEntscheidung::Overtime
+                                                                        : DelEntscheidung::Regulaer;
+    DelStand neu;
+    if (!FrageEishockeyStand(besitzer, &heim, &gast, stand.Drittel,
+                             stand.Fertig ? art : DelEntscheidung::Regulaer, neu, true))
+        return ergebnisweg::Ende::Nichts;
+    stand.Heim = neu.Heim;
+    stand.Gast = neu.Gast;
+    std::copy(std::begin(neu.Drittel), std::end(neu.Drittel), stand.Drittel);
+    stand.Laeuft = neu.Laeuft;
+    stand.Fertig = neu.Fertig && !neu.Laeuft;
+    stand.Art = neu.Art == DelEntscheidung::Penalty    ? EHEntscheidung::Penalty
+                : neu.Art == DelEntscheidung::Overtime ? EHEntscheidung::Overtime
+                                                       : EHEntscheidung::Regulaer;
+    // "Offen" endet weder fertig noch laufend.
+    return neu.Fertig || neu.Laeuft ? ergebnisweg::Ende::Ergebnis : ergebnisweg::Ende::Offen;
 }
 
 } // namespace
@@ -388,59 +445,37 @@ void IndividuellePhasenAnsicht::WaehleTeilnehmer() {
     m_Steuerung.VersteckeWahl();
 }
 
+// Ein Ergebnis auf dem einen Weg: nach "Ja" zeigt der Dialog, was das Spiel hält, und erst ein neuer Stand
+// ersetzt den alten; "Offen" öffnet. Lehnt das Dokument ab, kommt der Dialog mit dem Getippten wieder.
 void IndividuellePhasenAnsicht::FrageErgebnis(int partie) {
     IndividuellesTurnierDok* dok = Dok();
+    const int runde = Runde();
+    IndividuellesTurnierDok::Stand stand;
     IndividuellesTurnierDok::SpielSicht s;
-    if (!dok->GetSpiel(Runde(), partie, s)) return;
+    if (!dok->GetSpiel(runde, partie, s) || !dok->GetStand(runde, partie, stand)) return;
     const Teilnehmer* heim = dok->FindeTeilnehmer(s.Heim);
     const Teilnehmer* gast = dok->FindeTeilnehmer(s.Gast);
     if (!heim || !gast) return;
-    if (s.Fertig) {
-        if (::MessageBoxW(m_hWnd, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
-                          L"Achtung", MB_YESNO) != IDYES)
-            return;
-        dok->OeffneErgebnis(Runde(), partie);
-    }
-    const LogoBild bild1 = ErzeugeLogoBild(heim);
-    const LogoBild bild2 = ErzeugeLogoBild(gast);
     const auto leben = dok->GetLebenszeichen();
-    IndividuellesTurnierDok::Stand stand;
-    if (dok->GetRundenArt() == RundenArt::Fussball) {
-        DialogErghrr dialog(IDD_ERGHRR);
-        dialog.Name1 = heim->Name;
-        dialog.Name2 = gast->Name;
-        dialog.Tore1 = s.ToreHeim;
-        dialog.Tore2 = s.ToreGast;
-        dialog.Bild1 = bild1.get();
-        dialog.Bild2 = bild2.get();
-        if (!DialogErghrr::Beendet(dialog.DoModal(m_hWnd)) || leben.expired()) return;
-        stand.Heim = dialog.Tore1;
-        stand.Gast = dialog.Tore2;
-        stand.Laeuft = dialog.Aktiv;
-        stand.Fertig = dialog.Fertig && !dialog.Aktiv;
-        stand.Entscheidung = dialog.Entscheidung;
-        stand.Los = dialog.Los;
-    } else {
-        const EHPartie* e = dok->GetEHPartie(Runde(), partie);
-        if (!e) return;
-        DialogDELErg dialog(IDD_DELERG);
-        dialog.SiegerNoetig = true;
-        dialog.Name1 = heim->Name;
-        dialog.Name2 = gast->Name;
-        for (int i = 0; i < DwOvertimeHeim; ++i) dialog.Drittel[i] = e->Drittel[i];
-        dialog.Bild1 = bild1.get();
-        dialog.Bild2 = bild2.get();
-        if (!DialogDELErg::Beendet(dialog.DoModal(m_hWnd)) || leben.expired()) return;
-        stand.Heim = dialog.Gesamt1;
-        stand.Gast = dialog.Gesamt2;
-        for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i) stand.Drittel[i] = dialog.Drittel[i];
-        stand.Laeuft = dialog.Aktiv;
-        stand.Fertig = dialog.Fertig && !dialog.Aktiv;
-        stand.Art = dialog.Penalty    ? EHEntscheidung::Penalty
-                    : dialog.Overtime ? EHEntscheidung::Overtime
-                                      : EHEntscheidung::Regulaer;
-    }
-    dok->TrageStandEin(Runde(), partie, stand);
+    const bool fussball = dok->GetRundenArt() == RundenArt::Fussball;
+    ergebnisweg::Trage(
+        s.Fertig,
+        [&] {
+            return ::MessageBoxW(
+                       m_hWnd,
+                       L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
+                       L"Achtung", MB_YESNO) == IDYES;
+        },
+        [&] {
+            for (;;) {
+                const ergebnisweg::Ende ende = fussball ? FrageFussball(m_hWnd, *heim, *gast, stand)
+                                                        : FrageEishockey(m_hWnd, *heim, *gast, stand);
+                if (ende == ergebnisweg::Ende::Nichts || leben.expired()) return ergebnisweg::Ende::Nichts;
+                if (dok->PruefeStand(stand)) return ende;
+            }
+        },
+        [&] { return dok->TrageStandEin(runde, partie, stand); },
+        [&] { return dok->TrageStandEin(runde, partie, stand); });
 }
 
 void IndividuellePhasenAnsicht::SchalteTorliste(int partie) {

@@ -271,8 +271,14 @@ public:
         EHEntscheidung Art = EHEntscheidung::Regulaer;
         int Drittel[DelPartie::AnzahlDrittelwerte] = {};
     };
-    // Der neue Stand wird gespeichert und zählt, wenn fertig.
+    // Der neue Stand ersetzt den alten in einer Operation und zählt, wenn fertig; offen (weder fertig noch
+    // läuft) ist "Offen". Derselbe Stand wie vorher ändert nichts und markiert nichts (false).
     bool TrageStandEin(int runde, int partie, const Stand& s);
+    // Was das Spiel hält, als Stand: so zeigt es der Ergebnisdialog. false ohne Spiel.
+    bool GetStand(int runde, int partie, Stand& s) const;
+    // Nähme TrageStandEin den Stand? Sonst sagt es den Grund (wie TrageStandEin) und gibt false: die Ansicht
+    // fragt dann mit dem Getippten wieder.
+    bool PruefeStand(const Stand& s);
     // Eine Seite (1 Heim, 2 Gast) eines offenen Spiels bekommt einen Teilnehmer oder wird leer; Stand,
     // "läuft" und Tore sind dann weg.
     bool SetzeSeite(int runde, int partie, int seite, const KvStringW& name);

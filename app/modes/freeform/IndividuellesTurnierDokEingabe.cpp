@@ -5,6 +5,8 @@
 
 #include "app/shell/records/EingabeRegeln.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 // Ruft f mit dem Spiel der geltenden Art (RndPartie oder EHPartie); false ohne Spiel.
@@ -31,31 +33,71 @@ void EHPartie::VertauscheSeiten() {
     Trefferliste::TauscheSeiten(Treffer);
 }
 
+bool IndividuellesTurnierDok::PruefeStand(const Stand& s) {
+    return !Verweigere(eingaberegeln::Stand(s.Heim, s.Gast));
+}
+
+// Kein Schritt nimmt das alte Ergebnis vorher heraus: was sich nicht ändert, bleibt, und ohne Änderung
+// zählt und markiert nichts neu.
 bool IndividuellesTurnierDok::TrageStandEin(int runde, int partie, const Stand& s) {
     if (GetAnzahlPartien(runde) <= partie || partie < 0) return false;
-    if (Verweigere(eingaberegeln::Stand(s.Heim, s.Gast))) return false;
+    if (!PruefeStand(s)) return false;
     const bool fertig = s.Fertig && !s.Laeuft;
+    bool geaendert = false;
+    const auto setze = [&geaendert](auto& feld, auto wert) {
+        if (feld == wert) return;
+        feld = wert;
+        geaendert = true;
+    };
     if (RndPartie* p = Fussballspiel(runde, partie)) {
-        p->ToreHeim = s.Heim;
-        p->ToreGast = s.Gast;
-        p->Fertig = fertig;
-        p->Laeuft = s.Laeuft;
-        p->NormalesErgebnis = fertig;
-        p->NachEntscheidung = fertig && s.Entscheidung;
-        p->NachLos = fertig && s.Los;
+        setze(p->ToreHeim, s.Heim);
+        setze(p->ToreGast, s.Gast);
+        setze(p->Fertig, fertig);
+        setze(p->Laeuft, s.Laeuft);
+        setze(p->NormalesErgebnis, fertig);
+        setze(p->NachEntscheidung, fertig && s.Entscheidung);
+        setze(p->NachLos, fertig && s.Los);
     } else if (EHPartie* e = Eishockeyspiel(runde, partie)) {
-        e->ToreHeim = s.Heim;
-        e->ToreGast = s.Gast;
-        e->Fertig = fertig;
-        e->Laeuft = s.Laeuft;
-        for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i) e->Drittel[i] = s.Drittel[i];
-        e->Overtime = fertig && s.Art == EHEntscheidung::Overtime;
-        e->Penalty = fertig && s.Art == EHEntscheidung::Penalty;
+        setze(e->ToreHeim, s.Heim);
+        setze(e->ToreGast, s.Gast);
+        setze(e->Fertig, fertig);
+        setze(e->Laeuft, s.Laeuft);
+        for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
+            setze(e->Drittel[i], s.Drittel[i]);
+        setze(e->Overtime, fertig && s.Art == EHEntscheidung::Overtime);
+        setze(e->Penalty, fertig && s.Art == EHEntscheidung::Penalty);
     } else {
         return false;
     }
+    if (!geaendert) return false;
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
+}
+
+bool IndividuellesTurnierDok::GetStand(int runde, int partie, Stand& s) const {
+    s = Stand{};
+    if (const RndPartie* p = GetPartie(runde, partie)) {
+        s.Heim = p->ToreHeim;
+        s.Gast = p->ToreGast;
+        s.Fertig = p->Fertig;
+        s.Laeuft = p->Laeuft;
+        s.Entscheidung = p->Fertig && p->NachEntscheidung;
+        s.Los = p->Fertig && p->NachLos;
+        return true;
+    }
+    if (const EHPartie* e = GetEHPartie(runde, partie)) {
+        s.Heim = e->ToreHeim;
+        s.Gast = e->ToreGast;
+        s.Fertig = e->Fertig;
+        s.Laeuft = e->Laeuft;
+        std::copy(std::begin(e->Drittel), std::end(e->Drittel), s.Drittel);
+        s.Art = !e->Fertig    ? EHEntscheidung::Regulaer
+                : e->Penalty  ? EHEntscheidung::Penalty
+                : e->Overtime ? EHEntscheidung::Overtime
+                              : EHEntscheidung::Regulaer;
+        return true;
+    }
+    return false;
 }
 
 bool IndividuellesTurnierDok::SetzeSeite(int runde, int partie, int seite, const KvStringW& name) {

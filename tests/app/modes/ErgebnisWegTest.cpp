@@ -3,21 +3,28 @@
 // "Fertig" ohne neue Eingabe ebenso; "Offen" öffnet (kvtest::ergebnisweg). Die Tasten sind echte Eingaben.
 // KV_TEST_FOKUS
 #include "app/modes/TurnierArtenAnmeldung.h"
+#include "app/modes/freeform/IndividuellAnmeldung.h"
+#include "app/modes/freeform/IndividuellePhasenAnsicht.h"
+#include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/modes/roundrobin/JgJAnmeldung.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/modes/roundrobin/JgjPhasenAnsicht.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvErgebnisWeg.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPlanHilfe.h"
+#include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -92,6 +99,66 @@ TEST_F(ErgebnisWeg, JederGegenJeden) {
              NegativAbgelehnt, [&] { return !p.Fertig; }, Bytes(*dok, L"jgj"), dok});
     });
     SetzeJgJUmgebung(nullptr);
+}
+
+// Der individuelle Plan, Fußball (fertig nach Entscheidung) und Eishockey (fertig nach Overtime): ein Stand
+// über 999 lehnt erst das Dokument ab, der Dialog kommt mit ihm wieder.
+TEST_F(ErgebnisWeg, Individuell) {
+    Starte([&](TurnierFrame& rahmen) {
+        for (const int modus : {0, 1}) {
+            SCOPED_TRACE(modus);
+            // Das nächste Turnier kommt erst, wenn dieses ohne Frage zu ist.
+            const kvtest::SchliesstOhneSpeichern zu{rahmen};
+            auto* dok =
+                kvtest::LegeAn<IndividuellesTurnierDok>(rahmen, kvtest::FreierPlan(modus), SlotIndividuell);
+            ASSERT_NE(dok, nullptr);
+            auto* runde =
+                dynamic_cast<IndividuellePhasenAnsicht*>(rahmen.GetOffeneArt(SlotIndividuell).Haupt.get());
+            ASSERT_NE(runde, nullptr);
+            ASSERT_TRUE(dok->FuegeTabelleHinzu(L"Liga"));
+            for (const wchar_t* n : {L"Adler", L"Bären"}) {
+                ASSERT_TRUE(dok->FuegeTeilnehmerHinzu(n));
+                ASSERT_TRUE(dok->SetzeInTabelle(KvStringW(n), 0));
+            }
+            ASSERT_TRUE(dok->FuegeRundeHinzu(L"1. Spieltag"));
+            ASSERT_TRUE(dok->FuegePartieHinzu(0, L"Adler", L"Bären", false, tm{}, true));
+            IndividuellesTurnierDok::Stand stand;
+            stand.Heim = 3;
+            stand.Gast = 2;
+            stand.Fertig = true;
+            stand.Entscheidung = modus == 0;
+            const int drittel[DelPartie::AnzahlDrittelwerte] = {1, 0, 0, 1, 1, 1, 1, 0, 0, 0};
+            if (modus == 1) std::copy(std::begin(drittel), std::end(drittel), stand.Drittel);
+            stand.Art = EHEntscheidung::Overtime;
+            ASSERT_TRUE(dok->TrageStandEin(0, 0, stand));
+            kvtest::PumpeNachrichten();
+            const auto ablehnen = [modus](HWND d) -> HWND {
+                kvtest::AntworteMit(IDOK); // die Meldung des Dokuments
+                if (modus == 0) {
+                    kvtest::SetzeText(d, IDC_HRR_TORE1, L"999");
+                    kvtest::Druecke(d, IDC_HRR_PLUS1);
+                } else {
+                    // 1002 : 1001 nach Overtime: der Dialog nimmt es, das Dokument nicht.
+                    kvtest::SetzeText(d, IDC_DEL_D1_HEIM, L"1000");
+                    kvtest::SetzeText(d, IDC_DEL_D1_GAST, L"999");
+                }
+                kvtest::Druecke(d, IDOK);
+                return nullptr;
+            };
+            kvtest::ergebnisweg::PruefeAlleWege(
+                {modus == 0 ? "Individuell Fußball" : "Individuell Eishockey",
+                 [&] {
+                     const Gdiplus::RectF k = runde->KastenVon(0);
+                     kvtest::Klicke(*runde, kvtest::Punkt(*runde, k, static_cast<int>(k.Width) / 2, 65));
+                 },
+                 ablehnen,
+                 [&] {
+                     IndividuellesTurnierDok::SpielSicht s;
+                     return dok->GetSpiel(0, 0, s) && !s.Fertig;
+                 },
+                 Bytes(*dok, L"kvt"), dok});
+        }
+    });
 }
 
 } // namespace

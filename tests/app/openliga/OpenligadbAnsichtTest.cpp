@@ -456,6 +456,87 @@ TEST_F(OlgPlan, ErgebnisPerKlick) {
     });
 }
 
+// Über einem fertigen Spiel zeigt der Dialog seine Entscheidung oder sein Los mit Sieger. Escape, der
+// Schließknopf, "Fertig" ohne neue Eingabe und ein Stand über 999, den erst der Plan ablehnt (der Dialog
+// kommt dann mit dem Getippten wieder und wird mit Escape verlassen), lassen den Plan Byte für Byte, wie er
+// war.
+TEST_F(OlgPlan, ErgebnisBleibtBeimVerlassen) {
+    StarteMitPlan([&](TurnierFrame& /*rahmen*/, OpenligaDok* dok, OpenligadbAnsicht& plan) {
+        plan.ZeigeSpieltag(Tag12);
+        RndHRPartie& p = *Spiel(*dok, Tag12, L"1. FC Heidenheim 1846");
+        const POINT mitte = Punkt(plan, p.Rechteck, 400, 60);
+        int datei = 0;
+        // Der Plan hält seine Datei: erst das zweite Speichern gibt die erste zum Lesen frei.
+        const auto bytes = [&] {
+            const std::wstring erste = temp.Datei((L"weg" + std::to_wstring(datei++) + L".kvt").c_str());
+            const std::wstring zweite = temp.Datei((L"weg" + std::to_wstring(datei++) + L".kvt").c_str());
+            EXPECT_TRUE(dok->OnSpeichernDokument(erste.c_str()));
+            EXPECT_TRUE(dok->OnSpeichernDokument(zweite.c_str()));
+            return kvtest::LeseDatei(erste);
+        };
+        const auto escape = [](HWND d) { ::PostMessageW(d, WM_KEYDOWN, VK_ESCAPE, 0); };
+        using Ausgang = OpenligaDok::Ausgang;
+        const struct Stand {
+            const char* name;
+            Ausgang ausgang;
+            int heim, gast;
+            int art, sieger;
+        } staende[] = {{"Entscheidung", Ausgang::Entscheidung, 5, 4, IDC_HRR_ENTSCHEIDUNG, 0},
+                       {"Los", Ausgang::Los, 0, 0, IDC_HRR_LOS, IDC_HRR_SIEGER1}};
+        for (const Stand& st : staende) {
+            SCOPED_TRACE(st.name);
+            ASSERT_TRUE(dok->SetzeErgebnis(&p, st.heim, st.gast, st.ausgang, true));
+            const std::vector<unsigned char> vorher = bytes();
+            ASSERT_EQ(dok->GetAenderungsStatus(), 0);
+            const struct Weg {
+                const char* name;
+                std::function<void(HWND)> schritte;
+                bool abgelehnt;
+            } wege[] = {
+                {"Escape", escape, false},
+                {"Schließknopf", [](HWND d) { ::SendMessageW(d, WM_SYSCOMMAND, SC_CLOSE, 0); }, false},
+                {"Fertig ohne neue Eingabe", [](HWND d) { Druecke(d, IDOK); }, false},
+                {"Ablehnung, dann Escape",
+                 [](HWND d) {
+                     Druecke(d, IDC_HRR_NORMAL);
+                     kvtest::SetzeText(d, IDC_HRR_TORE1, L"999");
+                     Druecke(d, IDC_HRR_PLUS1);
+                     kvtest::SetzeText(d, IDC_HRR_TORE2, L"4");
+                     Druecke(d, IDOK);
+                 },
+                 true},
+            };
+            for (const Weg& w : wege) {
+                SCOPED_TRACE(w.name);
+                kvtest::LeereDialoge();
+                bool art = false, sieger = false;
+                std::wstring wieder;
+                kvtest::FuehreDialog([&](HWND d) {
+                    art = kvtest::IstAn(d, st.art);
+                    sieger = !st.sieger || kvtest::IstAn(d, st.sieger);
+                    w.schritte(d);
+                });
+                if (w.abgelehnt) {
+                    kvtest::AntworteMit(IDOK);
+                    kvtest::FuehreDialog([&](HWND d) {
+                        wieder = kvtest::Text(d, IDC_HRR_TORE1);
+                        escape(d);
+                    });
+                }
+                Klicke(plan, mitte);
+                EXPECT_TRUE(art);
+                EXPECT_TRUE(sieger);
+                EXPECT_EQ(kvtest::Dialoge().size(), w.abgelehnt ? 3u : 1u);
+                if (w.abgelehnt) {
+                    EXPECT_EQ(wieder, L"1000");
+                }
+                EXPECT_EQ(dok->GetAenderungsStatus(), 0);
+                EXPECT_EQ(bytes(), vorher);
+            }
+        }
+    });
+}
+
 // Ein Dialog, der nicht aufgeht (DoModal -1), ist keine Eingabe: kein Ergebnis gebucht (auch nicht "Offen"),
 // kein Tor angelegt oder geändert, das Dokument bleibt ungeändert.
 TEST_F(OlgPlan, DialogOhneFensterAendertNichts) {

@@ -129,6 +129,44 @@ TEST_F(IndividuellPartieBefehle, DreiSpieleHinzuMitAnstossgedaechtnis) {
     }
 }
 
+// Ein neues Spiel mit nur einer gewählten Seite lehnt das Dokument ab: der Dialog kommt mit allem wieder, was
+// gewählt war (Seite, "zählt", Anstoß), auch im Eishockey, wo erst das nächste neue Spiel leer beginnt.
+TEST_F(IndividuellPartieBefehle, AbgelehntesSpielBehaeltDieWahl) {
+    for (const int modus : {0, 1}) {
+        SCOPED_TRACE(modus);
+        Baue(modus);
+        kvtest::LeereDialoge();
+        std::wstring heim;
+        std::vector<int> anstoss;
+        bool zaehlt = true;
+        kvtest::FuehreDialog([&](HWND d) {
+            ASSERT_TRUE(kvtest::WaehleEintrag(d, IDC_IND_HEIM, L"B"));
+            kvtest::Druecke(d, IDC_IND_ZAEHLT);
+            GibAnstoss(d, Zeit(2025, 6, 1, 18, 30));
+            kvtest::Druecke(d, IDOK);
+        });
+        kvtest::AntworteMit(IDOK);
+        kvtest::FuehreDialog([&](HWND d) {
+            heim = Text(d, IDC_IND_HEIM);
+            anstoss = Gezeigt(d);
+            zaehlt = kvtest::IstAn(d, IDC_IND_ZAEHLT);
+            ASSERT_TRUE(kvtest::WaehleEintrag(d, IDC_IND_GAST, L"C"));
+            kvtest::Druecke(d, IDOK);
+        });
+        kvtest::FuehreDialog([](HWND d) { kvtest::Druecke(d, IDCANCEL); });
+        EXPECT_EQ(individuellpartie::FuegeHinzu(eltern, dok, 0), 1);
+        EXPECT_EQ(Titel(), (std::vector<std::wstring>{L"", L"Partie hinzufügen", L"", L""}));
+        EXPECT_EQ(heim, L"B");
+        EXPECT_EQ(anstoss, (std::vector<int>{2025, 6, 1, 18, 30}));
+        EXPECT_FALSE(zaehlt);
+        IndividuellesTurnierDok::SpielSicht s;
+        ASSERT_TRUE(dok.GetSpiel(0, 0, s));
+        EXPECT_EQ(Text(s.Heim), L"B");
+        EXPECT_EQ(Text(s.Gast), L"C");
+        EXPECT_FALSE(s.InTabelle);
+    }
+}
+
 // Bearbeiten: ein offenes Spiel ohne Anstoß bekommt den Vorschlag des Gedächtnisses, danach neue Seiten,
 // "zählt nicht" und den Anstoß; ein fertiges Spiel meldet "Partie fertig" und öffnet keinen Dialog. Zweimal
 // dieselbe Seite fragt noch einmal. Entfernen: das fertige bleibt, das offene geht.

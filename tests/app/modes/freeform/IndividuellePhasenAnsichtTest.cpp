@@ -250,6 +250,94 @@ TEST(IndividuellSpieltag, EishockeyUndRundenknopf) {
     });
 }
 
+// Ein Stand, den das Dokument ablehnt (über 999), bringt den Dialog an derselben Stelle mit dem Getippten
+// wieder; danach bucht eine Korrektur, oder Escape lässt das Spiel, wie es war. Ein fertiges Spiel zeigt nach
+// "Ja", was es hält: im Fußball das Los mit seinem Sieger, im Eishockey Overtime mit ihrem Tor.
+TEST(IndividuellSpieltag, AblehnungBehaeltDasGetippte) {
+    struct Fall {
+        int modus;
+        int heim, gast, plus; // Felder für den abgelehnten Stand; plus drückt dort "+"
+        int ende;             // 0: Escape, sonst dieser Wert im Heimfeld und "Fertig"
+    };
+    const Fall faelle[] = {{0, IDC_HRR_TORE1, IDC_HRR_TORE2, IDC_HRR_PLUS1, 0},
+                           {1, IDC_DEL_D1_HEIM, IDC_DEL_D3_GAST, IDC_DEL_D1_HEIM_PLUS, 3}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.modus);
+        const Pruefung pruefe = [&](TurnierFrame& /*rahmen*/, IndividuellesTurnierDok& dok,
+                                    IndividuellePhasenAnsicht& v) {
+            dok.SetAenderungsStatus(0);
+            RECT erster{}, zweiter{};
+            std::wstring wieder1, wieder2;
+            kvtest::FuehreDialog([&](HWND d) {
+                ::GetWindowRect(d, &erster);
+                kvtest::SetzeText(d, f.heim, L"999");
+                Druecke(d, f.plus);
+                Tippe(d, f.gast, L"1");
+                Druecke(d, IDOK);
+            });
+            kvtest::AntworteMit(IDOK);
+            kvtest::FuehreDialog([&](HWND d) {
+                ::GetWindowRect(d, &zweiter);
+                wieder1 = kvtest::Text(d, f.heim);
+                wieder2 = kvtest::Text(d, f.gast);
+                if (f.ende) {
+                    Tippe(d, f.heim, std::to_wstring(f.ende).c_str());
+                    Druecke(d, IDOK);
+                } else {
+                    ::PostMessageW(d, WM_KEYDOWN, VK_ESCAPE, 0);
+                }
+            });
+            kvtest::Klicke(v, ImSpiel(v, 0, 65));
+            ASSERT_EQ(kvtest::Dialoge().size(), 3u);
+            EXPECT_EQ(kvtest::Dialoge()[1].titel, L"Eingabe nicht möglich");
+            EXPECT_EQ(wieder1, L"1000");
+            EXPECT_EQ(wieder2, L"1");
+            EXPECT_TRUE(::EqualRect(&erster, &zweiter));
+            IndividuellesTurnierDok::SpielSicht s;
+            ASSERT_TRUE(dok.GetSpiel(0, 0, s));
+            EXPECT_EQ(s.Fertig, f.ende != 0);
+            EXPECT_EQ(s.ToreHeim, f.ende);
+            EXPECT_EQ(s.ToreGast, f.ende ? 1 : 0);
+            EXPECT_EQ(dok.GetAenderungsStatus() != 0, f.ende != 0);
+
+            // Fertig nach Los (Fußball) oder Overtime (Eishockey): nach "Ja" steht es im Dialog.
+            IndividuellesTurnierDok::Stand fertig;
+            fertig.Fertig = true;
+            fertig.Gast = 1;
+            fertig.Los = true;
+            fertig.Art = EHEntscheidung::Overtime;
+            fertig.Drittel[DwOvertimeGast] = 1;
+            ASSERT_TRUE(dok.TrageStandEin(0, 0, fertig));
+            dok.SetAenderungsStatus(0);
+            kvtest::LeereDialoge();
+            bool art = false, sieger = true;
+            std::wstring overtime;
+            kvtest::AntworteMit(IDYES);
+            kvtest::FuehreDialog([&](HWND d) {
+                if (f.modus == 0) {
+                    art = kvtest::IstAn(d, IDC_HRR_LOS);
+                    sieger = kvtest::IstAn(d, IDC_HRR_SIEGER2) && !kvtest::IstAn(d, IDC_HRR_SIEGER1);
+                } else {
+                    art = kvtest::IstAn(d, IDC_DEL_OVERTIME);
+                    overtime = kvtest::Text(d, IDC_DEL_OT_GAST);
+                }
+                ::SendMessageW(d, WM_SYSCOMMAND, SC_CLOSE, 0);
+            });
+            kvtest::Klicke(v, ImSpiel(v, 0, 65));
+            EXPECT_EQ(DialogTitel().size(), 2u);
+            EXPECT_TRUE(art);
+            EXPECT_TRUE(sieger);
+            if (f.modus == 1) {
+                EXPECT_EQ(overtime, L"1");
+            }
+            ASSERT_TRUE(dok.GetSpiel(0, 0, s));
+            EXPECT_TRUE(s.Fertig);
+            EXPECT_FALSE(dok.GetAenderungsStatus());
+        };
+        Starte(f.modus, pruefe);
+    }
+}
+
 // Die Befehle des Menüs: vorläufige Tabelle (Kopien mit dem laufenden Spiel), Torschützen, Suche und
 // Platzierungsfolge; die Fenster schließen mit dem Turnier.
 TEST(IndividuellSpieltag, MenueBefehleUndFenster) {

@@ -727,7 +727,9 @@ TEST(IndividuellesTurnierDokDatei, WasAndereWegeSchreibenOeffnetSich) {
             ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1) << kvtest::Utf8(Text(dok.GetSpeicherGrund()));
             dok.OnCloseDokument();
         }
-        if (f.gleicheBytes) EXPECT_TRUE(kvtest::LeseDatei(erste) == daten);
+        if (f.gleicheBytes) {
+            EXPECT_TRUE(kvtest::LeseDatei(erste) == daten);
+        }
         IndividuellesTurnierDok wieder(&u);
         ASSERT_EQ(wieder.OnOpenDokument(erste.c_str()), 1);
         f.pruefe(wieder);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,7 +71,7 @@ IndividuellesTurnierDok::Stand Stand(int heim, int gast, bool fertig, bool laeuf
 
 } // namespace
 
-// Der Ergebnisdialog: "Aktiv" bucht nichts, "Fertig" bucht, ein erneutes Öffnen nimmt heraus; Eishockey nimmt
+// Der Ergebnisdialog: "Aktiv" bucht nichts, "Fertig" bucht, "Offen" öffnet in einem Schritt; Eishockey nimmt
 // alle zehn Drittelwerte und die Entscheidung.
 TEST(IndividuellEingabe, StandAusDemErgebnisdialog) {
     Plan f(0, {{L"Adler", L"Bären"}});
@@ -80,8 +82,7 @@ TEST(IndividuellEingabe, StandAusDemErgebnisdialog) {
     ASSERT_TRUE(f.dok.TrageStandEin(0, 0, Stand(2, 1, true, false)));
     EXPECT_FALSE(f.dok.GetPartie(0, 0)->Laeuft);
     EXPECT_EQ(Zaehler(f.dok, L"Adler", TzPunkte), 3);
-    // Die Frage "schon fertig" mit Ja nimmt heraus; "Offen" lässt das Spiel offen mit seinem Stand.
-    ASSERT_TRUE(f.dok.OeffneErgebnis(0, 0));
+    // "Offen" nach "schon fertig": das Spiel wird offen mit seinem Stand, ohne Schritt davor.
     ASSERT_TRUE(f.dok.TrageStandEin(0, 0, Stand(2, 1, false, false)));
     EXPECT_FALSE(f.dok.GetPartie(0, 0)->Fertig);
     EXPECT_EQ(Zaehler(f.dok, L"Adler", TzSpiele), 0);
@@ -101,6 +102,70 @@ TEST(IndividuellEingabe, StandAusDemErgebnisdialog) {
     EXPECT_TRUE(std::equal(drittel, drittel + DelPartie::AnzahlDrittelwerte, p->Drittel));
     EXPECT_EQ(Zaehler(e.dok, L"Adler", EzPunkte), 2);
     EXPECT_EQ(Zaehler(e.dok, L"Bären", EzPunkte), 1);
+}
+
+// Was der Dialog über einem fertigen Spiel zeigt (GetStand), gibt "Fertig" ohne neue Eingabe unverändert
+// zurück: dieselbe Art (normal, Entscheidung, Los; Eishockey mit allen zehn Werten und Overtime oder
+// Penalty), kein Schritt, keine Änderungsmarke, dieselben Bytes. Ein neuer Stand ersetzt den alten in einem
+// Schritt; einen Stand, den die Eingabe ablehnt, meldet schon die Prüfung, ohne etwas zu ändern.
+TEST(IndividuellEingabe, DerselbeStandAendertNichts) {
+    kvtest::TestUmgebung umgebung;
+    kvtest::TempOrdner ordner;
+    int datei = 0;
+    // Das Dokument hält seine Datei: erst das zweite Speichern gibt die erste zum Lesen frei.
+    const auto bytes = [&](IndividuellesTurnierDok& d) {
+        const std::wstring erste = ordner.Datei((L"s" + std::to_wstring(datei++) + L".kvt").c_str());
+        const std::wstring zweite = ordner.Datei((L"s" + std::to_wstring(datei++) + L".kvt").c_str());
+        EXPECT_TRUE(d.OnSpeichernDokument(erste.c_str()));
+        EXPECT_TRUE(d.OnSpeichernDokument(zweite.c_str()));
+        return kvtest::LeseDatei(erste);
+    };
+    struct Fall {
+        const char* name;
+        int modus;
+        IndividuellesTurnierDok::Stand stand;
+    };
+    IndividuellesTurnierDok::Stand entscheidung = Stand(3, 2, true, false), los = Stand(0, 1, true, false),
+                                   ot = Stand(3, 2, true, false), ps = Stand(2, 3, true, false);
+    entscheidung.Entscheidung = true;
+    los.Los = true;
+    const int drittelOt[DelPartie::AnzahlDrittelwerte] = {1, 0, 0, 1, 1, 1, 1, 0, 0, 0};
+    const int drittelPs[DelPartie::AnzahlDrittelwerte] = {0, 0, 1, 1, 1, 1, 0, 0, 0, 1};
+    std::copy(std::begin(drittelOt), std::end(drittelOt), ot.Drittel);
+    std::copy(std::begin(drittelPs), std::end(drittelPs), ps.Drittel);
+    ot.Art = EHEntscheidung::Overtime;
+    ps.Art = EHEntscheidung::Penalty;
+    const Fall faelle[] = {{"normal", 0, Stand(2, 1, true, false)},
+                           {"Entscheidung", 0, entscheidung},
+                           {"Los", 0, los},
+                           {"läuft", 0, Stand(1, 1, false, true)},
+                           {"Overtime", 1, ot},
+                           {"Penalty", 2, ps}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Plan p(fall.modus, {{L"Adler", L"Bären"}});
+        p.dok.SetUmgebung(&umgebung);
+        ASSERT_TRUE(p.dok.TrageStandEin(0, 0, fall.stand));
+        p.dok.SetAenderungsStatus(0);
+        const std::vector<unsigned char> vorher = bytes(p.dok);
+        IndividuellesTurnierDok::Stand gezeigt;
+        ASSERT_TRUE(p.dok.GetStand(0, 0, gezeigt));
+        EXPECT_EQ(gezeigt.Fertig, fall.stand.Fertig);
+        EXPECT_EQ(gezeigt.Entscheidung, fall.stand.Entscheidung);
+        EXPECT_EQ(gezeigt.Los, fall.stand.Los);
+        EXPECT_EQ(gezeigt.Art, fall.stand.Art);
+        EXPECT_TRUE(std::equal(std::begin(gezeigt.Drittel), std::end(gezeigt.Drittel), fall.stand.Drittel));
+        EXPECT_FALSE(p.dok.TrageStandEin(0, 0, gezeigt));
+        EXPECT_FALSE(p.dok.GetAenderungsStatus());
+        EXPECT_EQ(bytes(p.dok), vorher);
+
+        umgebung.Meldungen.clear();
+        EXPECT_FALSE(p.dok.PruefeStand(Stand(1000, 0, true, false)));
+        EXPECT_EQ(umgebung.Meldungen.size(), 1u);
+        EXPECT_TRUE(p.dok.PruefeStand(Stand(999, 0, true, false)));
+        EXPECT_EQ(bytes(p.dok), vorher);
+        p.dok.SetUmgebung(nullptr);
+    }
 }
 
 // Eine Seite bekommt einen Teilnehmer oder wird leer; Stand, "läuft" und Tore gehen dabei; ein fertiges Spiel,
