@@ -195,6 +195,7 @@ GpStatus WINGDIPAPI DrawString(GpGraphics* g, const WCHAR* text, INT n, const Gp
         RectF braucht;
         if (Gp::GdipMeasureString(g, text, n, schrift, &frei, format, &braucht, nullptr, nullptr) == Ok)
             e.breite = braucht.Width;
+        Gp::GdipGetClipBounds(g, &e.schnitt);
         NimmGdip(*z, g, e, *r);
     }
     return Gestoppt(Gezeichnet::Text, g_DrawString, g, text, n, schrift, r, format, pinsel);

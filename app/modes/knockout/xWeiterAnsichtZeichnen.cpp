@@ -43,14 +43,20 @@ enum { PinselGrund = 6, PinselText = 9, PinselErgebnis = 10 };
 enum { StiftAussen = 7, StiftInnen = 8 };
 enum { SchriftName = 2, SchriftKopf = 5 };
 
-// Überschriften dürfen über ihr Rechteck hinaus; was in einem Kasten steht (Namen, Anstoß), bleibt darin.
+// Überschriften dürfen über ihr Rechteck hinaus; was in einem Kasten steht (Namen, Anstoß), bleibt darin,
+// auch ein Name ohne Grenze oder ein Anstoß mit sonderbaren Zahlen. Der Schnitt steht auf der Fläche selbst:
+// das Format allein beschneidet nicht überall.
 void Schreibe(Gdiplus::Graphics& g, const wchar_t* text, const Gdiplus::Font* schrift, const Gdiplus::RectF& r,
-              Gdiplus::StringAlignment waagrecht, const Gdiplus::Brush* pinsel, bool imKasten = false) {
+              Gdiplus::StringAlignment waagrecht, const Gdiplus::Brush* pinsel,
+              const Gdiplus::RectF* kasten = nullptr) {
     if (!text || !*text || !schrift || !pinsel) return;
-    Gdiplus::StringFormat format(imKasten ? 0 : Gdiplus::StringFormatFlagsNoClip);
+    Gdiplus::StringFormat format(kasten ? 0 : Gdiplus::StringFormatFlagsNoClip);
     format.SetAlignment(waagrecht);
     format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+    const Gdiplus::GraphicsState zustand = g.Save();
+    if (kasten) g.IntersectClip(*kasten);
     g.DrawString(text, -1, schrift, r, &format, pinsel);
+    g.Restore(zustand);
 }
 
 // Ein Stand passt in sein Ergebniskästchen: braucht er mehr Breite (mehr als drei Ziffern, die der
@@ -67,13 +73,9 @@ void SchreibeStand(Gdiplus::Graphics& g, const KvStringW& stand, const Gdiplus::
         return braucht.Width;
     };
     float b = breite(schrift);
-    if (b <= box.Width) {
-        g.DrawString(stand, -1, schrift, box, &format, pinsel);
-        return;
-    }
     // Die Schrift wächst nicht genau mit ihrer Größe (ganze Pixel): kleiner, bis der Stand passt.
     Gdiplus::FontFamily familie;
-    schrift->GetFamily(&familie);
+    if (b > box.Width) schrift->GetFamily(&familie);
     float groesse = schrift->GetSize();
     std::unique_ptr<Gdiplus::Font> klein;
     for (int versuch = 0; versuch < 8 && b > box.Width; ++versuch) {
@@ -83,7 +85,10 @@ void SchreibeStand(Gdiplus::Graphics& g, const KvStringW& stand, const Gdiplus::
         klein = std::move(neu);
         b = breite(klein.get());
     }
+    const Gdiplus::GraphicsState zustand = g.Save();
+    g.IntersectClip(box);
     g.DrawString(stand, -1, klein ? klein.get() : schrift, box, &format, pinsel);
+    g.Restore(zustand);
 }
 
 // Die Bilderliste des Logos eines Teams, -1 ohne brauchbares Logo. Kennt das Team keine Liste, fragt
@@ -170,9 +175,9 @@ void xWeiterAnsicht::ZeichneTeam(Gdiplus::Graphics& g, int team, const Gdiplus::
     Zeichenvorrat* vorrat = Zeichenvorrat::Get();
     XWeiterTeilnehmer* t = GetXWeiter()->GetTeilnehmer(team);
     if (!t || !vorrat) return;
-    Schreibe(g, t->Name, vorrat->GetSchrift(SchriftName),
-             Gdiplus::RectF(box.X + 35, box.Y, box.Width - 35, box.Height), Gdiplus::StringAlignmentNear,
-             vorrat->GetPinsel(PinselText), true);
+    const Gdiplus::RectF name(box.X + 35, box.Y, box.Width - 35, box.Height);
+    Schreibe(g, t->Name, vorrat->GetSchrift(SchriftName), name, Gdiplus::StringAlignmentNear,
+             vorrat->GetPinsel(PinselText), &name);
     const int liste = LogoListe(*t, mitSpeicher);
     if (liste < 0) return;
     HDC dc = g.GetHDC();
@@ -193,8 +198,10 @@ void xWeiterAnsicht::ZeichnePartie(Gdiplus::Graphics& g, const XWeiterPartie& p,
             KvStringW zeit;
             zeit.Format(L"%02d.%02d.%04d\n%02d:%02d", p.Anstoss.tm_mday, p.Anstoss.tm_mon, p.Anstoss.tm_year,
                         p.Anstoss.tm_hour, p.Anstoss.tm_min);
+            // Links vor dem Rahmen der Gruppe; was breiter ist, endet dort.
+            const Gdiplus::RectF vorDemKasten(p.BoxA.X - 80, p.BoxA.Y, 75, p.BoxA.Height);
             Schreibe(g, zeit, namen, Gdiplus::RectF(p.BoxA.X - 80, p.BoxA.Y, p.BoxA.Width, p.BoxA.Height),
-                     Gdiplus::StringAlignmentNear, text, true);
+                     Gdiplus::StringAlignmentNear, text, &vorDemKasten);
         }
     }
     if (p.TeamB >= 0) ZeichneTeam(g, p.TeamB, p.BoxB, false, sx, sy);

@@ -431,6 +431,7 @@ TEST_F(KOBaum, StaendeAusserhalbDerEingabenPassenInDenKasten) {
             baum.ZeichneBaum(g, Gdiplus::RectF(0, 0, 700, 500));
         }
         ::SelectObject(mem, alt);
+        kvtest::SpeichereBitmapPng(bild, kvtest::BildDatei(L"KOBaum_StaendeAusserhalb.png"));
         ::DeleteObject(bild);
         ::DeleteDC(mem);
         ::ReleaseDC(nullptr, schirm);

@@ -247,7 +247,7 @@ TEST_F(XWeiterPlan, FesterPlanDerVierArten) {
 // ohne Grenze) passt mit kleinerer Schrift ins Ergebniskästchen, ein langer Name (das Namensfeld hat keine
 // Grenze) und ein Anstoß mit sonderbaren Zahlen (Zeitplan-Import) bleiben beschnitten in ihrem Kasten.
 TEST_F(XWeiterPlan, LangeStaendeUndNamenBleibenImKasten) {
-    Starte(16, true, [&](TurnierFrame&, xWeiterDoc& dok, xWeiterAnsicht& v) {
+    Starte(16, true, [&](TurnierFrame& rahmen, xWeiterDoc& dok, xWeiterAnsicht& v) {
         for (int i = 0; i < 6; ++i) ASSERT_TRUE(dok.BenenneTeilnehmer(i, Name(i).c_str()));
         const int staende[][2] = {{2, 0}, {999, 998}, {1000, 1000}};
         for (int m = 0; m < 3; ++m) {
@@ -269,6 +269,7 @@ TEST_F(XWeiterPlan, LangeStaendeUndNamenBleibenImKasten) {
         p.Anstoss.tm_year = 25;
         kvtest::Zeichnung z;
         kvtest::ZeichneNeu(v);
+        kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"xWeiter_LangeStaende.png"));
         float punkt = 0;
         for (int m = 0; m < 3; ++m) {
             const std::wstring text = std::to_wstring(staende[m][0]) + L":" + std::to_wstring(staende[m][1]);
@@ -283,18 +284,29 @@ TEST_F(XWeiterPlan, LangeStaendeUndNamenBleibenImKasten) {
                 EXPECT_LT(stand->schrift.punkt, punkt - 0.01f) << "der zu breite Stand wird kleiner";
             }
         }
+        // Was die Fläche beim Schreiben zulässt, liegt im Kasten (auf einen halben Pixel).
+        auto imKasten = [](const kvtest::Gezeichnet& t, const Gdiplus::RectF& k) {
+            return t.schnitt.X >= k.X - 0.5f && t.schnitt.Y >= k.Y - 0.5f &&
+                   t.schnitt.GetRight() <= k.GetRight() + 0.5f && t.schnitt.GetBottom() <= k.GetBottom() + 0.5f;
+        };
         const Gdiplus::RectF& team = dok.GetTeamBoxen()[7];
         const kvtest::Gezeichnet* name = z.Text(lang);
         ASSERT_NE(name, nullptr);
-        EXPECT_TRUE(name->rahmen.Equals(Gdiplus::RectF(team.X + 35, team.Y, team.Width - 35, team.Height)));
-        EXPECT_TRUE(name->beschnitten);
+        const Gdiplus::RectF namensFeld(team.X + 35, team.Y, team.Width - 35, team.Height);
+        EXPECT_TRUE(name->rahmen.Equals(namensFeld));
+        EXPECT_TRUE(imKasten(*name, namensFeld));
         const std::vector<kvtest::Gezeichnet> zeit = z.TexteMit(L"123456");
         ASSERT_EQ(zeit.size(), 1u);
-        EXPECT_TRUE(zeit[0].beschnitten);
         EXPECT_TRUE(zeit[0].rahmen.Equals(Gdiplus::RectF(p.BoxA.X - 80, p.BoxA.Y, p.BoxA.Width, p.BoxA.Height)));
+        EXPECT_TRUE(imKasten(zeit[0], Gdiplus::RectF(p.BoxA.X - 80, p.BoxA.Y, 75, p.BoxA.Height)))
+            << "vor dem Rahmen der Gruppe, nicht über dem Namen";
+        for (int m = 0; m < 3; ++m) EXPECT_TRUE(imKasten(*z.Text(std::to_wstring(staende[m][0]) + L":" +
+                                                                 std::to_wstring(staende[m][1])),
+                                                         dok.GetPartie(m)->ErgebnisBox));
         const kvtest::Gezeichnet* kopf = z.Text(L"Tln weiter");
         ASSERT_NE(kopf, nullptr);
         EXPECT_FALSE(kopf->beschnitten) << "Überschriften dürfen über ihr Rechteck hinaus";
+        EXPECT_FALSE(imKasten(*kopf, dok.GetWeiterBoxen()[0]));
     });
 }
 
