@@ -4,6 +4,8 @@
 // Dokuments bleibt dann). Eine andere Kennung wird abgelehnt, statt ein leeres Turnier zu öffnen, das beim
 // nächsten Speichern die Datei überschriebe. Der Leser prüft Größe, Modus, Spielzahl, Teilnehmer- und
 // Spielverweise, bevor er ihnen folgt, und liest in ein frisches Objekt: eine beschädigte Datei ändert nichts.
+// Was darüber hinaus eine Datei halten darf, sagt Dateibruch: auch was keine Eingabe hier anlegt, aber ein Weg
+// des Programms schreibt (die Liste dort); die Plätze der Datei gelten nicht, sie folgen aus den Spielen.
 #include "app/modes/knockout/KOTurnierDok.h"
 #include "app/shell/records/EingabeRegeln.h"
 
