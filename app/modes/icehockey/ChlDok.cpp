@@ -139,8 +139,8 @@ void ChlDok::Ordne() {
                                m_D.Teams.data(), GetAnzahlTeams(), Spiellisten(), true, GetWertung());
 }
 
-bool ChlDok::IstStimmig(const Daten& d) {
-    return IstLesbar(d) && !Regelbruch(d).getCount() && d.Offen >= 0 && d.Offen <= d.Gesamt;
+bool ChlDok::IstStimmig(const Daten& d, KvStringW (*regel)(const Daten&)) {
+    return IstLesbar(d) && !regel(d).getCount() && d.Offen >= 0 && d.Offen <= d.Gesamt;
 }
 
 void ChlDok::ZaehleNeu() {
@@ -167,9 +167,9 @@ bool ChlDok::IstLesbar(const Daten& d) {
         if (tag.Partien.GetAnzahlElemente() > d.SpieleProTag) return false;
         for (long long m = 0; m < tag.Partien.GetAnzahlElemente(); ++m) {
             const DelPartie& p = tag.Partien[m];
+            // Eine Mannschaft gegen sich selbst schreiben Spielplan und Spieltagsimport: das prüft die Eingabe.
             for (const Teilnehmer* s : {p.Heim, p.Gast})
                 if (s && (s < feld || s >= feld + n)) return false;
-            if (p.Heim && p.Heim == p.Gast) return false;
         }
     }
     return true;

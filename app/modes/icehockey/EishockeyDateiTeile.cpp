@@ -43,7 +43,7 @@ void LesePartie(DateiLeser& l, DelPartie& p, Teilnehmer* feld, size_t n) {
     LeseVerweis(l, feld, n, p.Heim);
     LeseVerweis(l, feld, n, p.Gast);
     l >> p.TrefferKnopf >> p.TrefferRechteck >> p.Rechteck >> p.BildRechteck1 >> p.BildRechteck2 >> p.Anstoss;
-    if (l.Ok() && !turnierdatei::LeseTore(l, p.Treffer)) l.SetFehler();
+    if (l.Ok() && !turnierdatei::LeseTore(l, p.Treffer, true)) l.SetFehler();
 }
 
 void SchreibePartien(KvDateiStream& a, const KvArray<DelPartie>& liste, const Teilnehmer* feld, size_t n,

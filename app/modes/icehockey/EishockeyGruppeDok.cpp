@@ -268,8 +268,8 @@ void EishockeyGruppeDok::Ordne() {
     }
 }
 
-bool EishockeyGruppeDok::IstStimmig(const Daten& d) {
-    if (!IstLesbar(d) || Regelbruch(d).getCount()) return false;
+bool EishockeyGruppeDok::IstStimmig(const Daten& d, KvStringW (*regel)(const Daten&)) {
+    if (!IstLesbar(d) || regel(d).getCount()) return false;
     for (const EishockeyGrp& g : d.Gruppen)
         if (g.Offen < 0 || g.Offen > d.SpieleProGruppe) return false;
     return true;

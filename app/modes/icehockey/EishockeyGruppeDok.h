@@ -124,9 +124,11 @@ public:
     void SortiereGruppen();
 
     // Was das Programm selbst zwischen den Werten hält: Anzahlen, Verweise in die eigene Gruppe, zwei
-    // verschiedene Teams je Spiel (eine Datei, die das bricht, ist beschädigt) und offene Spiele im Rahmen
-    // (die zählt der Leser neu, wie die Zähler).
-    bool IstStimmig() const { return IstStimmig(m_D); }
+    // verschiedene Teams je Spiel (eine Datei, die das bricht, ist beschädigt), offene Spiele im Rahmen (die
+    // zählt der Leser neu, wie die Zähler) und jede Regel der Eingabe (Eingabebruch). IstDateiStimmig fragt
+    // statt der Eingabe die Datei (Dateibruch).
+    bool IstStimmig() const { return IstStimmig(m_D, &Eingabebruch); }
+    bool IstDateiStimmig() const { return IstStimmig(m_D, &Dateibruch); }
 
     // ---- Für die Ansichten (EishockeyGruppeDokEingabe.cpp)
     // Die Kästen der Spiele schreiben die Ansichten beim Auslegen und Zeichnen.
@@ -167,11 +169,13 @@ private:
         bool Rueckspiele = false;
     };
 
-    static bool IstStimmig(const Daten& d);
+    static bool IstStimmig(const Daten& d, KvStringW (*regel)(const Daten&));
     static bool IstLesbar(const Daten& d);
-    // Die eine Regel gültiger Gruppen über den Aufbau hinaus: Tabellentyp und jedes Spiel (eishockeyregeln).
-    // Leer, wenn alles gilt, sonst Stelle und Grund.
-    static KvStringW Regelbruch(const Daten& d);
+    // Die zwei Linien der Art. Eine Eingabe (Dialog, Import, Abgleich, Planprüfung) nimmt nur, was
+    // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
+    // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei Dateibruch.
+    static KvStringW Eingabebruch(const Daten& d); // Tabellentyp und jedes Spiel nach eishockeyregeln
+    static KvStringW Dateibruch(const Daten& d);   // nur, was kein Weg schreibt
     DelPartie* Partie(int g, int m);
     bool Zaehlt() const { return m_D.TabellenTyp == 0 || m_D.TabellenTyp == 1; }
     // Ordnet jede Gruppe, ohne Geaendert (nur aus ZaehleNeu).

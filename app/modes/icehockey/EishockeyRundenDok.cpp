@@ -239,8 +239,8 @@ void EishockeyRundenDok::ZaehleNeu() {
         r.Offen = OffeneIn(r);
 }
 
-bool EishockeyRundenDok::IstStimmig(const Daten& d) {
-    if (!IstLesbar(d) || Regelbruch(d).getCount()) return false;
+bool EishockeyRundenDok::IstStimmig(const Daten& d, KvStringW (*regel)(const Daten&)) {
+    if (!IstLesbar(d) || regel(d).getCount()) return false;
     for (const EishockeyRunde& r : d.Runden)
         if (r.Offen < 0 || r.Offen > r.Hinspiele.GetAnzahlElemente() + r.Zweite.GetAnzahlElemente()) return false;
     return true;
@@ -259,9 +259,10 @@ bool EishockeyRundenDok::IstLesbar(const Daten& d) {
         const long long zweite = r.Zweite.GetAnzahlElemente();
         if (hin != (n >> (i + 1)) || zweite > hin) return false;
         for (const KvArray<DelPartie>* liste : {&r.Hinspiele, &r.Zweite})
+            // Eine Mannschaft gegen sich selbst schreiben Rundenimport und Teilnehmerwahl: das prüft die Eingabe.
             for (long long m = 0; m < liste->GetAnzahlElemente(); ++m) {
                 const DelPartie& p = (*liste)[m];
-                if (!gilt(p.Heim) || !gilt(p.Gast) || (p.Heim && p.Heim == p.Gast)) return false;
+                if (!gilt(p.Heim) || !gilt(p.Gast)) return false;
             }
     }
     return true;

@@ -39,8 +39,10 @@ void SchreibeSatz(KvDateiStream& a, const SatzPartien& satz, bool& ok, bool ganz
 void SchreibeTeilnehmer(KvDateiStream& a, const Teilnehmer& t, bool& ok);
 void LeseTeilnehmer(DateiLeser& l, Teilnehmer& t);
 
-// Hängen an; false nur, wenn der Speicher fehlte (ein Lesefehler macht den Leser ungültig).
-bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore);
+// Hängen an; false nur, wenn der Speicher fehlte (ein Lesefehler macht den Leser ungültig). Ein Torstand
+// außerhalb von -999 bis 999 ist ein Lesefehler, außer mit jederStand: Arten, deren Importe jeden Stand
+// schreiben, nehmen ihn, wie er steht.
+bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore, bool jederStand = false);
 bool LeseLegende(DateiLeser& l, KvArray<TabPtzLegende>& legende);
 int LeseFarbe(DateiLeser& l);
 // Liest den Anstoß in ein leeres tm (die übrigen Felder 0).

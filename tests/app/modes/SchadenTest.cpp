@@ -419,6 +419,12 @@ template <class Dok> bool Stimmig(TurnierDokument& dok) {
     return d && d->IstStimmig();
 }
 
+// Arten, deren Datei mehr halten darf als ihre Eingabe nimmt: angenommen ist, was die Datei halten darf.
+template <class Dok> bool DateiStimmig(TurnierDokument& dok) {
+    auto* d = dynamic_cast<Dok*>(&dok);
+    return d && d->IstDateiStimmig();
+}
+
 // ---------------------------------------------------------------------------------------------- Befunde
 
 // Nur berichtet (KV_SCHADEN_BILANZ): ein angenommener Stand außerhalb dessen, was eine Eingabe anlegt
@@ -591,10 +597,10 @@ const Art Arten[] = {
     {"SatzJederGegenJeden", SlotSatzJgJ, &FuelleSatzJgJ, &Stimmig<SatzJgJDok>},
     {"EishockeyGruppe", SlotEishockeyGruppe, &FuelleEishockeyGruppe},
     {"EishockeyGruppeMitPhase", SlotEishockeyGruppe, &FuelleEishockeyGruppeMitPhase},
-    {"EishockeyRunden", SlotEishockeyRunden, &FuelleEishockeyRunden, &Stimmig<EishockeyRundenDok>},
+    {"EishockeyRunden", SlotEishockeyRunden, &FuelleEishockeyRunden, &DateiStimmig<EishockeyRundenDok>},
     {"EishockeyRundenPhase", SlotEishockeyRunden, &AlsPhase<&FuelleEishockeyRunden>,
-     &Stimmig<EishockeyRundenDok>, true},
-    {"EishockeyLigaphase", SlotChl, &FuelleChl, &Stimmig<ChlDok>},
+     &DateiStimmig<EishockeyRundenDok>, true},
+    {"EishockeyLigaphase", SlotChl, &FuelleChl, &DateiStimmig<ChlDok>},
     {"Individuell", SlotIndividuell, &FuelleIndividuell, &Stimmig<IndividuellesTurnierDok>},
 };
 
