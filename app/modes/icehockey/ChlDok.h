@@ -207,8 +207,8 @@ private:
     class ErgebnisImport;
     class SpieltagImport;
     bool Zaehlt() const { return m_D.TabellenTyp == 0 || m_D.TabellenTyp == 1; }
-    // Ordnet die Tabelle, ohne Geaendert (nur aus ZaehleNeu).
-    void Ordne();
+    // Ordnet die Tabelle nach fertig gezählten Spielen, ohne Geaendert (nur aus ZaehleNeu).
+    void Ordne(int fertig);
     std::vector<const KvArray<DelPartie>*> Spiellisten() const;
     eishockeytabelle::Wertung GetWertung() const { return {m_D.Punkte, m_D.PunkteRemis}; }
 
@@ -216,7 +216,7 @@ private:
     bool Schreibe(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis Lese(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
-    // Die eine Rechnung: Zähler und offene Spiele aus den fertigen Spielen, dann die Tabelle.
+    // Die eine Rechnung: Zähler und offene Spiele aus den fertigen Spielen, dann die Tabelle (ChlDok.cpp).
     void ZaehleNeu() override;
     void NachDemOeffnen() override;
 

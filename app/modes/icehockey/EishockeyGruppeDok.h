@@ -131,6 +131,10 @@ public:
     bool IstDateiStimmig() const { return IstStimmig(m_D, &Dateibruch); }
 
     // ---- Für die Ansichten (EishockeyGruppeDokEingabe.cpp)
+    // Der Reiter, der zuletzt gezeigt war (Gruppen, danach die K.-o.-Phase); gehört in die Datei, ist aber
+    // keine Änderung des Turniers.
+    int GetAktTab() const { return m_D.AktTab; }
+    bool SetzeAktTab(int i);
     // Die Kästen der Spiele schreiben die Ansichten beim Auslegen und Zeichnen.
     DelPartie* GetPartieKaesten(int g, int m) { return Partie(g, m); }
     Teilnehmer* GetTeilnehmerZumZeichnen(int g, int s);
@@ -178,14 +182,15 @@ private:
     static KvStringW Dateibruch(const Daten& d);   // nur, was kein Weg schreibt
     DelPartie* Partie(int g, int m);
     bool Zaehlt() const { return m_D.TabellenTyp == 0 || m_D.TabellenTyp == 1; }
-    // Ordnet jede Gruppe, ohne Geaendert (nur aus ZaehleNeu).
-    void Ordne();
+    // Ordnet jede Gruppe, ohne Geaendert (nur aus ZaehleNeu); fertig: die fertigen Spiele aller Gruppen.
+    void Ordne(int fertig);
 
     // Datei (EishockeyGruppeDokDatei.cpp)
     bool Schreibe(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis Lese(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
-    // Die eine Rechnung: je Gruppe Zähler und offene Spiele aus ihren fertigen Spielen, dann ihre Tabelle.
+    // Die eine Rechnung: je Gruppe Zähler und offene Spiele aus ihren fertigen Spielen, dann ihre Tabelle
+    // (EishockeyGruppeDok.cpp).
     void ZaehleNeu() override;
     void NachDemOeffnen() override;
 

@@ -234,6 +234,10 @@ int EishockeyRundenDok::Sieger(const DelPartie& p) {
     return p.ToreHeim > p.ToreGast ? 1 : p.ToreGast > p.ToreHeim ? 2 : 0;
 }
 
+// Daten, gespeichert und geschrieben, wie gelesen, geändert nur von ihrer Operation: die Teilnehmer (Namen,
+// Logos, ihre Folge), jede Runde mit ihren Spielen (Seiten, Stand, Marken, Sieger, Drittel, Tore, Anstoß) und
+// ihrer Namensliste, die gezeigte Runde und der Rollbereich. Abgeleitet, hier aus den Spielen: die offenen
+// Spiele jeder Runde. Einen Sieger trägt kein Spiel weiter; die Teilnehmer späterer Runden setzt der Benutzer.
 void EishockeyRundenDok::ZaehleNeu() {
     for (EishockeyRunde& r : m_D.Runden)
         r.Offen = OffeneIn(r);

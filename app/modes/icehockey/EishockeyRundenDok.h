@@ -222,7 +222,7 @@ private:
     bool Schreibe(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis Lese(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
-    // Die eine Rechnung: die offenen Spiele jeder Runde aus ihren Spielen.
+    // Die eine Rechnung: die offenen Spiele jeder Runde aus ihren Spielen (EishockeyRundenDok.cpp).
     void ZaehleNeu() override;
     void NachDemOeffnen() override;
     // Der Import der Ergebnisse (EishockeyRundenDokImport.cpp), gelesen wie die der Gruppen.
