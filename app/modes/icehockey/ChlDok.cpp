@@ -157,9 +157,9 @@ bool ChlDok::IstStimmig(const Daten& d, KvStringW (*regel)(const Daten&)) {
 }
 
 // Daten, gespeichert und geschrieben, wie gelesen, geändert nur von ihrer Operation: die Mannschaften (Namen,
-// Logos, ihre Folge), die Spiele (Seiten, Stand, Marken, Drittel, Tore, Anstoß), die Farben der Tabellenzeilen
-// mit der Legende, der gezeigte Reiter und die Rollbereiche der Ansichten. Abgeleitet, hier aus den Spielen:
-// die Zähler der Mannschaften, die offenen Spiele und Folge und Plätze der Tabellenzeilen.
+// Logos, ihre Folge), die Spiele (Seiten, Stand, Marken, Drittel, Tore, Anstoß), die Farben der
+// Tabellenzeilen mit der Legende, der gezeigte Reiter und die Rollbereiche der Ansichten. Abgeleitet, hier
+// aus den Spielen: die Zähler der Mannschaften, die offenen Spiele und Folge und Plätze der Tabellenzeilen.
 void ChlDok::ZaehleNeu() {
     // Ein Tabellentyp ohne Tabelle bucht nichts; offen ist ein fertiges Spiel trotzdem nicht mehr.
     const int fertig = eishockeytabelle::ZaehleNeu(m_D.Teams.data(), GetAnzahlTeams(), Spiellisten(),
@@ -185,7 +185,7 @@ bool ChlDok::IstLesbar(const Daten& d) {
         if (tag.Partien.GetAnzahlElemente() > d.SpieleProTag) return false;
         for (long long m = 0; m < tag.Partien.GetAnzahlElemente(); ++m) {
             const DelPartie& p = tag.Partien[m];
-            // Eine Mannschaft gegen sich selbst schreiben Spielplan und Spieltagsimport: das prüft die Eingabe.
+            // Ein Spiel gegen sich selbst schreiben Spielplan und Spieltagsimport: das prüft die Eingabe.
             for (const Teilnehmer* s : {p.Heim, p.Gast})
                 if (s && (s < feld || s >= feld + n)) return false;
         }

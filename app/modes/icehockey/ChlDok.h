@@ -115,10 +115,10 @@ public:
     // Dieselben ohne Dialog: die Liste, wie der Dialog sie zurückgibt.
     bool SetzeTabellenplaetze(const KvArray<TabPtzLegende>& liste);
 
-    // Was das Programm selbst zwischen den Werten hält: Anzahlen und Verweise (eine Datei, die das bricht, ist
-    // beschädigt), offene Spiele im Rahmen (die zählt der Leser neu, wie die Zähler) und jede Regel der
-    // Eingabe (Eingabebruch). IstDateiStimmig fragt statt der Eingabe die Datei (Dateibruch): so steht da, was
-    // eine Datei halten darf, auch ein Stand, den keine Eingabe nähme.
+    // Was das Programm selbst zwischen den Werten hält: Anzahlen und Verweise (eine Datei, die das bricht,
+    // ist beschädigt), offene Spiele im Rahmen (die zählt der Leser neu, wie die Zähler) und jede Regel der
+    // Eingabe (Eingabebruch). IstDateiStimmig fragt statt der Eingabe die Datei (Dateibruch): so steht da,
+    // was eine Datei halten darf, auch ein Stand, den keine Eingabe nähme.
     bool IstStimmig() const { return IstStimmig(m_D, &Eingabebruch); }
     bool IstDateiStimmig() const { return IstStimmig(m_D, &Dateibruch); }
 
@@ -193,7 +193,8 @@ private:
     static bool IstLesbar(const Daten& d);
     // Die zwei Linien der Art. Eine Eingabe (Dialog, Import, Abgleich, Planprüfung) nimmt nur, was
     // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
-    // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei Dateibruch.
+    // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei
+    // Dateibruch.
     static KvStringW Eingabebruch(const Daten& d); // Tabellentyp und jedes Spiel nach eishockeyregeln
     static KvStringW Dateibruch(const Daten& d);   // nur, was kein Weg schreibt
     // Die Zustände der Liste bei Dateibruch, die der Leser bereinigt liest (ChlDokDatei.cpp); er ruft es vor

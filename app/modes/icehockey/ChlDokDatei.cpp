@@ -62,7 +62,8 @@ int ChlDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool ChlDok::Schreibe(KvDateiStream& a) const {
     const Daten& d = m_D;
-    if (!IstLesbar(d)) return SpeichernVerweigert(L"Mannschaften, Zeilen und Spieltage passen nicht zusammen");
+    if (!IstLesbar(d))
+        return SpeichernVerweigert(L"Mannschaften, Zeilen und Spieltage passen nicht zusammen");
     if (const KvStringW grund = Dateibruch(d); grund.getCount()) return SpeichernVerweigert(grund);
     bool ok = SchreibeText(a, Version);
     a << GetAnzahlTeams() << d.Folge << d.Modus << d.Punkte.OvertimeNiederlage << d.Punkte.OvertimeSieg
@@ -160,20 +161,23 @@ KvStringW ChlDok::Eingabebruch(const Daten& d) {
 
 // Was ein Weg des Programms in die Ligaphase schreibt, obwohl eine Eingabe hier es ablehnt, und wie der Leser
 // es nimmt. Wie er steht: die Tabelle zählt es, wie es steht (ein Stand als Zahl, ein Spiel gegen sich selbst
-// als zwei Spiele mit einem Sieg und einer Niederlage, nie im direkten Vergleich). Bereinigt: nur, wo das Spiel
-// sich sonst widerspräche; was eingetragen war, bleibt.
+// als zwei Spiele mit einem Sieg und einer Niederlage, nie im direkten Vergleich). Bereinigt: nur, wo das
+// Spiel sich sonst widerspräche; was eingetragen war, bleibt.
 //
-// | Zustand                                 | Weg                                     | Leser                      |
-// |-----------------------------------------|-----------------------------------------|----------------------------|
-// | Endstand über 999                       | Ergebnisdialog "+"                      | wie er steht               |
-// | jeder Endstand, auch negativ            | Ergebnisimport, OpenLigaDB-Abgleich     | wie er steht               |
-// | Torstand über 999                       | Ergebnisimport (Torzeilen), "Tor dazu"  | wie er steht               |
-// | Mannschaft gegen sich selbst            | Spielplan (CSV), Spieltagsimport        | wie er steht               |
-// | Mannschaft zweimal an einem Spieltag    | Spielplan (CSV), Spieltagsimport        | wie er steht               |
-// | zwei Mannschaften mit demselben Namen   | Spielplan (CSV)                         | wie er steht               |
-// | laufendes Spiel mit leerer Seite        | "Feld löschen" (läuft bleibt stehen)    | bereinigt: läuft entfällt  |
-// | fertiges Spiel mit leerer Seite         | ältere Programmstände                   | bereinigt: offen, ohne     |
-// |                                         |                                         | Entscheidung; Stand bleibt |
+// | Zustand                              | Weg                                 | Leser                      |
+// |--------------------------------------|-------------------------------------|----------------------------|
+// | Endstand über 999                    | Ergebnisdialog "+"                  | wie er steht               |
+// | jeder Endstand, auch negativ         | Ergebnisimport, OpenLigaDB-Abgleich | wie er steht               |
+// | Torstand über 999                    | Ergebnisimport (Torzeilen), "Tor    | wie er steht               |
+// |                                      | dazu"                               |                            |
+// | Mannschaft gegen sich selbst         | Spielplan (CSV), Spieltagsimport    | wie er steht               |
+// | Mannschaft zweimal an einem Spieltag | Spielplan (CSV), Spieltagsimport    | wie er steht               |
+// | zwei Mannschaften mit demselben      | Spielplan (CSV)                     | wie er steht               |
+// | Namen                                |                                     |                            |
+// | laufendes Spiel mit leerer Seite     | "Feld löschen" (läuft bleibt        | bereinigt: läuft entfällt  |
+// |                                      | stehen)                             |                            |
+// | fertiges Spiel mit leerer Seite      | ältere Programmstände               | bereinigt: offen, ohne     |
+// |                                      |                                     | Entscheidung; Stand bleibt |
 //
 // Kein Weg schreibt einen anderen Tabellentyp als 0, 1 und -1 (Einstellungen mit leerer Liste), ein Spiel,
 // das zugleich fertig ist und läuft, oder eines nach Verlängerung und Penaltyschießen zugleich.

@@ -42,7 +42,8 @@ public:
 private:
     EishockeyGruppeDok* Dok() const;
     bool ErzeugeSeiten(EishockeyGruppeDok& dok);
-    // Der gewählte Reiter steht in der Datei und kommt beim Öffnen wieder; er ist keine Änderung des Turniers.
+    // Der gewählte Reiter steht in der Datei und kommt beim Öffnen wieder; er ist keine Änderung des
+    // Turniers.
     bool NimmReiter(int i) override;
     void NachWahl(int i) override;
 

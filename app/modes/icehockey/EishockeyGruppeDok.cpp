@@ -265,8 +265,9 @@ void EishockeyGruppeDok::Ordne(int fertig) {
         const int n = static_cast<int>(grp.Reihen.size());
         if (folge && fertig > 0) {
             const KvArray<DelPartie>* listen[] = {&grp.Partien};
-            eishockeytabelle::OrdneMit(*folge, reihen, n, grp.Teams.data(), static_cast<int>(grp.Teams.size()),
-                                       listen, false, {m_D.Punkte, m_D.PunkteRemis});
+            eishockeytabelle::OrdneMit(*folge, reihen, n, grp.Teams.data(),
+                                       static_cast<int>(grp.Teams.size()), listen, false,
+                                       {m_D.Punkte, m_D.PunkteRemis});
             continue;
         }
         // Ungeordnet (noch kein Ergebnis im Turnier, oder ein Tabellentyp ohne Tabelle): die Teilnehmer der

@@ -177,7 +177,8 @@ private:
     static bool IstLesbar(const Daten& d);
     // Die zwei Linien der Art. Eine Eingabe (Dialog, Import, Abgleich, Planprüfung) nimmt nur, was
     // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
-    // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei Dateibruch.
+    // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei
+    // Dateibruch.
     static KvStringW Eingabebruch(const Daten& d); // Tabellentyp und jedes Spiel nach eishockeyregeln
     static KvStringW Dateibruch(const Daten& d);   // nur, was kein Weg schreibt
     DelPartie* Partie(int g, int m);

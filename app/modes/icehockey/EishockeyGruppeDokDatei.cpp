@@ -132,12 +132,13 @@ KvStringW EishockeyGruppeDok::Eingabebruch(const Daten& d) {
 // Was ein Weg des Programms in die Gruppen schreibt, obwohl eine Eingabe hier es ablehnt; der Leser nimmt es,
 // wie es steht, und die Tabelle zählt einen Stand als die Zahl, die er ist.
 //
-// | Zustand                                 | Weg                                     | Leser                      |
-// |-----------------------------------------|-----------------------------------------|----------------------------|
-// | Endstand über 999                       | Ergebnisdialog "+"                      | wie er steht               |
-// | jeder Endstand, auch negativ; -1, wo    | Ergebnisimport                          | wie er steht               |
-// | dem Endstand eine Zahl fehlt            |                                         |                            |
-// | Torstand über 999                       | Ergebnisimport (Torzeilen), "Tor dazu"  | wie er steht               |
+// | Zustand                              | Weg                                 | Leser                      |
+// |--------------------------------------|-------------------------------------|----------------------------|
+// | Endstand über 999                    | Ergebnisdialog "+"                  | wie er steht               |
+// | jeder Endstand, auch negativ; -1, wo | Ergebnisimport                      | wie er steht               |
+// | dem Endstand eine Zahl fehlt         |                                     |                            |
+// | Torstand über 999                    | Ergebnisimport (Torzeilen), "Tor    | wie er steht               |
+// |                                      | dazu"                               |                            |
 //
 // Kein Weg schreibt einen anderen Tabellentyp als 0, 1 und -1, ein Spiel gegen sich selbst (die Paarungen
 // stehen fest, IstLesbar), eines, das zugleich fertig ist und läuft, eines nach Verlängerung und
@@ -145,6 +146,6 @@ KvStringW EishockeyGruppeDok::Eingabebruch(const Daten& d) {
 KvStringW EishockeyGruppeDok::Dateibruch(const Daten& d) {
     const KvStringW grund = eishockeyregeln::TabellenTyp(d.TabellenTyp, true);
     if (grund.getCount()) return grund;
-    return eishockeydatei::ErsteWidrigeMarken(L"Gruppe", d.Gruppen,
-                                              [](const EishockeyGrp& g) -> const auto& { return g.Partien; });
+    return eishockeydatei::ErsteWidrigeMarken(
+        L"Gruppe", d.Gruppen, [](const EishockeyGrp& g) -> const auto& { return g.Partien; });
 }

@@ -237,7 +237,8 @@ int EishockeyRundenDok::Sieger(const DelPartie& p) {
 // Daten, gespeichert und geschrieben, wie gelesen, geändert nur von ihrer Operation: die Teilnehmer (Namen,
 // Logos, ihre Folge), jede Runde mit ihren Spielen (Seiten, Stand, Marken, Sieger, Drittel, Tore, Anstoß) und
 // ihrer Namensliste, die gezeigte Runde und der Rollbereich. Abgeleitet, hier aus den Spielen: die offenen
-// Spiele jeder Runde. Einen Sieger trägt kein Spiel weiter; die Teilnehmer späterer Runden setzt der Benutzer.
+// Spiele jeder Runde. Einen Sieger trägt kein Spiel weiter; die Teilnehmer späterer Runden setzt der
+// Benutzer.
 void EishockeyRundenDok::ZaehleNeu() {
     for (EishockeyRunde& r : m_D.Runden)
         r.Offen = OffeneIn(r);
@@ -262,8 +263,8 @@ bool EishockeyRundenDok::IstLesbar(const Daten& d) {
         const long long hin = r.Hinspiele.GetAnzahlElemente();
         const long long zweite = r.Zweite.GetAnzahlElemente();
         if (hin != (n >> (i + 1)) || zweite > hin) return false;
+        // Ein Spiel gegen sich selbst schreiben Rundenimport und Teilnehmerwahl: das prüft die Eingabe.
         for (const KvArray<DelPartie>* liste : {&r.Hinspiele, &r.Zweite})
-            // Eine Mannschaft gegen sich selbst schreiben Rundenimport und Teilnehmerwahl: das prüft die Eingabe.
             for (long long m = 0; m < liste->GetAnzahlElemente(); ++m) {
                 const DelPartie& p = (*liste)[m];
                 if (!gilt(p.Heim) || !gilt(p.Gast)) return false;

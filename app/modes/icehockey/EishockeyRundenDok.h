@@ -119,8 +119,8 @@ public:
     // Tauscht Heim und Gast samt Endstand, Drittel und Toren.
     bool TauscheSeiten(int r, bool zweite, int m);
 
-    // Was das Programm selbst zwischen den Werten hält: Anzahlen und Verweise (eine Datei, die das bricht, ist
-    // beschädigt), offene Spiele im Rahmen (die zählt der Leser neu) und jede Regel der Eingabe
+    // Was das Programm selbst zwischen den Werten hält: Anzahlen und Verweise (eine Datei, die das bricht,
+    // ist beschädigt), offene Spiele im Rahmen (die zählt der Leser neu) und jede Regel der Eingabe
     // (Eingabebruch). IstDateiStimmig fragt statt der Eingabe die Datei (Dateibruch).
     bool IstStimmig() const { return IstStimmig(m_D, &Eingabebruch); }
     bool IstDateiStimmig() const { return IstStimmig(m_D, &Dateibruch); }
@@ -204,7 +204,8 @@ private:
     static bool IstLesbar(const Daten& d);
     // Die zwei Linien der Art. Eine Eingabe (Dialog, Import, Abgleich, Planprüfung) nimmt nur, was
     // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
-    // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei Dateibruch.
+    // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei
+    // Dateibruch.
     static KvStringW Eingabebruch(const Daten& d); // jedes Spiel nach eishockeyregeln, Hin- vor zweiten
     static KvStringW Dateibruch(const Daten& d);   // nur, was kein Weg schreibt
     // Die Zustände der Liste bei Dateibruch, die der Leser bereinigt liest (EishockeyRundenDokDatei.cpp); er

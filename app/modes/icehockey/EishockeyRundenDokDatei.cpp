@@ -144,27 +144,29 @@ KvStringW EishockeyRundenDok::Eingabebruch(const Daten& d) {
 // nimmt. Wie er steht: offen zählt jedes Spiel, das nicht fertig ist, ein Stand bleibt die Zahl, die er ist.
 // Bereinigt: nur, wo das Spiel sich sonst widerspräche; was eingetragen war, bleibt.
 //
-// | Zustand                                 | Weg                                     | Leser                      |
-// |-----------------------------------------|-----------------------------------------|----------------------------|
-// | Endstand über 999                       | Ergebnisdialog "+"                      | wie er steht               |
-// | jeder Endstand, auch negativ; -1, wo    | Ergebnisimport, OpenLigaDB-Abgleich,    | wie er steht               |
-// | dem Endstand eine Zahl fehlt            | "Check Runden"                          |                            |
-// | Torstand über 999                       | Ergebnisimport (Torzeilen), "Tor dazu"  | wie er steht               |
-// | fertiges Spiel mit Gleichstand, Sieger  | Ergebnisimport, OpenLigaDB-Abgleich     | wie er steht               |
-// | Gast (2)                                |                                         |                            |
-// | Mannschaft gegen sich selbst, auch im   | Rundenimport; Wahl im Spiel um Platz 3  | wie er steht               |
-// | gespiegelten Rückspiel                  |                                         |                            |
-// | offenes Spiel mit Sieger                | "Feld leeren" (der Sieger bleibt)       | wie er steht               |
-// | offenes Spiel mit Stand und Penalty,    | "Check Runden" (Team ohne freien Platz) | wie er steht               |
-// | eine Seite leer                         |                                         |                            |
-// | Name länger als 32 Zeichen              | Feld aus CSV, "Check Runden"            | wie er steht               |
-// | weniger Teilnehmer als das Feld         | "Check Runden"                          | bereinigt: unbenannte      |
-// |                                         |                                         | Plätze bis zum Feld        |
-// | fertig und läuft                        | Ergebnisimport (reguläre Spielzeit)     | bereinigt: läuft entfällt  |
-// | Overtime und Penalty                    | Ergebnisimport (beide Felder "true"),   | bereinigt: Overtime        |
-// |                                         | OpenLigaDB-Abgleich (beide Marken)      | entfällt, Penalty gilt     |
-// | fertiges Spiel ohne beide Seiten        | ältere Programmstände (Abgleich)        | bereinigt: offen, ohne     |
-// |                                         |                                         | Entscheidung und Sieger    |
+// | Zustand                              | Weg                                 | Leser                      |
+// |--------------------------------------|-------------------------------------|----------------------------|
+// | Endstand über 999                    | Ergebnisdialog "+"                  | wie er steht               |
+// | jeder Endstand, auch negativ; -1, wo | Ergebnisimport, OpenLigaDB-         | wie er steht               |
+// | dem Endstand eine Zahl fehlt         | Abgleich, "Check Runden"            |                            |
+// | Torstand über 999                    | Ergebnisimport (Torzeilen), "Tor    | wie er steht               |
+// |                                      | dazu"                               |                            |
+// | fertiges Spiel mit Gleichstand,      | Ergebnisimport, OpenLigaDB-Abgleich | wie er steht               |
+// | Sieger Gast (2)                      |                                     |                            |
+// | Mannschaft gegen sich selbst, auch   | Rundenimport; Wahl im Spiel um      | wie er steht               |
+// | im gespiegelten Rückspiel            | Platz 3                             |                            |
+// | offenes Spiel mit Sieger             | "Feld leeren" (der Sieger bleibt)   | wie er steht               |
+// | offenes Spiel mit Stand und Penalty, | "Check Runden" (Team ohne freien    | wie er steht               |
+// | eine Seite leer                      | Platz)                              |                            |
+// | Name länger als 32 Zeichen           | Feld aus CSV, "Check Runden"        | wie er steht               |
+// | weniger Teilnehmer als das Feld      | "Check Runden"                      | bereinigt: unbenannte      |
+// |                                      |                                     | Plätze bis zum Feld        |
+// | fertig und läuft                     | Ergebnisimport (reguläre Spielzeit) | bereinigt: läuft entfällt  |
+// | Overtime und Penalty                 | Ergebnisimport (beide Felder        | bereinigt: Overtime        |
+// |                                      | "true"), OpenLigaDB-Abgleich (beide | entfällt, Penalty gilt     |
+// |                                      | Marken)                             |                            |
+// | fertiges Spiel ohne beide Seiten     | ältere Programmstände (Abgleich)    | bereinigt: offen, ohne     |
+// |                                      |                                     | Entscheidung und Sieger    |
 //
 // Kein Weg schreibt ein laufendes Spiel ohne beide Seiten.
 KvStringW EishockeyRundenDok::Dateibruch(const Daten& d) {

@@ -322,7 +322,9 @@ TEST(ChlDatei, RegelwidrigeZustaende) {
         bool geoeffnet;
     } faelle[] = {
         {"fertig und läuft", {.Laeuft = true, .Fertig = true, .Heim = 777, .Gast = 555}, {}, false},
-        {"Overtime und Penalty", {.Fertig = true, .Overtime = true, .Penalty = true, .Heim = 777, .Gast = 555}, {},
+        {"Overtime und Penalty",
+         {.Fertig = true, .Overtime = true, .Penalty = true, .Heim = 777, .Gast = 555},
+         {},
          false},
         {"Tabellentyp 2", laeuft, 2, false},
         {"Tabellentyp -2", laeuft, -2, false},
@@ -381,7 +383,9 @@ TEST(ChlDatei, ZustaendeAndererWege) {
     // Hinter Marken und Merkstand: Sieger, fünf Kästen und der Anstoß, dann die Verweise auf Heim und Gast.
     constexpr size_t Seiten = 7 + 3 * 4 + 5 * 16 + 36;
     // Die Zähler der Mannschaft i nach dem Öffnen minus die der guten Datei.
-    const auto mehr = [&](const ChlDok& dok, int i, int z) { return dok.GetTeam(i)->Zaehler[z] - vorher[i][z]; };
+    const auto mehr = [&](const ChlDok& dok, int i, int z) {
+        return dok.GetTeam(i)->Zaehler[z] - vorher[i][z];
+    };
     const struct {
         const char* fall;
         S neu;
@@ -389,14 +393,22 @@ TEST(ChlDatei, ZustaendeAndererWege) {
         std::function<void(std::vector<unsigned char>&)> patch;
         std::function<void(const ChlDok&)> pruefe;
     } faelle[] = {
-        {"Endstand über 999 (Ergebnisdialog \"+\")", {.Fertig = true, .Heim = 1000, .Gast = 0}, -2, -2, {},
+        {"Endstand über 999 (Ergebnisdialog \"+\")",
+         {.Fertig = true, .Heim = 1000, .Gast = 0},
+         -2,
+         -2,
+         {},
          [&](const ChlDok& d) {
              EXPECT_EQ(mehr(d, heim, EzToreFuer), 1000);
              EXPECT_EQ(mehr(d, gast, EzToreGegen), 1000);
              EXPECT_EQ(mehr(d, heim, EzPunkte), 3);
              EXPECT_EQ(d.GetOffenePartien(), offen - 1);
          }},
-        {"negativer Endstand (Ergebnisimport)", {.Fertig = true, .Heim = -5, .Gast = 1}, -2, -2, {},
+        {"negativer Endstand (Ergebnisimport)",
+         {.Fertig = true, .Heim = -5, .Gast = 1},
+         -2,
+         -2,
+         {},
          [&](const ChlDok& d) {
              EXPECT_EQ(mehr(d, heim, EzToreFuer), -5);
              EXPECT_EQ(mehr(d, heim, EzNiederlagenRegulaer), 1);
@@ -404,7 +416,11 @@ TEST(ChlDatei, ZustaendeAndererWege) {
              EXPECT_EQ(mehr(d, gast, EzToreGegen), -5);
              EXPECT_EQ(mehr(d, gast, EzPunkte), 3);
          }},
-        {"gegen sich selbst (Spielplan, Spieltagsimport)", {.Fertig = true, .Heim = 3, .Gast = 1}, -2, heim, {},
+        {"gegen sich selbst (Spielplan, Spieltagsimport)",
+         {.Fertig = true, .Heim = 3, .Gast = 1},
+         -2,
+         heim,
+         {},
          [&](const ChlDok& d) {
              EXPECT_EQ(d.GetPartie(1, 0)->Gast, d.GetTeam(heim));
              for (int z : {EzSpiele, EzToreFuer, EzToreGegen})
@@ -415,8 +431,11 @@ TEST(ChlDatei, ZustaendeAndererWege) {
              EXPECT_EQ(mehr(d, gast, EzSpiele), 0);
              EXPECT_EQ(d.GetOffenePartien(), offen - 1);
          }},
-        {"zweimal am Spieltag (Spielplan, Spieltagsimport)", {.Fertig = true, .Heim = 2, .Gast = 0}, zweiterHeim,
-         -2, {},
+        {"zweimal am Spieltag (Spielplan, Spieltagsimport)",
+         {.Fertig = true, .Heim = 2, .Gast = 0},
+         zweiterHeim,
+         -2,
+         {},
          [&](const ChlDok& d) {
              EXPECT_EQ(d.GetPartie(1, 0)->Heim, d.GetPartie(1, 1)->Heim);
              EXPECT_EQ(mehr(d, zweiterHeim, EzSiegeRegulaer), 1);
@@ -438,15 +457,21 @@ TEST(ChlDatei, ZustaendeAndererWege) {
              ASSERT_TRUE(kvtest::ErsetzeEinmal(b, alt.b, neu.b));
          },
          [](const ChlDok& d) { EXPECT_EQ(d.GetPartie(0, 0)->Treffer[0].StandHeim, 1333); }},
-        {"läuft mit leerer Seite (\"Feld löschen\"): bereinigt", {.Laeuft = true, .Heim = 777, .Gast = 555}, -2,
-         -1, {},
+        {"läuft mit leerer Seite (\"Feld löschen\"): bereinigt",
+         {.Laeuft = true, .Heim = 777, .Gast = 555},
+         -2,
+         -1,
+         {},
          [&](const ChlDok& d) {
              const DelPartie& p = *d.GetPartie(1, 0);
              EXPECT_TRUE(!p.Laeuft && !p.Fertig && !p.Gast);
              EXPECT_EQ(d.GetOffenePartien(), offen);
          }},
         {"fertig mit leerer Seite (ältere Programmstände): bereinigt",
-         {.Fertig = true, .Overtime = true, .Heim = 777, .Gast = 554}, -2, -1, {},
+         {.Fertig = true, .Overtime = true, .Heim = 777, .Gast = 554},
+         -2,
+         -1,
+         {},
          [&](const ChlDok& d) {
              const DelPartie& p = *d.GetPartie(1, 0);
              EXPECT_TRUE(!p.Fertig && !p.Overtime && p.ToreGast == 554);

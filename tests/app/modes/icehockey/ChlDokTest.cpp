@@ -112,7 +112,8 @@ TEST(ChlPlan, NeuerPlanStehtInDerFolgeDerMannschaften) {
             ChlDok dok;
             ASSERT_TRUE(dok.ErstelleNeu(Liga(4, typ), mitPlan));
             for (int i = 0; i < 4; ++i)
-                ASSERT_TRUE(dok.BenenneTeilnehmer(i, KvStringW(std::wstring(1, static_cast<wchar_t>(L'A' + i)).c_str())));
+                ASSERT_TRUE(dok.BenenneTeilnehmer(
+                    i, KvStringW(std::wstring(1, static_cast<wchar_t>(L'A' + i)).c_str())));
             EXPECT_EQ(Tabelle(dok), "A1B2C3D4");
             if (!mitPlan) continue;
             const DelPartie& p = *dok.GetPartie(0, 0);

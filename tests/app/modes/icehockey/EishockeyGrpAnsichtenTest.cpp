@@ -364,8 +364,8 @@ TEST_F(EishockeyGrpAnsichten, TabelleAmRandGezeichnet) {
     });
 }
 
-// Der zuletzt gezeigte Reiter steht in der Datei: auf "Gruppe B" gespeichert, öffnet sie wieder auf "Gruppe B".
-// Einen Reiter wählen ändert das Turnier nicht.
+// Der zuletzt gezeigte Reiter steht in der Datei: auf "Gruppe B" gespeichert, öffnet sie wieder auf "Gruppe
+// B". Einen Reiter wählen ändert das Turnier nicht.
 TEST_F(EishockeyGrpAnsichten, GespeicherterReiterKommtWieder) {
     Starte([&](TurnierFrame& rahmen, EishockeyGruppeDok& dok, EishockeyGrpTab& tab, EishockeyGrpAnsicht&) {
         EXPECT_EQ(tab.GewaehlteGruppe(), 0);

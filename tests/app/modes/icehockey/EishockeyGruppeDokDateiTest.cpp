@@ -387,8 +387,8 @@ TEST(EishockeyGruppenDatei, ZustaendeAndererWege) {
         gast = static_cast<int>(p.Gast - dok.GetTeilnehmer(0, 0));
         offen = dok.GetGruppe(0)->Offen;
         for (int s = 0; s < 3; ++s)
-            std::copy(std::begin(dok.GetTeilnehmer(0, s)->Zaehler), std::end(dok.GetTeilnehmer(0, s)->Zaehler),
-                      vorher[s]);
+            std::copy(std::begin(dok.GetTeilnehmer(0, s)->Zaehler),
+                      std::end(dok.GetTeilnehmer(0, s)->Zaehler), vorher[s]);
         ASSERT_EQ(dok.OnSpeichernDokument(gutPfad.c_str()), 1);
     }
     const std::vector<unsigned char> gut = kvtest::LeseDatei(gutPfad);
@@ -403,7 +403,9 @@ TEST(EishockeyGruppenDatei, ZustaendeAndererWege) {
         std::function<void(std::vector<unsigned char>&)> patch;
         std::function<void(const EishockeyGruppeDok&)> pruefe;
     } faelle[] = {
-        {"Endstand über 999 (Ergebnisdialog \"+\")", {.Fertig = true, .MitDritteln = true, .Heim = 1000}, {},
+        {"Endstand über 999 (Ergebnisdialog \"+\")",
+         {.Fertig = true, .MitDritteln = true, .Heim = 1000},
+         {},
          [&](const EishockeyGruppeDok& d) {
              EXPECT_EQ(mehr(d, heim, EzToreFuer), 1000);
              EXPECT_EQ(mehr(d, gast, EzToreGegen), 1000);
@@ -411,7 +413,8 @@ TEST(EishockeyGruppenDatei, ZustaendeAndererWege) {
              EXPECT_EQ(d.GetGruppe(0)->Offen, offen - 1);
          }},
         {"Endstand -1:-1, dem die Zahlen fehlten (Ergebnisimport)",
-         {.Fertig = true, .MitDritteln = true, .Heim = -1, .Gast = -1}, {},
+         {.Fertig = true, .MitDritteln = true, .Heim = -1, .Gast = -1},
+         {},
          [&](const EishockeyGruppeDok& d) {
              for (int s : {heim, gast}) {
                  EXPECT_EQ(mehr(d, s, EzSpiele), 1);
@@ -419,7 +422,9 @@ TEST(EishockeyGruppenDatei, ZustaendeAndererWege) {
                  EXPECT_EQ(mehr(d, s, EzPunkte), 1); // die Remispunkte
              }
          }},
-        {"negativer Endstand (Ergebnisimport)", {.Fertig = true, .MitDritteln = true, .Heim = -5, .Gast = 1}, {},
+        {"negativer Endstand (Ergebnisimport)",
+         {.Fertig = true, .MitDritteln = true, .Heim = -5, .Gast = 1},
+         {},
          [&](const EishockeyGruppeDok& d) {
              EXPECT_EQ(mehr(d, gast, EzSiegeRegulaer), 1);
              EXPECT_EQ(mehr(d, heim, EzToreFuer), -5);
@@ -441,9 +446,9 @@ TEST(EishockeyGruppenDatei, ZustaendeAndererWege) {
             ASSERT_NO_FATAL_FAILURE(f.patch(daten));
         }
         EXPECT_TRUE(kvtest::OeffneUndSpeichereGleich<EishockeyGruppeDok>(u, ordner, daten,
-                                                                        [&](const EishockeyGruppeDok& d) {
-                                                                            f.pruefe(d);
-                                                                            EXPECT_TRUE(d.IstDateiStimmig());
-                                                                        }));
+                                                                         [&](const EishockeyGruppeDok& d) {
+                                                                             f.pruefe(d);
+                                                                             EXPECT_TRUE(d.IstDateiStimmig());
+                                                                         }));
     }
 }

@@ -107,7 +107,8 @@ TEST(EishockeyGruppenPlan, NeuerPlanOhnePlaetze) {
         ASSERT_TRUE(dok.ErstelleNeu(Gruppen(2, 3, false, typ)));
         for (int g = 0; g < 2; ++g)
             for (int s = 0; s < 3; ++s)
-                ASSERT_TRUE(dok.SetTeilnehmerName(g, s, KvStringW(std::wstring(1, static_cast<wchar_t>(L'A' + 3 * g + s)).c_str())));
+                ASSERT_TRUE(dok.SetTeilnehmerName(
+                    g, s, KvStringW(std::wstring(1, static_cast<wchar_t>(L'A' + 3 * g + s)).c_str())));
         EXPECT_EQ(Tabelle(dok, 0), "A0B0C0");
         EXPECT_EQ(Tabelle(dok, 1), "D0E0F0");
         ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 0, 2, false, false)); // A–B 0:2

@@ -233,8 +233,9 @@ TEST(EishockeyRundenDatei, RegelwidrigeZustaende) {
     }
     using S = kvtest::EishockeySpielBytes;
     std::vector<unsigned char> daten = kvtest::LeseDatei(gutPfad);
-    ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, S{.MitDritteln = true, .Heim = 777, .Gast = 554}.Bytes(),
-                                      S{.Laeuft = true, .MitDritteln = true, .Heim = 777, .Gast = 554}.Bytes()));
+    ASSERT_TRUE(
+        kvtest::ErsetzeEinmal(daten, S{.MitDritteln = true, .Heim = 777, .Gast = 554}.Bytes(),
+                              S{.Laeuft = true, .MitDritteln = true, .Heim = 777, .Gast = 554}.Bytes()));
     EXPECT_FALSE(kvtest::OeffneBytes<EishockeyRundenDok>(u, ordner.Datei(L"fall.kvt"), daten,
                                                          [](const EishockeyRundenDok&) {}));
 
@@ -265,9 +266,9 @@ void SetzeVerweis(std::vector<unsigned char>& daten, size_t stelle, long long we
 } // namespace
 
 // Was Wege des Programms schreiben, obwohl eine Eingabe hier es ablehnt (die Liste bei
-// EishockeyRundenDok::Dateibruch), am Schreiber vorbei in eine gespeicherte Datei gesetzt: jede öffnet, wie sie
-// steht oder bereinigt, offen zählt jedes Spiel, das nicht fertig ist, und gespeichert und wieder geöffnet gibt
-// jede dieselben Bytes.
+// EishockeyRundenDok::Dateibruch), am Schreiber vorbei in eine gespeicherte Datei gesetzt: jede öffnet, wie
+// sie steht oder bereinigt, offen zählt jedes Spiel, das nicht fertig ist, und gespeichert und wieder
+// geöffnet gibt jede dieselben Bytes.
 TEST(EishockeyRundenDatei, ZustaendeAndererWege) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
@@ -295,7 +296,8 @@ TEST(EishockeyRundenDatei, ZustaendeAndererWege) {
         ASSERT_EQ(dok.OnSpeichernDokument(gutPfad.c_str()), 1);
         kvtest::ArchivBytes t;
         t.F(false).I(-1).S(L"").S(L"Tiger");
-        for (int z = 0; z < 16; ++z) t.I(0);
+        for (int z = 0; z < 16; ++z)
+            t.I(0);
         tiger = t.b;
     }
     const std::vector<unsigned char> gut = kvtest::LeseDatei(gutPfad);
@@ -306,37 +308,63 @@ TEST(EishockeyRundenDatei, ZustaendeAndererWege) {
     const struct {
         const char* fall;
         S neu;
-        int sieger;          // -1: bleibt
-        long long neuGast;   // -2: bleibt
+        int sieger;        // -1: bleibt
+        long long neuGast; // -2: bleibt
         std::function<void(std::vector<unsigned char>&)> patch;
         std::function<void(const DelPartie& finale, const EishockeyRundenDok&)> pruefe;
         int offen; // im Finale (Hin- und Rückspiel)
     } faelle[] = {
-        {"Endstand über 999 (Ergebnisdialog \"+\")", {.Fertig = true, .MitDritteln = true, .Heim = 1000}, 1, -2,
-         {}, [](const DelPartie& p, const EishockeyRundenDok&) { EXPECT_TRUE(p.Fertig && p.ToreHeim == 1000); },
+        {"Endstand über 999 (Ergebnisdialog \"+\")",
+         {.Fertig = true, .MitDritteln = true, .Heim = 1000},
+         1,
+         -2,
+         {},
+         [](const DelPartie& p, const EishockeyRundenDok&) { EXPECT_TRUE(p.Fertig && p.ToreHeim == 1000); },
          1},
-        {"negativer Endstand (Ergebnisimport)", {.Fertig = true, .MitDritteln = true, .Heim = -5, .Gast = 1}, 2,
-         -2, {}, [](const DelPartie& p, const EishockeyRundenDok&) { EXPECT_TRUE(p.Fertig && p.Status == 2); },
+        {"negativer Endstand (Ergebnisimport)",
+         {.Fertig = true, .MitDritteln = true, .Heim = -5, .Gast = 1},
+         2,
+         -2,
+         {},
+         [](const DelPartie& p, const EishockeyRundenDok&) { EXPECT_TRUE(p.Fertig && p.Status == 2); },
          1},
         {"Gleichstand fertig, Sieger Gast (Ergebnisimport, Abgleich)",
-         {.Fertig = true, .MitDritteln = true, .Heim = 2, .Gast = 2}, 2, -2, {},
-         [](const DelPartie& p, const EishockeyRundenDok&) { EXPECT_TRUE(p.Fertig && p.Status == 2); }, 1},
+         {.Fertig = true, .MitDritteln = true, .Heim = 2, .Gast = 2},
+         2,
+         -2,
+         {},
+         [](const DelPartie& p, const EishockeyRundenDok&) { EXPECT_TRUE(p.Fertig && p.Status == 2); },
+         1},
         {"gegen sich selbst (Rundenimport, Spiel um Platz 3)",
-         {.Fertig = true, .MitDritteln = true, .Heim = 3, .Gast = 1}, 1, 0, {},
+         {.Fertig = true, .MitDritteln = true, .Heim = 3, .Gast = 1},
+         1,
+         0,
+         {},
          [](const DelPartie& p, const EishockeyRundenDok& d) {
              EXPECT_TRUE(p.Fertig && p.Heim == d.GetTeilnehmer(0) && p.Gast == p.Heim);
          },
          1},
-        {"offenes Spiel mit Sieger (\"Feld leeren\")", merk, 1, -2, {},
-         [](const DelPartie& p, const EishockeyRundenDok&) { EXPECT_TRUE(!p.Fertig && p.Status == 1); }, 2},
+        {"offenes Spiel mit Sieger (\"Feld leeren\")",
+         merk,
+         1,
+         -2,
+         {},
+         [](const DelPartie& p, const EishockeyRundenDok&) { EXPECT_TRUE(!p.Fertig && p.Status == 1); },
+         2},
         {"offen mit Penalty und leerer Seite (\"Check Runden\")",
-         {.Penalty = true, .MitDritteln = true, .Heim = 777, .Gast = 555}, -1, -1, {},
-         [](const DelPartie& p, const EishockeyRundenDok&) { EXPECT_TRUE(!p.Fertig && p.Penalty && !p.Gast); },
+         {.Penalty = true, .MitDritteln = true, .Heim = 777, .Gast = 555},
+         -1,
+         -1,
+         {},
+         [](const DelPartie& p, const EishockeyRundenDok&) {
+             EXPECT_TRUE(!p.Fertig && p.Penalty && !p.Gast);
+         },
          2},
         {"Name länger als 32 Zeichen (Feld aus CSV, \"Check Runden\")", merk, -1, -2,
          [](std::vector<unsigned char>& b) {
-             ASSERT_TRUE(kvtest::ErsetzeEinmal(b, kvtest::DateiText(L"Bären"),
-                                               kvtest::DateiText(L"Bären aus dem ganz langen Namen des Vereins")));
+             ASSERT_TRUE(
+                 kvtest::ErsetzeEinmal(b, kvtest::DateiText(L"Bären"),
+                                       kvtest::DateiText(L"Bären aus dem ganz langen Namen des Vereins")));
          },
          [](const DelPartie&, const EishockeyRundenDok& d) {
              EXPECT_EQ(Text(d.GetTeilnehmer(1)->Name), L"Bären aus dem ganz langen Namen des Vereins");
@@ -357,7 +385,8 @@ TEST(EishockeyRundenDatei, ZustaendeAndererWege) {
          [&](std::vector<unsigned char>& b) {
              const size_t stelle = kvtest::FindeEinmal(b, tiger.data(), tiger.size());
              ASSERT_NE(stelle, std::string::npos);
-             b.erase(b.begin() + static_cast<long>(stelle), b.begin() + static_cast<long>(stelle + tiger.size()));
+             b.erase(b.begin() + static_cast<long>(stelle),
+                     b.begin() + static_cast<long>(stelle + tiger.size()));
              // Die Anzahl steht vor dem ersten Teilnehmer: Marke, Symbol, leere Logoliste, "Adler".
              kvtest::ArchivBytes adler;
              adler.F(false).I(-1).S(L"").S(L"Adler");
@@ -372,14 +401,26 @@ TEST(EishockeyRundenDatei, ZustaendeAndererWege) {
          },
          2},
         {"fertig und läuft (Ergebnisimport): bereinigt",
-         {.Laeuft = true, .Fertig = true, .MitDritteln = true, .Heim = 3, .Gast = 1}, 1, -2, {},
-         [](const DelPartie& p, const EishockeyRundenDok&) { EXPECT_TRUE(p.Fertig && !p.Laeuft); }, 1},
+         {.Laeuft = true, .Fertig = true, .MitDritteln = true, .Heim = 3, .Gast = 1},
+         1,
+         -2,
+         {},
+         [](const DelPartie& p, const EishockeyRundenDok&) { EXPECT_TRUE(p.Fertig && !p.Laeuft); },
+         1},
         {"Overtime und Penalty (Ergebnisimport, Abgleich): bereinigt",
-         {.Fertig = true, .Overtime = true, .Penalty = true, .MitDritteln = true, .Heim = 3, .Gast = 2}, 1, -2, {},
-         [](const DelPartie& p, const EishockeyRundenDok&) { EXPECT_TRUE(p.Fertig && p.Penalty && !p.Overtime); },
+         {.Fertig = true, .Overtime = true, .Penalty = true, .MitDritteln = true, .Heim = 3, .Gast = 2},
+         1,
+         -2,
+         {},
+         [](const DelPartie& p, const EishockeyRundenDok&) {
+             EXPECT_TRUE(p.Fertig && p.Penalty && !p.Overtime);
+         },
          1},
         {"fertig ohne beide Seiten (ältere Programmstände): bereinigt",
-         {.Fertig = true, .Overtime = true, .MitDritteln = true, .Heim = 3, .Gast = 2}, 1, -1, {},
+         {.Fertig = true, .Overtime = true, .MitDritteln = true, .Heim = 3, .Gast = 2},
+         1,
+         -1,
+         {},
          [](const DelPartie& p, const EishockeyRundenDok&) {
              EXPECT_TRUE(!p.Fertig && !p.Overtime && p.Status == 0 && p.ToreHeim == 3);
          },
