@@ -78,7 +78,7 @@ bool LeseSatz(DateiLeser& l, SatzPartien& s, bool ganzeZeit) {
     return LeseTore(l, s.Treffer);
 }
 
-bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore) {
+bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore, bool jederStand) {
     long long anzahl = 0;
     l.LeseAnzahl(anzahl, MaxTore, MinTor);
     if (!ReserviereFuer(tore, anzahl)) return false;

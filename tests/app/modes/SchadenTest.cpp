@@ -597,10 +597,10 @@ const Art Arten[] = {
     {"SatzJederGegenJeden", SlotSatzJgJ, &FuelleSatzJgJ, &Stimmig<SatzJgJDok>},
     {"EishockeyGruppe", SlotEishockeyGruppe, &FuelleEishockeyGruppe},
     {"EishockeyGruppeMitPhase", SlotEishockeyGruppe, &FuelleEishockeyGruppeMitPhase},
-    {"EishockeyRunden", SlotEishockeyRunden, &FuelleEishockeyRunden, &Stimmig<EishockeyRundenDok>},
+    {"EishockeyRunden", SlotEishockeyRunden, &FuelleEishockeyRunden, &DateiStimmig<EishockeyRundenDok>},
     {"EishockeyRundenPhase", SlotEishockeyRunden, &AlsPhase<&FuelleEishockeyRunden>,
-     &Stimmig<EishockeyRundenDok>, true},
-    {"EishockeyLigaphase", SlotChl, &FuelleChl, &Stimmig<ChlDok>},
+     &DateiStimmig<EishockeyRundenDok>, true},
+    {"EishockeyLigaphase", SlotChl, &FuelleChl, &DateiStimmig<ChlDok>},
     {"Individuell", SlotIndividuell, &FuelleIndividuell, &Stimmig<IndividuellesTurnierDok>},
 };
 
