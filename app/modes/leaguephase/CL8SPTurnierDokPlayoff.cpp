@@ -43,10 +43,14 @@ bool CL8SPTurnierDok::FindeDuell(const Partie* p, int& duell, bool& hinspiel) co
     return true;
 }
 
+int CL8SPTurnierDok::SummeTore(int erstes, int zweites) {
+    return static_cast<int>(static_cast<unsigned>(erstes) + static_cast<unsigned>(zweites));
+}
+
 int CL8SPTurnierDok::SiegerNachToren(const Partie& hin, const Partie& rueck) {
     if (!hin.Fertig || !rueck.Fertig) return 0;
-    const int heim = hin.ToreHeim + rueck.ToreGast;
-    const int gast = hin.ToreGast + rueck.ToreHeim;
+    const int heim = SummeTore(hin.ToreHeim, rueck.ToreGast);
+    const int gast = SummeTore(hin.ToreGast, rueck.ToreHeim);
     return heim > gast ? 1 : gast > heim ? 2 : 0;
 }
 

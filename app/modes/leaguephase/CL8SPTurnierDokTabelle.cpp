@@ -9,8 +9,6 @@
 
 #include "app/shell/views/TabellenFenster.h"
 
-#include "app/shell/kinds/TurnierDateiTeile.h"
-#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/standings/Platzierungsfolgen.h"
 
 #include <algorithm>
@@ -179,64 +177,6 @@ void CL8SPTurnierDok::LegeTabelleAus() {
     m_D.BereichBreite = 630;
     m_D.BereichHoehe =
         AnzahlTeilnehmer * 50 + static_cast<int>(m_D.Legende.GetAnzahlElemente()) * 30 + 80;
-}
-
-namespace {
-
-// Was an einem Spiel keine Eingabe anlegt und keine Datei hält; leer, wenn nichts. Dieselbe Mannschaft auf
-// beiden Seiten ist Altstand 3 (siehe Kopf des Dokuments), kein Bruch.
-KvStringW SpielRegel(const Partie& p, bool playoff) {
-    // Ein Stand außerhalb 0 bis 999 lässt die Zähler überlaufen.
-    KvStringW grund = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
-    if (grund.getCount()) return grund;
-    if (p.Fertig && p.Laeuft) return KvStringW(L"das Spiel ist fertig und läuft zugleich");
-    if ((p.Fertig || p.Laeuft) && (!p.Heim || !p.Gast))
-        return KvStringW(L"das Spiel ist fertig oder läuft ohne beide Mannschaften");
-    if (!playoff) return grund;
-    // Im Playoff: entschieden auf dem Platz (0), durch Los (1) oder Entscheidung (2), -1 nie gesetzt; Los und
-    // Entscheidung gibt es nur für ein fertiges Spiel. Der Sieger: keiner, Heim oder Gast des Hinspiels.
-    if (p.GruppenIndex < -1 || p.GruppenIndex > 2 || p.ZweiterIndex < -1 || p.ZweiterIndex > 2)
-        return KvStringW(L"Entscheidung oder Sieger hat einen Wert, den keine Eingabe setzt");
-    if ((p.GruppenIndex == 1 || p.GruppenIndex == 2) && !p.Fertig)
-        return KvStringW(L"Los oder Entscheidung an einem Spiel, das nicht fertig ist");
-    return grund;
-}
-
-} // namespace
-
-KvStringW CL8SPTurnierDok::Regelbruch(const Daten& d) {
-    if (!d.Tln || !d.Reihen || !d.Spieltage || !d.Playoff || !d.Folgeplaetze)
-        return KvStringW(L"die Ligaphase hat keinen Plan");
-    if (d.TabellenTyp < 0 || d.TabellenTyp > MaxTabellenTyp || d.KoArt > MaxKoArt)
-        return KvStringW(L"Tabellentyp oder K.-o.-Art hat einen Wert, den kein Dialog setzt");
-    // Siege mal Punkte liefen sonst über.
-    KvStringW punkte = eingaberegeln::Punkte(d.PunkteSieg, d.PunkteUnentschieden);
-    if (punkte.getCount()) return punkte;
-    if (!turnierdatei::JedeZeileEinTeilnehmer(d.Reihen.get(), d.Tln.get(), AnzahlTeilnehmer))
-        return KvStringW(L"die Tabelle nennt nicht jeden Teilnehmer genau einmal");
-    // Ein Team zweimal an einem Spieltag ist kein Bruch (Altstand, siehe Kopf).
-    for (int t = 0; t < AnzahlSpieltage; ++t)
-        for (int i = 0; i < PartienProTag; ++i) {
-            const Partie& p = d.Spieltage[t].Partien[i];
-            const bool verweist = (!p.Heim || d.IndexVon(p.Heim) >= 0) && (!p.Gast || d.IndexVon(p.Gast) >= 0);
-            const KvStringW grund = verweist ? SpielRegel(p, false) : KvStringW(L"ein Team außerhalb der Liste");
-            if (grund.getCount()) return eingaberegeln::Stelle(L"Spieltag", t + 1, i + 1, grund);
-        }
-    for (int i = 0; i < 2 * AnzahlDuelle; ++i) {
-        const Partie& p = d.Playoff[i];
-        const bool verweist = (!p.Heim || d.IndexVon(p.Heim) >= 0) && (!p.Gast || d.IndexVon(p.Gast) >= 0);
-        const KvStringW grund = verweist ? SpielRegel(p, true) : KvStringW(L"ein Team außerhalb der Liste");
-        if (!grund.getCount()) continue;
-        KvStringW stelle;
-        stelle.Format(L"Playoff, Duell %d, %s: %s", i % AnzahlDuelle + 1,
-                      i < AnzahlDuelle ? L"Hinspiel" : L"Rückspiel", grund.getData());
-        return stelle;
-    }
-    return KvStringW(L"");
-}
-
-bool CL8SPTurnierDok::IstLesbar(const Daten& d) {
-    return Regelbruch(d).getCount() == 0;
 }
 
 bool CL8SPTurnierDok::IstStimmig(const Daten& d) {

@@ -5,6 +5,7 @@
 
 #include "gantrel/base/KvDateiStream.h"
 
+#include <climits>
 #include <vector>
 
 namespace turnierdatei {
@@ -79,7 +80,7 @@ bool LeseSatz(DateiLeser& l, SatzPartien& s, bool ganzeZeit) {
     return LeseTore(l, s.Treffer);
 }
 
-bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore) {
+bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore, bool jederStand) {
     long long anzahl = 0;
     l.LeseAnzahl(anzahl, MaxTore, MinTor);
     if (!ReserviereFuer(tore, anzahl)) return false;
@@ -90,7 +91,8 @@ bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore) {
         // Mehr als drei Ziffern nimmt keine Eingabe; "+" liefe daran über. Negative Stände kann das Löschen
         // eines Tors hinterlassen haben, sie bleiben lesbar.
         const int grenze = eingaberegeln::MaxStand;
-        if (t.StandHeim > grenze || t.StandGast > grenze || t.StandHeim < -grenze || t.StandGast < -grenze)
+        const int oben = jederStand ? INT_MAX : grenze;
+        if (t.StandHeim > oben || t.StandGast > oben || t.StandHeim < -grenze || t.StandGast < -grenze)
             l.SetFehler();
         if (l.Ok() && tore.AddElement(t) < 0) return false;
     }

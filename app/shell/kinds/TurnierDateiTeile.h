@@ -39,8 +39,10 @@ void SchreibeSatz(KvDateiStream& a, const SatzPartien& satz, bool& ok, bool ganz
 void SchreibeTeilnehmer(KvDateiStream& a, const Teilnehmer& t, bool& ok);
 void LeseTeilnehmer(DateiLeser& l, Teilnehmer& t);
 
-// Hängen an; false nur, wenn der Speicher fehlte (ein Lesefehler macht den Leser ungültig).
-bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore);
+// Hängen an; false nur, wenn der Speicher fehlte (ein Lesefehler macht den Leser ungültig). Ein Torstand über
+// 999 ist ein Lesefehler, außer jederStand: dann gilt jeder bis zur größten Zahl (Tordialog und Torzeilen
+// eines Imports schreiben solche).
+bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore, bool jederStand = false);
 bool LeseLegende(DateiLeser& l, KvArray<TabPtzLegende>& legende);
 int LeseFarbe(DateiLeser& l);
 // Liest den Anstoß in ein leeres tm (die übrigen Felder 0).

@@ -308,6 +308,46 @@ TEST_F(CL8Ansicht, WiederGeoeffnetOhneDialogBleibtDasErgebnis) {
         EXPECT_EQ(a.ToreHeim, 2);
         EXPECT_EQ(offen(), L"Noch offene Partien: 144");
 
+        // 1000:0 aus einer Datei (der Ergebnisdialog schreibt es mit "+"): wieder geöffnet und mit "Fertig"
+        // bestätigt, weist die Eingabe es ab, und das Spiel zählt wie vorher. Gezeichnet steht der Stand in
+        // seinem Kasten, die 1000 der Tabelle in ihrer Spalte 35 breit.
+        Partie& b = *dok.GetPartie(0, 1);
+        b.ToreHeim = 1000;
+        b.ToreGast = 0;
+        b.Fertig = true;
+        ASSERT_TRUE(dok.WaehlePlatzierung(0)); // zählt neu wie nach dem Öffnen
+        rahmen.ZeigeOffenePartien();
+        const std::string gross = cl8test::Abdruck(dok);
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDYES);
+        kvtest::FuehreDialog([](HWND d) { Druecke(d, IDOK); });
+        kvtest::AntworteMit(IDOK);
+        Klicke(tag, Punkt(tag, b.Rechteck, mitte, 70));
+        EXPECT_EQ(kvtest::DialogTitel().size(), 3u);
+        EXPECT_TRUE(b.Fertig);
+        EXPECT_EQ(cl8test::Abdruck(dok), gross);
+        EXPECT_EQ(offen(), L"Noch offene Partien: 143");
+        {
+            kvtest::Zeichnung z;
+            tag.InvalidateRect(nullptr, FALSE);
+            tag.UpdateWindow();
+            const Gdiplus::RectF& k = b.Rechteck;
+            EXPECT_TRUE(kvtest::HatText(z, L"1000  :  0", Schriften().normal,
+                                        Gdiplus::RectF(k.X, k.Y, k.Width - 10, 76)));
+        }
+        {
+            auto* pane = dynamic_cast<CL8SPAnsicht*>(rahmen.GetBereich(SlotCL8SP));
+            ASSERT_NE(pane, nullptr);
+            ASSERT_EQ(dok.GetTabelle()[0].Tln, b.Heim);
+            kvtest::Zeichnung z;
+            pane->InvalidateRect(nullptr, FALSE);
+            pane->UpdateWindow();
+            bool inSpalte = false;
+            for (const kvtest::Gezeichnet& t : z.TexteMit(L"1000"))
+                inSpalte = inSpalte || (t.text == L"1000" && t.rahmen.Equals(Gdiplus::RectF(480, 70, 35, 48)));
+            EXPECT_TRUE(inSpalte) << z.Liste();
+        }
+
         // Das Playoff: ein Duell, dessen Rückspiel nach Toren oder per Entscheidung fertig ist.
         for (int t = 0; t < CL8SPTurnierDok::AnzahlSpieltage; ++t)
             for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k)
