@@ -7,7 +7,8 @@
 // Teilnehmerzeiger der Zeilen. Die Tabelle ordnet die eine Rangfolge (rangfolge::Ordne) mit der Folge der
 // Liga: Punkte, Tordifferenz, Tore, Auswärtstore, Siege, Auswärtssiege, die Punkte, Differenzen und Tore der
 // Gegner, zuletzt der Name. Plätze trennen nur die ersten sechs. Nach jeder Änderung und jedem Lesen folgt
-// sie neu aus den Spielen (ZaehleNeu), immer von der Folge der Teilnehmerliste aus.
+// sie neu aus den Spielen (ZaehleNeu), immer von der Folge der Teilnehmerliste aus; solange kein Spiel zählt,
+// steht sie in dieser Folge auf den Plätzen 1 bis 36.
 //
 // Jedes Anlegen und Lesen baut erst ein neues Ganzes und übernimmt es nur, wenn alles gelang. Die Datei:
 // CL8SPTurnierDokDatei.cpp, Tabelle: CL8SPTurnierDokTabelle.cpp, Änderungen: CL8SPTurnierDokEingabe.cpp.
@@ -193,8 +194,9 @@ public:
     // ---- Playoff (CL8SPTurnierDokPlayoff.cpp). Die Plätze 9 bis 24 spielen 8 Duelle mit Hin- und Rückspiel;
     // das Rückspiel hat die Seiten des Hinspiels vertauscht. Der Sieger eines Duells steht im Hinspiel
     // (ZweiterIndex: 0 keiner, 1 Heim, 2 Gast des Hinspiels), wie entschieden in jedem Spiel (GruppenIndex:
-    // 0 auf dem Platz, 1 Los, 2 Entscheidung). Auf dem Platz folgt der Sieger bei jedem Neuzählen aus den
-    // Toren; Los und Entscheidung halten ihn fest. Ändern lässt sich nichts, solange ein Spieltag offen ist.
+    // 0 auf dem Platz, 1 Los, 2 Entscheidung). Der Schritt, der ein Spiel entscheidet, setzt den Sieger; er
+    // bleibt, bis ein Spiel des Duells wieder aufgeht oder ein Team wechselt. Ändern lässt sich nichts,
+    // solange ein Spieltag offen ist.
     static constexpr int PlayoffSeite = AnzahlSpieltage; // Seite der Ansichten: 0 bis 7 Spieltage, 8 Playoff
     enum class Ausgang { Offen, Laeuft, Ergebnis, Los, Entscheidung };
     enum class PlayoffAntwort { Gesetzt, Unveraendert, Gesperrt, LigaOffen, Gleichstand, Ungueltig };
@@ -315,6 +317,9 @@ public:
 
 protected:
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    // Abgeleitet: Zähler, Punkte, offene Spiele, Tabelle und Plätze, Folgeplätze ohne Handarbeit. Daten, die
+    // sie nie neu baut: Spiele, Sieger und Entscheidung der Duelle, Folgeplätze von Hand, der Reiter (mehr
+    // beim Körper in CL8SPTurnierDokTabelle.cpp).
     void ZaehleNeu() override;
     void NachDemOeffnen() override;
     void MeldeKeinSpeicherBeimOeffnen() override { MeldeKeinSpeicher(); }

@@ -233,12 +233,15 @@ KvStringW CL8SPTurnierDok::Eingabebruch(const Daten& d) {
 //                                               | Teilnehmer                               |
 // Los oder Entscheidung am offenen Playoffspiel | Playoffimport über ein Rückspiel, das    | wie er steht
 //                                               | der Ergebnisimport entschied             |
+// Sieger eines Duells bei gleicher Summe        | Ergebnisimport, Abgleich, "Check Runden" | wie er steht
+// Sieger eines Duells mit offenem Spiel         | Ergebnisimport (Sieger nach jeder Zeile) | wie er steht
+// Sieger entgegen den Toren                     | Seitentausch eines entschiedenen Duells  | wie er steht
 // Torstand über 999                             | Tordialog (fünf Ziffern), Torzeilen des  | wie er steht
 //                                               | Ergebnisimports, Abgleich                |
 //
 // Gezählt wird es, wie es steht: jeder Stand als Zahl, ein Team zweimal am Tag mit beiden Spielen, dasselbe
 // Team auf beiden Seiten für beide Seiten; ein Ergebnis mit leerer Seite zählt nie und bleibt bei den offenen
-// Spielen.
+// Spielen. Der Sieger eines Duells ist, was sein Schritt eintrug; ihn rechnet niemand aus den Toren nach.
 //
 // Abgewiesen bleibt, was kein Weg schreibt: ein Plan ohne Teile, ein Tabellentyp oder eine K.-o.-Art, die
 // kein Dialog anbietet, Punkte außerhalb 0 bis 999, eine Tabelle, die nicht jeden Teilnehmer genau einmal

@@ -1,10 +1,10 @@
 // Die Tabelle der Ligaphase: die eine Rechnung aus den Ergebnissen (ZaehleNeu), die Ordnung nach der Folge der
 // Liga (platzierungsfolgen::Liga) und die vorläufige Tabelle mit den laufenden Spielen.
 //
-// Zähler, Punkte, offene Spiele, die Werte der Gegner, die Sieger der Duelle nach Toren und die Folgeplätze
-// folgen jedes Mal neu aus den Spielen; keine Operation bucht einzeln hinein oder heraus. Auswärtstore und
-// -siege zählen nur gewertete Spiele (fertig, in der vorläufigen Tabelle auch laufend), denn ein wieder
-// geöffnetes Spiel behält seine Tore.
+// Zähler, Punkte, offene Spiele, die Werte der Gegner und die Folgeplätze folgen jedes Mal neu aus den Spielen;
+// keine Operation bucht einzeln hinein oder heraus. Auswärtstore und -siege zählen nur gewertete Spiele (fertig,
+// in der vorläufigen Tabelle auch laufend), denn ein wieder geöffnetes Spiel behält seine Tore. Den Sieger eines
+// Duells setzt der Schritt, der es entscheidet (CL8SPTurnierDokPlayoff.cpp); die Rechnung liest ihn nur.
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 
 #include "app/shell/views/TabellenFenster.h"
@@ -87,6 +87,14 @@ void CL8SPTurnierDok::OrdneTabelle(Tabellenreihe* reihen, Teilnehmer* feld, bool
             if (h >= 0 && g >= 0 && (p.Fertig || (mitLaufenden && p.Laeuft)))
                 gewertet.push_back({h, g, p.ToreHeim, p.ToreGast});
         }
+    // Solange kein Spiel zählt, stehen die Zeilen in der Folge der Teilnehmer auf den Plätzen 1 bis 36.
+    if (gewertet.empty()) {
+        for (int i = 0; i < AnzahlTeilnehmer; ++i) {
+            reihen[i].Tln = &feld[i];
+            reihen[i].Platz = i + 1;
+        }
+        return;
+    }
     // Die Werte der Gegner hängen an deren eben gezählten Punkten und Toren.
     std::vector<long long> werte;
     const Daten& d = m_D;
@@ -154,13 +162,15 @@ void CL8SPTurnierDok::AktualisiereFolgeplaetze() {
         const Teilnehmer* t = m_D.Reihen[i].Tln;
         m_D.Folgeplaetze[i].Name = t ? t->Name : KvStringW(L"");
     }
+    // Ein Sieger braucht beide Teams; kein Sieger (0) leert den Platz. Nennt das Duell keinen von beiden (-1
+    // eines nie gespielten, ein Sieger ohne sein Team), behält der Platz seinen Namen.
     for (int i = 0; m_D.Playoff && i < AnzahlDuelle; ++i) {
         const Partie& hin = m_D.Playoff[i];
-        // Ein Sieger braucht beide Teams; ein leeres Duell hat keinen.
-        const Teilnehmer* sieger = nullptr;
-        if (hin.Heim && hin.Gast)
-            sieger = hin.ZweiterIndex == 1 ? hin.Heim : hin.ZweiterIndex == 2 ? hin.Gast : nullptr;
-        m_D.Folgeplaetze[AnzahlDuelle + i].Name = sieger ? sieger->Name : KvStringW(L"");
+        KvStringW& name = m_D.Folgeplaetze[AnzahlDuelle + i].Name;
+        if (hin.ZweiterIndex == 0)
+            name = KvStringW(L"");
+        else if (hin.Heim && hin.Gast && (hin.ZweiterIndex == 1 || hin.ZweiterIndex == 2))
+            name = (hin.ZweiterIndex == 1 ? hin.Heim : hin.Gast)->Name;
     }
 }
 
@@ -189,27 +199,19 @@ bool CL8SPTurnierDok::IstStimmig(const Daten& d) {
     return d.OffenePlayoff >= 0 && d.OffenePlayoff <= 2 * AnzahlDuelle;
 }
 
-// Die eine Rechnung: Zähler und Punkte aus den fertigen Spielen in der Folge des Plans, die offenen Spiele,
-// die Sieger der Duelle nach Toren, dann die Ordnung von der Teilnehmerliste aus und die Folgeplätze. Ein
-// Sieger durch Los oder Entscheidung ist keine Folge der Tore: er bleibt, wie er eingetragen wurde.
+// Die eine Rechnung. Abgeleitet, jedes Mal neu aus den Spielen: Zähler und Punkte aus den fertigen Spielen mit
+// zwei Teams, die offenen Spiele der Spieltage und des Playoffs, Folge und Plätze der Tabelle (von der
+// Teilnehmerliste aus), die Folgeplätze 1 bis 8 aus den Zeilen und 9 bis 16 aus den Siegern, solange nicht von
+// Hand. Daten, gelesen und geschrieben, wie sie stehen, und nur von ihrem Schritt geändert: Spiele mit Stand,
+// Marken und Toren, der Sieger eines Duells und wie es entschieden wurde (gesetzt, wenn sein Spiel entschieden
+// wird, gelöscht, wenn es wieder aufgeht oder ein Team wechselt), die Folgeplätze von Hand (FolgeVonHand), ein
+// Folgeplatz, dessen Duell keinen Sieger nennt, der gespeicherte Reiter, Farben und Legende der Plätze.
 void CL8SPTurnierDok::ZaehleNeu() {
     if (!m_D.Tln || !m_D.Reihen || !m_D.Spieltage || !m_D.Playoff || !m_D.Folgeplaetze) return;
-    for (int t = 0; t < AnzahlSpieltage; ++t)
-        for (Partie& p : m_D.Spieltage[t].Partien)
-            if (p.Fertig) p.Laeuft = false;
     m_D.OffenePartien = AnzahlPartien - Zaehle(m_D, m_D.Tln.get(), false);
     m_D.OffenePlayoff = 0;
     for (int i = 0; i < 2 * AnzahlDuelle; ++i)
         if (!m_D.Playoff[i].Fertig) ++m_D.OffenePlayoff;
-    // Ohne Sieger steht je nach Weg -1 (nie gespielt) oder 0 im Hinspiel; das bleibt, wie es ist.
-    const auto entschieden = [](const Partie& p) { return p.GruppenIndex == 1 || p.GruppenIndex == 2; };
-    for (int i = 0; i < AnzahlDuelle; ++i) {
-        Partie& hin = m_D.Playoff[i];
-        const Partie& rueck = m_D.Playoff[AnzahlDuelle + i];
-        if (entschieden(hin) || entschieden(rueck)) continue;
-        const int sieger = SiegerNachToren(hin, rueck);
-        if (sieger != 0 || hin.ZweiterIndex == 1 || hin.ZweiterIndex == 2) hin.ZweiterIndex = sieger;
-    }
     OrdneTabelle(m_D.Reihen.get(), m_D.Tln.get(), false);
     AktualisiereFolgeplaetze();
 }

@@ -368,6 +368,8 @@ TEST(CL8Datei, ZustaendeAllerWegeOeffnenWieSieStehen) {
     const size_t hin = PlayoffAnfang(v, 0), rueck = PlayoffAnfang(v, 1);
     // Im Tor des ersten Spiels: drei Marken, zwei Kästen, "Kane", "23", Seite, dann der Stand nach dem Tor.
     const size_t torHeim = v.ersteTore + 8 + 3 + 32 + 10 + 6 + 4;
+    // Hinter der Zahl der Spieltage: vier Maße, eine Marke, zwei Maße, die Marke "von Hand", zwei Maße, der Reiter.
+    const size_t vonHand = v.D + 4 + 16 + 1 + 8, reiter = vonHand + 1 + 8;
     const struct Fall {
         const char* name;
         std::vector<Setzung> setzungen;
@@ -455,6 +457,31 @@ TEST(CL8Datei, ZustaendeAllerWegeOeffnenWieSieStehen) {
              ASSERT_EQ(d.GetPartie(0, 0)->Treffer.GetAnzahlElemente(), 1);
              EXPECT_EQ(d.GetPartie(0, 0)->Treffer[0].StandHeim, 1000);
          }},
+        // Der Sieger eines Duells ist, was sein Schritt eintrug, auch wenn er nicht aus den Toren folgt.
+        {"Sieger bei gleicher Summe (Ergebnisimport)",
+         Spiel(hin, 8, 9, 1, 1, true) + Spiel(rueck, 9, 8, 1, 1, true) + std::vector<Setzung>{{hin + SpielSieger, 2}},
+         [](CL8SPTurnierDok& d) {
+             EXPECT_EQ(d.GetPlayoff(0, true)->ZweiterIndex, 2);
+             EXPECT_EQ(W(d.GetFolgeplatz(8)->Name), L"Team 10");
+         }},
+        {"Sieger bei offenem Rückspiel (Ergebnisimport)",
+         Spiel(hin, 8, 9, 2, 0, true) + Spiel(rueck, 9, 8, 0, 0, false) + std::vector<Setzung>{{hin + SpielSieger, 1}},
+         [](CL8SPTurnierDok& d) {
+             EXPECT_EQ(d.GetPlayoff(0, true)->ZweiterIndex, 1);
+             EXPECT_EQ(W(d.GetFolgeplatz(8)->Name), L"Team 09");
+             EXPECT_EQ(d.GetOffenePlayoffPartien(), 15);
+         }},
+        {"Sieger entgegen den Toren (Seitentausch eines entschiedenen Duells)",
+         Spiel(hin, 8, 9, 3, 0, true) + Spiel(rueck, 9, 8, 1, 0, true) + std::vector<Setzung>{{hin + SpielSieger, 2}},
+         [](CL8SPTurnierDok& d) { EXPECT_EQ(W(d.GetFolgeplatz(8)->Name), L"Team 10"); }},
+        {"Folgeplätze von Hand", {{vonHand, 1, 1}, {s0 + SpielToreGast, 3}},
+         [](CL8SPTurnierDok& d) {
+             EXPECT_TRUE(d.GetFolgeVonHand());
+             EXPECT_EQ(W(d.GetFolgeplatz(0)->Name), L"Team 01") << "nicht der neue Erste";
+             EXPECT_EQ(Tabelle(d.GetTabelle(), 0, 1), L"1 Team 02");
+         }},
+        {"gespeicherter Reiter", {{reiter, 8}},
+         [](CL8SPTurnierDok& d) { EXPECT_EQ(d.GetAktiverReiter(), 8); }},
     };
     kvtest::TempOrdner ordner;
     for (const Fall& f : faelle) {
@@ -471,14 +498,16 @@ TEST(CL8Datei, ZustaendeAllerWegeOeffnenWieSieStehen) {
         const std::wstring erste = ordner.Datei(L"erste.cl8"), zweite = ordner.Datei(L"zweite.cl8");
         ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1) << kvtest::Utf8(W(dok.GetSpeicherGrund()));
         dok.OnCloseDokument();
-        // Jeder Wert steht, wie er gelesen wurde, an seiner Stelle.
+        // Jeder Wert steht, wie er gelesen wurde, an seiner Stelle (nur die Namen der Folgeplätze am Ende dürfen
+        // ihre Länge ändern).
         const std::vector<unsigned char> geschrieben = kvtest::LeseDatei(erste);
-        ASSERT_EQ(geschrieben.size(), b.size());
-        for (const Setzung& z : f.setzungen)
+        for (const Setzung& z : f.setzungen) {
+            ASSERT_LE(z.stelle + static_cast<size_t>(z.breite), geschrieben.size());
             EXPECT_TRUE(std::equal(b.begin() + static_cast<long long>(z.stelle),
                                    b.begin() + static_cast<long long>(z.stelle) + z.breite,
                                    geschrieben.begin() + static_cast<long long>(z.stelle)))
                 << "Stelle " << z.stelle;
+        }
         CL8SPTurnierDok wieder(&u);
         ASSERT_EQ(wieder.OnOpenDokument(erste.c_str()), 1);
         EXPECT_EQ(Abdruck(wieder), Abdruck(dok));
@@ -486,6 +515,35 @@ TEST(CL8Datei, ZustaendeAllerWegeOeffnenWieSieStehen) {
         ASSERT_EQ(wieder.OnSpeichernDokument(zweite.c_str()), 1);
         wieder.OnCloseDokument();
         EXPECT_EQ(kvtest::LeseDatei(zweite), geschrieben);
+    }
+}
+
+// Ein Folgeplatz, dessen Duell keinen Sieger nennt (-1, wie ein nie gespieltes oder eines aus "Check Runden"),
+// behält den Namen der Datei; "kein Sieger" (0) leert ihn. Gespeichert steht er wieder so da.
+TEST(CL8Datei, FolgeplatzOhneSiegerBehaeltSeinenNamen) {
+    kvtest::TempOrdner ordner;
+    for (int sieger : {-1, 0}) {
+        SCOPED_TRACE(sieger);
+        Vorlage v = Baue(29);
+        kvtest::SetzeWert(v.a.b, PlayoffAnfang(v, 0) + SpielSieger, sieger);
+        // Platz 9: leerer Name, dann sein Kasten (0, 240, 200, 30); davor kommt "Team 12".
+        kvtest::ArchivBytes alt, neu;
+        alt.S(L"").R(0, 240, 200, 30);
+        neu.S(L"Team 12").R(0, 240, 200, 30);
+        ASSERT_TRUE(kvtest::ErsetzeEinmal(v.a.b, alt.b, neu.b));
+        kvtest::TestUmgebung u;
+        CL8SPTurnierDok dok(&u);
+        ASSERT_EQ(dok.OnOpenDokument(Schreibe(ordner, L"platz.cl8", v.a.b).c_str()), 1);
+        EXPECT_EQ(W(dok.GetFolgeplatz(8)->Name), sieger == -1 ? L"Team 12" : L"");
+        const std::wstring erste = ordner.Datei(L"erste.cl8"), zweite = ordner.Datei(L"zweite.cl8");
+        ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1);
+        dok.OnCloseDokument();
+        if (sieger == -1) EXPECT_EQ(kvtest::LeseDatei(erste), v.a.b);
+        CL8SPTurnierDok wieder(&u);
+        ASSERT_EQ(wieder.OnOpenDokument(erste.c_str()), 1);
+        ASSERT_EQ(wieder.OnSpeichernDokument(zweite.c_str()), 1);
+        wieder.OnCloseDokument();
+        EXPECT_EQ(kvtest::LeseDatei(zweite), kvtest::LeseDatei(erste));
     }
 }
 
