@@ -214,6 +214,9 @@ KvStringW SpielEingabebruch(const Partie& p, bool playoff) {
 KvStringW CL8SPTurnierDok::Eingabebruch(const Daten& d) {
     KvStringW grund = Dateibruch(d);
     if (grund.getCount()) return grund;
+    // Mehr als drei Ziffern nimmt keine Eingabe hier.
+    grund = eingaberegeln::Punkte(d.PunkteSieg, d.PunkteUnentschieden);
+    if (grund.getCount()) return grund;
     return ErsterSpielbruch(d.Tln.get(), d.Spieltage.get(), d.Playoff.get(), &SpielEingabebruch);
 }
 
@@ -238,22 +241,28 @@ KvStringW CL8SPTurnierDok::Eingabebruch(const Daten& d) {
 // Sieger entgegen den Toren                     | Seitentausch eines entschiedenen Duells  | wie er steht
 // Torstand über 999                             | Tordialog (fünf Ziffern), Torzeilen des  | wie er steht
 //                                               | Ergebnisimports, Abgleich                |
+// Punkte für Sieg oder Remis über 999           | Einstellungen (nur Ziffern, ohne Grenze) | wie sie stehen
 //
-// Gezählt wird es, wie es steht: jeder Stand als Zahl, ein Team zweimal am Tag mit beiden Spielen, dasselbe
-// Team auf beiden Seiten für beide Seiten; ein Ergebnis mit leerer Seite zählt nie und bleibt bei den offenen
-// Spielen. Der Sieger eines Duells ist, was sein Schritt eintrug; ihn rechnet niemand aus den Toren nach.
+// Gezählt wird es, wie es steht: jeder Stand und jeder Punktwert als Zahl (in 32 Bit), ein Team zweimal am Tag
+// mit beiden Spielen, dasselbe Team auf beiden Seiten für beide Seiten; ein Ergebnis mit leerer Seite zählt nie
+// und bleibt bei den offenen Spielen. Der Sieger eines Duells ist, was sein Schritt eintrug; ihn rechnet niemand
+// aus den Toren nach.
 //
 // Abgewiesen bleibt, was kein Weg schreibt: ein Plan ohne Teile, ein Tabellentyp oder eine K.-o.-Art, die
-// kein Dialog anbietet, Punkte außerhalb 0 bis 999, eine Tabelle, die nicht jeden Teilnehmer genau einmal
+// kein Dialog anbietet, negative Punkte, eine Tabelle, die nicht jeden Teilnehmer genau einmal
 // nennt, ein Team außerhalb der Liste und was SpielDateibruch nennt.
 KvStringW CL8SPTurnierDok::Dateibruch(const Daten& d) {
     if (!d.Tln || !d.Reihen || !d.Spieltage || !d.Playoff || !d.Folgeplaetze)
         return KvStringW(L"die Ligaphase hat keinen Plan");
     if (d.TabellenTyp < 0 || d.TabellenTyp > MaxTabellenTyp || d.KoArt > MaxKoArt)
         return KvStringW(L"Tabellentyp oder K.-o.-Art hat einen Wert, den kein Dialog setzt");
-    // Siege mal Punkte liefen sonst über.
-    KvStringW punkte = eingaberegeln::Punkte(d.PunkteSieg, d.PunkteUnentschieden);
-    if (punkte.getCount()) return punkte;
+    // Die Einstellungen nehmen nur Ziffern: negative Punkte schreibt kein Weg, jede Zahl darüber schon.
+    if (d.PunkteSieg < 0 || d.PunkteUnentschieden < 0) {
+        KvStringW grund;
+        grund.Format(L"die Punkte %d für einen Sieg und %d für ein Unentschieden sind negativ", d.PunkteSieg,
+                     d.PunkteUnentschieden);
+        return grund;
+    }
     if (!turnierdatei::JedeZeileEinTeilnehmer(d.Reihen.get(), d.Tln.get(), AnzahlTeilnehmer))
         return KvStringW(L"die Tabelle nennt nicht jeden Teilnehmer genau einmal");
     return ErsterSpielbruch(d.Tln.get(), d.Spieltage.get(), d.Playoff.get(), &SpielDateibruch);

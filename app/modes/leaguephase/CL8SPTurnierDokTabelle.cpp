@@ -60,10 +60,16 @@ void Ordne(Tabellenreihe* reihen, int n, const Teilnehmer* feld, const std::vect
 } // namespace
 
 void CL8SPTurnierDok::Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast) {
-    heim.BucheErgebnis(toreHeim, toreGast, d.PunkteSieg, d.PunkteUnentschieden);
-    gast.BucheErgebnis(toreGast, toreHeim, d.PunkteSieg, d.PunkteUnentschieden);
+    heim.BucheErgebnis(toreHeim, toreGast, 0, 0);
+    gast.BucheErgebnis(toreGast, toreHeim, 0, 0);
+    // Die Punkte folgen aus Siegen und Remis. Die Einstellungen nehmen Punkte jeder Größe; gerechnet wird in 32
+    // Bit, ein Überlauf läuft um.
+    const auto mal = [](int anzahl, int punkte) {
+        return static_cast<unsigned>(anzahl) * static_cast<unsigned>(punkte);
+    };
     for (Teilnehmer* t : {&heim, &gast})
-        t->Zaehler[TzPunkte] = t->Zaehler[TzSiege] * d.PunkteSieg + t->Zaehler[TzUnentschieden] * d.PunkteUnentschieden;
+        t->Zaehler[TzPunkte] = static_cast<int>(mal(t->Zaehler[TzSiege], d.PunkteSieg) +
+                                                mal(t->Zaehler[TzUnentschieden], d.PunkteUnentschieden));
 }
 
 int CL8SPTurnierDok::Zaehle(const Daten& d, Teilnehmer* feld, bool mitLaufenden) {

@@ -311,7 +311,6 @@ TEST(CL8Datei, WasKeinWegSchreibtIstBeschaedigt) {
     } faelle[] = {
         {"K.-o.-Art 5", v.koArt, 5, 4},
         {"Tabellentyp 3", tabellenTyp, 3, 4},
-        {"Punkte je Sieg 2000000000", tabellenTyp + 4, 2000000000, 4},
         {"Punkte je Remis -1", tabellenTyp + 8, -1, 4},
         {"fertig und laufend", s0 + SpielLaeuft, 1, 1},
         {"Playoff: Entscheidung 3", po + SpielEntscheidung, 3, 4},
@@ -368,6 +367,8 @@ TEST(CL8Datei, ZustaendeAllerWegeOeffnenWieSieStehen) {
     const size_t hin = PlayoffAnfang(v, 0), rueck = PlayoffAnfang(v, 1);
     // Im Tor des ersten Spiels: drei Marken, zwei Kästen, "Kane", "23", Seite, dann der Stand nach dem Tor.
     const size_t torHeim = v.ersteTore + 8 + 3 + 32 + 10 + 6 + 4;
+    // Im Kopf hinter K.-o.-Art, Titel und Modus: Tabellentyp, dann die Punkte je Sieg und je Remis.
+    const size_t punkteSieg = v.koArt + 4 + 34 + 4 + 4;
     // Hinter der Zahl der Spieltage: vier Maße, eine Marke, zwei Maße, die Marke "von Hand", zwei Maße, der Reiter.
     const size_t vonHand = v.D + 4 + 16 + 1 + 8, reiter = vonHand + 1 + 8;
     const struct Fall {
@@ -456,6 +457,16 @@ TEST(CL8Datei, ZustaendeAllerWegeOeffnenWieSieStehen) {
          [](CL8SPTurnierDok& d) {
              ASSERT_EQ(d.GetPartie(0, 0)->Treffer.GetAnzahlElemente(), 1);
              EXPECT_EQ(d.GetPartie(0, 0)->Treffer[0].StandHeim, 1000);
+         }},
+        {"Punkte je Sieg 1000 (Einstellungen, nur Ziffern)", {{punkteSieg, 1000}},
+         [](CL8SPTurnierDok& d) {
+             EXPECT_EQ(d.GetPunkteSieg(), 1000);
+             EXPECT_EQ(Z(d, 1)[TzPunkte], 1000);
+         }},
+        {"Punkte je Sieg 2000000000, zwei Siege am Tag", std::vector<Setzung>{{punkteSieg, 2000000000}} + Spiel(s1, 0, 2, 1, 0, true),
+         [](CL8SPTurnierDok& d) {
+             EXPECT_EQ(Z(d, 1)[TzSiege], 2);
+             EXPECT_EQ(Z(d, 1)[TzPunkte], static_cast<int>(4000000000u)) << "in 32 Bit, wie geschrieben";
          }},
         // Der Sieger eines Duells ist, was sein Schritt eintrug, auch wenn er nicht aus den Toren folgt.
         {"Sieger bei gleicher Summe (Ergebnisimport)",
