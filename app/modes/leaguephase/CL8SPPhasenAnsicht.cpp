@@ -332,8 +332,8 @@ void CL8SPPhasenAnsicht::WaehleTeilnehmer() {
 }
 
 // "Ja" öffnet ein fertiges Spiel wieder; geht der Dialog danach nicht auf oder wird sein Ergebnis abgewiesen,
-// zählt das alte Ergebnis wieder (die Tore blieben stehen). "Offen" lässt es offen, ebenso ein Spiel mit leerer
-// Seite: nur offen lässt sie sich wieder besetzen.
+// zählt das alte Ergebnis wieder (die Tore blieben stehen). "Offen" lässt es offen, ebenso ein Spiel mit
+// leerer Seite: nur offen lässt sie sich wieder besetzen.
 void CL8SPPhasenAnsicht::FrageErgebnis(int spiel) {
     CL8SPTurnierDok* dok = GetCL8();
     Partie* p = SeitenSpiel(spiel);

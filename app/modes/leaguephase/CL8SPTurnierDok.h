@@ -163,8 +163,8 @@ public:
     bool SetzeErgebnis(Partie* partie, int toreHeim, int toreGast, bool fertig, bool laeuft);
     // Ein fertiges Spiel wieder öffnen: es zählt nicht mehr, die Tore bleiben stehen.
     bool OeffneErgebnis(Partie* partie);
-    // Der Weg zurück, wenn nach OeffneErgebnis kein neues Ergebnis kam (abgebrochen oder abgewiesen): das Spiel
-    // ist wieder fertig mit dem Stand, der steht, auch einem, den keine Eingabe annähme.
+    // Der Weg zurück, wenn nach OeffneErgebnis kein neues Ergebnis kam (abgebrochen oder abgewiesen): das
+    // Spiel ist wieder fertig mit dem Stand, der steht, auch einem, den keine Eingabe annähme.
     bool SchliesseWieder(Partie* partie);
     // Ein Platz (1 Heim, 2 Gast) eines Spiels, das nicht fertig ist, bekommt einen Teilnehmer; null leert ihn
     // ("Feld löschen"). Ein fertiges Spiel behält seine Teams: sein Ergebnis zählt. Wer an diesem Spieltag
@@ -379,8 +379,9 @@ private:
     static bool IstStimmig(const Daten& d);
     // Die zwei Linien der Art. Eine Eingabe (Dialog, Import, Abgleich, Planprüfung) nimmt nur, was
     // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
-    // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei Dateibruch.
-    // Beide nennen den ersten Bruch mit seiner Stelle ("Spieltag 3, Partie 2: ..."), leer, wenn keiner.
+    // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei
+    // Dateibruch. Beide nennen den ersten Bruch mit seiner Stelle ("Spieltag 3, Partie 2: ..."), leer, wenn
+    // keiner.
     static KvStringW Eingabebruch(const Daten& d); // so streng wie jede Eingabe
     static KvStringW Dateibruch(const Daten& d);   // nur, was kein Weg schreibt
     static bool IstLesbar(const Daten& d);

@@ -1,7 +1,7 @@
 // Die Datei ".cl8" der Ligaphase. Geschrieben wird "Version 04.00.01.29"; gelesen werden auch .28 bis .25,
-// denen je ein Teil fehlt (er bleibt auf dem Wert eines frischen Dokuments): .28 ohne Halb- und Spielzeit, .27
-// dazu ohne Farben der Zeilen und Legende, .26 dazu ohne die letzten Kästen und Tore der Spiele, .25 dazu ohne
-// Liga. Die K.-o.-Phase steht in ihrer Begleitdatei, hier nur ihre Art.
+// denen je ein Teil fehlt (er bleibt auf dem Wert eines frischen Dokuments): .28 ohne Halb- und Spielzeit,
+// .27 dazu ohne Farben der Zeilen und Legende, .26 dazu ohne die letzten Kästen und Tore der Spiele, .25 dazu
+// ohne Liga. Die K.-o.-Phase steht in ihrer Begleitdatei, hier nur ihre Art.
 //
 // Der Leser glaubt der Datei keine Zahl: 36 Teilnehmer, 18 Spiele je Spieltag, 9 Spieltage (8 gespeichert)
 // und 8 Duelle sind die einzigen Werte, jeder Verweis zeigt in die Teilnehmerliste, die Datei endet genau
@@ -147,7 +147,8 @@ DateiLeser::Ergebnis CL8SPTurnierDok::LeseCl8(DateiLeser& l, Daten& d) {
         LesePartie(l, d.Playoff[i], d.Tln.get(), v);
         LesePartie(l, d.Playoff[AnzahlDuelle + i], d.Tln.get(), v);
     }
-    for (int i = 0; i < AnzahlFolgeplaetze && l.Ok(); ++i) l >> d.Folgeplaetze[i].Name >> d.Folgeplaetze[i].Kasten;
+    for (int i = 0; i < AnzahlFolgeplaetze && l.Ok(); ++i)
+        l >> d.Folgeplaetze[i].Name >> d.Folgeplaetze[i].Kasten;
     return l.Ok() && l.Rest() == 0 && IstLesbar(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
 }
 
@@ -158,12 +159,14 @@ namespace {
 // Der erste Bruch über alle Spiele: die 144 der Spieltage, dann die 16 des Playoffs; regel(spiel, playoff)
 // gibt den Grund an einem Spiel oder leer. Ein Team außerhalb der Liste bricht jede Linie.
 template <class Regel>
-KvStringW ErsterSpielbruch(const Teilnehmer* feld, const CL8Spieltag* tage, const Partie* playoff, Regel&& regel) {
+KvStringW ErsterSpielbruch(const Teilnehmer* feld, const CL8Spieltag* tage, const Partie* playoff,
+                           Regel&& regel) {
     const auto verweist = [feld](const Teilnehmer* t) {
         return !t || (t >= feld && t < feld + CL8SPTurnierDok::AnzahlTeilnehmer);
     };
     const auto grund = [&](const Partie& p, bool imPlayoff) {
-        return verweist(p.Heim) && verweist(p.Gast) ? regel(p, imPlayoff) : KvStringW(L"ein Team außerhalb der Liste");
+        return verweist(p.Heim) && verweist(p.Gast) ? regel(p, imPlayoff)
+                                                    : KvStringW(L"ein Team außerhalb der Liste");
     };
     for (int t = 0; t < CL8SPTurnierDok::AnzahlSpieltage; ++t)
         for (int i = 0; i < CL8SPTurnierDok::PartienProTag; ++i) {
@@ -243,14 +246,14 @@ KvStringW CL8SPTurnierDok::Eingabebruch(const Daten& d) {
 //                                               | Ergebnisimports, Abgleich                |
 // Punkte für Sieg oder Remis über 999           | Einstellungen (nur Ziffern, ohne Grenze) | wie sie stehen
 //
-// Gezählt wird es, wie es steht: jeder Stand und jeder Punktwert als Zahl (in 32 Bit), ein Team zweimal am Tag
-// mit beiden Spielen, dasselbe Team auf beiden Seiten für beide Seiten; ein Ergebnis mit leerer Seite zählt nie
-// und bleibt bei den offenen Spielen. Der Sieger eines Duells ist, was sein Schritt eintrug; ihn rechnet niemand
-// aus den Toren nach.
+// Gezählt wird es, wie es steht: jeder Stand und jeder Punktwert als Zahl (in 32 Bit), ein Team zweimal am
+// Tag mit beiden Spielen, dasselbe Team auf beiden Seiten für beide Seiten; ein Ergebnis mit leerer Seite
+// zählt nie und bleibt bei den offenen Spielen. Der Sieger eines Duells ist, was sein Schritt eintrug; ihn
+// rechnet niemand aus den Toren nach.
 //
 // Abgewiesen bleibt, was kein Weg schreibt: ein Plan ohne Teile, ein Tabellentyp oder eine K.-o.-Art, die
-// kein Dialog anbietet, negative Punkte, eine Tabelle, die nicht jeden Teilnehmer genau einmal
-// nennt, ein Team außerhalb der Liste und was SpielDateibruch nennt.
+// kein Dialog anbietet, negative Punkte, eine Tabelle, die nicht jeden Teilnehmer genau einmal nennt, ein Team
+// außerhalb der Liste und was SpielDateibruch nennt.
 KvStringW CL8SPTurnierDok::Dateibruch(const Daten& d) {
     if (!d.Tln || !d.Reihen || !d.Spieltage || !d.Playoff || !d.Folgeplaetze)
         return KvStringW(L"die Ligaphase hat keinen Plan");

@@ -2,8 +2,8 @@
 // Sieger hat, Seitentausch, die Folgeplätze von Hand und die Auslage der Playoffseite. Die Regel des Siegers
 // steht nur hier (SiegerNachToren und SetzePlayoffErgebnis); Ansicht, Importe und Abgleich rufen sie. Der
 // Sieger wird gesetzt, wenn sein Spiel entschieden wird, und gelöscht, wenn es wieder aufgeht oder ein Team
-// wechselt; danach bleibt er, wie er steht (auch einer aus einer Datei, der nicht aus den Toren folgt). Offene
-// Spiele und die Folgeplätze zählt ZaehleNeu nach jeder Änderung neu; Folgeplätze von Hand bleiben.
+// wechselt; danach bleibt er, wie er steht (auch einer aus einer Datei, der nicht aus den Toren folgt).
+// Offene Spiele und die Folgeplätze zählt ZaehleNeu nach jeder Änderung neu; Folgeplätze von Hand bleiben.
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "app/openliga/LiveSteuerung.h"
 

@@ -1,10 +1,11 @@
-// Die Tabelle der Ligaphase: die eine Rechnung aus den Ergebnissen (ZaehleNeu), die Ordnung nach der Folge der
-// Liga (platzierungsfolgen::Liga) und die vorläufige Tabelle mit den laufenden Spielen.
+// Die Tabelle der Ligaphase: die eine Rechnung aus den Ergebnissen (ZaehleNeu), die Ordnung nach der Folge
+// der Liga (platzierungsfolgen::Liga) und die vorläufige Tabelle mit den laufenden Spielen.
 //
-// Zähler, Punkte, offene Spiele, die Werte der Gegner und die Folgeplätze folgen jedes Mal neu aus den Spielen;
-// keine Operation bucht einzeln hinein oder heraus. Auswärtstore und -siege zählen nur gewertete Spiele (fertig,
-// in der vorläufigen Tabelle auch laufend), denn ein wieder geöffnetes Spiel behält seine Tore. Den Sieger eines
-// Duells setzt der Schritt, der es entscheidet (CL8SPTurnierDokPlayoff.cpp); die Rechnung liest ihn nur.
+// Zähler, Punkte, offene Spiele, die Werte der Gegner und die Folgeplätze folgen jedes Mal neu aus den
+// Spielen; keine Operation bucht einzeln hinein oder heraus. Auswärtstore und -siege zählen nur gewertete
+// Spiele (fertig, in der vorläufigen Tabelle auch laufend), denn ein wieder geöffnetes Spiel behält seine
+// Tore. Den Sieger eines Duells setzt der Schritt, der es entscheidet (CL8SPTurnierDokPlayoff.cpp); die
+// Rechnung liest ihn nur.
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 
 #include "app/shell/views/TabellenFenster.h"
@@ -62,8 +63,8 @@ void Ordne(Tabellenreihe* reihen, int n, const Teilnehmer* feld, const std::vect
 void CL8SPTurnierDok::Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast) {
     heim.BucheErgebnis(toreHeim, toreGast, 0, 0);
     gast.BucheErgebnis(toreGast, toreHeim, 0, 0);
-    // Die Punkte folgen aus Siegen und Remis. Die Einstellungen nehmen Punkte jeder Größe; gerechnet wird in 32
-    // Bit, ein Überlauf läuft um.
+    // Die Punkte folgen aus Siegen und Remis. Die Einstellungen nehmen Punkte jeder Größe; gerechnet wird in
+    // 32 Bit, ein Überlauf läuft um.
     const auto mal = [](int anzahl, int punkte) {
         return static_cast<unsigned>(anzahl) * static_cast<unsigned>(punkte);
     };
@@ -205,13 +206,14 @@ bool CL8SPTurnierDok::IstStimmig(const Daten& d) {
     return d.OffenePlayoff >= 0 && d.OffenePlayoff <= 2 * AnzahlDuelle;
 }
 
-// Die eine Rechnung. Abgeleitet, jedes Mal neu aus den Spielen: Zähler und Punkte aus den fertigen Spielen mit
-// zwei Teams, die offenen Spiele der Spieltage und des Playoffs, Folge und Plätze der Tabelle (von der
-// Teilnehmerliste aus), die Folgeplätze 1 bis 8 aus den Zeilen und 9 bis 16 aus den Siegern, solange nicht von
-// Hand. Daten, gelesen und geschrieben, wie sie stehen, und nur von ihrem Schritt geändert: Spiele mit Stand,
-// Marken und Toren, der Sieger eines Duells und wie es entschieden wurde (gesetzt, wenn sein Spiel entschieden
-// wird, gelöscht, wenn es wieder aufgeht oder ein Team wechselt), die Folgeplätze von Hand (FolgeVonHand), ein
-// Folgeplatz, dessen Duell keinen Sieger nennt, der gespeicherte Reiter, Farben und Legende der Plätze.
+// Die eine Rechnung. Abgeleitet, jedes Mal neu aus den Spielen: Zähler und Punkte aus den fertigen Spielen
+// mit zwei Teams, die offenen Spiele der Spieltage und des Playoffs, Folge und Plätze der Tabelle (von der
+// Teilnehmerliste aus), die Folgeplätze 1 bis 8 aus den Zeilen und 9 bis 16 aus den Siegern, solange nicht
+// von Hand. Daten, gelesen und geschrieben, wie sie stehen, und nur von ihrem Schritt geändert: Spiele mit
+// Stand, Marken und Toren, der Sieger eines Duells und wie es entschieden wurde (gesetzt, wenn sein Spiel
+// entschieden wird, gelöscht, wenn es wieder aufgeht oder ein Team wechselt), die Folgeplätze von Hand
+// (FolgeVonHand), ein Folgeplatz, dessen Duell keinen Sieger nennt, der gespeicherte Reiter, Farben und
+// Legende der Plätze.
 void CL8SPTurnierDok::ZaehleNeu() {
     if (!m_D.Tln || !m_D.Reihen || !m_D.Spieltage || !m_D.Playoff || !m_D.Folgeplaetze) return;
     m_D.OffenePartien = AnzahlPartien - Zaehle(m_D, m_D.Tln.get(), false);

@@ -344,7 +344,8 @@ TEST_F(CL8Ansicht, WiederGeoeffnetOhneDialogBleibtDasErgebnis) {
             pane->UpdateWindow();
             bool inSpalte = false;
             for (const kvtest::Gezeichnet& t : z.TexteMit(L"1000"))
-                inSpalte = inSpalte || (t.text == L"1000" && t.rahmen.Equals(Gdiplus::RectF(480, 70, 35, 48)));
+                inSpalte =
+                    inSpalte || (t.text == L"1000" && t.rahmen.Equals(Gdiplus::RectF(480, 70, 35, 48)));
             EXPECT_TRUE(inSpalte) << z.Liste();
         }
 

@@ -343,8 +343,9 @@ struct Setzung {
 // Ein Spiel der Vorlage mit Teams (Index, -1 leer), Stand und Marken.
 std::vector<Setzung> Spiel(size_t anfang, int heim, int gast, int toreHeim, int toreGast, bool fertig,
                            bool laeuft = false) {
-    return {{anfang + SpielHeim, heim},        {anfang + SpielGast, gast}, {anfang + SpielToreHeim, toreHeim},
-            {anfang + SpielToreGast, toreGast}, {anfang + SpielFertig, fertig, 1}, {anfang + SpielLaeuft, laeuft, 1}};
+    return {{anfang + SpielHeim, heim},         {anfang + SpielGast, gast},
+            {anfang + SpielToreHeim, toreHeim}, {anfang + SpielToreGast, toreGast},
+            {anfang + SpielFertig, fertig, 1},  {anfang + SpielLaeuft, laeuft, 1}};
 }
 
 std::vector<Setzung> operator+(std::vector<Setzung> a, const std::vector<Setzung>& b) {
@@ -358,9 +359,9 @@ const int* Z(CL8SPTurnierDok& dok, int team) {
 
 } // namespace
 
-// Was ein Weg des Programms in die Datei schreibt, obwohl eine Eingabe hier es abweist (je Zeile der Weg): die
-// Datei öffnet ohne Meldung, die Tabelle zählt den Stand, wie er steht, gespeichert steht er wieder so in der
-// Datei, und wieder geöffnet und gespeichert gibt es dieselben Bytes.
+// Was ein Weg des Programms in die Datei schreibt, obwohl eine Eingabe hier es abweist (je Zeile der Weg):
+// die Datei öffnet ohne Meldung, die Tabelle zählt den Stand, wie er steht, gespeichert steht er wieder so in
+// der Datei, und wieder geöffnet und gespeichert gibt es dieselben Bytes.
 TEST(CL8Datei, ZustaendeAllerWegeOeffnenWieSieStehen) {
     const Vorlage v = Baue(29);
     const size_t s0 = SpielAnfang(v, 0), s1 = SpielAnfang(v, 1);
@@ -369,7 +370,8 @@ TEST(CL8Datei, ZustaendeAllerWegeOeffnenWieSieStehen) {
     const size_t torHeim = v.ersteTore + 8 + 3 + 32 + 10 + 6 + 4;
     // Im Kopf hinter K.-o.-Art, Titel und Modus: Tabellentyp, dann die Punkte je Sieg und je Remis.
     const size_t punkteSieg = v.koArt + 4 + 34 + 4 + 4;
-    // Hinter der Zahl der Spieltage: vier Maße, eine Marke, zwei Maße, die Marke "von Hand", zwei Maße, der Reiter.
+    // Hinter der Zahl der Spieltage: vier Maße, eine Marke, zwei Maße, die Marke "von Hand", zwei Maße, der
+    // Reiter.
     const size_t vonHand = v.D + 4 + 16 + 1 + 8, reiter = vonHand + 1 + 8;
     const struct Fall {
         const char* name;
@@ -417,7 +419,8 @@ TEST(CL8Datei, ZustaendeAllerWegeOeffnenWieSieStehen) {
              const int z[8] = {2, 1, 0, 1, 4, 4, 0, 3};
              EXPECT_TRUE(std::equal(z, z + 8, Z(d, 3)));
          }},
-        {"fertig, Gast geleert (\"Feld löschen\")", {{s0 + SpielGast, -1}},
+        {"fertig, Gast geleert (\"Feld löschen\")",
+         {{s0 + SpielGast, -1}},
          [](CL8SPTurnierDok& d) {
              const Partie& p = *d.GetPartie(0, 0);
              EXPECT_TRUE(p.Fertig);
@@ -441,7 +444,8 @@ TEST(CL8Datei, ZustaendeAllerWegeOeffnenWieSieStehen) {
              EXPECT_EQ(W(d.GetFolgeplatz(8)->Name), L"");
          }},
         {"Playoff: Entscheidung am offenen Rückspiel (Playoffimport)",
-         Spiel(hin, 8, 9, 0, 0, false) + Spiel(rueck, 9, 8, 0, 0, false) + std::vector<Setzung>{{rueck + SpielEntscheidung, 2}},
+         Spiel(hin, 8, 9, 0, 0, false) + Spiel(rueck, 9, 8, 0, 0, false) +
+             std::vector<Setzung>{{rueck + SpielEntscheidung, 2}},
          [](CL8SPTurnierDok& d) {
              EXPECT_EQ(d.GetPlayoff(0, false)->GruppenIndex, 2);
              EXPECT_FALSE(d.GetPlayoff(0, false)->Fertig);
@@ -453,52 +457,61 @@ TEST(CL8Datei, ZustaendeAllerWegeOeffnenWieSieStehen) {
              EXPECT_EQ(d.GetPlayoff(0, true)->ToreHeim, 1000);
              EXPECT_EQ(d.GetOffenePlayoffPartien(), 15);
          }},
-        {"Torstand 1000 (Tordialog)", {{torHeim, 1000}},
+        {"Torstand 1000 (Tordialog)",
+         {{torHeim, 1000}},
          [](CL8SPTurnierDok& d) {
              ASSERT_EQ(d.GetPartie(0, 0)->Treffer.GetAnzahlElemente(), 1);
              EXPECT_EQ(d.GetPartie(0, 0)->Treffer[0].StandHeim, 1000);
          }},
-        {"Punkte je Sieg 1000 (Einstellungen, nur Ziffern)", {{punkteSieg, 1000}},
+        {"Punkte je Sieg 1000 (Einstellungen, nur Ziffern)",
+         {{punkteSieg, 1000}},
          [](CL8SPTurnierDok& d) {
              EXPECT_EQ(d.GetPunkteSieg(), 1000);
              EXPECT_EQ(Z(d, 1)[TzPunkte], 1000);
          }},
-        {"Punkte je Sieg 2000000000, zwei Siege am Tag", std::vector<Setzung>{{punkteSieg, 2000000000}} + Spiel(s1, 0, 2, 1, 0, true),
+        {"Punkte je Sieg 2000000000, zwei Siege am Tag",
+         std::vector<Setzung>{{punkteSieg, 2000000000}} + Spiel(s1, 0, 2, 1, 0, true),
          [](CL8SPTurnierDok& d) {
              EXPECT_EQ(Z(d, 1)[TzSiege], 2);
              EXPECT_EQ(Z(d, 1)[TzPunkte], static_cast<int>(4000000000u)) << "in 32 Bit, wie geschrieben";
          }},
         // Der Sieger eines Duells ist, was sein Schritt eintrug, auch wenn er nicht aus den Toren folgt.
         {"Sieger bei gleicher Summe (Ergebnisimport)",
-         Spiel(hin, 8, 9, 1, 1, true) + Spiel(rueck, 9, 8, 1, 1, true) + std::vector<Setzung>{{hin + SpielSieger, 2}},
+         Spiel(hin, 8, 9, 1, 1, true) + Spiel(rueck, 9, 8, 1, 1, true) +
+             std::vector<Setzung>{{hin + SpielSieger, 2}},
          [](CL8SPTurnierDok& d) {
              EXPECT_EQ(d.GetPlayoff(0, true)->ZweiterIndex, 2);
              EXPECT_EQ(W(d.GetFolgeplatz(8)->Name), L"Team 10");
          }},
         {"Sieger bei offenem Rückspiel (Ergebnisimport)",
-         Spiel(hin, 8, 9, 2, 0, true) + Spiel(rueck, 9, 8, 0, 0, false) + std::vector<Setzung>{{hin + SpielSieger, 1}},
+         Spiel(hin, 8, 9, 2, 0, true) + Spiel(rueck, 9, 8, 0, 0, false) +
+             std::vector<Setzung>{{hin + SpielSieger, 1}},
          [](CL8SPTurnierDok& d) {
              EXPECT_EQ(d.GetPlayoff(0, true)->ZweiterIndex, 1);
              EXPECT_EQ(W(d.GetFolgeplatz(8)->Name), L"Team 09");
              EXPECT_EQ(d.GetOffenePlayoffPartien(), 15);
          }},
         {"Sieger entgegen den Toren (Seitentausch eines entschiedenen Duells)",
-         Spiel(hin, 8, 9, 3, 0, true) + Spiel(rueck, 9, 8, 1, 0, true) + std::vector<Setzung>{{hin + SpielSieger, 2}},
+         Spiel(hin, 8, 9, 3, 0, true) + Spiel(rueck, 9, 8, 1, 0, true) +
+             std::vector<Setzung>{{hin + SpielSieger, 2}},
          [](CL8SPTurnierDok& d) { EXPECT_EQ(W(d.GetFolgeplatz(8)->Name), L"Team 10"); }},
-        {"Folgeplätze von Hand", {{vonHand, 1, 1}, {s0 + SpielToreGast, 3}},
+        {"Folgeplätze von Hand",
+         {{vonHand, 1, 1}, {s0 + SpielToreGast, 3}},
          [](CL8SPTurnierDok& d) {
              EXPECT_TRUE(d.GetFolgeVonHand());
              EXPECT_EQ(W(d.GetFolgeplatz(0)->Name), L"Team 01") << "nicht der neue Erste";
              EXPECT_EQ(Tabelle(d.GetTabelle(), 0, 1), L"1 Team 02");
          }},
-        {"gespeicherter Reiter", {{reiter, 8}},
+        {"gespeicherter Reiter",
+         {{reiter, 8}},
          [](CL8SPTurnierDok& d) { EXPECT_EQ(d.GetAktiverReiter(), 8); }},
     };
     kvtest::TempOrdner ordner;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         std::vector<unsigned char> b = v.a.b;
-        for (const Setzung& z : f.setzungen) kvtest::SetzeWert(b, z.stelle, z.wert, z.breite);
+        for (const Setzung& z : f.setzungen)
+            kvtest::SetzeWert(b, z.stelle, z.wert, z.breite);
         const std::wstring pfad = Schreibe(ordner, L"weg.cl8", b);
         kvtest::TestUmgebung u;
         CL8SPTurnierDok dok(&u);
@@ -509,8 +522,8 @@ TEST(CL8Datei, ZustaendeAllerWegeOeffnenWieSieStehen) {
         const std::wstring erste = ordner.Datei(L"erste.cl8"), zweite = ordner.Datei(L"zweite.cl8");
         ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1) << kvtest::Utf8(W(dok.GetSpeicherGrund()));
         dok.OnCloseDokument();
-        // Jeder Wert steht, wie er gelesen wurde, an seiner Stelle (nur die Namen der Folgeplätze am Ende dürfen
-        // ihre Länge ändern).
+        // Jeder Wert steht, wie er gelesen wurde, an seiner Stelle (nur die Namen der Folgeplätze am Ende
+        // dürfen ihre Länge ändern).
         const std::vector<unsigned char> geschrieben = kvtest::LeseDatei(erste);
         for (const Setzung& z : f.setzungen) {
             ASSERT_LE(z.stelle + static_cast<size_t>(z.breite), geschrieben.size());
@@ -529,8 +542,8 @@ TEST(CL8Datei, ZustaendeAllerWegeOeffnenWieSieStehen) {
     }
 }
 
-// Ein Folgeplatz, dessen Duell keinen Sieger nennt (-1, wie ein nie gespieltes oder eines aus "Check Runden"),
-// behält den Namen der Datei; "kein Sieger" (0) leert ihn. Gespeichert steht er wieder so da.
+// Ein Folgeplatz, dessen Duell keinen Sieger nennt (-1, wie ein nie gespieltes oder eines aus "Check
+// Runden"), behält den Namen der Datei; "kein Sieger" (0) leert ihn. Gespeichert steht er wieder so da.
 TEST(CL8Datei, FolgeplatzOhneSiegerBehaeltSeinenNamen) {
     kvtest::TempOrdner ordner;
     for (int sieger : {-1, 0}) {
@@ -563,7 +576,8 @@ TEST(CL8Datei, FolgeplatzOhneSiegerBehaeltSeinenNamen) {
 TEST(CL8Datei, ZustaendeAusDateienLassenSichWeiterBearbeiten) {
     Vorlage v = Baue(29);
     kvtest::SetzeWert(v.a.b, SpielAnfang(v, 0) + SpielGast, -1);
-    for (const Setzung& z : Spiel(SpielAnfang(v, 1), 2, 3, 1000, 0, true)) kvtest::SetzeWert(v.a.b, z.stelle, z.wert, z.breite);
+    for (const Setzung& z : Spiel(SpielAnfang(v, 1), 2, 3, 1000, 0, true))
+        kvtest::SetzeWert(v.a.b, z.stelle, z.wert, z.breite);
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
     CL8SPTurnierDok dok(&u);
@@ -587,8 +601,8 @@ TEST(CL8Datei, ZustaendeAusDateienLassenSichWeiterBearbeiten) {
 }
 
 // Dieselbe Mannschaft auf beiden Seiten eines Spiels oder eines Duells (die Paarungsimporte schreiben sie)
-// öffnet, wie sie steht, und kommt Byte für Byte zurück (von Hand setzen lässt sie sich weiter nicht, siehe die
-// Eingaben).
+// öffnet, wie sie steht, und kommt Byte für Byte zurück (von Hand setzen lässt sie sich weiter nicht, siehe
+// die Eingaben).
 TEST(CL8Datei, DieselbeMannschaftAufBeidenSeiten) {
     const Vorlage v = Baue(29);
     const struct Fall {
@@ -623,8 +637,8 @@ TEST(CL8Datei, DieselbeMannschaftAufBeidenSeiten) {
     }
 }
 
-// Einen Stand, den der Leser abwiese, schreibt der Schreiber nicht; er nennt die Stelle, die Datei bleibt. Was
-// ein Weg des Programms schreibt, auch wenn keine Eingabe hier es anlegt, schreibt er (grund leer).
+// Einen Stand, den der Leser abwiese, schreibt der Schreiber nicht; er nennt die Stelle, die Datei bleibt.
+// Was ein Weg des Programms schreibt, auch wenn keine Eingabe hier es anlegt, schreibt er (grund leer).
 TEST(CL8Datei, SchreiberNenntDieStelle) {
     const struct Fall {
         const char* name;
@@ -637,7 +651,8 @@ TEST(CL8Datei, SchreiberNenntDieStelle) {
          L"Playoff, Duell 4, Hinspiel: Entscheidung oder Sieger hat einen Wert, den keine Eingabe setzt"},
         {"fertig ohne Teams", [](CL8SPTurnierDok& d) { d.GetPartie(2, 4)->Fertig = true; }, L""},
         {"Stand 1000", [](CL8SPTurnierDok& d) { d.GetPartie(0, 0)->ToreGast = 1000; }, L""},
-        {"Los im offenen Rückspiel", [](CL8SPTurnierDok& d) { d.GetPlayoff(3, false)->GruppenIndex = 1; }, L""},
+        {"Los im offenen Rückspiel", [](CL8SPTurnierDok& d) { d.GetPlayoff(3, false)->GruppenIndex = 1; },
+         L""},
     };
     kvtest::TempOrdner ordner;
     const Vorlage v = Baue(29);

@@ -338,8 +338,8 @@ TEST(CL8Tabelle, FolgeDerEingabeAendertNichts) {
     }
 }
 
-// Bei gleichem Stand ordnet der Name nach Codeeinheiten; dafür zählt ein Spiel zweier anderer (ohne Spiel stünde
-// die Folge der Teilnehmer).
+// Bei gleichem Stand ordnet der Name nach Codeeinheiten; dafür zählt ein Spiel zweier anderer (ohne Spiel
+// stünde die Folge der Teilnehmer).
 TEST(CL8Tabelle, NamenVergleichenCodeeinheiten) {
     kvtest::TestUmgebung u;
     CL8SPTurnierDok dok(&u);
