@@ -95,6 +95,18 @@ protected:
         Klicke(tag, Punkt(tag, plus, 12, 12));
     }
 
+    // Alle 144 Spiele fertig, als ein Schritt: die Ansichten zeichnen einmal statt nach jedem Ergebnis neu.
+    static void SpieleAlleSpieltage(CL8SPTurnierDok& dok) {
+        dok.AendereZusammen(0, [&] {
+            for (int t = 0; t < CL8SPTurnierDok::AnzahlSpieltage; ++t)
+                for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k)
+                    EXPECT_TRUE(
+                        dok.SetzeErgebnis(dok.GetPartie(t, k), (k + t) % 4, (2 * k + t) % 3, true, false));
+            return false;
+        });
+        ASSERT_EQ(dok.GetOffenePartien(), 0);
+    }
+
     kvtest::TempOrdner temp;
     kvtest::PruefApp app;
     std::wstring befehle;
@@ -350,9 +362,7 @@ TEST_F(CL8Ansicht, WiederGeoeffnetOhneDialogBleibtDasErgebnis) {
         }
 
         // Das Playoff: ein Duell, dessen Rückspiel nach Toren oder per Entscheidung fertig ist.
-        for (int t = 0; t < CL8SPTurnierDok::AnzahlSpieltage; ++t)
-            for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k)
-                ASSERT_TRUE(dok.SetzeErgebnis(dok.GetPartie(t, k), (k + t) % 4, (2 * k + t) % 3, true, false));
+        SpieleAlleSpieltage(dok);
         reiter.SetAktivTab(8);
         CL8PlayoffPhasenAnsicht& po = *reiter.GetPlayoff();
         po.Aktualisiere();
@@ -562,10 +572,7 @@ TEST_F(CL8Ansicht, PlayoffDuelleUndFolgeplaetze) {
         EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Playoff"});
         EXPECT_FALSE(::IsWindowVisible(wahl));
 
-        for (int t = 0; t < CL8SPTurnierDok::AnzahlSpieltage; ++t)
-            for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k)
-                ASSERT_TRUE(
-                    dok.SetzeErgebnis(dok.GetPartie(t, k), (k + t) % 4, (2 * k + t) % 3, true, false));
+        SpieleAlleSpieltage(dok);
         const std::wstring neunter = cl8test::W(dok.GetTabelle()[8].Tln->Name);
         const std::wstring letzter = cl8test::W(dok.GetTabelle()[23].Tln->Name);
 
