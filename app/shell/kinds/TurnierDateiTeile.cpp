@@ -4,6 +4,7 @@
 
 #include "gantrel/base/KvDateiStream.h"
 
+#include <climits>
 #include <vector>
 
 namespace turnierdatei {
@@ -78,7 +79,7 @@ bool LeseSatz(DateiLeser& l, SatzPartien& s, bool ganzeZeit) {
     return LeseTore(l, s.Treffer);
 }
 
-bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore, bool jederStand) {
+bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore) {
     long long anzahl = 0;
     l.LeseAnzahl(anzahl, MaxTore, MinTor);
     if (!ReserviereFuer(tore, anzahl)) return false;
