@@ -87,11 +87,13 @@ public:
     Teilnehmer* GetTeilnehmer(int i);
     // Die Tabellenzeilen, AnzahlTeilnehmer Stück; null ohne Plan.
     Tabellenreihe* GetTabelle() { return m_D.Reihen.get(); }
-    // Was das Programm selbst zwischen den Werten des Plans hält: jede Tabellenzeile zeigt auf einen anderen
-    // Teilnehmer, niemand spielt gegen sich selbst, ein fertiges Spiel läuft nicht (eine Datei, die das
-    // bricht, ist beschädigt), und Zähler und offene Spiele folgen aus den fertigen Spielen (ZaehleNeu nach
-    // dem Lesen und nach jeder Operation).
+    // Was das Programm selbst zwischen den Werten des Plans hält: der Plan hält die Linie der Datei
+    // (Dateibruch; eine Datei, die sie bricht, ist beschädigt), und Zähler und offene Spiele folgen aus den
+    // fertigen Spielen (ZaehleNeu nach dem Lesen und nach jeder Operation).
     bool IstStimmig() const { return IstStimmig(m_D); }
+    // Dazu hält der Plan die Linie der Eingaben: was Dialoge und Importe allein anlegen (eine Datei eines
+    // anderen Wegs darf mehr halten).
+    bool HaeltEingaberegeln() const { return IstStimmig(m_D) && Eingabebruch(m_D).getCount() == 0; }
 
     // Erstes Spiel a <= i <= b mit diesen Namen, Heim zuerst; verglichen ohne Leerzeichen, sonst genau.
     // -1, wenn keines passt oder a, b nicht im Plan liegen oder b < a ist.
@@ -340,12 +342,17 @@ private:
     static bool Zaehlt(const Daten& d, const Partie& p);
     static void Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast);
     static bool IstStimmig(const Daten& d);
-    // Aufbau und Regeln: was der Leser annimmt und der Schreiber schreibt.
+    // Aufbau und Dateibruch: was der Leser annimmt und der Schreiber schreibt.
     static bool IstLesbar(const Daten& d);
-    // Die Regeln eines gültigen Plans, die jede Eingabe einhält (nur auf einem Plan, dessen Verweise
-    // stimmen): kein Teilnehmer gegen sich selbst oder zweimal an einem Spieltag, Stände 0 bis 999, ein
-    // fertiges Spiel hat beide Teilnehmer und läuft nicht. Die erste Verletzung als Stelle, leer wenn keine.
-    static KvStringW Regelbruch(const Daten& d);
+    // Die zwei Linien der Art. Eine Eingabe (Dialog, Import, Abgleich, Planprüfung) nimmt nur, was
+    // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
+    // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei Dateibruch.
+    // Beide nur auf einem Plan, dessen Verweise stimmen; die erste Verletzung als Stelle, leer wenn keine.
+    // Eingabe: kein Teilnehmer gegen sich selbst oder zweimal an einem Spieltag, Stände 0 bis 999, ein
+    // fertiges Spiel hat beide Teilnehmer und läuft nicht.
+    static KvStringW Eingabebruch(const Daten& d);
+    // Datei: nur, was kein Weg schreibt.
+    static KvStringW Dateibruch(const Daten& d);
     // Kreismethode: füllt d.Partien für d.AnzahlTeilnehmer und d.Modus; false, wenn der Speicher fehlte.
     static bool ErzeugeKreisplan(Daten& d);
     bool PruefeTeilnehmerZahl(int n);

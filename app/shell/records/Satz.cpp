@@ -136,6 +136,16 @@ std::vector<int> Satz::FolgeNachAnstoss() const {
 
 namespace {
 
+// Satzpunkte aus Dateien und Importen sind jede 32-Bit-Zahl: Summen laufen um wie im Original, ohne
+// undefinierten Überlauf.
+int Plus(int a, int b) {
+    return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b));
+}
+
+int Minus(int a, int b) {
+    return static_cast<int>(static_cast<unsigned>(a) - static_cast<unsigned>(b));
+}
+
 // Was eine Partie zu den Zählern ihrer Teilnehmer beiträgt; Index 0 Heim, 1 Gast.
 struct Beitrag {
     int Fuer[2] = {};
@@ -160,12 +170,12 @@ template <class F> Beitrag Werte(const SatzWertung& w, const SatzJgJRundenPartie
             const int a = s.PunkteGast;
             if (w.LetzterSatzTiebreak && w.IstEntscheidungssatz(saetze[0], saetze[1])) {
                 // Der Tiebreak zählt einen Punkt für seinen Sieger, sonst nichts.
-                if (h != a) ++b.Fuer[h > a ? 0 : 1];
+                if (h != a) b.Fuer[h > a ? 0 : 1] = Plus(b.Fuer[h > a ? 0 : 1], 1);
             } else {
-                b.Fuer[0] += h;
-                b.Gegen[0] += a;
-                b.Fuer[1] += a;
-                b.Gegen[1] += h;
+                b.Fuer[0] = Plus(b.Fuer[0], h);
+                b.Gegen[0] = Plus(b.Gegen[0], a);
+                b.Fuer[1] = Plus(b.Fuer[1], a);
+                b.Gegen[1] = Plus(b.Gegen[1], h);
             }
             if (h != a) ++saetze[h > a ? 0 : 1];
         }
@@ -194,9 +204,9 @@ Beitrag WertePartieAus(const SatzWertung& w, SatzJgJRundenPartie& partie) {
 void Zaehle(const SatzWertung& w, Teilnehmer* tln[2], const Beitrag& b) {
     for (int k = 0; k < 2; ++k) {
         int* z = tln[k]->Zaehler;
-        z[TzToreFuer] += b.Fuer[k];
-        z[TzToreGegen] += b.Gegen[k];
-        z[TzDifferenz] = z[TzToreFuer] - z[TzToreGegen];
+        z[TzToreFuer] = Plus(z[TzToreFuer], b.Fuer[k]);
+        z[TzToreGegen] = Plus(z[TzToreGegen], b.Gegen[k]);
+        z[TzDifferenz] = Minus(z[TzToreFuer], z[TzToreGegen]);
         if (b.Komplett) tln[k]->BucheAusgang(b.Spiele[k], b.Spiele[1 - k], w.PunkteSieg, w.PunkteUnentschieden);
     }
 }

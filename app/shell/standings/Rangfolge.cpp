@@ -147,7 +147,8 @@ private:
             const int toreB = s.heim == ib ? s.toreHeim : s.toreGast;
             switch (art) {
             case Art::DirektDifferenz:
-                wertA += toreA - toreB;
+                // Stände aus Dateien sind jede 32-Bit-Zahl: die Differenz erst in 64 Bit.
+                wertA += static_cast<long long>(toreA) - toreB;
                 break;
             case Art::DirektAuswaerts:
                 if (s.gast == ia) wertA += toreA;
