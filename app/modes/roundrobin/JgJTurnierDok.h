@@ -246,16 +246,17 @@ public:
 
     // ---- Teiltabellen und Legende (JgJTurnierDokTeiltabellen.cpp)
     enum class Teiltabelle { Heim, Auswaerts, Hinrunde, Rueckrunde, Vorlaeufig };
-    // Kopien der Teilnehmer und Zeilen; die Zeilen zeigen in die kopierten Teilnehmer.
+    // Kopien der Teilnehmer und Zeilen; Zeile j zeigt auf die Kopie j, anfangs der Teilnehmer von Zeile j der
+    // Haupttabelle.
     struct TeiltabellenKopie {
         std::unique_ptr<Teilnehmer[]> Tln;
         std::unique_ptr<Tabellenreihe[]> Reihen;
         int Anzahl = 0;
     };
     static const wchar_t* TeiltabellenTitel(Teiltabelle art);
-    // Rechnet eine Teiltabelle aus dem Plan in Kopien (in der Folge der Teilnehmerliste) und ordnet sie.
-    // false, wenn kein fertiges Spiel zählte (die vorläufige Tabelle ist immer da). Den Änderungsstand lässt
-    // es, wie er war; nur die vorläufige Tabelle markiert das Dokument geändert.
+    // Rechnet eine Teiltabelle aus dem Plan in Kopien (in der Folge der Haupttabelle; wer gleich steht,
+    // bleibt in ihr) und ordnet sie. false, wenn kein fertiges Spiel zählte (die vorläufige Tabelle ist immer
+    // da). Den Änderungsstand lässt es, wie er war; nur die vorläufige Tabelle markiert das Dokument geändert.
     bool BaueTeiltabelle(Teiltabelle art, TeiltabellenKopie& kopie);
     // Öffnet ein Fenster mit der Teiltabelle; null, wenn es nichts zu zeigen gibt oder das Fenster nicht
     // entsteht. Die Fenster gehören dem Dokument und gehen mit ihm.
@@ -359,6 +360,8 @@ private:
     // Ordnet und nummeriert reihen (AnzahlTeilnehmer Zeilen; null: die eigene Tabelle) nach der
     // Platzierungsfolge, ohne Änderungsmarke; die Zähler stehen schon.
     void OrdneTabelle(Tabellenreihe* reihen);
+    // Zeile i auf Teilnehmer i von feld, Platz i + 1: eine Tabelle, in der noch nichts zählt.
+    static void StelleInFolge(Tabellenreihe* reihen, Teilnehmer* feld, int n);
     // Ein Spiel dieses Plans (nicht eines, das es nicht mehr gibt).
     bool IstEigenesSpiel(const Partie* partie) const;
     // OpenligaDB (JgJTurnierDokOpenliga.cpp). Die Schritte sagen in geaendert, ob sie am Plan etwas
@@ -385,6 +388,7 @@ private:
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     // Die eine Rechnung der Tabelle (JgJTurnierDokTabelle.cpp): Zähler und offene Spiele von null aus den
     // fertigen Spielen in Planfolge, Punkte nach den Punktwerten, dann ordnen von der Teilnehmerliste aus.
+    // Was Daten sind und was abgeleitet, steht bei der Rechnung.
     void ZaehleNeu() override;
     void NachDemOeffnen() override;
 

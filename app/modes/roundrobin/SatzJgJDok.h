@@ -219,8 +219,9 @@ private:
     // Eine neue Partie mit SpieleProPartie Spielen zu je BestOf neuen Sätzen.
     static bool FuelleSpiele(const Daten& d, SatzJgJRundenPartie& partie);
     static int FindeIndexIn(const Daten& d, const KvStringW& name);
-    // Ordnet und nummeriert die eigenen Zeilen ohne Änderungsmarke; die Zähler stehen schon.
-    void OrdneTabelle();
+    // Ordnet und nummeriert die eigenen Zeilen ohne Änderungsmarke; die Zähler stehen schon. Zählt noch kein
+    // Satz, stehen die Zeilen in der Folge der Teilnehmer auf den Plätzen 1 bis n.
+    void OrdneTabelle(bool gezaehlt);
     // Leert einen Platz samt allen Sätzen der Partie (die Zähler rechnet danach ZaehleNeu).
     void LeerePlatz(SatzJgJRundenPartie& partie, Teilnehmer*& platz) const;
     bool IstEigenePartie(const SatzJgJRundenPartie* partie) const;
@@ -256,7 +257,8 @@ private:
     static DateiLeser::Ergebnis LeseDatei(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     // Die eine Rechnung der Tabelle (SatzJgJDok.cpp): Stände jeder Partie, Zähler und offene Partien von null
-    // aus den gebuchten Sätzen, Punkte nach den Punktwerten, dann ordnen von der Teilnehmerliste aus.
+    // aus den gebuchten Sätzen, Punkte nach den Punktwerten, dann ordnen von der Teilnehmerliste aus. Was
+    // Daten sind und was abgeleitet, steht bei der Rechnung.
     void ZaehleNeu() override;
 
     Daten m_D;

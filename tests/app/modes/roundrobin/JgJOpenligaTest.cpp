@@ -275,6 +275,19 @@ TEST_F(JgJOpenliga, TeamOhneTeilnehmerHaeltDenStandDesDienstes) {
     EXPECT_EQ(dortmund->Heim->Zaehler[TzSpiele], 32);
 }
 
+// Ein Plan aus einer Liga, von der noch kein Spiel fertig ist (hier liefert der Dienst keinen Spieltag), steht
+// wie jeder neue Plan in der Folge der Teams auf den Plätzen 1 bis 18.
+TEST_F(JgJOpenliga, NeuerPlanOhneFertigesSpielInDerFolgeDerTeams) {
+    for (long long i = 0; i < gruppen.GetAnzahlElemente(); ++i) gruppen[i].groupOrderID = L"0";
+    dok.SetOpenligaGruppen(gruppen);
+    ASSERT_TRUE(dok.ErstelleVonOpenliga(L"Vor der Saison", L"bl1/2023"));
+    EXPECT_EQ(dok.GetOffenePartien(), 306);
+    for (int i = 0; i < 18; ++i) {
+        EXPECT_EQ(dok.GetTabelle()[i].Tln, dok.GetTeilnehmer(i));
+        EXPECT_EQ(dok.GetTabelle()[i].Platz, i + 1);
+    }
+}
+
 TEST_F(JgJOpenliga, FalscheSpieltagzahlOderFremdeLigaStartetNichts) {
     u.Einstellungen = Einstellungen(2, 0, 2, 0);
     EXPECT_FALSE(dok.ErstelleVonOpenliga(L"x", L"bl1/2023"));

@@ -128,10 +128,10 @@ TEST(JgJPlan, JederGegenJedenVon2Bis40) {
                 }
             }
             for (int t = 0; t < n; ++t) EXPECT_EQ(spielfrei[t], n % 2 ? faktor : 0);
-            // Die Zeilen zeigen der Reihe nach auf die Teilnehmer; ohne Ergebnis stehen alle auf Platz 1.
+            // Die Zeilen zeigen der Reihe nach auf die Teilnehmer, ohne Ergebnis auf den Plätzen 1 bis n.
             for (int i = 0; i < n; ++i) {
                 EXPECT_EQ(dok.GetTabelle()[i].Tln, dok.GetTeilnehmer(i));
-                EXPECT_EQ(dok.GetTabelle()[i].Platz, 1);
+                EXPECT_EQ(dok.GetTabelle()[i].Platz, i + 1);
                 EXPECT_EQ(dok.GetTabelle()[i].Farbe, -1);
             }
         }

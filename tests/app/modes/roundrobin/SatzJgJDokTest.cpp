@@ -143,11 +143,11 @@ TEST_F(SatzDok, PlanHatRundenNamenUndJedesPaarEinmalJeHaelfte) {
                 const int zahl = static_cast<int>(paare.count({h, a}) + paare.count({a, h}));
                 EXPECT_EQ(zahl, f.rueck ? 2 : 1);
             }
-        // Ohne Ergebnis stehen alle gleich: in der Folge der Teilnehmer, alle auf Platz 1.
+        // Ohne Ergebnis in der Folge der Teilnehmer auf den Plätzen 1 bis n.
         for (int i = 0; i < f.n; ++i) {
             EXPECT_EQ(spielfrei[i], f.n % 2 ? (f.rueck ? 2 : 1) : 0);
             EXPECT_EQ(dok.GetTabelle()[i].Tln, dok.GetTeilnehmer(i));
-            EXPECT_EQ(dok.GetTabelle()[i].Platz, 1);
+            EXPECT_EQ(dok.GetTabelle()[i].Platz, i + 1);
             EXPECT_EQ(dok.GetTabelle()[i].Farbe, -1);
         }
     }
@@ -267,6 +267,21 @@ TEST_F(SatzDok, GleicheSatzpunkteUndLeererPlatzBuchenNicht) {
 
 TEST_F(SatzDok, TabelleTeiltPlaetzeUndPunkteNeu) {
     Erstelle(Satzeinstellungen(4, 3, 1));
+    auto tabelle = [&] {
+        std::wstring t;
+        for (int i = 0; i < 4; ++i)
+            t += std::to_wstring(dok.GetTabelle()[i].Platz) + W(dok.GetTabelle()[i].Tln->Name) + L" ";
+        return t;
+    };
+    // Neu in der Folge der Teilnehmer auf 1 bis 4; ein gebuchter Satz ordnet, wieder offen steht die Tabelle
+    // wie neu.
+    EXPECT_EQ(tabelle(), L"1A 2B 3C 4D ");
+    SatzJgJRundenPartie* db = Partie(L"D", L"B") ? Partie(L"D", L"B") : Partie(L"B", L"D");
+    ASSERT_NE(db, nullptr);
+    ASSERT_TRUE(SetzeSatz(db, 0, 0, 11, 3, SatzJgJDok::Satzstand::Fertig));
+    EXPECT_NE(tabelle(), L"1A 2B 3C 4D ");
+    ASSERT_TRUE(SetzeSatz(db, 0, 0, 11, 3, SatzJgJDok::Satzstand::Offen));
+    EXPECT_EQ(tabelle(), L"1A 2B 3C 4D ");
     // Die Sätze von x gegen y, gleich wer Heim ist.
     auto spiel = [&](const wchar_t* x, const wchar_t* y, std::vector<std::pair<int, int>> punkte) {
         SatzJgJRundenPartie* p = Partie(x, y);
@@ -289,12 +304,6 @@ TEST_F(SatzDok, TabelleTeiltPlaetzeUndPunkteNeu) {
     EXPECT_EQ(Zaehler(L"C"), Zaehler(L"A"));
     EXPECT_EQ(Zaehler(L"B"), "3 1/0/2 76:44 32 2");
     EXPECT_EQ(dok.GetOffenePartien(), 0);
-    auto tabelle = [&] {
-        std::wstring t;
-        for (int i = 0; i < 4; ++i)
-            t += std::to_wstring(dok.GetTabelle()[i].Platz) + W(dok.GetTabelle()[i].Tln->Name) + L" ";
-        return t;
-    };
     EXPECT_EQ(tabelle(), L"1A 1C 3B 4D ");
 
     // Neue Punkte gelten mit der nächsten Rechnung für die ganze Tabelle.
