@@ -234,10 +234,11 @@ public:
     bool ImportierePlayoffPartien(const wchar_t* pfad);
     bool ImportiereErgebnisse(const wchar_t* pfad);
 
-    // Was das Programm selbst zwischen den Werten hält: Anzahlen, Spieltage, Verweise, zwei verschiedene
-    // Mannschaften je Spiel, Serien bis MaxBestOf Spiele (eine Datei, die das bricht, ist beschädigt),
-    // offene Spiele und Siege einer Serie im Rahmen (die zählt der Leser neu, wie die Zähler).
+    // Hält die Liga, was ihre Eingaben zulassen (Eingabebruch), samt Anzahlen, Spieltagen, Verweisen, offenen
+    // Spielen und Siegen im Rahmen? Jede Operation lässt das so.
     bool IstStimmig() const { return IstStimmig(m_D); }
+    // Dasselbe mit der Linie der Datei (Dateibruch): was eine gelesene Datei ergeben darf.
+    bool IstDateiStimmig() const { return IstDateiStimmig(m_D); }
 
     // ---- OpenLigaDB (DELDokOpenliga.cpp): Gruppen der Liga, Teamprüfung, Live-Abgleich, Anstoßzeiten und die
     // Serien der Playoffs. Jeder Befehl ist ein Durchgang; geht das Dokument währenddessen, endet alles still.
@@ -288,13 +289,18 @@ private:
     // Die neue Liga bekommt ihre Playoffs und wird das Dokument (Anlegen und Spielplan).
     bool UebernimmNeu(Daten& neu);
     static bool IstStimmig(const Daten& d);
+    static bool IstDateiStimmig(const Daten& d);
+    // Der Aufbau: Anzahlen, Spieltage, Stufen, Verweise; was keine Datei anders hält.
     static bool IstLesbar(const Daten& d);
-    // Die eine Regel einer gültigen Liga über den Aufbau hinaus: Tabellentyp, jedes Spiel der Spieltage, jede
-    // Serie und jedes ihrer Spiele (eishockeyregeln). Leer, wenn alles gilt, sonst Stelle und Grund.
-    static KvStringW Regelbruch(const Daten& d);
-    // Was Dateien älterer Programmstände enthalten, obwohl keine Eingabe es zulässt, in seiner einen
-    // Lesart (DELDokDatei.cpp); der Leser ruft es vor der Prüfung.
-    static void NormiereAlteZustaende(Daten& d);
+    // Die zwei Linien der Art. Eine Eingabe (Dialog, Import, Abgleich, Planprüfung) nimmt nur, was
+    // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
+    // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei Dateibruch.
+    // Leer, wenn alles gilt, sonst Stelle und Grund ("Spieltag 3, Partie 2: grund").
+    static KvStringW Eingabebruch(const Daten& d);
+    static KvStringW Dateibruch(const Daten& d);
+    // Die Zustände der Liste bei Dateibruch, die der Leser bereinigt liest (DELDokDatei.cpp); er ruft es vor
+    // der Prüfung.
+    static void BereinigeGelesenes(Daten& d);
     // Der Index der Mannschaft, an den Enden beschnitten verglichen; -1 auch für einen leeren Namen.
     static int FindeIn(const Daten& d, const KvStringW& name);
 

@@ -79,7 +79,7 @@ bool LeseSatz(DateiLeser& l, SatzPartien& s, bool ganzeZeit) {
     return LeseTore(l, s.Treffer);
 }
 
-bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore) {
+bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore, bool jederStand) {
     long long anzahl = 0;
     l.LeseAnzahl(anzahl, MaxTore, MinTor);
     if (!ReserviereFuer(tore, anzahl)) return false;
@@ -90,7 +90,8 @@ bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore) {
         // Mehr als drei Ziffern nimmt keine Eingabe; "+" liefe daran über. Negative Stände kann das Löschen
         // eines Tors hinterlassen haben, sie bleiben lesbar.
         const int grenze = eingaberegeln::MaxStand;
-        if (t.StandHeim > grenze || t.StandGast > grenze || t.StandHeim < -grenze || t.StandGast < -grenze)
+        if (!jederStand &&
+            (t.StandHeim > grenze || t.StandGast > grenze || t.StandHeim < -grenze || t.StandGast < -grenze))
             l.SetFehler();
         if (l.Ok() && tore.AddElement(t) < 0) return false;
     }

@@ -39,8 +39,9 @@ void SchreibeSatz(KvDateiStream& a, const SatzPartien& satz, bool& ok, bool ganz
 void SchreibeTeilnehmer(KvDateiStream& a, const Teilnehmer& t, bool& ok);
 void LeseTeilnehmer(DateiLeser& l, Teilnehmer& t);
 
-// Hängen an; false nur, wenn der Speicher fehlte (ein Lesefehler macht den Leser ungültig).
-bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore);
+// Hängen an; false nur, wenn der Speicher fehlte (ein Lesefehler macht den Leser ungültig). jederStand: die
+// Zwischenstände der Tore ohne Grenze (eine Art, deren Importe und Abgleich sie so schreiben).
+bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore, bool jederStand = false);
 bool LeseLegende(DateiLeser& l, KvArray<TabPtzLegende>& legende);
 int LeseFarbe(DateiLeser& l);
 // Liest den Anstoß in ein leeres tm (die übrigen Felder 0).

@@ -80,9 +80,11 @@ bool Trefferliste::ErsetzeTor(KvArray<Trefferliste>& tore, int index, const Tref
 bool Trefferliste::EntferneTor(KvArray<Trefferliste>& tore, int index) {
     if (index < 0 || index >= tore.GetAnzahlElemente()) return false;
     const int seite = tore[index].Seite;
+    // Ein Stand aus einer Datei kann jede Zahl sein: eins weniger läuft über wie im 32-Bit-Original.
+    const auto eins = [](int& stand) { stand = static_cast<int>(static_cast<unsigned>(stand) - 1u); };
     for (long long i = index; i < tore.GetAnzahlElemente(); ++i) {
-        if (seite == 1) --tore[i].StandHeim;
-        if (seite == 2) --tore[i].StandGast;
+        if (seite == 1) eins(tore[i].StandHeim);
+        if (seite == 2) eins(tore[i].StandGast);
     }
     tore.DeleteElement(index);
     return true;

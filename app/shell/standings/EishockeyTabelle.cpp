@@ -35,6 +35,11 @@ const rangfolge::Folge* FolgeZu(int typ, int wahl) {
     return nullptr;
 }
 
+// Tore summieren mit Überlauf wie im 32-Bit-Original: ein Stand kann jede Zahl sein (Import, Abgleich).
+void Addiere(int& zaehler, int tore) {
+    zaehler = static_cast<int>(static_cast<unsigned>(zaehler) + static_cast<unsigned>(tore));
+}
+
 int Index(const Teilnehmer* t, const Teilnehmer* feld, int anzahl) {
     if (!t || !feld || t < feld || t >= feld + anzahl) return -1;
     return static_cast<int>(t - feld);
@@ -48,10 +53,10 @@ void Buche(const DelPartie& p, const Wertung& w) {
     int* gast = p.Gast->Zaehler;
     ++heim[EzSpiele];
     ++gast[EzSpiele];
-    heim[EzToreFuer] += p.ToreHeim;
-    heim[EzToreGegen] += p.ToreGast;
-    gast[EzToreFuer] += p.ToreGast;
-    gast[EzToreGegen] += p.ToreHeim;
+    Addiere(heim[EzToreFuer], p.ToreHeim);
+    Addiere(heim[EzToreGegen], p.ToreGast);
+    Addiere(gast[EzToreFuer], p.ToreGast);
+    Addiere(gast[EzToreGegen], p.ToreHeim);
     if (p.ToreHeim == p.ToreGast) {
         heim[EzPunkte] += w.Remis;
         gast[EzPunkte] += w.Remis;
@@ -255,11 +260,11 @@ void DirekterVergleich(std::span<const KvArray<DelPartie>* const> listen, bool e
                 Teilnehmer& gast = aHeim ? kb : ka;
                 heim.Zaehler[EzPunkte] += s.punkteHeim;
                 gast.Zaehler[EzPunkte] += s.punkteGast;
-                heim.Zaehler[EzToreFuer] += p.ToreHeim;
-                heim.Zaehler[EzToreGegen] += p.ToreGast;
-                gast.Zaehler[EzToreFuer] += p.ToreGast;
-                gast.Zaehler[EzToreGegen] += p.ToreHeim;
-                if (auswaerts) auswaerts[aHeim ? 1 : 0] += p.ToreGast;
+                Addiere(heim.Zaehler[EzToreFuer], p.ToreHeim);
+                Addiere(heim.Zaehler[EzToreGegen], p.ToreGast);
+                Addiere(gast.Zaehler[EzToreFuer], p.ToreGast);
+                Addiere(gast.Zaehler[EzToreGegen], p.ToreHeim);
+                if (auswaerts) Addiere(auswaerts[aHeim ? 1 : 0], p.ToreGast);
             }
             if (einmalJeListe) break;
         }

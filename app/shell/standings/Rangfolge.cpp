@@ -147,7 +147,7 @@ private:
             const int toreB = s.heim == ib ? s.toreHeim : s.toreGast;
             switch (art) {
             case Art::DirektDifferenz:
-                wertA += toreA - toreB;
+                wertA += static_cast<long long>(toreA) - toreB;
                 break;
             case Art::DirektAuswaerts:
                 if (s.gast == ia) wertA += toreA;

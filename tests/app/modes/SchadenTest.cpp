@@ -419,6 +419,13 @@ template <class Dok> bool Stimmig(TurnierDokument& dok) {
     return d && d->IstStimmig();
 }
 
+// Eine Art, deren Datei mehr halten darf als ihre Eingaben geben, prüft ein gelesenes Dokument mit der Linie
+// der Datei.
+template <class Dok> bool DateiStimmig(TurnierDokument& dok) {
+    auto* d = dynamic_cast<Dok*>(&dok);
+    return d && d->IstDateiStimmig();
+}
+
 // ---------------------------------------------------------------------------------------------- Befunde
 
 // Nur berichtet (KV_SCHADEN_BILANZ): ein angenommener Stand außerhalb dessen, was eine Eingabe anlegt
@@ -584,7 +591,7 @@ const Art Arten[] = {
     {"HinRueckRunden", SlotRndHR, &FuelleRndHR, &Stimmig<RndHRDok>},
     {"HinRueckRundenPhase", SlotRndHR, &AlsPhase<&FuelleRndHR>, &Stimmig<RndHRDok>, true},
     {"Openliga", SlotOpenliga, &FuelleOpenliga},
-    {"DEL", SlotDEL, &FuelleDEL, &Stimmig<DELDok>},
+    {"DEL", SlotDEL, &FuelleDEL, &DateiStimmig<DELDok>},
     {"SatzTurnier", SlotSatzTurnier, &FuelleSatzTurnier, &Stimmig<SatzTurnierDok>},
     {"SatzTurnierPhase", SlotSatzTurnier, &AlsPhase<&FuelleSatzTurnier>, &Stimmig<SatzTurnierDok>, true},
     {"Ligaphase", SlotCL8SP, &FuelleLigaphase},
