@@ -150,7 +150,8 @@ std::vector<unsigned char> AlteDatei(int v) {
 } // namespace
 
 // Was aus den Ergebnissen folgt (die Zähler der Tabelle, die Siege einer Serie), glaubt das Öffnen der
-// Datei nicht, es zählt neu. Eine Serie mit Best of 15 speichert und öffnet sich mit allen Spielen.
+// Datei nicht, es zählt neu; die Liste der Stufe ist keine Rechnung und bleibt, wie sie steht. Eine Serie mit
+// Best of 15 speichert und öffnet sich mit allen Spielen.
 TEST(DELDokDatei, AbgeleitetesZaehltDasOeffnenNeu) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
@@ -173,7 +174,7 @@ TEST(DELDokDatei, AbgeleitetesZaehltDasOeffnenNeu) {
     dok.GetTeamZumZeichnen(1)->Zaehler[EzPunkte] += 7;
     dok.GetTeamZumZeichnen(2)->Zaehler[EzSpiele] = 0;
     serie->SiegeTeam2 = 3;
-    // Die Liste der Sieger einer Stufe folgt auch aus den Serien.
+    // Die Liste der Sieger einer Stufe folgt nicht aus den Serien: sie bleibt.
     const_cast<PlayoffRunde*>(dok.GetStufe(1))->Qualifiziert.AddElement(KvStringW(L"C"));
     ASSERT_NE(stand(dok), soll);
     const std::wstring pfad = ordner.Datei(L"anders.del");
@@ -190,7 +191,8 @@ TEST(DELDokDatei, AbgeleitetesZaehltDasOeffnenNeu) {
     ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
     EXPECT_TRUE(u.Meldungen.empty());
     EXPECT_EQ(stand(wieder), soll);
-    EXPECT_EQ(wieder.GetStufe(1)->Qualifiziert.GetAnzahlElemente(), 0);
+    ASSERT_EQ(wieder.GetStufe(1)->Qualifiziert.GetAnzahlElemente(), 1);
+    EXPECT_EQ(kvtest::Text(wieder.GetStufe(1)->Qualifiziert[0]), L"C");
     EXPECT_TRUE(wieder.IstStimmig());
     // Ein zweites Speichern gibt dieselben Bytes wie das erste nach dem Öffnen.
     const std::wstring zweite = ordner.Datei(L"zweite.del"), dritte = ordner.Datei(L"dritte.del");
@@ -401,9 +403,9 @@ std::vector<unsigned char> GoldeneDatei() {
             a.L(0);
         }
     }
-    // Ohne fertiges Spiel teilen sich alle den ersten Platz, in der Folge der Mannschaften.
+    // Ohne fertiges Spiel stehen die Mannschaften in ihrer Folge auf den Plätzen 1 bis 4.
     for (int r = 0; r < 4; ++r) {
-        a.F(false).I(1).R().R().I(r == 0 ? 0x00FF00 : -1).I(r);
+        a.F(false).I(r + 1).R().R().I(r == 0 ? 0x00FF00 : -1).I(r);
         for (int k = 0; k < 8; ++k)
             a.R();
     }
@@ -588,7 +590,9 @@ TEST(DELDokDatei, ZustaendeDesProgrammsOeffnen) {
         .Fertig = true, .Penalty = true, .Serienspiel = true, .Gebraucht = true, .Heim = 666, .Gast = 555};
     const S ohneNamen{.Serienspiel = true, .Gebraucht = true, .Heim = 777, .Gast = 554};
     // Das Spiel mit dem Anstoß 2031 und seine beiden Verweise.
-    const auto verweise = [](int heim, int gast) { return Bytes().I(2031).I(5).I(6).I(7).I(8).I(heim).I(gast).b; };
+    const auto verweise = [](int heim, int gast) {
+        return Bytes().I(2031).I(5).I(6).I(7).I(8).I(heim).I(gast).b;
+    };
     const auto spiel = [](const wchar_t* heim, const wchar_t* gast) {
         return Bytes().S(heim).S(gast).I(2032).I(1).I(2).I(3).I(4).b;
     };
@@ -603,7 +607,8 @@ TEST(DELDokDatei, ZustaendeDesProgrammsOeffnen) {
         std::function<void(const DELDok&)> pruefe;
         bool bereinigt = false; // gespeichert wie die gute Datei
     } faelle[] = {
-        {"Spiel -5:1234 (Ergebnisimport)", fertig.Bytes(), S{.Fertig = true, .Heim = -5, .Gast = 1234}.Bytes(),
+        {"Spiel -5:1234 (Ergebnisimport)", fertig.Bytes(),
+         S{.Fertig = true, .Heim = -5, .Gast = 1234}.Bytes(),
          [&](const DELDok& d) {
              std::vector<int> heim = heimVorher, gast = gastVorher;
              heim[EzToreFuer] += -5 - 13, heim[EzToreGegen] += 1234 - 11, gast[EzToreFuer] += 1234 - 11,
@@ -622,7 +627,8 @@ TEST(DELDokDatei, ZustaendeDesProgrammsOeffnen) {
              EXPECT_EQ(static_cast<unsigned>(d.GetTeam(h)->Zaehler[EzToreFuer]),
                        static_cast<unsigned>(heimVorher[EzToreFuer]) - 13u + 2147483647u);
          }},
-        {"laufend 1000:-3 (Ergebnisdialog)", laeuft.Bytes(), S{.Laeuft = true, .Heim = 1000, .Gast = -3}.Bytes(),
+        {"laufend 1000:-3 (Ergebnisdialog)", laeuft.Bytes(),
+         S{.Laeuft = true, .Heim = 1000, .Gast = -3}.Bytes(),
          [&](const DELDok& d) {
              EXPECT_EQ(d.GetPartie(1, 0)->ToreHeim, 1000);
              EXPECT_EQ(d.GetOffenePartien(), offenVorher);
@@ -634,7 +640,8 @@ TEST(DELDokDatei, ZustaendeDesProgrammsOeffnen) {
              EXPECT_EQ(d.GetPartie(2, 1)->Gast, d.GetTeam(h));
              // Zwei Spiele, ein Sieg und eine Niederlage für dieselbe Mannschaft; der Gegner verliert eines.
              std::vector<int> heim = heimVorher;
-             heim[EzSpiele] += 1, heim[EzNiederlagenRegulaer] += 1, heim[EzToreFuer] += 11, heim[EzToreGegen] += 13;
+             heim[EzSpiele] += 1, heim[EzNiederlagenRegulaer] += 1, heim[EzToreFuer] += 11,
+                 heim[EzToreGegen] += 13;
              EXPECT_EQ(Zaehler(d, h), heim);
              EXPECT_EQ(d.GetTeam(g)->Zaehler[EzSpiele], gastVorher[EzSpiele] - 1);
              EXPECT_EQ(d.GetOffenePartien(), offenVorher);
@@ -689,8 +696,13 @@ TEST(DELDokDatei, ZustaendeDesProgrammsOeffnen) {
          S{.Laeuft = true, .Serienspiel = true, .Gebraucht = true, .Heim = 777, .Gast = 554}.Bytes(),
          [](const DELDok& d) { EXPECT_FALSE(d.GetSerie(3, 0)->Spiele[0].SatzLaeuft); }, true},
         {"Serienspiel mit Overtime und Penalty (Abgleich)", penalty.Bytes(),
-         S{.Fertig = true, .Overtime = true, .Penalty = true, .Serienspiel = true, .Gebraucht = true,
-           .Heim = 666, .Gast = 555}
+         S{.Fertig = true,
+           .Overtime = true,
+           .Penalty = true,
+           .Serienspiel = true,
+           .Gebraucht = true,
+           .Heim = 666,
+           .Gast = 555}
              .Bytes(),
          [](const DELDok& d) {
              const SatzPartien& s = d.GetSerie(1, 0)->Spiele[0];
@@ -733,16 +745,23 @@ TEST(DELDokDatei, WasKeinWegSchreibtIstBeschaedigt) {
         size_t stelle;
         int wert;
     } faelle[] = {
-        {"fertig und läuft", laeuft.Bytes(), S{.Laeuft = true, .Fertig = true, .Heim = 777, .Gast = 555}.Bytes()},
+        {"fertig und läuft", laeuft.Bytes(),
+         S{.Laeuft = true, .Fertig = true, .Heim = 777, .Gast = 555}.Bytes()},
         {"Overtime und Penalty", laeuft.Bytes(),
          S{.Fertig = true, .Overtime = true, .Penalty = true, .Heim = 777, .Gast = 555}.Bytes()},
         {"Serienspiel fertig und läuft", penalty.Bytes(),
-         S{.Laeuft = true, .Fertig = true, .Penalty = true, .Serienspiel = true, .Gebraucht = true, .Heim = 666,
+         S{.Laeuft = true,
+           .Fertig = true,
+           .Penalty = true,
+           .Serienspiel = true,
+           .Gebraucht = true,
+           .Heim = 666,
            .Gast = 555}
              .Bytes()},
         {"Tabellentyp 2", {}, {}, tabellenTyp, 2},
         {"Tabellentyp -1", {}, {}, tabellenTyp, -1},
-        // Ein Best of gab jeder Serie seiner Stufen so viele Spiele; mehr als 15 ohne eine so lange Serie nie.
+        // Ein Best of gab jeder Serie seiner Stufen so viele Spiele; mehr als 15 ohne eine so lange Serie
+        // nie.
         {"Best of 16 ohne lange Serie", {}, {}, bestOf, 16},
     };
     for (const auto& f : faelle) {
@@ -757,8 +776,8 @@ TEST(DELDokDatei, WasKeinWegSchreibtIstBeschaedigt) {
     }
 }
 
-// Was kein Weg schreibt, schreibt der Schreiber nicht, und er sagt, wo es steht; was ein Weg schreibt, auch wenn
-// keine Eingabe es zulässt, schreibt er, und es öffnet wieder.
+// Was kein Weg schreibt, schreibt der Schreiber nicht, und er sagt, wo es steht; was ein Weg schreibt, auch
+// wenn keine Eingabe es zulässt, schreibt er, und es öffnet wieder.
 TEST(DELDokDatei, SchreiberNenntDieStelle) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
@@ -773,16 +792,19 @@ TEST(DELDokDatei, SchreiberNenntDieStelle) {
          L"Spieltag 3, Partie 2: das Spiel ist zugleich beendet und läuft"},
         {"Spiel Overtime und Penalty",
          [](DELDok& d) { d.GetPartieKaesten(0, 0)->Overtime = d.GetPartieKaesten(0, 0)->Penalty = true; },
-         L"Spieltag 1, Partie 1: das Spiel ist zugleich nach Verlängerung und nach Penaltyschießen entschieden"},
-        {"Serienspiel fertig und läuft", [](DELDok& d) { d.GetSerieKaesten(0, 0)->Spiele[0].SatzLaeuft = true; },
+         L"Spieltag 1, Partie 1: das Spiel ist zugleich nach Verlängerung und nach Penaltyschießen "
+         L"entschieden"},
+        {"Serienspiel fertig und läuft",
+         [](DELDok& d) { d.GetSerieKaesten(0, 0)->Spiele[0].SatzLaeuft = true; },
          L"Pre-Playoff, Serie 1, Spiel 1: das Spiel ist zugleich beendet und läuft"},
         {"Stand 4:1000", [](DELDok& d) { d.GetPartieKaesten(0, 0)->ToreGast = 1000; }, nullptr,
          [](const DELDok& d) { return d.GetPartie(0, 0)->ToreGast == 1000; }},
         {"Serie C gegen C",
          [](DELDok& d) { d.GetSerieKaesten(0, 1)->Team2 = d.GetSerieKaesten(0, 1)->Team1 = L"C"; }, nullptr,
          [](const DELDok& d) { return d.GetSerie(0, 1)->Team2 == d.GetSerie(0, 1)->Team1; }},
-        {"Serienspiel ohne Namen läuft", [](DELDok& d) { d.GetSerieKaesten(2, 1)->Spiele[1].SatzLaeuft = true; },
-         nullptr, [](const DELDok& d) { return !d.GetSerie(2, 1)->Spiele[1].SatzLaeuft; }},
+        {"Serienspiel ohne Namen läuft",
+         [](DELDok& d) { d.GetSerieKaesten(2, 1)->Spiele[1].SatzLaeuft = true; }, nullptr,
+         [](const DELDok& d) { return !d.GetSerie(2, 1)->Spiele[1].SatzLaeuft; }},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -803,4 +825,102 @@ TEST(DELDokDatei, SchreiberNenntDieStelle) {
         wieder.OnCloseDokument();
         ASSERT_TRUE(::DeleteFileW(pfad.c_str()));
     }
+}
+
+// Die Liste einer Stufe ist keine Rechnung: wer zuerst weiterkam, steht vorn, und eine Datei, deren Liste
+// anders steht (ein Name, der keine Serie gewann, ein Sieger, der fehlt, eine andere Folge), öffnet und
+// speichert dieselben Bytes.
+TEST(DELDokDatei, ListeDerStufeWieGespeichert) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring pfad = ordner.Datei(L"liste.del");
+    {
+        DELDok dok(&u);
+        ASSERT_NO_FATAL_FAILURE(Fuelle(dok, u)); // Pre-Playoff: A gewann Spiel 0 gegen B
+        ASSERT_TRUE(dok.SetzeSerie(0, 1, L"C", L"D"));
+        ASSERT_TRUE(dok.SetzeSerienspiel(0, 1, 0, 0, 1, DelEntscheidung::Regulaer)); // D
+        ASSERT_TRUE(dok.SetzeSerienspiel(0, 1, 1, 1, 0, DelEntscheidung::Regulaer)); // D zu Hause
+        ASSERT_TRUE(dok.SetzeSerienspiel(0, 0, 1, 0, 1, DelEntscheidung::Regulaer)); // A auswärts
+        ASSERT_EQ(dok.GetStufe(0)->Qualifiziert.GetAnzahlElemente(), 2);
+        EXPECT_EQ(kvtest::Text(dok.GetStufe(0)->Qualifiziert[0]), L"D");
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    }
+    const std::vector<unsigned char> gut = kvtest::LeseDatei(pfad);
+    const std::vector<unsigned char> liste = Bytes().S(L"Pre-Playoff").L(2).S(L"D").S(L"A").b;
+    const struct {
+        const char* fall;
+        std::vector<unsigned char> neu;
+        const wchar_t* erwartet;
+    } faelle[] = {
+        {"wie geschrieben", liste, L"D|A"},
+        {"andere Folge, ein Fremder", Bytes().S(L"Pre-Playoff").L(3).S(L"A").S(L"Niemand").S(L"D").b,
+         L"A|Niemand|D"},
+        {"Sieger fehlen", Bytes().S(L"Pre-Playoff").L(1).S(L"Niemand").b, L"Niemand"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        std::vector<unsigned char> daten = gut;
+        ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, liste, f.neu));
+        const std::vector<unsigned char> gespeichert = Rundweg(u, ordner, daten, [&](const DELDok& d) {
+            std::wstring t;
+            for (long long i = 0; i < d.GetStufe(0)->Qualifiziert.GetAnzahlElemente(); ++i)
+                t += (i ? L"|" : L"") + kvtest::Text(d.GetStufe(0)->Qualifiziert[i]);
+            EXPECT_EQ(t, f.erwartet);
+            EXPECT_TRUE(d.GetSerie(0, 0)->IstEntschieden() && d.GetSerie(0, 1)->IstEntschieden());
+        });
+        EXPECT_EQ(gespeichert, daten);
+    }
+}
+
+// Ein Spielplan nennt beliebig viele Mannschaften, auch zwei gleichen Namens, und muss keine Spiele
+// enthalten: eine solche Liga (42 Mannschaften, 164 leere Spieltage), Byte für Byte gelegt, öffnet und
+// speichert dieselben Bytes; ohne Spiel stehen die Mannschaften in ihrer Folge auf den Plätzen 1 bis 42.
+TEST(DELDokDatei, VieleMannschaftenAusDemSpielplan) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    constexpr int n = 42, tage = 164;
+    kvtest::ArchivBytes a;
+    a.S(L"Version 01.00.05").I(n).I(0).I(10).I(1).I(2).I(1).I(2).I(0).I(0).I(3).S(L"Plan").S(L"").S(L"X");
+    a.I(0).I(0).I((2 * n - 2) * n).I((2 * n - 2) * n).I(n / 2).I(tage).I(3).I(3).I(795).I(600).I(10).I(20);
+    for (int i = 0; i < n; ++i) {
+        a.F(false).I(-1).S(i == 5 || i == 6 ? L"Doppelt" : (L"Team " + std::to_wstring(i)).c_str()).S(L"");
+        for (int z = 0; z < 16; ++z)
+            a.I(0);
+    }
+    const wchar_t* stufen[] = {L"Pre-Playoff", L"Viertelfinale", L"Halbfinale", L"Finale"};
+    const int serien[] = {2, 4, 2, 1};
+    for (int s = 0; s < 4; ++s) {
+        a.S(stufen[s]).L(0).L(serien[s]);
+        for (int k = 0; k < serien[s]; ++k) {
+            a.I(3).I(0).I(0).S(L"").S(L"").L(3);
+            for (int g = 0; g < 3; ++g) {
+                for (int f = 0; f < 8; ++f)
+                    a.F(f == 6 && g < 2);
+                a.I(0).I(0);
+                for (int r = 0; r < 5; ++r)
+                    a.R(0, 0, 0, 0);
+                a.S(L"").S(L"");
+                for (int w = 0; w < 5 + 10; ++w)
+                    a.I(0);
+                a.L(0);
+            }
+        }
+    }
+    for (int d = 0; d < tage; ++d)
+        a.I(d + 1).L(0);
+    for (int r = 0; r < n; ++r) {
+        a.F(false).I(r + 1).R(0, 0, 0, 0).R(0, 0, 0, 0).I(-1).I(r);
+        for (int k = 0; k < 8; ++k)
+            a.R(0, 0, 0, 0);
+    }
+    a.L(0);
+    const std::vector<unsigned char> gespeichert = Rundweg(u, ordner, a.b, [=](const DELDok& d) {
+        EXPECT_EQ(d.GetAnzahlTeams(), n);
+        EXPECT_EQ(d.GetAnzahlSpieltage(), tage);
+        EXPECT_EQ(d.GetOffenePartien(), d.GetGesamtPartien());
+        EXPECT_EQ(kvtest::Text(d.GetTeam(6)->Name), kvtest::Text(d.GetTeam(5)->Name));
+        EXPECT_EQ(d.GetReihe(n - 1)->Platz, n);
+        EXPECT_FALSE(d.IstStimmig()); // keine Eingabe legt mehr als 40 an
+    });
+    EXPECT_EQ(gespeichert, a.b);
 }
