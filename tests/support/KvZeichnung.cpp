@@ -188,6 +188,14 @@ GpStatus WINGDIPAPI DrawString(GpGraphics* g, const WCHAR* text, INT n, const Gp
         e.text.assign(text, n < 0 ? std::wcslen(text) : static_cast<size_t>(n));
         e.schrift = SchriftGdip(g, schrift);
         FarbeGdip(pinsel, e);
+        INT flags = 0;
+        if (format) Gp::GdipGetStringFormatFlags(format, &flags);
+        e.beschnitten = (flags & StringFormatFlagsNoClip) == 0;
+        const RectF frei(0, 0, 0, 0);
+        RectF braucht;
+        if (Gp::GdipMeasureString(g, text, n, schrift, &frei, format, &braucht, nullptr, nullptr) == Ok)
+            e.breite = braucht.Width;
+        Gp::GdipGetClipBounds(g, &e.schnitt);
         NimmGdip(*z, g, e, *r);
     }
     return Gestoppt(Gezeichnet::Text, g_DrawString, g, text, n, schrift, r, format, pinsel);

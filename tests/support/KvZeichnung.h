@@ -41,6 +41,13 @@ struct Gezeichnet {
     const void* bild = nullptr; // Bild: GDI+-Bild, Bilderliste oder Icon
     int nummer = -1;            // Bild aus einer Bilderliste: sein Index
     bool gdi = false;           // über GDI gezeichnet, nicht GDI+
+    // Text über GDI+: die Breite, die er in seiner Schrift auf einer Zeile braucht, ob das Format ihn am Rahmen
+    // abschneidet (ohne StringFormatFlagsNoClip; Wine hält sich nicht immer daran) und der Schnitt der
+    // Zeichenfläche (wie rahmen; ohne Schnitt riesig). So zeigt ein Test, dass ein langer Text in seinen Kasten
+    // passt oder sichtbar beschnitten wird, statt über den Nachbarn zu laufen.
+    float breite = 0;
+    bool beschnitten = false;
+    Gdiplus::RectF schnitt;
 };
 
 class Zeichnung {

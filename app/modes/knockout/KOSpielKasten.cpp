@@ -44,12 +44,13 @@ void Zeichne(Gdiplus::Graphics& g, const Inhalt& k, const Mittel& m) {
     if (m.Hover && k.Hover == 2) g.FillRectangle(m.Hover, RectF(x + 130, y + 2, 84, 27));
     Schreibe(g, k.NameA, m.Schrift, RectF(x + 31, y + 2, 84, 27), StringAlignmentNear, StringAlignmentNear, m.Text);
     Schreibe(g, k.NameB, m.Schrift, RectF(x + 130, y + 2, 84, 27), StringAlignmentNear, StringAlignmentNear, m.Text);
-    // Ein Spiel ohne Ergebnis trägt -1; gezeigt wird dann "-".
+    // Ein Spiel ohne Ergebnis trägt -1:-1; gezeigt wird dann "-". Sonst steht der Stand, wie er ist, auch ein
+    // Zwischenstand unter 0 oder über 999 (das Feld fasst jede Zahl).
     KvStringW stand;
-    if (k.ToreA < 0 && k.ToreB < 0)
+    if (k.ToreA == -1 && k.ToreB == -1)
         stand = L"- : -";
     else
-        stand.Format(L"%d : %d", k.ToreA < 0 ? 0 : k.ToreA, k.ToreB < 0 ? 0 : k.ToreB);
+        stand.Format(L"%d : %d", k.ToreA, k.ToreB);
     Schreibe(g, stand, m.Schrift, RectF(x + 30, y + k.StandAbstand, 200, 11), StringAlignmentCenter,
              StringAlignmentCenter, m.Text);
     Schreibe(g, k.Verweis, m.Schrift, RectF(x + 30, y + 30, 200, 11), StringAlignmentCenter, StringAlignmentCenter,

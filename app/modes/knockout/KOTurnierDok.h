@@ -157,11 +157,13 @@ public:
     // Die Seite (1 oder 2), die Spiel m gewonnen hat; 0, solange es nicht entschieden ist.
     int Sieger(const KOPartie& p) const;
 
-    // Was das Programm selbst zwischen den Werten des Baums hält: die Verweise sind die des gebauten Baums,
-    // ein fertiges Spiel hat zwei Teilnehmer, einen Sieger, der zum Ergebnis passt, und läuft nicht mehr,
-    // und in jedem Spiel stehen genau die Teilnehmer, die die fertigen Spiele davor dorthin schickten. Eine
-    // Datei, die das bricht, ist beschädigt.
+    // Was das Programm selbst zwischen den Werten des Baums hält (beide Linien unten): die Verweise sind die
+    // des gebauten Baums, ein fertiges Spiel hat zwei Teilnehmer und einen Sieger, der zum Ergebnis passt,
+    // kein Stand liegt außerhalb 0 bis 999, ein offenes Spiel hat keinen Sieger, und in jedem Spiel stehen
+    // genau die Teilnehmer, die die fertigen Spiele davor dorthin schickten.
     bool IstStimmig() const { return IstStimmig(m_D); }
+    // Nur die Linie der Datei: was ein gelesener Baum halten darf, auch wenn keine Eingabe es so anlegt.
+    bool IstDateiStimmig() const { return IstLesbar(m_D) && Dateibruch(m_D).getCount() == 0; }
 
 private:
     struct Daten {
@@ -219,13 +221,25 @@ private:
     bool SchreibeKO(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseKO(DateiLeser& leser, Daten& d);
     static bool IstStimmig(const Daten& d);
-    // Das erste Spiel, das eine Regel bricht, als Stelle ("Spiel 3: ..."); leer, wenn keines: ein Stand über
-    // 999, ein laufendes Spiel ohne beide Teilnehmer oder fertig und laufend zugleich.
-    static KvStringW Regelbruch(const Daten& d);
+    // Der Bau: Größe, Modus und Spielzahl ergeben einen Baum des Programms, seine Verweise und Marken sind die
+    // gebauten, jeder Teilnehmerverweis zeigt in die Liste.
+    static bool IstLesbar(const Daten& d);
+    // Die zwei Linien der Art. Eine Eingabe (Dialog, Import, Abgleich, Planprüfung) nimmt nur, was
+    // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
+    // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei Dateibruch.
+    // Beide geben das erste Spiel, das die Regel bricht, als Stelle ("Spiel 3: ..."); leer, wenn keines.
+    static KvStringW Eingabebruch(const Daten& d);   // so streng wie die Eingaben
+    static KvStringW Dateibruch(const Daten& d);     // nur, was kein Weg schreibt
+    // Was ein Weg schreibt, das Programm aber als Widerspruch zeigte, gelesen bereinigt (Liste bei Dateibruch).
+    static void Bereinige(Daten& d);
     // Sieger() für ein Dokument, das noch nicht übernommen ist.
     static int Sieger(const Daten& d, const KOPartie& p);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     // Plätze und Rangliste aus den entschiedenen Spielen; die Platzierungen der Datei gelten nicht.
+    // Abgeleitet (hier gerechnet): der Platz jedes Teilnehmers und die Rangliste. Daten (gespeichert, gelesen
+    // wie geschrieben, geändert nur von ihrer Operation): Namen und Logos, wer in welchem Spiel steht (Start,
+    // Freilospass, Ergebnis und Seitentausch setzen es), Stände, Siegerseite, fertig und läuft, Anstoß,
+    // Kästen, "gestartet". Ein neuer Baum hat noch kein entschiedenes Spiel: alle stehen auf Platz 1.
     void ZaehleNeu() override;
 
     Daten m_D;

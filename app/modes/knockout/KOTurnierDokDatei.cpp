@@ -4,12 +4,15 @@
 // Dokuments bleibt dann). Eine andere Kennung wird abgelehnt, statt ein leeres Turnier zu öffnen, das beim
 // nächsten Speichern die Datei überschriebe. Der Leser prüft Größe, Modus, Spielzahl, Teilnehmer- und
 // Spielverweise, bevor er ihnen folgt, und liest in ein frisches Objekt: eine beschädigte Datei ändert nichts.
+// Was darüber hinaus eine Datei halten darf, sagt Dateibruch: auch was keine Eingabe hier anlegt, aber ein Weg
+// des Programms schreibt (die Liste dort); die Plätze der Datei gelten nicht, sie folgen aus den Spielen.
 #include "app/modes/knockout/KOTurnierDok.h"
 #include "app/shell/records/EingabeRegeln.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
 #include <algorithm>
+#include <bitset>
 #include <utility>
 #include <vector>
 
@@ -65,7 +68,7 @@ bool KOTurnierDok::SchreibeKO(KvDateiStream& a) const {
     const Daten& d = m_D;
     // Ohne Baum entstünde eine Datei, die kein Leser annimmt.
     if (!d.Tln || !d.Partien) return SpeichernVerweigert(KvStringW(L"der Baum ist leer"));
-    if (const KvStringW grund = Regelbruch(d); grund.getCount()) return SpeichernVerweigert(grund);
+    if (const KvStringW grund = Dateibruch(d); grund.getCount()) return SpeichernVerweigert(grund);
     bool ok = SchreibeText(a, Versionen[V202]);
     a << d.Anzahl << d.Modus << d.TabellenTyp << d.AnzahlPartien << d.FinaleZweimal << d.Gestartet
       << d.ZeichenBreite << d.ZeichenHoehe;
@@ -113,14 +116,21 @@ DateiLeser::Ergebnis KOTurnierDok::LeseKO(DateiLeser& l, Daten& d) {
     }
     for (int i = 0; i < m && l.Ok(); ++i)
         LesePartie(l, d.Partien[i], n, m);
-    return l.Ok() && l.Rest() == 0 && IstStimmig(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
+    if (!l.Ok() || l.Rest() != 0 || !IstLesbar(d)) return DateiLeser::Beschaedigt;
+    Bereinige(d);
+    return Dateibruch(d).getCount() == 0 ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
 }
 
 bool KOTurnierDok::IstStimmig(const Daten& d) {
+    return IstLesbar(d) && Dateibruch(d).getCount() == 0 && Eingabebruch(d).getCount() == 0;
+}
+
+bool KOTurnierDok::IstLesbar(const Daten& d) {
     const int n = d.Anzahl;
     const int m = d.AnzahlPartien;
-    if (!d.Tln || !d.Partien || !GueltigeGroesse(n) || (d.Modus != 4 && d.Modus != 5) ||
-        (d.Modus == 4 && d.FinaleZweimal) || m != (d.Modus == 4 ? n : 2 * n - 2 + (d.FinaleZweimal ? 1 : 0)))
+    if (!d.Tln || !d.Partien || !GueltigeGroesse(n) || (d.Modus != ModusEinfach && d.Modus != ModusDoppelt) ||
+        (d.Modus == ModusEinfach && d.FinaleZweimal) ||
+        m != (d.Modus == ModusEinfach ? n : 2 * n - 2 + (d.FinaleZweimal ? 1 : 0)))
         return false;
     // Der Baum, den das Programm für diese Zahlen baut: seine Verweise ändert nichts mehr.
     Daten plan;
@@ -129,16 +139,10 @@ bool KOTurnierDok::IstStimmig(const Daten& d) {
     plan.AnzahlPartien = m;
     plan.FinaleZweimal = d.FinaleZweimal;
     if (!plan.LegeAn(n, m)) return false;
-    if (d.Modus == 4)
+    if (d.Modus == ModusEinfach)
         BaueEinfach(plan);
     else
         BaueDoppelt(plan);
-
-    // Wer in jedem Spiel stehen muss: in der ersten Runde die Teilnehmer paarweise in Listenfolge, sonst, wen
-    // die fertigen Spiele davor dorthin schickten.
-    std::vector<std::vector<int>> soll(static_cast<size_t>(m));
-    for (int k = 0; k < n / 2; ++k)
-        soll[k] = {2 * k, 2 * k + 1};
     for (int i = 0; i < m; ++i) {
         const KOPartie& p = d.Partien[i];
         const KOPartie& b = plan.Partien[i];
@@ -146,57 +150,149 @@ bool KOTurnierDok::IstStimmig(const Daten& d) {
             p.VerliererNach != b.VerliererNach || p.VerliererSeiteNach != b.VerliererSeiteNach ||
             p.Finale != b.Finale || p.SpielUmPlatz3 != b.SpielUmPlatz3 || p.TeilnehmerA < -1 ||
             p.TeilnehmerA >= n || p.TeilnehmerB < -1 || p.TeilnehmerB >= n || p.SiegerSeite < 0 ||
-            p.SiegerSeite > 2 || p.ToreA < -1 || p.ToreB < -1)
+            p.SiegerSeite > 2)
             return false;
-        if (!p.Fertig) {
-            if (p.SiegerSeite != 0) return false;
-            continue;
+    }
+    return true;
+}
+
+namespace {
+
+KvStringW Stelle(int spiel, const wchar_t* grund) {
+    KvStringW stelle;
+    stelle.Format(L"Spiel %d: %s", spiel + 1, grund);
+    return stelle;
+}
+
+// Wer Spiel i je erreichen kann: in der ersten Runde sein Paar, sonst jeder, den ein Spiel davor als Sieger
+// oder Verlierer dorthin schicken kann. Nur so weit reichen auch die Wege, auf denen ein Seitentausch und ein
+// danach geändertes Ergebnis jemanden auf einen fremden Platz setzen.
+std::vector<std::bitset<KOTurnierDok::MaxTeilnehmer>> Einzugsbereiche(const KOPartie* p, int n, int m) {
+    std::vector<std::bitset<KOTurnierDok::MaxTeilnehmer>> bereich(static_cast<size_t>(m));
+    for (int k = 0; k < n / 2; ++k) {
+        bereich[k].set(2 * k);
+        bereich[k].set(2 * k + 1);
+    }
+    // Die Verliererrunde führt zurück ins große Finale: so oft, bis nichts mehr dazukommt.
+    for (bool neu = true; neu;) {
+        neu = false;
+        for (int i = 0; i < m; ++i)
+            for (const int ziel : {p[i].SiegerNach, p[i].VerliererNach})
+                if (ziel >= 0 && ziel < m && (bereich[ziel] | bereich[i]) != bereich[ziel]) {
+                    bereich[ziel] |= bereich[i];
+                    neu = true;
+                }
+    }
+    return bereich;
+}
+
+} // namespace
+
+// Was ein Weg des Programms schreibt, die Eingaben hier aber nicht annehmen, und wie der Leser es nimmt:
+//
+//   Stand                              | Weg, der ihn schreibt                        | gelesen
+//   -----------------------------------+----------------------------------------------+---------------------------
+//   Stand über 999, fertig oder laufend| Ergebnisdialog "+" (ohne obere Grenze),      | wie er steht: die Tore
+//                                      | dann "Fertig" oder "Aktiv"                   | entscheiden, wer weiterkommt
+//   Zwischenstand unter 0              | Ergebnisdialog "Aktiv" (das Zahlenfeld nimmt | wie er steht; das Spiel ist
+//                                      | ein eingefügtes Minus, erst "Fertig" prüft)  | nicht fertig und zählt nicht
+//   offenes Spiel mit Siegerseite      | "Teilnehmer vertauschen" auf einem offenen   | wie er steht; zählt nicht,
+//                                      | Spiel (aus 0 wird 1, aus 1 wird 2)           | bis das Spiel fertig ist
+//   ein Teilnehmer, den kein fertiges  | "Teilnehmer vertauschen" im Folgespiel, dann | wie er steht: es spielt,
+//   Spiel schickte, einer fehlt, oder  | ein Ergebnis eingetragen oder geändert (es   | wer im Spiel steht; die
+//   derselbe auf beiden Seiten         | schreibt in die verknüpfte Seite, wer dort   | Plätze geben die fertigen
+//                                      | auch steht)                                  | Spiele
+//   fertig und laufend zugleich        | Freilospass über ein laufendes Spiel (ein    | bereinigt: "läuft" fällt
+//                                      | Teilnehmer heißt nach dem Anpfiff "FREILOS") | weg; Stand und Sieger
+//                                      |                                              | bleiben
+//
+// Abgelehnt bleibt, was kein Weg schreibt: ein fertiges Spiel ohne beide Teilnehmer, vor dem Start, mit
+// negativem Stand, unentschieden ohne Freilos oder mit einer Siegerseite gegen die Tore; ein laufendes Spiel
+// ohne beide Teilnehmer; ein Teilnehmer, der das Spiel über keinen Weg des Baums erreichen kann; ein besetztes
+// zweites Finale, das nicht die beiden des fertigen großen Finales trägt.
+KvStringW KOTurnierDok::Dateibruch(const Daten& d) {
+    if (!d.Tln || !d.Partien) return KvStringW(L"");
+    const int n = d.Anzahl;
+    const int m = d.AnzahlPartien;
+    const auto bereich = Einzugsbereiche(d.Partien.get(), n, m);
+    const int zweites = d.FinaleZweimal ? 2 * n - 2 : -1;
+    for (int i = 0; i < m; ++i) {
+        const KOPartie& p = d.Partien[i];
+        const bool beide = p.TeilnehmerA >= 0 && p.TeilnehmerB >= 0;
+        if (p.Fertig) {
+            if (!d.Gestartet) return Stelle(i, L"fertig in einem Baum, der nicht gestartet ist");
+            if (!beide) return Stelle(i, L"fertig ohne beide Teilnehmer");
+            if (p.ToreA < 0 || p.ToreB < 0) return Stelle(i, L"fertig mit einem Stand unter 0");
+            // Unentschieden endet nur ein Spiel gegen ein Freilos: 0:0 mit vermerktem Sieger.
+            const int nachToren = p.ToreA > p.ToreB ? 1 : p.ToreB > p.ToreA ? 2 : 0;
+            if (nachToren == 0 && (p.ToreA != 0 || p.SiegerSeite == 0))
+                return Stelle(i, L"fertig ohne Sieger");
+            if (nachToren != 0 && p.SiegerNach >= 0 && p.SiegerSeite != nachToren)
+                return Stelle(i, L"die Siegerseite widerspricht dem Stand");
         }
-        // Fertig heißt: gestartet, zwei Teilnehmer, ein Sieger nach Toren (die Seite vermerkt, wo er
-        // weiterzieht) oder ein 0:0 mit vermerktem Sieger (ein Freilos).
-        if (p.Laeuft || !d.Gestartet || p.TeilnehmerA < 0 || p.TeilnehmerB < 0) return false;
-        const int nachToren = p.ToreA > p.ToreB ? 1 : p.ToreB > p.ToreA ? 2 : 0;
-        if (nachToren == 0 ? p.ToreA != 0 || p.SiegerSeite == 0
-                           : p.ToreA < 0 || p.ToreB < 0 || (p.SiegerNach >= 0 && p.SiegerSeite != nachToren))
-            return false;
-        const bool siegtA = Sieger(d, p) == 1;
-        if (p.SiegerNach >= 0) soll[p.SiegerNach].push_back(siegtA ? p.TeilnehmerA : p.TeilnehmerB);
-        if (p.VerliererNach >= 0) soll[p.VerliererNach].push_back(siegtA ? p.TeilnehmerB : p.TeilnehmerA);
+        if (p.Laeuft && !beide) return Stelle(i, L"ein laufendes Spiel ohne beide Teilnehmer");
+        if (i == zweites) continue;
+        for (const int t : {p.TeilnehmerA, p.TeilnehmerB})
+            if (t >= 0 && !bereich[i].test(static_cast<size_t>(t)))
+                return Stelle(i, L"ein Teilnehmer, der dieses Spiel nicht erreichen kann");
     }
     // Das zweite Finale ist leer oder trägt die beiden des fertigen großen Finales.
-    const int zweites = d.FinaleZweimal ? 2 * n - 2 : -1;
     if (zweites >= 0) {
         const KOPartie& finale = d.Partien[n - 1];
         const KOPartie& z = d.Partien[zweites];
         if (z.TeilnehmerA >= 0 || z.TeilnehmerB >= 0) {
-            if (!finale.Fertig) return false;
-            soll[zweites] = {finale.TeilnehmerA, finale.TeilnehmerB};
+            std::vector<int> ist{z.TeilnehmerA, z.TeilnehmerB}, soll{finale.TeilnehmerA, finale.TeilnehmerB};
+            std::sort(ist.begin(), ist.end());
+            std::sort(soll.begin(), soll.end());
+            if (!finale.Fertig || ist != soll)
+                return Stelle(zweites, L"das zweite Finale trägt nicht die beiden des großen Finales");
         }
     }
+    return KvStringW(L"");
+}
+
+void KOTurnierDok::Bereinige(Daten& d) {
+    for (int i = 0; d.Partien && i < d.AnzahlPartien; ++i)
+        if (d.Partien[i].Fertig) d.Partien[i].Laeuft = false;
+}
+
+KvStringW KOTurnierDok::Eingabebruch(const Daten& d) {
+    if (!d.Tln || !d.Partien) return KvStringW(L"");
+    const int n = d.Anzahl;
+    const int m = d.AnzahlPartien;
     for (int i = 0; i < m; ++i) {
+        const KOPartie& p = d.Partien[i];
+        // -1 ist das Spiel ohne Stand; darüber hinaus nimmt ein Ergebnis 0 bis 999.
+        const int a = p.ToreA == -1 ? 0 : p.ToreA;
+        const int b = p.ToreB == -1 ? 0 : p.ToreB;
+        if (eingaberegeln::BrichtStand(a, b)) return Stelle(i, eingaberegeln::Stand(a, b).getData());
+        if (p.Laeuft && (p.TeilnehmerA < 0 || p.TeilnehmerB < 0))
+            return Stelle(i, L"ein laufendes Spiel ohne beide Teilnehmer");
+        if (eingaberegeln::BrichtFertigUndLaeuft(p.Fertig, p.Laeuft))
+            return Stelle(i, eingaberegeln::FertigUndLaeuft(p.Fertig, p.Laeuft).getData());
+        if (!p.Fertig && p.SiegerSeite != 0) return Stelle(i, L"ein offenes Spiel mit Sieger");
+    }
+    // Wer in jedem Spiel stehen muss: in der ersten Runde die Teilnehmer paarweise in Listenfolge, sonst, wen
+    // die fertigen Spiele davor dorthin schickten.
+    std::vector<std::vector<int>> soll(static_cast<size_t>(m));
+    for (int k = 0; k < n / 2; ++k)
+        soll[k] = {2 * k, 2 * k + 1};
+    for (int i = 0; i < m; ++i) {
+        const KOPartie& p = d.Partien[i];
+        if (!p.Fertig || p.TeilnehmerA < 0 || p.TeilnehmerB < 0) continue;
+        const bool siegtA = Sieger(d, p) == 1;
+        if (p.SiegerNach >= 0) soll[p.SiegerNach].push_back(siegtA ? p.TeilnehmerA : p.TeilnehmerB);
+        if (p.VerliererNach >= 0) soll[p.VerliererNach].push_back(siegtA ? p.TeilnehmerB : p.TeilnehmerA);
+    }
+    const int zweites = d.FinaleZweimal ? 2 * n - 2 : -1;
+    for (int i = 0; i < m; ++i) {
+        if (i == zweites) continue;
         std::vector<int> ist;
         for (int t : {d.Partien[i].TeilnehmerA, d.Partien[i].TeilnehmerB})
             if (t >= 0) ist.push_back(t);
         std::sort(ist.begin(), ist.end());
         std::sort(soll[i].begin(), soll[i].end());
-        if (ist != soll[i]) return false;
-    }
-    return Regelbruch(d).getCount() == 0;
-}
-
-KvStringW KOTurnierDok::Regelbruch(const Daten& d) {
-    for (int i = 0; d.Partien && i < d.AnzahlPartien; ++i) {
-        const KOPartie& p = d.Partien[i];
-        // -1 ist das Spiel ohne Stand; was darüber liegt, nimmt kein Ergebnisdialog.
-        KvStringW grund = eingaberegeln::Stand(p.ToreA < 0 ? 0 : p.ToreA, p.ToreB < 0 ? 0 : p.ToreB);
-        if (!grund.getCount() && p.Laeuft && (p.TeilnehmerA < 0 || p.TeilnehmerB < 0))
-            grund = KvStringW(L"ein laufendes Spiel ohne beide Teilnehmer");
-        if (!grund.getCount() && p.Laeuft && p.Fertig) grund = KvStringW(L"fertig und laufend zugleich");
-        if (grund.getCount()) {
-            KvStringW stelle;
-            stelle.Format(L"Spiel %d: %s", i + 1, grund.getData());
-            return stelle;
-        }
+        if (ist != soll[i]) return Stelle(i, L"ein Teilnehmer, den kein fertiges Spiel dorthin schickte");
     }
     return KvStringW(L"");
 }

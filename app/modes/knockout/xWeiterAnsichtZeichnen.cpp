@@ -9,6 +9,8 @@
 
 #include "gantrel/base/MemZeichenDC.h"
 
+#include <memory>
+
 namespace {
 
 constexpr float BoxBreite = 170;
@@ -41,13 +43,52 @@ enum { PinselGrund = 6, PinselText = 9, PinselErgebnis = 10 };
 enum { StiftAussen = 7, StiftInnen = 8 };
 enum { SchriftName = 2, SchriftKopf = 5 };
 
+// Überschriften dürfen über ihr Rechteck hinaus; was in einem Kasten steht (Namen, Anstoß), bleibt darin,
+// auch ein Name ohne Grenze oder ein Anstoß mit sonderbaren Zahlen. Der Schnitt steht auf der Fläche selbst:
+// das Format allein beschneidet nicht überall.
 void Schreibe(Gdiplus::Graphics& g, const wchar_t* text, const Gdiplus::Font* schrift, const Gdiplus::RectF& r,
-              Gdiplus::StringAlignment waagrecht, const Gdiplus::Brush* pinsel) {
+              Gdiplus::StringAlignment waagrecht, const Gdiplus::Brush* pinsel,
+              const Gdiplus::RectF* kasten = nullptr) {
     if (!text || !*text || !schrift || !pinsel) return;
-    Gdiplus::StringFormat format(Gdiplus::StringFormatFlagsNoClip);
+    Gdiplus::StringFormat format(kasten ? 0 : Gdiplus::StringFormatFlagsNoClip);
     format.SetAlignment(waagrecht);
     format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+    const Gdiplus::GraphicsState zustand = g.Save();
+    if (kasten) g.IntersectClip(*kasten);
     g.DrawString(text, -1, schrift, r, &format, pinsel);
+    g.Restore(zustand);
+}
+
+// Ein Stand passt in sein Ergebniskästchen: braucht er mehr Breite (mehr als drei Ziffern, die der
+// Ergebnisdialog mit "+" erreicht), wird die Schrift entsprechend kleiner; ein Rest bleibt im Kästchen.
+void SchreibeStand(Gdiplus::Graphics& g, const KvStringW& stand, const Gdiplus::Font* schrift,
+                   const Gdiplus::RectF& box, const Gdiplus::Brush* pinsel) {
+    if (!schrift || !pinsel) return;
+    Gdiplus::StringFormat format(Gdiplus::StringFormatFlagsNoWrap);
+    format.SetAlignment(Gdiplus::StringAlignmentCenter);
+    format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+    auto breite = [&](const Gdiplus::Font* f) {
+        Gdiplus::RectF braucht;
+        g.MeasureString(stand, -1, f, Gdiplus::PointF(0, 0), &format, &braucht);
+        return braucht.Width;
+    };
+    float b = breite(schrift);
+    // Die Schrift wächst nicht genau mit ihrer Größe (ganze Pixel): kleiner, bis der Stand passt.
+    Gdiplus::FontFamily familie;
+    if (b > box.Width) schrift->GetFamily(&familie);
+    float groesse = schrift->GetSize();
+    std::unique_ptr<Gdiplus::Font> klein;
+    for (int versuch = 0; versuch < 8 && b > box.Width; ++versuch) {
+        groesse *= 0.98f * box.Width / b;
+        auto neu = std::make_unique<Gdiplus::Font>(&familie, groesse, schrift->GetStyle(), schrift->GetUnit());
+        if (neu->GetLastStatus() != Gdiplus::Ok) break;
+        klein = std::move(neu);
+        b = breite(klein.get());
+    }
+    const Gdiplus::GraphicsState zustand = g.Save();
+    g.IntersectClip(box);
+    g.DrawString(stand, -1, klein ? klein.get() : schrift, box, &format, pinsel);
+    g.Restore(zustand);
 }
 
 // Die Bilderliste des Logos eines Teams, -1 ohne brauchbares Logo. Kennt das Team keine Liste, fragt
@@ -134,9 +175,9 @@ void xWeiterAnsicht::ZeichneTeam(Gdiplus::Graphics& g, int team, const Gdiplus::
     Zeichenvorrat* vorrat = Zeichenvorrat::Get();
     XWeiterTeilnehmer* t = GetXWeiter()->GetTeilnehmer(team);
     if (!t || !vorrat) return;
-    Schreibe(g, t->Name, vorrat->GetSchrift(SchriftName),
-             Gdiplus::RectF(box.X + 35, box.Y, box.Width - 35, box.Height), Gdiplus::StringAlignmentNear,
-             vorrat->GetPinsel(PinselText));
+    const Gdiplus::RectF name(box.X + 35, box.Y, box.Width - 35, box.Height);
+    Schreibe(g, t->Name, vorrat->GetSchrift(SchriftName), name, Gdiplus::StringAlignmentNear,
+             vorrat->GetPinsel(PinselText), &name);
     const int liste = LogoListe(*t, mitSpeicher);
     if (liste < 0) return;
     HDC dc = g.GetHDC();
@@ -157,8 +198,10 @@ void xWeiterAnsicht::ZeichnePartie(Gdiplus::Graphics& g, const XWeiterPartie& p,
             KvStringW zeit;
             zeit.Format(L"%02d.%02d.%04d\n%02d:%02d", p.Anstoss.tm_mday, p.Anstoss.tm_mon, p.Anstoss.tm_year,
                         p.Anstoss.tm_hour, p.Anstoss.tm_min);
+            // Links vor dem Rahmen der Gruppe; was breiter ist, endet dort.
+            const Gdiplus::RectF vorDemKasten(p.BoxA.X - 80, p.BoxA.Y, 75, p.BoxA.Height);
             Schreibe(g, zeit, namen, Gdiplus::RectF(p.BoxA.X - 80, p.BoxA.Y, p.BoxA.Width, p.BoxA.Height),
-                     Gdiplus::StringAlignmentNear, text);
+                     Gdiplus::StringAlignmentNear, text, &vorDemKasten);
         }
     }
     if (p.TeamB >= 0) ZeichneTeam(g, p.TeamB, p.BoxB, false, sx, sy);
@@ -166,8 +209,7 @@ void xWeiterAnsicht::ZeichnePartie(Gdiplus::Graphics& g, const XWeiterPartie& p,
     if (p.ToreA != -1 && p.ToreB != -1) {
         KvStringW stand;
         stand.Format(L"%d:%d", p.ToreA, p.ToreB);
-        Schreibe(g, stand, namen, p.ErgebnisBox, Gdiplus::StringAlignmentCenter,
-                 vorrat->GetPinsel(PinselErgebnis));
+        SchreibeStand(g, stand, namen, p.ErgebnisBox, vorrat->GetPinsel(PinselErgebnis));
     }
 }
 

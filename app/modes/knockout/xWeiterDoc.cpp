@@ -260,8 +260,33 @@ bool xWeiterDoc::TrageErgebnisEin(int m, int toreA, int toreB) {
     p->ToreA = toreA;
     p->ToreB = toreB;
     p->Fertig = true;
+    NimmNachErgebnisAuf(m);
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
+}
+
+void xWeiterDoc::NimmNachErgebnisAuf(int m) {
+    const XWeiterPartie& p = m_D.Partien[m];
+    const int sieger = p.ToreA > p.ToreB ? p.TeamA : p.TeamB;
+    const int verlierer = p.ToreA > p.ToreB ? p.TeamB : p.TeamA;
+    // Die Bilanzen mit diesem Ergebnis.
+    Zaehle(m_D);
+    const int e = GetEntscheidung();
+    const int plaetze = m_D.AnzahlTeams / 2;
+    auto trageEin = [plaetze](int* liste, int t) {
+        for (int i = 0; i < plaetze; ++i)
+            if (liste[i] < 0) {
+                liste[i] = t;
+                return;
+            }
+    };
+    if (m_D.Teams[sieger].Siege == e) trageEin(m_D.Weiter.get(), sieger);
+    if (m_D.Teams[verlierer].Niederlagen == e) trageEin(m_D.Raus.get(), verlierer);
+    // Eine entschiedene Bilanz hat keine Gruppe.
+    for (const int t : {sieger, verlierer}) {
+        const int g = GruppeNach(m_D, m_D.Teams[t].Siege, m_D.Teams[t].Niederlagen);
+        if (g >= 0 && m_D.Gruppen[g].Mitglieder.FindeElement(0, t) < 0) m_D.Gruppen[g].Mitglieder.AddElement(t);
+    }
 }
 
 bool xWeiterDoc::OeffnePartie(int m) {
@@ -298,7 +323,8 @@ void xWeiterDoc::RaeumeSpielAb(XWeiterPartie& p, int seite) {
 void xWeiterDoc::EntferneTeilnehmerAb(int g, int t) {
     if (t < 0 || t >= m_D.AnzahlTeams || g < 0) return;
     for (int gi = g; gi < m_D.AnzahlGruppen; ++gi) {
-        const XWeiterGruppe& gr = m_D.Gruppen[gi];
+        XWeiterGruppe& gr = m_D.Gruppen[gi];
+        gr.Mitglieder.DeleteElement(gr.Mitglieder.FindeElement(0, t));
         for (int m = gr.ErstePartie; m <= gr.LetztePartie; ++m) {
             XWeiterPartie& p = m_D.Partien[m];
             // Der Gegner verliert alles, was er nach diesem Spiel erreichte, behält aber seinen Platz darin.
@@ -312,6 +338,13 @@ void xWeiterDoc::EntferneTeilnehmerAb(int g, int t) {
             }
         }
     }
+    // Der Platz in der Liste wird frei; wer später weiterkommt oder ausscheidet, nimmt ihn.
+    for (int* liste : {m_D.Weiter.get(), m_D.Raus.get()})
+        for (int i = 0; i < m_D.AnzahlTeams / 2; ++i)
+            if (liste[i] == t) {
+                liste[i] = -1;
+                break;
+            }
 }
 
 void xWeiterDoc::ZaehleNeu() {
@@ -325,46 +358,23 @@ int xWeiterDoc::GruppeNach(const Daten& d, int siege, int niederlagen) {
 }
 
 void xWeiterDoc::Zaehle(Daten& d) {
-    if (!d.Teams || !d.Partien || !d.Gruppen || !d.Weiter || !d.Raus) return;
+    if (!d.Teams || !d.Partien) return;
     const int n = d.AnzahlTeams;
     const int e = d.ZweiSiege ? 2 : 3;
     for (int t = 0; t < n; ++t) {
         XWeiterTeilnehmer& team = d.Teams[t];
         team.Siege = team.Niederlagen = 0;
-        team.Weiter = team.Raus = false;
     }
-    // Gruppe "0:0" hält, wer benannt wurde, in der Folge der Namen: das ist kein Ergebnis.
-    for (int g = 1; g < d.AnzahlGruppen; ++g)
-        d.Gruppen[g].Mitglieder.DeleteAllElemente();
-    for (int i = 0; i < n / 2; ++i)
-        d.Weiter[i] = d.Raus[i] = -1;
-    int weiter = 0, raus = 0;
-    // Die Gruppen in Planfolge: jede, die ein Team erreichen kann, kommt nach der, aus der es kommt.
-    for (int g = 0; g < d.AnzahlGruppen; ++g) {
-        const XWeiterGruppe& gr = d.Gruppen[g];
-        for (int m = gr.ErstePartie; m <= gr.LetztePartie && m < d.AnzahlPartien; ++m) {
-            const XWeiterPartie& p = d.Partien[m];
-            if (!p.Fertig || p.TeamA < 0 || p.TeamA >= n || p.TeamB < 0 || p.TeamB >= n || p.ToreA == p.ToreB)
-                continue;
-            const int sieger = p.ToreA > p.ToreB ? p.TeamA : p.TeamB;
-            const int verlierer = p.ToreA > p.ToreB ? p.TeamB : p.TeamA;
-            XWeiterTeilnehmer& s = d.Teams[sieger];
-            XWeiterTeilnehmer& v = d.Teams[verlierer];
-            ++s.Siege;
-            ++v.Niederlagen;
-            if (s.Siege >= e && !s.Weiter && weiter < n / 2) {
-                s.Weiter = true;
-                d.Weiter[weiter++] = sieger;
-            }
-            if (v.Niederlagen >= e && !v.Raus && raus < n / 2) {
-                v.Raus = true;
-                d.Raus[raus++] = verlierer;
-            }
-            const int nachSieg = GruppeNach(d, gr.Siege + 1, gr.Niederlagen);
-            const int nachNiederlage = GruppeNach(d, gr.Siege, gr.Niederlagen + 1);
-            for (const auto [ziel, t] : {std::pair{nachSieg, sieger}, std::pair{nachNiederlage, verlierer}})
-                if (ziel >= 0 && d.Gruppen[ziel].Mitglieder.FindeElement(0, t) < 0)
-                    d.Gruppen[ziel].Mitglieder.AddElement(t);
-        }
+    for (int m = 0; m < d.AnzahlPartien; ++m) {
+        const XWeiterPartie& p = d.Partien[m];
+        if (!p.Fertig || p.TeamA < 0 || p.TeamA >= n || p.TeamB < 0 || p.TeamB >= n || p.ToreA == p.ToreB)
+            continue;
+        ++d.Teams[p.ToreA > p.ToreB ? p.TeamA : p.TeamB].Siege;
+        ++d.Teams[p.ToreA > p.ToreB ? p.TeamB : p.TeamA].Niederlagen;
+    }
+    for (int t = 0; t < n; ++t) {
+        XWeiterTeilnehmer& team = d.Teams[t];
+        team.Weiter = team.Siege >= e;
+        team.Raus = team.Niederlagen >= e;
     }
 }

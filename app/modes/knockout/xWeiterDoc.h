@@ -1,9 +1,10 @@
 // xWeiterDoc: das Dokument von "xWeiter / xRaus" (Modus 7). 16 oder 32 Teams spielen in Bilanzgruppen
 // ("0:0", "1:0", "0:1", ...); wer zwei (oder drei) Siege hat, ist weiter, wer ebenso viele Niederlagen hat,
 // ist raus. Die Paarungen setzt der Benutzer aus den Mitgliedern einer Gruppe; das Dokument nimmt aus den
-// Spielen alles zurück, was einem geänderten Spiel oder einem geleerten Feld folgte. Bilanzen, die Mitglieder
-// der Gruppen nach "0:0" und die Listen "weiter" und "raus" folgen aus den fertigen Spielen (ZaehleNeu, in
-// Planfolge); "0:0" hält die benannten Teams in der Folge ihrer Namen.
+// Spielen alles zurück, was einem geänderten Spiel oder einem geleerten Feld folgte. Die Bilanzen folgen aus
+// den fertigen Spielen (ZaehleNeu); die Mitglieder der Gruppen und die Listen "weiter" und "raus" halten die
+// Folge, in der die Teams ankamen, weiterkamen und ausschieden: ein Ergebnis hängt an, das Zurücknehmen nimmt
+// heraus, und "0:0" hält die benannten Teams in der Folge ihrer Namen.
 //
 // Jede Gruppe besitzt einen festen Bereich der Spiele; Teams stehen überall als Index in die Teamliste
 // (-1: leer). Die Kästchen der Ansicht (Teams, Spiele, Listen, Gruppenrahmen) legt die Ansicht fest; das
@@ -53,7 +54,7 @@ struct XWeiterGruppe {
     int AnzahlTeams = 0;
     int ErstePartie = 0;
     int LetztePartie = 0;          // einschließlich
-    KvArray<int> Mitglieder{20};   // nach "0:0": in Planfolge der Spiele, die sie brachten
+    KvArray<int> Mitglieder{20};   // in der Folge ihrer Ankunft ("0:0": ihrer Namen)
 };
 
 class xWeiterDoc : public TurnierDokument {
@@ -99,7 +100,8 @@ public:
     bool SetTeilnehmerName(int i, KvStringW name);
     // Das Logo von Team i (liste leer, icon -1: keines); markiert geändert, false außerhalb.
     bool SetzeLogo(int i, const KvStringW& liste, int icon);
-    // Die Listen "Tln weiter" und "Tln raus": Teamindex je Platz, -1 frei; je AnzahlTeams / 2 Plätze.
+    // Die Listen "Tln weiter" und "Tln raus": Teamindex je Platz, -1 frei; je AnzahlTeams / 2 Plätze. Wer
+    // weiterkommt oder ausscheidet, nimmt den ersten freien Platz; wer es nicht mehr ist, lässt eine Lücke.
     const int* GetWeiterListe() const { return m_D.Weiter.get(); }
     const int* GetRausListe() const { return m_D.Raus.get(); }
 
@@ -138,13 +140,15 @@ public:
     // alles, was danach kam, wird zurückgenommen.
     bool OeffnePartie(int m);
 
-    // Was das Programm selbst zwischen den Werten der Runde hält: kein Team steht zweimal in den Spielen
-    // einer Gruppe, ein fertiges Spiel hat zwei Teams und einen Sieger, in den Spielen einer Gruppe nach der
-    // ersten steht nur, wen ein fertiges Spiel dorthin brachte (eine Datei, die das bricht, ist beschädigt);
-    // dazu das Gezählte: Bilanz, "weiter" und "raus" jedes Teams folgen aus den fertigen Spielen, die Listen
-    // führen genau diese Teams, und in den Gruppen nach der ersten stehen genau die Teams, die ein fertiges
-    // Spiel dorthin brachte, beides in Planfolge (das zählt der Leser neu, statt es zu prüfen).
+    // Was das Programm selbst zwischen den Werten der Runde hält (beide Linien unten): kein Team steht zweimal
+    // in den Spielen einer Gruppe, in den Spielen einer Gruppe nach der ersten steht nur, wen ein fertiges
+    // Spiel dorthin brachte, ein fertiges Spiel hat zwei Teams und einen Sieger, kein Stand liegt über 999;
+    // die Listen führen genau die Teams, die weiter oder raus sind, und die Gruppen nach der ersten genau die,
+    // die ein fertiges Spiel dorthin brachte, je einmal und in beliebiger Folge; dazu das Gezählte: Bilanz,
+    // "weiter" und "raus" jedes Teams folgen aus den fertigen Spielen.
     bool IstStimmig() const { return IstStimmig(m_D); }
+    // Nur die Linie der Datei: was eine gelesene Runde halten darf, auch wenn keine Eingabe es so anlegt.
+    bool IstDateiStimmig() const { return IstLesbar(m_D) && Dateibruch(m_D).getCount() == 0; }
 
 private:
     struct Daten {
@@ -177,24 +181,36 @@ private:
     // Füllt Namen, Bilanzen und Spielbereiche der Gruppen nach dem Plan.
     static void FuelleGruppen(Daten& d);
     void RaeumeSpielAb(XWeiterPartie& p, int seite);
-    // Leert ab Gruppe g jedes Feld von Team t samt Ergebnis, und beim Gegner dort alles, was danach kam.
+    // Nimmt Team t aus den Mitgliedern jeder Gruppe ab g, leert dort jedes seiner Felder samt Ergebnis und
+    // beim Gegner alles, was danach kam; zuletzt gibt es seine Plätze in "weiter" und "raus" frei.
     void EntferneTeilnehmerAb(int g, int t);
+    // Nach dem Ergebnis von Spiel m: wer nun weiter oder raus ist, nimmt den ersten freien Platz seiner Liste,
+    // wer eine neue Bilanz hat, kommt als Letzter in deren Gruppe.
+    void NimmNachErgebnisAuf(int m);
     // Die Gruppe mit dieser Bilanz, sonst -1.
     static int GruppeNach(const Daten& d, int siege, int niederlagen);
-    // Bilanzen, "weiter" und "raus", die Listen und die Mitglieder der Gruppen nach "0:0" aus den fertigen
-    // Spielen, Gruppe für Gruppe und Spiel für Spiel in Planfolge.
+    // Bilanzen, "weiter" und "raus" jedes Teams aus den fertigen Spielen.
     static void Zaehle(Daten& d);
 
     // Datei (xWeiterDocDatei.cpp)
     bool SchreibeXWeiter(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseXWeiter(DateiLeser& leser, Daten& d);
     static bool IstStimmig(const Daten& d);
-    // Der Teil von IstStimmig, den der Leser verlangt: was kein Zählen richten kann.
+    // Der Bau: die Zahlen ergeben einen der vier Pläne, jeder Teamverweis zeigt in die Liste, die
+    // reservierten Werte sind -1.
     static bool IstLesbar(const Daten& d);
-    // Das erste Spiel mit einem Stand über 999 als Stelle ("Spiel 3: ..."); leer ohne.
-    static KvStringW Regelbruch(const Daten& d);
+    // Die zwei Linien der Art. Eine Eingabe (Dialog, Import, Abgleich, Planprüfung) nimmt nur, was
+    // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
+    // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei Dateibruch.
+    // Beide geben den ersten Verstoß als Stelle ("Spiel 3: ..."); leer, wenn keiner.
+    static KvStringW Eingabebruch(const Daten& d);   // so streng wie die Eingaben
+    static KvStringW Dateibruch(const Daten& d);     // nur, was kein Weg schreibt
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
-    // Zaehle für das Dokument; was die Datei an Bilanzen, Listen und Mitgliedern hielt, gilt nicht.
+    // Zaehle für das Dokument; was die Datei an Bilanzen und Marken hielt, gilt nicht.
+    // Abgeleitet (hier gerechnet): Siege, Niederlagen, "weiter" und "raus" jedes Teams. Daten (gespeichert,
+    // gelesen wie geschrieben, geändert nur von ihrer Operation): Namen und Logos, die Felder der Spiele,
+    // Stände, "fertig", Anstoß, Kästen, die Mitglieder jeder Gruppe in der Folge ihrer Ankunft und die
+    // Listen "weiter" und "raus" mit ihren Lücken. Eine neue Runde hat leere Gruppen und freie Listen.
     void ZaehleNeu() override;
 
     Daten m_D;

@@ -4,9 +4,9 @@
 //
 // Die Abschnitte tragen außer den Mitgliederzahlen der Gruppen keine eigenen Längen; der Leser prüft darum
 // erst, ob die Zahlen im Kopf einen der vier Pläne ergeben und die Gruppen die des Plans sind, dann jeden
-// Teamverweis. Gelesen wird in ein frisches Objekt: eine beschädigte Datei ändert nichts. Bilanzen, die
-// Listen "weiter" und "raus" und die Mitglieder der Gruppen nach "0:0" liest er nur: sie folgen aus den
-// Spielen und werden neu gezählt (ZaehleNeu).
+// Teamverweis. Gelesen wird in ein frisches Objekt: eine beschädigte Datei ändert nichts. Die Bilanzen und
+// die Marken "weiter" und "raus" liest er nur: sie folgen aus den Spielen und werden neu gezählt
+// (ZaehleNeu). Die Listen "weiter" und "raus" und die Mitglieder der Gruppen bleiben, wie sie stehen.
 #include "app/modes/knockout/xWeiterDoc.h"
 #include "app/shell/records/EingabeRegeln.h"
 
@@ -55,7 +55,7 @@ int xWeiterDoc::OnSpeichernDokument(const wchar_t* pfad) {
 bool xWeiterDoc::SchreibeXWeiter(KvDateiStream& a) const {
     const Daten& d = m_D;
     if (!d.Teams || !d.Partien || !d.Gruppen) return SpeichernVerweigert(KvStringW(L"der Plan ist leer"));
-    if (const KvStringW grund = Regelbruch(d); grund.getCount()) return SpeichernVerweigert(grund);
+    if (const KvStringW grund = Dateibruch(d); grund.getCount()) return SpeichernVerweigert(grund);
     bool ok = SchreibeText(a, Kennung) && SchreibeText(a, Version);
     a << d.AnzahlPartien << d.AnzahlGruppen << d.AnzahlTeams << d.AnzahlRahmen << d.ZweiSiege << d.Modus
       << d.TabellenTyp;
@@ -156,7 +156,8 @@ DateiLeser::Ergebnis xWeiterDoc::LeseXWeiter(DateiLeser& l, Daten& d) {
         LeseTeam(l, p.TeamB, n, true);
         l >> p.ToreB >> p.ReserviertB;
     }
-    return l.Ok() && l.Rest() == 0 && IstLesbar(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
+    return l.Ok() && l.Rest() == 0 && IstLesbar(d) && Dateibruch(d).getCount() == 0 ? DateiLeser::Gelesen
+                                                                                  : DateiLeser::Beschaedigt;
 }
 
 bool xWeiterDoc::IstLesbar(const Daten& d) {
@@ -164,50 +165,127 @@ bool xWeiterDoc::IstLesbar(const Daten& d) {
     if (!d.Teams || !d.Partien || !d.Gruppen || !d.Weiter || !d.Raus ||
         !IstPlan(n, d.AnzahlGruppen, d.AnzahlPartien, d.AnzahlRahmen))
         return false;
-    // Wer nach einer Gruppe in welche kam.
-    std::vector<std::vector<bool>> erreicht(static_cast<size_t>(d.AnzahlGruppen),
-                                            std::vector<bool>(static_cast<size_t>(n)));
+    for (int m = 0; m < d.AnzahlPartien; ++m) {
+        const XWeiterPartie& p = d.Partien[m];
+        if (p.TeamA < -1 || p.TeamA >= n || p.TeamB < -1 || p.TeamB >= n || p.ReserviertA != -1 ||
+            p.ReserviertB != -1)
+            return false;
+    }
+    for (int g = 0; g < d.AnzahlGruppen; ++g) {
+        const KvArray<int>& mitglieder = d.Gruppen[g].Mitglieder;
+        for (long long k = 0; k < mitglieder.GetAnzahlElemente(); ++k)
+            if (mitglieder[k] < 0 || mitglieder[k] >= n) return false;
+    }
+    for (int i = 0; i < n / 2; ++i)
+        if (d.Weiter[i] < -1 || d.Weiter[i] >= n || d.Raus[i] < -1 || d.Raus[i] >= n) return false;
+    return true;
+}
+
+namespace {
+
+KvStringW Stelle(int spiel, const wchar_t* grund) {
+    KvStringW stelle;
+    stelle.Format(L"Spiel %d: %s", spiel + 1, grund);
+    return stelle;
+}
+
+} // namespace
+
+// Was ein Weg des Programms schreibt, die Eingaben hier aber nicht annehmen, und wie der Leser es nimmt:
+//
+//   Stand                               | Weg, der ihn schreibt                       | gelesen
+//   ------------------------------------+---------------------------------------------+--------------------------
+//   Stand über 999                      | Ergebnisdialog "+" (ohne obere Grenze)      | wie er steht: der höhere
+//                                       |                                             | Stand gewinnt
+//   Teamname über 32 Zeichen            | das Namensfeld der Teamliste (ohne Grenze)  | wie er steht; im Kasten
+//                                       |                                             | beschnitten gezeichnet
+//   ein Team im Feld einer Gruppe, die  | Feldwahl eines wartenden Teams ohne Namen:  | wie er steht: die
+//   es nicht erreichte, oder zweimal in | ins Feld kommt das erste Team ohne Namen,   | Bilanzen zählen jedes
+//   den Feldern einer Gruppe; ein Team  | und ein Ergebnis hängt an, was der Zähler   | fertige Spiel, Mitglieder
+//   zweimal in einer Liste oder in den  | des Teams sagt (auch den, den das Zurück-   | und Listen bleiben, wie
+//   Mitgliedern einer späteren Gruppe;  | nehmen auf die letzte Gruppe setzte)        | sie stehen
+//   Listen und Mitglieder, die nicht    |                                             |
+//   zu den Ergebnissen passen           |                                             |
+//
+// Abgelehnt bleibt, was kein Weg schreibt: ein fertiges Spiel ohne beide Teams, unentschieden oder mit einem
+// Stand unter 0; ein anderer Stand unter -1; ein Team zweimal unter den Mitgliedern von "0:0".
+KvStringW xWeiterDoc::Dateibruch(const Daten& d) {
+    if (!d.Partien || !d.Gruppen) return KvStringW(L"");
+    for (int m = 0; m < d.AnzahlPartien; ++m) {
+        const XWeiterPartie& p = d.Partien[m];
+        if (p.ToreA < -1 || p.ToreB < -1) return Stelle(m, L"ein Stand unter 0");
+        if (!p.Fertig) continue;
+        if (p.TeamA < 0 || p.TeamB < 0) return Stelle(m, L"fertig ohne beide Teams");
+        if (p.ToreA < 0 || p.ToreB < 0) return Stelle(m, L"fertig ohne Stand");
+        if (p.ToreA == p.ToreB) return Stelle(m, L"fertig ohne Sieger");
+    }
+    // "0:0" nimmt ein Team beim Benennen auf, wenn es noch nicht Mitglied ist; kein Ergebnis führt dorthin.
+    const KvArray<int>& start = d.Gruppen[0].Mitglieder;
+    for (long long k = 0; k < start.GetAnzahlElemente(); ++k)
+        if (start.FindeElement(k + 1, start[k]) >= 0) return KvStringW(L"Gruppe 0:0: ein Team zweimal benannt");
+    return KvStringW(L"");
+}
+
+KvStringW xWeiterDoc::Eingabebruch(const Daten& d) {
+    if (!d.Teams || !d.Partien || !d.Gruppen || !d.Weiter || !d.Raus) return KvStringW(L"");
+    const int n = d.AnzahlTeams;
+    const int e = d.ZweiSiege ? 2 : 3;
+    for (int t = 0; t < n; ++t)
+        if (d.Teams[t].Name.getCount() > static_cast<size_t>(eingaberegeln::MaxNamensLaenge)) {
+            KvStringW stelle;
+            stelle.Format(L"Team %d: ein Name über %d Zeichen", t + 1, eingaberegeln::MaxNamensLaenge);
+            return stelle;
+        }
+    // Wer nach einer Gruppe in welche kam, und wie oft; Siege und Niederlagen aus den Spielen.
+    std::vector<std::vector<int>> erreicht(static_cast<size_t>(d.AnzahlGruppen),
+                                           std::vector<int>(static_cast<size_t>(n)));
+    std::vector<int> siege(static_cast<size_t>(n)), niederlagen(static_cast<size_t>(n));
     for (int g = 0; g < d.AnzahlGruppen; ++g) {
         const XWeiterGruppe& gr = d.Gruppen[g];
         std::vector<bool> steht(static_cast<size_t>(n));
         for (int m = gr.ErstePartie; m <= gr.LetztePartie; ++m) {
             const XWeiterPartie& p = d.Partien[m];
-            if (p.TeamA < -1 || p.TeamA >= n || p.TeamB < -1 || p.TeamB >= n || p.ReserviertA != -1 ||
-                p.ReserviertB != -1 || p.ToreA < -1 || p.ToreB < -1)
-                return false;
+            // -1 ist das Spiel ohne Stand; darüber hinaus nimmt ein Ergebnis 0 bis 999.
+            const int a = p.ToreA < 0 ? 0 : p.ToreA;
+            const int b = p.ToreB < 0 ? 0 : p.ToreB;
+            if (eingaberegeln::BrichtStand(a, b)) return Stelle(m, eingaberegeln::Stand(a, b).getData());
             // Kein Team steht zweimal in den Feldern einer Gruppe, und nach der ersten nur, wer sie erreichte.
             for (int t : {p.TeamA, p.TeamB}) {
                 if (t < 0) continue;
-                if (steht[t] || (g > 0 && !erreicht[g][t])) return false;
+                if (steht[t]) return Stelle(m, L"ein Team zweimal in den Feldern einer Gruppe");
+                if (g > 0 && !erreicht[g][t]) return Stelle(m, L"ein Team in einer Gruppe, die es nicht erreichte");
                 steht[t] = true;
             }
-            if (!p.Fertig) continue;
-            if (p.TeamA < 0 || p.TeamB < 0 || p.ToreA < 0 || p.ToreB < 0 || p.ToreA == p.ToreB) return false;
+            if (!p.Fertig || p.TeamA < 0 || p.TeamB < 0) continue;
+            const int sieger = p.ToreA > p.ToreB ? p.TeamA : p.TeamB;
+            const int verlierer = p.ToreA > p.ToreB ? p.TeamB : p.TeamA;
+            ++siege[sieger];
+            ++niederlagen[verlierer];
             const int nachSieg = GruppeNach(d, gr.Siege + 1, gr.Niederlagen);
             const int nachNiederlage = GruppeNach(d, gr.Siege, gr.Niederlagen + 1);
-            if (nachSieg >= 0) erreicht[nachSieg][p.ToreA > p.ToreB ? p.TeamA : p.TeamB] = true;
-            if (nachNiederlage >= 0) erreicht[nachNiederlage][p.ToreA > p.ToreB ? p.TeamB : p.TeamA] = true;
+            if (nachSieg >= 0) ++erreicht[nachSieg][sieger];
+            if (nachNiederlage >= 0) ++erreicht[nachNiederlage][verlierer];
         }
     }
-    // "0:0" hält die benannten Teams, jedes einmal; die späteren Gruppen zählt Zaehle.
-    std::vector<bool> mitglied(static_cast<size_t>(n));
-    const KvArray<int>& start = d.Gruppen[0].Mitglieder;
-    for (long long k = 0; k < start.GetAnzahlElemente(); ++k) {
-        const int t = start[k];
-        if (t < 0 || t >= n || mitglied[t]) return false;
-        mitglied[t] = true;
+    // Die Listen führen genau die Entschiedenen, je einmal, in der Folge, in der sie es wurden.
+    std::vector<int> weiter(static_cast<size_t>(n)), raus(static_cast<size_t>(n));
+    for (int i = 0; i < n / 2; ++i) {
+        if (d.Weiter[i] >= 0) ++weiter[d.Weiter[i]];
+        if (d.Raus[i] >= 0) ++raus[d.Raus[i]];
     }
-    return Regelbruch(d).getCount() == 0;
-}
-
-KvStringW xWeiterDoc::Regelbruch(const Daten& d) {
-    for (int m = 0; d.Partien && m < d.AnzahlPartien; ++m) {
-        const XWeiterPartie& p = d.Partien[m];
-        // -1 ist das Spiel ohne Stand; was darüber liegt, nimmt kein Ergebnisdialog.
-        const KvStringW grund = eingaberegeln::Stand(p.ToreA < 0 ? 0 : p.ToreA, p.ToreB < 0 ? 0 : p.ToreB);
-        if (grund.getCount()) {
+    for (int t = 0; t < n; ++t) {
+        if (weiter[t] != (siege[t] >= e ? 1 : 0)) return KvStringW(L"Tln weiter: nicht die Teams, die weiter sind");
+        if (raus[t] != (niederlagen[t] >= e ? 1 : 0)) return KvStringW(L"Tln raus: nicht die Teams, die raus sind");
+    }
+    // Die Gruppen nach der ersten führen genau, wen ein fertiges Spiel dorthin brachte, je einmal.
+    for (int g = 1; g < d.AnzahlGruppen; ++g) {
+        const KvArray<int>& mitglieder = d.Gruppen[g].Mitglieder;
+        std::vector<int> ist(static_cast<size_t>(n));
+        for (long long k = 0; k < mitglieder.GetAnzahlElemente(); ++k)
+            ++ist[mitglieder[k]];
+        if (ist != erreicht[g]) {
             KvStringW stelle;
-            stelle.Format(L"Spiel %d: %s", m + 1, grund.getData());
+            stelle.Format(L"Gruppe %s: nicht die Teams, die sie erreichten", d.Gruppen[g].Name.getData());
             return stelle;
         }
     }
@@ -215,45 +293,24 @@ KvStringW xWeiterDoc::Regelbruch(const Daten& d) {
 }
 
 bool xWeiterDoc::IstStimmig(const Daten& d) {
-    if (!IstLesbar(d)) return false;
-    // Was Zaehle aus den fertigen Spielen ergäbe, in seiner Folge: Bilanzen, Listen, spätere Gruppen.
-    const int n = d.AnzahlTeams;
-    const int e = d.ZweiSiege ? 2 : 3;
-    std::vector<int> siege(static_cast<size_t>(n)), niederlagen(static_cast<size_t>(n));
-    std::vector<int> weiter, raus;
-    std::vector<std::vector<int>> mitglieder(static_cast<size_t>(d.AnzahlGruppen));
-    for (int g = 0; g < d.AnzahlGruppen; ++g) {
-        const XWeiterGruppe& gr = d.Gruppen[g];
-        for (int m = gr.ErstePartie; m <= gr.LetztePartie; ++m) {
-            const XWeiterPartie& p = d.Partien[m];
-            if (!p.Fertig) continue;
-            const int sieger = p.ToreA > p.ToreB ? p.TeamA : p.TeamB;
-            const int verlierer = p.ToreA > p.ToreB ? p.TeamB : p.TeamA;
-            if (++siege[sieger] == e) weiter.push_back(sieger);
-            if (++niederlagen[verlierer] == e) raus.push_back(verlierer);
-            const int nachSieg = GruppeNach(d, gr.Siege + 1, gr.Niederlagen);
-            const int nachNiederlage = GruppeNach(d, gr.Siege, gr.Niederlagen + 1);
-            if (nachSieg >= 0) mitglieder[nachSieg].push_back(sieger);
-            if (nachNiederlage >= 0) mitglieder[nachNiederlage].push_back(verlierer);
-        }
-    }
-    for (int t = 0; t < n; ++t) {
-        const XWeiterTeilnehmer& team = d.Teams[t];
-        if (team.Siege != siege[t] || team.Niederlagen != niederlagen[t] || team.Weiter != (team.Siege == e) ||
-            team.Raus != (team.Niederlagen == e))
+    if (!IstLesbar(d) || Dateibruch(d).getCount() || Eingabebruch(d).getCount()) return false;
+    // Das Gezählte: Bilanzen und Marken so, wie Zaehle sie aus den fertigen Spielen rechnet.
+    Daten zaehlung;
+    zaehlung.AnzahlTeams = d.AnzahlTeams;
+    zaehlung.AnzahlPartien = d.AnzahlPartien;
+    zaehlung.ZweiSiege = d.ZweiSiege;
+    zaehlung.Teams.reset(new (std::nothrow) XWeiterTeilnehmer[d.AnzahlTeams]);
+    zaehlung.Partien.reset(new (std::nothrow) XWeiterPartie[d.AnzahlPartien]);
+    if (!zaehlung.Teams || !zaehlung.Partien) return false;
+    for (int m = 0; m < d.AnzahlPartien; ++m)
+        zaehlung.Partien[m] = d.Partien[m];
+    Zaehle(zaehlung);
+    for (int t = 0; t < d.AnzahlTeams; ++t) {
+        const XWeiterTeilnehmer& ist = d.Teams[t];
+        const XWeiterTeilnehmer& soll = zaehlung.Teams[t];
+        if (ist.Siege != soll.Siege || ist.Niederlagen != soll.Niederlagen || ist.Weiter != soll.Weiter ||
+            ist.Raus != soll.Raus)
             return false;
-    }
-    weiter.resize(static_cast<size_t>(n / 2), -1);
-    raus.resize(static_cast<size_t>(n / 2), -1);
-    if (!std::equal(weiter.begin(), weiter.end(), d.Weiter.get()) ||
-        !std::equal(raus.begin(), raus.end(), d.Raus.get()))
-        return false;
-    for (int g = 1; g < d.AnzahlGruppen; ++g) {
-        const KvArray<int>& ist = d.Gruppen[g].Mitglieder;
-        const std::vector<int>& soll = mitglieder[static_cast<size_t>(g)];
-        if (ist.GetAnzahlElemente() != static_cast<long long>(soll.size())) return false;
-        for (size_t k = 0; k < soll.size(); ++k)
-            if (ist[static_cast<long long>(k)] != soll[k]) return false;
     }
     return true;
 }

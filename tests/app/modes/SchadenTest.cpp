@@ -419,6 +419,12 @@ template <class Dok> bool Stimmig(TurnierDokument& dok) {
     return d && d->IstStimmig();
 }
 
+// Für Arten, deren Dateien mehr halten dürfen, als ihre Eingaben anlegen: die Linie der Datei.
+template <class Dok> bool DateiStimmig(TurnierDokument& dok) {
+    auto* d = dynamic_cast<Dok*>(&dok);
+    return d && d->IstDateiStimmig();
+}
+
 // ---------------------------------------------------------------------------------------------- Befunde
 
 // Nur berichtet (KV_SCHADEN_BILANZ): ein angenommener Stand außerhalb dessen, was eine Eingabe anlegt
@@ -576,25 +582,25 @@ const Art Arten[] = {
     {"JederGegenJeden 4.0.0.2", SlotJgJ, nullptr, &Stimmig<JgJTurnierDok>, false, 402, true},
     {"JederGegenJeden 4.0.0.3", SlotJgJ, nullptr, &Stimmig<JgJTurnierDok>, false, 403, true},
     {"JederGegenJeden 4.0.0.4", SlotJgJ, nullptr, &Stimmig<JgJTurnierDok>, false, 404},
-    {"KO", SlotKO, &FuelleKO, &Stimmig<KOTurnierDok>},
-    {"KOPhase", SlotKO, &FuelleKOPhase, &Stimmig<KOTurnierDok>}, // die Marke steht in der Datei
+    {"KO", SlotKO, &FuelleKO, &DateiStimmig<KOTurnierDok>},
+    {"KOPhase", SlotKO, &FuelleKOPhase, &DateiStimmig<KOTurnierDok>}, // die Marke steht in der Datei
     {"Runden", SlotRnd, &FuelleRnd, &Stimmig<RndDok>},
     {"RundenPhase", SlotRnd, &AlsPhase<&FuelleRnd>, &Stimmig<RndDok>, true},
-    {"XWeiter", SlotXWeiter, &FuelleXWeiter, &Stimmig<xWeiterDoc>},
+    {"XWeiter", SlotXWeiter, &FuelleXWeiter, &DateiStimmig<xWeiterDoc>},
     {"HinRueckRunden", SlotRndHR, &FuelleRndHR, &Stimmig<RndHRDok>},
     {"HinRueckRundenPhase", SlotRndHR, &AlsPhase<&FuelleRndHR>, &Stimmig<RndHRDok>, true},
     {"Openliga", SlotOpenliga, &FuelleOpenliga},
-    {"DEL", SlotDEL, &FuelleDEL, &Stimmig<DELDok>},
+    {"DEL", SlotDEL, &FuelleDEL, &DateiStimmig<DELDok>},
     {"SatzTurnier", SlotSatzTurnier, &FuelleSatzTurnier, &Stimmig<SatzTurnierDok>},
     {"SatzTurnierPhase", SlotSatzTurnier, &AlsPhase<&FuelleSatzTurnier>, &Stimmig<SatzTurnierDok>, true},
     {"Ligaphase", SlotCL8SP, &FuelleLigaphase},
     {"SatzJederGegenJeden", SlotSatzJgJ, &FuelleSatzJgJ, &Stimmig<SatzJgJDok>},
     {"EishockeyGruppe", SlotEishockeyGruppe, &FuelleEishockeyGruppe},
     {"EishockeyGruppeMitPhase", SlotEishockeyGruppe, &FuelleEishockeyGruppeMitPhase},
-    {"EishockeyRunden", SlotEishockeyRunden, &FuelleEishockeyRunden, &Stimmig<EishockeyRundenDok>},
+    {"EishockeyRunden", SlotEishockeyRunden, &FuelleEishockeyRunden, &DateiStimmig<EishockeyRundenDok>},
     {"EishockeyRundenPhase", SlotEishockeyRunden, &AlsPhase<&FuelleEishockeyRunden>,
-     &Stimmig<EishockeyRundenDok>, true},
-    {"EishockeyLigaphase", SlotChl, &FuelleChl, &Stimmig<ChlDok>},
+     &DateiStimmig<EishockeyRundenDok>, true},
+    {"EishockeyLigaphase", SlotChl, &FuelleChl, &DateiStimmig<ChlDok>},
     {"Individuell", SlotIndividuell, &FuelleIndividuell, &Stimmig<IndividuellesTurnierDok>},
 };
 

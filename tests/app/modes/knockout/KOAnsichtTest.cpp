@@ -405,6 +405,48 @@ TEST_F(KOBaum, ErgebnislistenUndRangliste) {
     });
 }
 
+// Was ein Weg des Programms schreibt, steht im Kasten, wie es ist, und passt in seine Zeile: ein Stand über
+// 999 ("+" ohne Grenze) und ein Zwischenstand unter 0 ("Aktiv" mit eingefügtem Minus).
+TEST_F(KOBaum, StaendeAusserhalbDerEingabenPassenInDenKasten) {
+    Starte(4, 8, [&](TurnierFrame&, KOTurnierDok& dok, KOAnsicht& baum) {
+        const std::vector<std::wstring> namen = Namen(8);
+        for (int i = 0; i < 8; ++i) dok.SetTeilnehmerName(i, namen[i].c_str());
+        ASSERT_TRUE(dok.Starte());
+        ASSERT_EQ(dok.TrageErgebnisEin(0, 2, 1), KOTurnierDok::Eingetragen);
+        ASSERT_TRUE(dok.SetzeLaufend(1, 0, 0));
+        ASSERT_TRUE(dok.SetzeLaufend(2, 0, 0));
+        // Wie aus einer Datei des Programms.
+        const int staende[][2] = {{1000, 999}, {-5, 1}, {123456, 7}};
+        for (int m = 0; m < 3; ++m) {
+            dok.GetPartie(m)->ToreA = staende[m][0];
+            dok.GetPartie(m)->ToreB = staende[m][1];
+        }
+        kvtest::Zeichnung z;
+        HDC schirm = ::GetDC(nullptr);
+        HDC mem = ::CreateCompatibleDC(schirm);
+        HBITMAP bild = ::CreateCompatibleBitmap(schirm, 700, 500);
+        HGDIOBJ alt = ::SelectObject(mem, bild);
+        {
+            Gdiplus::Graphics g(mem);
+            baum.ZeichneBaum(g, Gdiplus::RectF(0, 0, 700, 500));
+        }
+        ::SelectObject(mem, alt);
+        kvtest::SpeichereBitmapPng(bild, kvtest::BildDatei(L"KOBaum_StaendeAusserhalb.png"));
+        ::DeleteObject(bild);
+        ::DeleteDC(mem);
+        ::ReleaseDC(nullptr, schirm);
+        for (int m = 0; m < 3; ++m) {
+            const std::wstring text = std::to_wstring(staende[m][0]) + L" : " + std::to_wstring(staende[m][1]);
+            SCOPED_TRACE(kvtest::Utf8(text));
+            const kvtest::Gezeichnet* stand = z.Text(text);
+            ASSERT_NE(stand, nullptr) << z.Liste();
+            const KOPartie& p = *dok.GetPartie(m);
+            EXPECT_TRUE(stand->rahmen.Equals(Gdiplus::RectF(p.Box.X + 30, p.Box.Y + 41, 200, 11)));
+            EXPECT_LE(stand->breite, 200.0f);
+        }
+    });
+}
+
 // Ein Doppel-K.-o. mit 16 Teilnehmern, ein paar Runden gespielt: der ganze Baum als Bild.
 TEST_F(KOBaum, DoppelKO16AlsBild) {
     Starte(5, 16, [&](TurnierFrame& rahmen, KOTurnierDok& dok, KOAnsicht& baum) {

@@ -164,6 +164,17 @@ TEST(KOBaum, AlleFeldgroessenInBeidenModi) {
             }
         }
     }
+    // Ein neuer Baum hat kein entschiedenes Spiel: die Rangliste führt alle auf Platz 1, in Teilnehmerfolge.
+    kvtest::TestUmgebung u;
+    KOTurnierDok dok(&u);
+    Baue(dok, u, 5, 8, false);
+    Benenne(dok);
+    const KOTeilnehmer* r = dok.GetRangliste();
+    ASSERT_NE(r, nullptr);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(r[i].Platzierung, 1);
+        EXPECT_EQ(W(r[i].Name), L"T" + std::to_wstring(i));
+    }
 }
 
 TEST(KOBaum, VierUndAchtGenauWieGezeichnet) {
@@ -1100,6 +1111,8 @@ TEST(KODatei, BeschaedigteDateienAendernNichts) {
     KOTurnierDok ziel(&u);
     kvtest::DateiPruefung p = kvtest::DokumentPruefung(
         ziel, [&] { return Abdruck(ziel); }, "K.-o.");
+    // Angenommen wird, was ein Weg des Programms schreiben kann; das hält die Linie der Datei.
+    p.Stimmig = [&] { return ziel.IstDateiStimmig(); };
     p.KopfBytes = MarkeStelle(L"Pokal") + 1;
     p.PruefeStimmig = [&] {
         const int n = ziel.GetAnzahlTeilnehmer();
@@ -1112,7 +1125,7 @@ TEST(KODatei, BeschaedigteDateienAendernNichts) {
         // Spielen darf mit keinem angenommenen Stand entgleisen, und was es ergibt, bleibt stimmig.
         for (int i = 0; i < m; ++i)
             if (ziel.KannErgebnisEintragen(i)) ziel.TrageErgebnisEin(i, 1, 0);
-        EXPECT_TRUE(ziel.IstStimmig());
+        EXPECT_TRUE(ziel.IstDateiStimmig());
     };
     p.Zaehler = stellen;
     const kvtest::DateiBilanz bilanz =
@@ -1159,122 +1172,168 @@ TEST(KODatei, PlaetzeDerDateiWerdenNeuGezaehlt) {
     EXPECT_TRUE(kvtest::LeseDatei(pfad) == gut);
 }
 
-// Was das Programm selbst nie schreibt, öffnet es nicht: im gespielten Baum einen Wert verbogen,
-// gespeichert (der Schreiber schreibt, was er hat) und wieder geöffnet.
-TEST(KODatei, UnstimmigeDateienWerdenAbgelehnt) {
-    // Im Doppel-K.-o. für 8 mit zweitem Finale: Spiel 0 durch Freilos entschieden, Spiel 1 3:1, Spiel 2
-    // läuft; die Verlierer der ersten beiden treffen sich in Spiel 8, das wieder das Freilos entscheidet.
-    struct Fall {
-        const char* name;
-        void (*verbiege)(KOTurnierDok& d);
-    };
-    const Fall faelle[] = {
-        {"Sieger nicht weitergezogen", [](KOTurnierDok& d) { d.GetPartie(4)->TeilnehmerB = -1; }},
-        {"Sieger gegen das Freilos nicht weitergezogen",
-         [](KOTurnierDok& d) { d.GetPartie(10)->TeilnehmerA = -1; }},
-        {"ein Sieger zweimal weitergezogen", [](KOTurnierDok& d) { d.GetPartie(5)->TeilnehmerA = 2; }},
-        {"Siegerseite gegen das Ergebnis", [](KOTurnierDok& d) { d.GetPartie(1)->SiegerSeite = 2; }},
-        {"Gleichstand ohne Freilos", [](KOTurnierDok& d) { d.GetPartie(1)->ToreB = 3; }},
-        {"Freilosspiel ohne Sieger", [](KOTurnierDok& d) { d.GetPartie(0)->SiegerSeite = 0; }},
-        {"offen mit Sieger", [](KOTurnierDok& d) { d.GetPartie(2)->SiegerSeite = 1; }},
-        {"fertig ohne Gegner", [](KOTurnierDok& d) { d.GetPartie(1)->TeilnehmerB = -1; }},
-        {"Teilnehmer in einem fremden Erstrundenspiel",
-         [](KOTurnierDok& d) { d.GetPartie(3)->TeilnehmerA = 0; }},
-        {"ein anderer Weg des Siegers", [](KOTurnierDok& d) { d.GetPartie(1)->SiegerNach = 9; }},
-        {"kein Finale mehr", [](KOTurnierDok& d) { d.GetPartie(7)->Finale = false; }},
-        {"zweites Finale vor dem ersten", [](KOTurnierDok& d) { d.GetPartie(14)->TeilnehmerA = 0; }},
-    };
-    kvtest::TempOrdner ordner;
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        kvtest::TestUmgebung u;
-        KOTurnierDok dok(&u);
-        Fuelle(dok, u, 5, 8, true);
-        ASSERT_EQ(dok.GetPartie(4)->TeilnehmerB, 2) << "der Sieger von Spiel 1";
-        ASSERT_EQ(dok.GetPartie(10)->TeilnehmerA, 3) << "der Verlierer von Spiel 1, Sieger gegen das Freilos";
-        ASSERT_TRUE(dok.IstStimmig());
-        f.verbiege(dok);
-        EXPECT_FALSE(dok.IstStimmig());
-        kvtest::ErwarteBeschaedigt(dok, u, ordner.Datei(L"unstimmig.gko"));
-    }
+namespace {
+
+// Ein Spielsatz, wie der Schreiber ihn schreibt; der Kasten macht ihn in der Datei eindeutig.
+std::vector<unsigned char> SpielSatz(const KOPartie& p) {
+    return kvtest::ArchivBytes()
+        .F(p.Finale).F(p.Fertig).F(p.Laeuft).F(p.SpielUmPlatz3).I(p.SiegerNach).I(p.SiegerSeiteNach)
+        .I(p.TeilnehmerA).I(p.TeilnehmerB).I(p.ToreA).I(p.ToreB).I(p.SeitenwertA).I(p.SeitenwertB)
+        .I(p.SiegerSeite).I(p.Nummer).R(p.Box.X, p.Box.Y, p.Box.Width, p.Box.Height).I(p.VerliererNach)
+        .I(p.VerliererSeiteNach).I(p.Anstoss.tm_mday).I(p.Anstoss.tm_mon).I(p.Anstoss.tm_year)
+        .I(p.Anstoss.tm_hour).I(p.Anstoss.tm_min).F(p.DatumGesetzt).b;
 }
 
-// Dateien, die kein Schreiber so schrieb (gepatchte Spielsätze eines gestarteten Baums für acht, Spiel 1 3:1):
-// ein Stand über 999, fertig und laufend zugleich und ein laufendes Spiel ohne beide Teilnehmer sind
-// beschädigt. Der Schreiber schreibt solche Stände nicht und nennt das Spiel.
-TEST(KODatei, RegelnDesLesersUndDesSchreibers) {
-    kvtest::TempOrdner ordner;
+// Die Datei des gefüllten Doppel-K.-o. für 8 mit zweitem Finale, neben dem Schreiber verbogen: Fuelle,
+// gespeichert, dann verbiege auf das Dokument und jeden Spielsatz, der sich dabei änderte, in den Bytes
+// ersetzt. Spiel 0 durch Freilos entschieden, Spiel 1 3:1, Spiel 2 läuft 1:1, Spiel 4 offen (0 gegen 2),
+// Spiel 8 durch Freilos entschieden, Spiel 10 wartet mit Teilnehmer 3.
+struct Verbogen {
+    std::vector<unsigned char> gut, bytes;
+    std::vector<int> plaetze; // je Teilnehmer, wie der gute Baum sie zählt
+};
+void Verbiege(Verbogen& v, const std::wstring& pfad, const std::function<void(KOTurnierDok&)>& verbiege) {
     kvtest::TestUmgebung u;
-    const std::wstring pfad = ordner.Datei(L"regeln.ko");
-    // Finale, Fertig, Laeuft, Platz 3, Siegerweg, Teilnehmer, Tore.
-    const auto satz = [](const KOPartie& p, bool laeuft, int toreA) {
-        return kvtest::ArchivBytes()
-            .F(p.Finale).F(p.Fertig).F(laeuft).F(p.SpielUmPlatz3).I(p.SiegerNach).I(p.SiegerSeiteNach)
-            .I(p.TeilnehmerA).I(p.TeilnehmerB).I(toreA).I(p.ToreB).b;
-    };
-    {
-        KOTurnierDok dok(&u);
-        Baue(dok, u, 4, 8);
-        Benenne(dok);
-        ASSERT_TRUE(dok.Starte());
-        ASSERT_EQ(dok.TrageErgebnisEin(0, 3, 1), KOTurnierDok::Eingetragen);
-        u.Meldungen.clear();
-        EXPECT_FALSE(dok.SetzeLaufend(4, 1, 0)) << "ohne Gegner läuft kein Spiel";
-        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
-        dok.OnCloseDokument(); // gibt die Datei frei
-        const std::vector<unsigned char> gut = kvtest::LeseDatei(pfad);
-        const KOPartie& p0 = *dok.GetPartie(0);
-        const KOPartie& halb = *dok.GetPartie(4);
-        const struct {
-            const char* name;
-            std::vector<unsigned char> alt, neu;
-        } faelle[] = {
-            {"Stand über 999", satz(p0, false, 3), satz(p0, false, 1000)},
-            {"fertig und laufend", satz(p0, false, 3), satz(p0, true, 3)},
-            {"Halbfinale läuft ohne Gegner", satz(halb, false, halb.ToreA), satz(halb, true, halb.ToreA)},
-        };
-        for (const auto& f : faelle) {
-            SCOPED_TRACE(f.name);
-            std::vector<unsigned char> bytes = gut;
-            ASSERT_TRUE(kvtest::ErsetzeEinmal(bytes, f.alt, f.neu));
-            const std::wstring versuch = ordner.Datei(L"versuch.ko");
-            ASSERT_TRUE(kvtest::SchreibeDatei(versuch, bytes.data(), bytes.size()));
-            KOTurnierDok gelesen(&u);
-            u.Meldungen.clear();
-            EXPECT_EQ(gelesen.OnOpenDokument(versuch.c_str()), 0);
-            EXPECT_EQ(u.Titel(), L"Datei beschädigt");
-            EXPECT_EQ(gelesen.GetAnzahlTeilnehmer(), 0) << "nichts halb geöffnet";
+    KOTurnierDok dok(&u);
+    Fuelle(dok, u, 5, 8, true);
+    ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    dok.OnCloseDokument();
+    v.gut = v.bytes = kvtest::LeseDatei(pfad);
+    for (int i = 0; i < 8; ++i) v.plaetze.push_back(dok.GetTeilnehmer(i)->Platzierung);
+    std::vector<std::vector<unsigned char>> vorher;
+    for (int i = 0; i < dok.GetAnzahlPartien(); ++i) vorher.push_back(SpielSatz(*dok.GetPartie(i)));
+    verbiege(dok);
+    for (int i = 0; i < dok.GetAnzahlPartien(); ++i)
+        if (SpielSatz(*dok.GetPartie(i)) != vorher[i]) {
+            ASSERT_TRUE(kvtest::ErsetzeEinmal(v.bytes, vorher[i], SpielSatz(*dok.GetPartie(i)))) << i;
         }
+    ASSERT_TRUE(v.bytes != v.gut);
+}
 
-        const std::wstring nie = ordner.Datei(L"nie.ko");
-        const struct {
-            const char* name;
-            std::function<void(KOPartie&)> setze;
-            const wchar_t* grund;
-        } schreiber[] = {
-            {"Stand",
-             [](KOPartie& p) {
-                 p.ToreA = 2;
-                 p.ToreB = 1000;
-             },
-             L"Spiel 2: der Stand 2:1000 liegt außerhalb von 0 bis 999"},
-            {"läuft ohne Gegner",
-             [](KOPartie& p) {
-                 p.Laeuft = true;
-                 p.TeilnehmerB = -1;
-             },
-             L"Spiel 2: ein laufendes Spiel ohne beide Teilnehmer"},
-        };
-        for (const auto& f : schreiber) {
-            SCOPED_TRACE(f.name);
-            KOPartie& p = *dok.GetPartie(1);
-            const KOPartie vorher = p;
-            f.setze(p);
-            EXPECT_EQ(dok.OnSpeichernDokument(nie.c_str()), 0);
-            EXPECT_EQ(W(dok.GetSpeicherGrund()), f.grund);
-            EXPECT_EQ(GetFileAttributesW(nie.c_str()), INVALID_FILE_ATTRIBUTES);
-            p = vorher;
+} // namespace
+
+// Was ein Weg des Programms schreibt, öffnet: je eine Datei neben dem Schreiber verbogen, wie der Ergebnisdialog
+// ("+" ohne Grenze, "Aktiv" mit eingefügtem Minus), der Seitentausch und der Freilospass sie hinterlassen.
+// Sie öffnet, die Plätze zählen die fertigen Spiele, gespeichert steht sie wieder da (bereinigt nur "läuft" am
+// fertigen Spiel), und ein zweites Speichern gibt dieselben Bytes.
+TEST(KODatei, WasDasProgrammSchreibtOeffnet) {
+    struct Fall {
+        const char* name;
+        std::function<void(KOTurnierDok&)> verbiege;
+        bool bereinigt; // gespeichert kommt die gute Datei heraus
+    };
+    const Fall faelle[] = {
+        {"fertig 1000:1", [](KOTurnierDok& d) { d.GetPartie(1)->ToreA = 1000; }, false},
+        {"läuft 1000:1000",
+         [](KOTurnierDok& d) { d.GetPartie(2)->ToreA = d.GetPartie(2)->ToreB = 1000; }, false},
+        {"läuft -5:1",
+         [](KOTurnierDok& d) {
+             d.GetPartie(2)->ToreA = -5;
+             d.GetPartie(2)->ToreB = 1;
+         },
+         false},
+        {"offen mit Siegerseite", [](KOTurnierDok& d) { d.GetPartie(4)->SiegerSeite = 1; }, false},
+        {"Sieger fehlt im Folgespiel", [](KOTurnierDok& d) { d.GetPartie(4)->TeilnehmerB = -1; }, false},
+        {"der Verlierer im Folgespiel",
+         [](KOTurnierDok& d) {
+             d.GetPartie(4)->TeilnehmerA = 3;
+             d.GetPartie(4)->TeilnehmerB = 2;
+         },
+         false},
+        {"derselbe auf beiden Seiten", [](KOTurnierDok& d) { d.GetPartie(4)->TeilnehmerB = 0; }, false},
+        {"fertig und laufend", [](KOTurnierDok& d) { d.GetPartie(1)->Laeuft = true; }, true},
+    };
+    kvtest::TempOrdner ordner;
+    const std::wstring datei = ordner.Datei(L"programm.gko");
+    const std::wstring erste = ordner.Datei(L"erste.gko");
+    const std::wstring zweite = ordner.Datei(L"zweite.gko");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Verbogen v;
+        Verbiege(v, datei, f.verbiege);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(kvtest::SchreibeDatei(datei, v.bytes.data(), v.bytes.size()));
+        kvtest::TestUmgebung u;
+        {
+            KOTurnierDok gelesen(&u);
+            ASSERT_EQ(gelesen.OnOpenDokument(datei.c_str()), 1) << kvtest::Utf8(u.Titel());
+            EXPECT_TRUE(u.Meldungen.empty());
+            EXPECT_TRUE(gelesen.IstDateiStimmig());
+            EXPECT_EQ(gelesen.IstStimmig(), f.bereinigt) << "die Eingaben legen so etwas nicht an";
+            for (int i = 0; i < 8; ++i) EXPECT_EQ(gelesen.GetTeilnehmer(i)->Platzierung, v.plaetze[i]) << i;
+            ASSERT_EQ(gelesen.OnSpeichernDokument(erste.c_str()), 1);
         }
+        EXPECT_TRUE(kvtest::LeseDatei(erste) == (f.bereinigt ? v.gut : v.bytes));
+        KOTurnierDok wieder(&u);
+        ASSERT_EQ(wieder.OnOpenDokument(erste.c_str()), 1);
+        ASSERT_EQ(wieder.OnSpeichernDokument(zweite.c_str()), 1);
+        wieder.OnCloseDokument();
+        EXPECT_TRUE(kvtest::LeseDatei(zweite) == kvtest::LeseDatei(erste));
+    }
+
+    // Gespielt wird, wer im Spiel steht: derselbe auf beiden Seiten zieht als Sieger und als Verlierer weiter.
+    Verbogen v;
+    Verbiege(v, datei, [](KOTurnierDok& d) { d.GetPartie(4)->TeilnehmerB = 0; });
+    ASSERT_TRUE(kvtest::SchreibeDatei(datei, v.bytes.data(), v.bytes.size()));
+    kvtest::TestUmgebung u;
+    KOTurnierDok dok(&u);
+    ASSERT_EQ(dok.OnOpenDokument(datei.c_str()), 1);
+    ASSERT_EQ(dok.TrageErgebnisEin(4, 2, 1), KOTurnierDok::Eingetragen);
+    EXPECT_EQ(dok.GetPartie(6)->TeilnehmerA, 0);
+    EXPECT_EQ(dok.GetPartie(dok.GetPartie(4)->VerliererNach)->TeilnehmerB, 0);
+    EXPECT_TRUE(dok.IstDateiStimmig());
+    ASSERT_EQ(dok.OnSpeichernDokument(nullptr), 1);
+}
+
+// Was kein Weg des Programms schreibt, öffnet es nicht ("Datei beschädigt", nichts halb offen), und der
+// Schreiber schreibt es nicht, sondern nennt das Spiel.
+TEST(KODatei, WasKeinWegSchreibtBleibtAbgelehnt) {
+    struct Fall {
+        const char* name;
+        std::function<void(KOTurnierDok&)> verbiege;
+        const wchar_t* grund; // was der Schreiber nennt; null: eine Frage des Baus, die nur der Leser stellt
+    };
+    const Fall faelle[] = {
+        {"ein Teilnehmer aus der anderen Hälfte", [](KOTurnierDok& d) { d.GetPartie(5)->TeilnehmerA = 2; },
+         L"Spiel 6: ein Teilnehmer, der dieses Spiel nicht erreichen kann"},
+        {"ein fremdes Erstrundenspiel", [](KOTurnierDok& d) { d.GetPartie(3)->TeilnehmerA = 0; },
+         L"Spiel 4: ein Teilnehmer, der dieses Spiel nicht erreichen kann"},
+        {"Siegerseite gegen das Ergebnis", [](KOTurnierDok& d) { d.GetPartie(1)->SiegerSeite = 2; },
+         L"Spiel 2: die Siegerseite widerspricht dem Stand"},
+        {"Gleichstand ohne Freilos", [](KOTurnierDok& d) { d.GetPartie(1)->ToreB = 3; },
+         L"Spiel 2: fertig ohne Sieger"},
+        {"Freilosspiel ohne Sieger", [](KOTurnierDok& d) { d.GetPartie(0)->SiegerSeite = 0; },
+         L"Spiel 1: fertig ohne Sieger"},
+        {"fertig unter 0", [](KOTurnierDok& d) { d.GetPartie(1)->ToreB = -3; },
+         L"Spiel 2: fertig mit einem Stand unter 0"},
+        {"fertig ohne Gegner", [](KOTurnierDok& d) { d.GetPartie(1)->TeilnehmerB = -1; },
+         L"Spiel 2: fertig ohne beide Teilnehmer"},
+        {"läuft ohne Gegner", [](KOTurnierDok& d) { d.GetPartie(5)->Laeuft = true; },
+         L"Spiel 6: ein laufendes Spiel ohne beide Teilnehmer"},
+        {"zweites Finale vor dem ersten", [](KOTurnierDok& d) { d.GetPartie(14)->TeilnehmerA = 0; },
+         L"Spiel 15: das zweite Finale trägt nicht die beiden des großen Finales"},
+        {"ein anderer Weg des Siegers", [](KOTurnierDok& d) { d.GetPartie(1)->SiegerNach = 9; }, nullptr},
+        {"kein Finale mehr", [](KOTurnierDok& d) { d.GetPartie(7)->Finale = false; }, nullptr},
+    };
+    kvtest::TempOrdner ordner;
+    const std::wstring datei = ordner.Datei(L"nie.gko");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Verbogen v;
+        Verbiege(v, datei, f.verbiege);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(kvtest::SchreibeDatei(datei, v.bytes.data(), v.bytes.size()));
+        kvtest::TestUmgebung u;
+        KOTurnierDok gelesen(&u);
+        EXPECT_EQ(gelesen.OnOpenDokument(datei.c_str()), 0);
+        EXPECT_EQ(u.Titel(), L"Datei beschädigt");
+        EXPECT_EQ(gelesen.GetAnzahlTeilnehmer(), 0) << "nichts halb geöffnet";
+        if (!f.grund) continue;
+        KOTurnierDok dok(&u);
+        Fuelle(dok, u, 5, 8, true);
+        f.verbiege(dok);
+        EXPECT_FALSE(dok.IstDateiStimmig());
+        kvtest::ErwarteSpeichernVerweigert(dok, ordner.Datei(L"nicht.gko"), f.grund);
     }
 }
 

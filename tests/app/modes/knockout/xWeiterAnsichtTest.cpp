@@ -15,6 +15,7 @@
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvZeichnung.h"
 
 #include <gtest/gtest.h>
 
@@ -239,6 +240,73 @@ TEST_F(XWeiterPlan, FesterPlanDerVierArten) {
             }
             EXPECT_EQ(orte.size(), static_cast<size_t>(dok->GetAnzahlPartien()));
         }
+    });
+}
+
+// Was ein Weg des Programms schreibt, zeichnet die Ansicht in ihren Kästen: ein Stand über drei Ziffern ("+"
+// ohne Grenze) passt mit kleinerer Schrift ins Ergebniskästchen, ein langer Name (das Namensfeld hat keine
+// Grenze) und ein Anstoß mit sonderbaren Zahlen (Zeitplan-Import) bleiben beschnitten in ihrem Kasten.
+TEST_F(XWeiterPlan, LangeStaendeUndNamenBleibenImKasten) {
+    Starte(16, true, [&](TurnierFrame& rahmen, xWeiterDoc& dok, xWeiterAnsicht& v) {
+        for (int i = 0; i < 6; ++i) ASSERT_TRUE(dok.BenenneTeilnehmer(i, Name(i).c_str()));
+        const int staende[][2] = {{2, 0}, {999, 998}, {1000, 1000}};
+        for (int m = 0; m < 3; ++m) {
+            ASSERT_TRUE(dok.SetzeFeld(m, 1, Name(2 * m).c_str()));
+            ASSERT_TRUE(dok.SetzeFeld(m, 2, Name(2 * m + 1).c_str()));
+            ASSERT_TRUE(dok.TrageErgebnisEin(m, 2, 0));
+        }
+        // Wie aus einer Datei des Programms.
+        for (int m = 1; m < 3; ++m) {
+            dok.GetPartie(m)->ToreA = staende[m][0];
+            dok.GetPartie(m)->ToreB = staende[m][1];
+        }
+        const std::wstring lang(60, L'W');
+        dok.GetTeilnehmer(7)->Name = lang.c_str();
+        XWeiterPartie& p = *dok.GetPartie(0);
+        p.AnstossBekannt = true;
+        p.Anstoss.tm_mday = -2147483647;
+        p.Anstoss.tm_mon = 123456;
+        p.Anstoss.tm_year = 25;
+        kvtest::Zeichnung z;
+        kvtest::ZeichneNeu(v);
+        kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"xWeiter_LangeStaende.png"));
+        float punkt = 0;
+        for (int m = 0; m < 3; ++m) {
+            const std::wstring text = std::to_wstring(staende[m][0]) + L":" + std::to_wstring(staende[m][1]);
+            SCOPED_TRACE(kvtest::Utf8(text));
+            const kvtest::Gezeichnet* stand = z.Text(text);
+            ASSERT_NE(stand, nullptr) << z.Liste();
+            const Gdiplus::RectF& box = dok.GetPartie(m)->ErgebnisBox;
+            EXPECT_TRUE(stand->rahmen.Equals(box));
+            EXPECT_LE(stand->breite, box.Width + 0.5f);
+            if (m == 0) punkt = stand->schrift.punkt;
+            if (m == 2) {
+                EXPECT_LT(stand->schrift.punkt, punkt - 0.01f) << "der zu breite Stand wird kleiner";
+            }
+        }
+        // Was die Fläche beim Schreiben zulässt, liegt im Kasten (auf einen halben Pixel).
+        auto imKasten = [](const kvtest::Gezeichnet& t, const Gdiplus::RectF& k) {
+            return t.schnitt.X >= k.X - 0.5f && t.schnitt.Y >= k.Y - 0.5f &&
+                   t.schnitt.GetRight() <= k.GetRight() + 0.5f && t.schnitt.GetBottom() <= k.GetBottom() + 0.5f;
+        };
+        const Gdiplus::RectF& team = dok.GetTeamBoxen()[7];
+        const kvtest::Gezeichnet* name = z.Text(lang);
+        ASSERT_NE(name, nullptr);
+        const Gdiplus::RectF namensFeld(team.X + 35, team.Y, team.Width - 35, team.Height);
+        EXPECT_TRUE(name->rahmen.Equals(namensFeld));
+        EXPECT_TRUE(imKasten(*name, namensFeld));
+        const std::vector<kvtest::Gezeichnet> zeit = z.TexteMit(L"123456");
+        ASSERT_EQ(zeit.size(), 1u);
+        EXPECT_TRUE(zeit[0].rahmen.Equals(Gdiplus::RectF(p.BoxA.X - 80, p.BoxA.Y, p.BoxA.Width, p.BoxA.Height)));
+        EXPECT_TRUE(imKasten(zeit[0], Gdiplus::RectF(p.BoxA.X - 80, p.BoxA.Y, 75, p.BoxA.Height)))
+            << "vor dem Rahmen der Gruppe, nicht über dem Namen";
+        for (int m = 0; m < 3; ++m) EXPECT_TRUE(imKasten(*z.Text(std::to_wstring(staende[m][0]) + L":" +
+                                                                 std::to_wstring(staende[m][1])),
+                                                         dok.GetPartie(m)->ErgebnisBox));
+        const kvtest::Gezeichnet* kopf = z.Text(L"Tln weiter");
+        ASSERT_NE(kopf, nullptr);
+        EXPECT_FALSE(kopf->beschnitten) << "Überschriften dürfen über ihr Rechteck hinaus";
+        EXPECT_FALSE(imKasten(*kopf, dok.GetWeiterBoxen()[0]));
     });
 }
 

@@ -475,33 +475,38 @@ void SpieleNach(xWeiterDoc& dok, const std::vector<Gespielt>& vorlage, Waehle wa
 
 } // namespace
 
+namespace {
+
+// Die Mitglieder einer Gruppe oder die Plätze einer Liste als Menge: was nicht von der Folge abhängt.
+std::multiset<int> Menge(const KvArray<int>& a) {
+    std::multiset<int> m;
+    for (long long k = 0; k < a.GetAnzahlElemente(); ++k) m.insert(a[k]);
+    return m;
+}
+std::multiset<int> Menge(const int* liste, int n) {
+    return std::multiset<int>(liste, liste + n);
+}
+
+} // namespace
+
 // Dieselbe Runde in Planfolge, rückwärts (so weit die Gruppen es zulassen) und gemischt, dabei mal ein Spiel
-// erst andersherum: dieselben Bilanzen, Mitglieder und Listen in Planfolge, dieselben Bytes.
-TEST(XWeiter, FolgeDerEingabenAendertNichts) {
-    kvtest::TempOrdner ordner;
+// erst andersherum: dieselben Bilanzen und dieselben Teams in jeder Gruppe und Liste; in welcher Folge sie
+// dort stehen, sagt die Folge der Eingaben.
+TEST(XWeiter, FolgeDerEingabenAendertKeineBilanz) {
     for (bool zwei : {true, false}) {
         SCOPED_TRACE(zwei ? "zwei Siege" : "drei Siege");
         std::vector<Gespielt> vorlage;
-        std::vector<unsigned char> erste;
-        std::string ersterAbdruck;
-        {
-            kvtest::TestUmgebung u;
-            xWeiterDoc dok(&u);
-            ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(16, zwei)));
-            BenenneAlle(dok);
-            SpieleAlles(dok, [](int m) { return m % 3 != 1; });
-            for (int m = 0; m < dok.GetAnzahlPartien(); ++m) {
-                const XWeiterPartie* p = dok.GetPartie(m);
-                ASSERT_TRUE(p->Fertig);
-                vorlage.push_back({m, p->TeamA, p->TeamB, p->ToreA, p->ToreB});
-            }
-            EXPECT_TRUE(dok.IstStimmig());
-            const std::wstring pfad = ordner.Datei(L"vorlage.kvt");
-            ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
-            dok.OnCloseDokument();
-            erste = kvtest::LeseDatei(pfad);
-            ersterAbdruck = Abdruck(dok);
+        kvtest::TestUmgebung vu;
+        xWeiterDoc muster(&vu);
+        ASSERT_TRUE(muster.ErstelleNeu(Einstellungen(16, zwei)));
+        BenenneAlle(muster);
+        SpieleAlles(muster, [](int m) { return m % 3 != 1; });
+        for (int m = 0; m < muster.GetAnzahlPartien(); ++m) {
+            const XWeiterPartie* p = muster.GetPartie(m);
+            ASSERT_TRUE(p->Fertig);
+            vorlage.push_back({m, p->TeamA, p->TeamB, p->ToreA, p->ToreB});
         }
+        EXPECT_TRUE(muster.IstStimmig());
         std::mt19937 zufall(20261217);
         const std::vector<kvtest::Eingabefolge<size_t>> folgen = kvtest::Eingabefolgen<size_t>(zufall);
         for (const auto& f : folgen) {
@@ -513,13 +518,90 @@ TEST(XWeiter, FolgeDerEingabenAendertNichts) {
             SpieleNach(dok, vorlage, f.waehle, f.aendern);
             if (HasFatalFailure()) return;
             EXPECT_TRUE(dok.IstStimmig());
-            EXPECT_EQ(Abdruck(dok), ersterAbdruck);
-            const std::wstring pfad = ordner.Datei(L"folge.kvt");
-            ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
-            dok.OnCloseDokument();
-            EXPECT_TRUE(kvtest::LeseDatei(pfad) == erste);
+            for (int t = 0; t < 16; ++t) {
+                const XWeiterTeilnehmer* x = dok.GetTeilnehmer(t);
+                const XWeiterTeilnehmer* y = muster.GetTeilnehmer(t);
+                EXPECT_EQ(x->Siege * 10 + x->Niederlagen, y->Siege * 10 + y->Niederlagen) << t;
+                EXPECT_EQ(x->Weiter * 2 + x->Raus, y->Weiter * 2 + y->Raus) << t;
+            }
+            for (int g = 0; g < dok.GetAnzahlGruppen(); ++g)
+                EXPECT_EQ(Menge(dok.GetGruppe(g)->Mitglieder), Menge(muster.GetGruppe(g)->Mitglieder)) << g;
+            EXPECT_EQ(Menge(dok.GetWeiterListe(), 8), Menge(muster.GetWeiterListe(), 8));
+            EXPECT_EQ(Menge(dok.GetRausListe(), 8), Menge(muster.GetRausListe(), 8));
         }
     }
+}
+
+// Wer ankommt, weiterkommt oder ausscheidet, steht in der Folge, in der es geschah: benannt rückwärts, die
+// Spiele von hinten nach vorn eingetragen, eines geändert. Die Datei hält diese Folge, und zweimal
+// gespeichert gibt sie dieselben Bytes.
+TEST(XWeiter, ListenUndGruppenInDerFolgeDerEingaben) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    xWeiterDoc dok(&u);
+    ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(16, true)));
+    for (int i = 15; i >= 0; --i) ASSERT_TRUE(dok.BenenneTeilnehmer(i, Name(i).c_str()));
+    auto spiele = [&](int m, int a, int b, int toreA, int toreB) {
+        ASSERT_TRUE(dok.SetzeFeld(m, 1, Name(a).c_str()));
+        ASSERT_TRUE(dok.SetzeFeld(m, 2, Name(b).c_str()));
+        ASSERT_TRUE(dok.TrageErgebnisEin(m, toreA, toreB));
+    };
+    // "0:0" rückwärts: Spiel 7 (14 gegen 15) zuerst, A gewinnt immer.
+    for (int m = 7; m >= 0; --m) spiele(m, 2 * m, 2 * m + 1, 2, 0);
+    spiele(11, 14, 12, 0, 1); // 12 ist weiter, 14 kommt nach "1:1"
+    spiele(8, 0, 2, 3, 1);    // 0 ist weiter, 2 nach "1:1"
+    spiele(15, 15, 13, 1, 0); // 13 ist raus, 15 nach "1:1"
+    spiele(12, 1, 3, 4, 2);   // 3 ist raus, 1 nach "1:1"
+    const std::vector<int> leer(6, -1);
+    auto liste = [](const int* l) { return std::vector<int>(l, l + 8); };
+    auto mit = [](std::vector<int> v, std::vector<int> rest) {
+        v.insert(v.end(), rest.begin(), rest.end());
+        return v;
+    };
+    EXPECT_EQ(Mitglieder(dok, 0), L"15,14,13,12,11,10,9,8,7,6,5,4,3,2,1,0");
+    EXPECT_EQ(Mitglieder(dok, 1), L"14,12,10,8,6,4,2,0");
+    EXPECT_EQ(Mitglieder(dok, 2), L"15,13,11,9,7,5,3,1");
+    EXPECT_EQ(Mitglieder(dok, 3), L"14,2,15,1");
+    EXPECT_EQ(liste(dok.GetWeiterListe()), mit({12, 0}, leer));
+    EXPECT_EQ(liste(dok.GetRausListe()), mit({13, 3}, leer));
+
+    // Spiel 11 geändert: 12 gibt seinen Platz frei, 14 verlässt "1:1"; mit dem neuen Sieger nimmt 14 die
+    // Lücke, 12 kommt als Letzter nach "1:1".
+    ASSERT_TRUE(dok.OeffnePartie(11));
+    EXPECT_EQ(liste(dok.GetWeiterListe()), mit({-1, 0}, leer));
+    EXPECT_EQ(Mitglieder(dok, 3), L"2,15,1");
+    ASSERT_TRUE(dok.TrageErgebnisEin(11, 3, 0));
+    EXPECT_EQ(liste(dok.GetWeiterListe()), mit({14, 0}, leer));
+    EXPECT_EQ(Mitglieder(dok, 3), L"2,15,1,12");
+    EXPECT_TRUE(dok.IstStimmig());
+
+    const std::string abdruck = Abdruck(dok);
+    const std::wstring erste = ordner.Datei(L"folge.kvt");
+    const std::wstring zweite = ordner.Datei(L"folge2.kvt");
+    ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1);
+    dok.OnCloseDokument();
+    xWeiterDoc gelesen(&u);
+    ASSERT_EQ(gelesen.OnOpenDokument(erste.c_str()), 1);
+    EXPECT_EQ(Abdruck(gelesen), abdruck);
+    ASSERT_EQ(gelesen.OnSpeichernDokument(zweite.c_str()), 1);
+    gelesen.OnCloseDokument();
+    EXPECT_TRUE(kvtest::LeseDatei(zweite) == kvtest::LeseDatei(erste));
+}
+
+// Eine neue Runde: leere Gruppen, freie Listen, jede Bilanz 0:0; "0:0" füllt sich in der Folge der Namen.
+TEST(XWeiter, NeueRunde) {
+    kvtest::TestUmgebung u;
+    xWeiterDoc dok(&u);
+    ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(32, false)));
+    for (int g = 0; g < dok.GetAnzahlGruppen(); ++g) EXPECT_EQ(Mitglieder(dok, g), L"") << g;
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(dok.GetWeiterListe()[i] + dok.GetRausListe()[i], -2) << i;
+    for (int t = 0; t < 32; ++t) {
+        const XWeiterTeilnehmer* x = dok.GetTeilnehmer(t);
+        EXPECT_EQ(x->Siege + x->Niederlagen + x->Weiter + x->Raus, 0) << t;
+    }
+    ASSERT_TRUE(dok.BenenneTeilnehmer(7, L"Erste"));
+    ASSERT_TRUE(dok.BenenneTeilnehmer(2, L"Zweite"));
+    EXPECT_EQ(Mitglieder(dok, 0), L"7,2");
 }
 
 TEST(XWeiter, FeldLoeschen) {
@@ -560,6 +642,8 @@ void Fuelle(xWeiterDoc& dok, bool zwei) {
     for (int i = 0; i < 16; ++i) dok.GetTeamBoxen()[i] = Gdiplus::RectF(10, 150.0f + 45 * i, 170, 45);
     for (int i = 0; i < 8; ++i) dok.GetWeiterBoxen()[i] = Gdiplus::RectF(1800, 75.0f + 45 * i, 170, 45);
     for (int g = 0; g < dok.GetAnzahlRahmen(); ++g) dok.GetRahmen()[g] = Gdiplus::RectF(295.5f + g, 1, 2, 3);
+    // Jedes Spiel an seinem Ort: so ist jeder Spielsatz in der Datei eindeutig.
+    for (int m = 0; m < dok.GetAnzahlPartien(); ++m) dok.GetPartie(m)->ErgebnisBox = Gdiplus::RectF(630, 45.0f * m, 60, 44);
     int zug = 0;
     SpieleAlles(dok, [&](int m) { return m == 5 ? false : ++zug % 4 != 0; });
     XWeiterPartie* p = dok.GetPartie(2);
@@ -672,13 +756,15 @@ TEST(XWeiterDatei, BeschaedigteDateienAendernNichts) {
     xWeiterDoc ziel(&u);
     kvtest::DateiPruefung p = kvtest::DokumentPruefung(
         ziel, [&] { return Abdruck(ziel); }, "xWeiter");
+    // Angenommen wird, was ein Weg des Programms schreiben kann; das hält die Linie der Datei.
+    p.Stimmig = [&] { return ziel.IstDateiStimmig(); };
     p.PruefeStimmig = [&] {
-        // Weiterspielen darf mit keinem angenommenen Stand entgleisen, und was es ergibt, bleibt stimmig.
+        // Weiterspielen darf mit keinem angenommenen Stand entgleisen, und was es ergibt, bleibt lesbar.
         SpieleNachsichtig(ziel);
-        EXPECT_TRUE(ziel.IstStimmig());
+        EXPECT_TRUE(ziel.IstDateiStimmig());
         for (int i = 0; i < ziel.GetAnzahlPartien(); ++i)
             if (ziel.GetPartie(i)->Fertig) ziel.OeffnePartie(i);
-        EXPECT_TRUE(ziel.IstStimmig());
+        EXPECT_TRUE(ziel.IstDateiStimmig());
     };
     p.Zaehler = stellen;
     p.KopfBytes = KopfLaenge(u);
@@ -690,82 +776,186 @@ TEST(XWeiterDatei, BeschaedigteDateienAendernNichts) {
     EXPECT_GT(bilanz.Angenommen, 0);
 }
 
-// Was das Programm selbst nie schreibt, öffnet es nicht: in der gespielten Runde einen Wert verbogen,
-// gespeichert (der Schreiber schreibt, was er hat) und wieder geöffnet. Was aus den Spielen folgt (Bilanzen,
-// Listen, Mitglieder der späteren Gruppen), wird dagegen neu gezählt: die Datei öffnet wie die unverbogene
-// und speichert deren Bytes.
-TEST(XWeiterDatei, UnstimmigeDateienWerdenAbgelehntOderNeuGezaehlt) {
-    // Ein Team, das sein erstes Spiel verlor und im zweiten steht.
-    auto verlierer = [](xWeiterDoc& d) {
-        const XWeiterPartie* p = d.GetPartie(0);
-        return p->ToreA > p->ToreB ? p->TeamB : p->TeamA;
-    };
+namespace {
+
+// Die Sätze der Datei, wie der Schreiber sie schreibt; Namen, Kästen und Gruppennamen machen jeden eindeutig.
+std::vector<unsigned char> TeamSatz(xWeiterDoc& d, int i) {
+    const XWeiterTeilnehmer& t = *d.GetTeilnehmer(i);
+    const Gdiplus::RectF& b = d.GetTeamBoxen()[i];
+    return kvtest::ArchivBytes().F(t.Raus).F(t.Weiter).I(t.Siege).I(t.IndexIcon).I(t.Niederlagen)
+        .S(W(t.ImageListName).c_str()).S(W(t.Name).c_str()).R(b.X, b.Y, b.Width, b.Height).b;
+}
+std::vector<unsigned char> GruppenSatz(xWeiterDoc& d, int g) {
+    const XWeiterGruppe& gr = *d.GetGruppe(g);
+    kvtest::ArchivBytes a;
+    a.I(gr.LetztePartie).I(gr.Siege).L(gr.Mitglieder.GetAnzahlElemente());
+    for (long long k = 0; k < gr.Mitglieder.GetAnzahlElemente(); ++k) a.I(gr.Mitglieder[k]);
+    return a.I(gr.AnzahlTeams).S(W(gr.Name).c_str()).I(gr.ErstePartie).I(gr.Niederlagen).b;
+}
+std::vector<unsigned char> ListenSatz(xWeiterDoc& d, int i) {
+    const Gdiplus::RectF& r = d.GetRausBoxen()[i];
+    const Gdiplus::RectF& w = d.GetWeiterBoxen()[i];
+    return kvtest::ArchivBytes().R(r.X, r.Y, r.Width, r.Height).R(w.X, w.Y, w.Width, w.Height)
+        .I(d.GetWeiterListe()[i]).I(d.GetRausListe()[i]).b;
+}
+std::vector<unsigned char> SpielSatz(xWeiterDoc& d, int m) {
+    const XWeiterPartie& p = *d.GetPartie(m);
+    const tm& z = p.Anstoss;
+    kvtest::ArchivBytes a;
+    a.F(p.Fertig).F(p.AnstossBekannt);
+    for (const Gdiplus::RectF* r : {&p.BoxA, &p.BoxB, &p.ErgebnisBox}) a.R(r->X, r->Y, r->Width, r->Height);
+    return a.I(z.tm_mday).I(z.tm_mon).I(z.tm_year).I(z.tm_hour).I(z.tm_min).I(p.TeamA).I(p.ToreA)
+        .I(p.ReserviertA).I(p.TeamB).I(p.ToreB).I(p.ReserviertB).b;
+}
+std::vector<std::vector<unsigned char>> Saetze(xWeiterDoc& d) {
+    std::vector<std::vector<unsigned char>> s;
+    for (int i = 0; i < d.GetAnzahlTeilnehmer(); ++i) s.push_back(TeamSatz(d, i));
+    for (int g = 0; g < d.GetAnzahlGruppen(); ++g) s.push_back(GruppenSatz(d, g));
+    for (int i = 0; i < d.GetAnzahlTeilnehmer() / 2; ++i) s.push_back(ListenSatz(d, i));
+    for (int m = 0; m < d.GetAnzahlPartien(); ++m) s.push_back(SpielSatz(d, m));
+    return s;
+}
+
+// Die gefüllte Runde mit zwei Siegen, neben dem Schreiber verbogen: gespeichert, dann verbiege auf das
+// Dokument und jeden Satz, der sich dabei änderte, in den Bytes ersetzt.
+struct Verbogen {
+    std::vector<unsigned char> gut, bytes;
+};
+void Verbiege(Verbogen& v, const std::wstring& pfad, const std::function<void(xWeiterDoc&)>& verbiege) {
+    kvtest::TestUmgebung u;
+    xWeiterDoc dok(&u);
+    Fuelle(dok, true);
+    ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    dok.OnCloseDokument();
+    v.gut = v.bytes = kvtest::LeseDatei(pfad);
+    const auto vorher = Saetze(dok);
+    verbiege(dok);
+    const auto nachher = Saetze(dok);
+    for (size_t i = 0; i < vorher.size(); ++i)
+        if (nachher[i] != vorher[i]) {
+            ASSERT_TRUE(kvtest::ErsetzeEinmal(v.bytes, vorher[i], nachher[i])) << i;
+        }
+    ASSERT_TRUE(v.bytes != v.gut);
+}
+
+// Ein Team, das sein erstes Spiel verlor, und eines, das es gewann.
+int Verlierer(xWeiterDoc& d) {
+    const XWeiterPartie* p = d.GetPartie(0);
+    return p->ToreA > p->ToreB ? p->TeamB : p->TeamA;
+}
+int Sieger(xWeiterDoc& d) {
+    const XWeiterPartie* p = d.GetPartie(0);
+    return p->ToreA > p->ToreB ? p->TeamA : p->TeamB;
+}
+
+} // namespace
+
+// Dateien neben dem Schreiber, je ein Satz verbogen. Was aus den Spielen folgt (Bilanzen, "weiter" und "raus"
+// der Teams), zählt der Leser neu: die Datei öffnet wie die unverbogene und speichert deren Bytes. Was ein
+// Weg des Programms schreibt (die Folge in Listen und Gruppen; "+" ohne Grenze; ein Name ohne Grenze; die
+// Feldwahl eines Teams ohne Namen, die das erste namenlose Team setzt), öffnet, wie es steht, und speichert
+// dieselben Bytes. Was kein Weg schreibt, ist beschädigt, und der Schreiber nennt es.
+TEST(XWeiterDatei, GezaehltWieEsStehtOderAbgelehnt) {
+    // Folge: wie es steht, und so legen es auch die Eingaben an (die Folge in Listen und Gruppen ist Daten).
+    enum Ausgang { Gezaehlt, Folge, WieEsSteht, Abgelehnt };
     struct Fall {
         const char* name;
-        bool gezaehlt; // folgt aus den Spielen: geöffnet und neu gezählt
+        Ausgang ausgang;
         std::function<void(xWeiterDoc&)> verbiege;
+        const wchar_t* grund = nullptr; // Abgelehnt: was der Schreiber nennt (null: nur der Leser prüft es)
     };
+    auto weiter = [](xWeiterDoc& d) { return const_cast<int*>(d.GetWeiterListe()); };
+    auto raus = [](xWeiterDoc& d) { return const_cast<int*>(d.GetRausListe()); };
     const Fall faelle[] = {
-        {"ein Sieg zu viel", true, [](xWeiterDoc& d) { ++d.GetTeilnehmer(0)->Siege; }},
-        {"weiter ohne zwei Siege", true, [&](xWeiterDoc& d) { d.GetTeilnehmer(verlierer(d))->Weiter = true; }},
-        {"zweimal in der Liste", true,
-         [](xWeiterDoc& d) { const_cast<int*>(d.GetWeiterListe())[1] = d.GetWeiterListe()[0]; }},
-        {"Liste in anderer Folge", true,
-         [](xWeiterDoc& d) {
-             int* raus = const_cast<int*>(d.GetRausListe());
-             std::swap(raus[0], raus[1]);
-         }},
-        {"in einer Gruppe, die es nicht erreichte", true,
-         [&](xWeiterDoc& d) { d.GetGruppe(1)->Mitglieder.AddElement(verlierer(d)); }},
-        {"zweimal Mitglied", true,
-         [](xWeiterDoc& d) { d.GetGruppe(2)->Mitglieder.AddElement(d.GetGruppe(2)->Mitglieder[0]); }},
-        {"Mitglieder in anderer Folge", true,
+        {"ein Sieg zu viel", Gezaehlt, [](xWeiterDoc& d) { ++d.GetTeilnehmer(0)->Siege; }},
+        {"weiter ohne zwei Siege", Gezaehlt, [](xWeiterDoc& d) { d.GetTeilnehmer(Verlierer(d))->Weiter = true; }},
+        {"Liste in anderer Folge", Folge, [&](xWeiterDoc& d) { std::swap(raus(d)[0], raus(d)[1]); }},
+        {"Liste mit Lücke vorn", Folge,
+         [&](xWeiterDoc& d) { std::swap(raus(d)[0], *std::find(raus(d), raus(d) + 8, -1)); }},
+        {"Mitglieder in anderer Folge", Folge,
          [](xWeiterDoc& d) { d.GetGruppe(1)->Mitglieder.TauscheElemente(0, 1); }},
-        {"Sieger nicht weitergezogen", true,
+        {"zweimal in der Liste", WieEsSteht, [&](xWeiterDoc& d) { weiter(d)[1] = weiter(d)[0]; }},
+        {"in einer Gruppe, die es nicht erreichte", WieEsSteht,
+         [](xWeiterDoc& d) { d.GetGruppe(1)->Mitglieder.AddElement(Verlierer(d)); }},
+        {"zweimal Mitglied", WieEsSteht,
+         [](xWeiterDoc& d) { d.GetGruppe(2)->Mitglieder.AddElement(d.GetGruppe(2)->Mitglieder[0]); }},
+        {"Sieger nicht weitergezogen", WieEsSteht,
          [](xWeiterDoc& d) {
-             const XWeiterPartie* p = d.GetPartie(0);
-             d.GetGruppe(1)->Mitglieder.DeleteElement(
-                 d.GetGruppe(1)->Mitglieder.FindeElement(0, p->ToreA > p->ToreB ? p->TeamA : p->TeamB));
+             KvArray<int>& m = d.GetGruppe(1)->Mitglieder;
+             m.DeleteElement(m.FindeElement(0, Sieger(d)));
          }},
-        {"zweimal benannt", false,
-         [](xWeiterDoc& d) { d.GetGruppe(0)->Mitglieder.AddElement(d.GetGruppe(0)->Mitglieder[0]); }},
-        {"zweimal in den Spielen einer Gruppe", false,
-         [](xWeiterDoc& d) { d.GetPartie(1)->TeamA = d.GetPartie(0)->TeamA; }},
-        {"im Spiel einer Gruppe, die es nicht erreichte", false,
-         [&](xWeiterDoc& d) { d.GetPartie(d.GetGruppe(1)->ErstePartie)->TeamA = verlierer(d); }},
-        {"unentschieden und fertig", false, [](xWeiterDoc& d) { d.GetPartie(0)->ToreB = d.GetPartie(0)->ToreA; }},
-        {"fertig ohne Gegner", false, [](xWeiterDoc& d) { d.GetPartie(0)->TeamB = -1; }},
-        {"ein nie gesetzter Wert", false, [](xWeiterDoc& d) { d.GetPartie(3)->ReserviertA = 0; }},
+        {"zweimal in den Feldern einer Gruppe", WieEsSteht,
+         [](xWeiterDoc& d) { d.GetPartie(7)->TeamB = d.GetPartie(0)->TeamA; }},
+        {"im Feld einer Gruppe, die es nicht erreichte", WieEsSteht,
+         [](xWeiterDoc& d) { d.GetPartie(d.GetGruppe(1)->LetztePartie)->TeamB = Verlierer(d); }},
+        {"Stand über 999", WieEsSteht,
+         [](xWeiterDoc& d) {
+             XWeiterPartie* p = d.GetPartie(0);
+             (p->ToreA > p->ToreB ? p->ToreA : p->ToreB) = 1000;
+         }},
+        {"Name über 32 Zeichen", WieEsSteht, [](xWeiterDoc& d) { d.GetTeilnehmer(3)->Name = std::wstring(40, L'n').c_str(); }},
+        {"zweimal benannt", Abgelehnt,
+         [](xWeiterDoc& d) { d.GetGruppe(0)->Mitglieder.AddElement(d.GetGruppe(0)->Mitglieder[0]); },
+         L"Gruppe 0:0: ein Team zweimal benannt"},
+        {"unentschieden und fertig", Abgelehnt,
+         [](xWeiterDoc& d) { d.GetPartie(0)->ToreB = d.GetPartie(0)->ToreA; }, L"Spiel 1: fertig ohne Sieger"},
+        {"fertig ohne Gegner", Abgelehnt, [](xWeiterDoc& d) { d.GetPartie(0)->TeamB = -1; },
+         L"Spiel 1: fertig ohne beide Teams"},
+        {"ein Stand unter -1", Abgelehnt, [](xWeiterDoc& d) { d.GetPartie(19)->ToreA = -2; },
+         L"Spiel 20: ein Stand unter 0"},
+        {"ein nie gesetzter Wert", Abgelehnt, [](xWeiterDoc& d) { d.GetPartie(3)->ReserviertA = 0; }},
     };
     kvtest::TempOrdner ordner;
+    const std::wstring datei = ordner.Datei(L"verbogen.kvt");
+    const std::wstring erste = ordner.Datei(L"erste.kvt");
+    const std::wstring zweite = ordner.Datei(L"zweite.kvt");
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
+        Verbogen v;
+        Verbiege(v, datei, f.verbiege);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(kvtest::SchreibeDatei(datei, v.bytes.data(), v.bytes.size()));
         kvtest::TestUmgebung u;
-        xWeiterDoc dok(&u);
-        Fuelle(dok, true);
-        ASSERT_TRUE(dok.GetPartie(0)->Fertig);
-        ASSERT_TRUE(dok.IstStimmig());
-        const std::wstring gut = ordner.Datei(L"gut.kvt");
-        ASSERT_EQ(dok.OnSpeichernDokument(gut.c_str()), 1);
-        const std::string abdruck = Abdruck(dok);
-        f.verbiege(dok);
-        EXPECT_FALSE(dok.IstStimmig());
-        if (!f.gezaehlt) {
-            kvtest::ErwarteBeschaedigt(dok, u, ordner.Datei(L"unstimmig.kvt"));
+        xWeiterDoc gelesen(&u);
+        if (f.ausgang == Abgelehnt) {
+            EXPECT_EQ(gelesen.OnOpenDokument(datei.c_str()), 0);
+            EXPECT_EQ(u.Titel(), L"Datei beschädigt");
+            EXPECT_EQ(gelesen.GetAnzahlTeilnehmer(), 0) << "nichts halb geöffnet";
+            if (!f.grund) continue;
+            xWeiterDoc dok(&u);
+            Fuelle(dok, true);
+            f.verbiege(dok);
+            EXPECT_FALSE(dok.IstDateiStimmig());
+            kvtest::ErwarteSpeichernVerweigert(dok, ordner.Datei(L"nicht.kvt"), f.grund);
             continue;
         }
-        const std::wstring pfad = ordner.Datei(L"gezaehlt.kvt");
-        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
-        dok.OnCloseDokument();
-        xWeiterDoc gelesen(&u);
-        u.Meldungen.clear();
-        ASSERT_EQ(gelesen.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
-        EXPECT_TRUE(gelesen.IstStimmig());
-        EXPECT_EQ(Abdruck(gelesen), abdruck);
-        ASSERT_EQ(gelesen.OnSpeichernDokument(pfad.c_str()), 1);
+        ASSERT_EQ(gelesen.OnOpenDokument(datei.c_str()), 1) << kvtest::Utf8(u.Titel());
+        EXPECT_TRUE(u.Meldungen.empty());
+        EXPECT_TRUE(gelesen.IstDateiStimmig());
+        EXPECT_EQ(gelesen.IstStimmig(), f.ausgang != WieEsSteht) << "legen die Eingaben das so an?";
+        ASSERT_EQ(gelesen.OnSpeichernDokument(erste.c_str()), 1);
         gelesen.OnCloseDokument();
-        EXPECT_TRUE(kvtest::LeseDatei(pfad) == kvtest::LeseDatei(gut));
+        EXPECT_TRUE(kvtest::LeseDatei(erste) == (f.ausgang == Gezaehlt ? v.gut : v.bytes));
+        xWeiterDoc wieder(&u);
+        ASSERT_EQ(wieder.OnOpenDokument(erste.c_str()), 1);
+        ASSERT_EQ(wieder.OnSpeichernDokument(zweite.c_str()), 1);
+        wieder.OnCloseDokument();
+        EXPECT_TRUE(kvtest::LeseDatei(zweite) == kvtest::LeseDatei(erste));
     }
+
+    // Eine Datei mit "raus" in anderer Folge: so zeigt sie das Dokument, und wer danach ausscheidet, nimmt
+    // den ersten freien Platz hinter ihnen.
+    Verbogen v;
+    Verbiege(v, datei, [&](xWeiterDoc& d) { std::swap(raus(d)[0], raus(d)[1]); });
+    ASSERT_TRUE(kvtest::SchreibeDatei(datei, v.bytes.data(), v.bytes.size()));
+    kvtest::TestUmgebung u;
+    xWeiterDoc vorlage(&u);
+    Fuelle(vorlage, true);
+    xWeiterDoc dok(&u);
+    ASSERT_EQ(dok.OnOpenDokument(datei.c_str()), 1);
+    ASSERT_GE(vorlage.GetRausListe()[1], 0);
+    EXPECT_EQ(dok.GetRausListe()[0], vorlage.GetRausListe()[1]);
+    EXPECT_EQ(dok.GetRausListe()[1], vorlage.GetRausListe()[0]);
 }
 
 TEST(XWeiterDatei, SpeichernDialogUndSchliessen) {
@@ -803,9 +993,10 @@ TEST(XWeiterDatei, DreiSiegeBeschaedigt) {
     xWeiterDoc ziel(&u);
     kvtest::DateiPruefung p = kvtest::DokumentPruefung(
         ziel, [&] { return Abdruck(ziel); }, "xWeiter, drei Siege");
+    p.Stimmig = [&] { return ziel.IstDateiStimmig(); };
     p.PruefeStimmig = [&] {
         SpieleNachsichtig(ziel);
-        EXPECT_TRUE(ziel.IstStimmig());
+        EXPECT_TRUE(ziel.IstDateiStimmig());
     };
     p.KopfBytes = KopfLaenge(u);
     p.Zaehler = {{48, 4, "Spiele"}, {52, 4, "Gruppen"}, {56, 4, "Teams"}, {60, 4, "Rahmen"}};
@@ -814,41 +1005,4 @@ TEST(XWeiterDatei, DreiSiegeBeschaedigt) {
         kvtest::PruefeBeschaedigteDateien(gut, p, ordner.Datei(L"ziel.kvt"), ordner.Datei(L"versuch.kvt"));
     EXPECT_EQ(bilanz.Kuerzungen, static_cast<int>(gut.size()));
     EXPECT_GT(bilanz.Abgelehnt, bilanz.Kuerzungen);
-}
-
-// Ein Stand über 999 (im fertigen Spiel 1 für den Sieger, gepatcht) ist beschädigt; der Schreiber schreibt
-// ihn nicht und nennt das Spiel.
-TEST(xWeiterDatei, StandUeber999) {
-    kvtest::TempOrdner ordner;
-    kvtest::TestUmgebung u;
-    xWeiterDoc dok(&u);
-    Fuelle(dok, true);
-    const std::wstring pfad = ordner.Datei(L"stand.kvt");
-    ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
-    dok.OnCloseDokument(); // gibt die Datei frei
-    XWeiterPartie& p = *dok.GetPartie(0);
-    ASSERT_TRUE(p.Fertig);
-    const bool siegtA = p.ToreA > p.ToreB;
-    const auto seiten = [&p](int toreA, int toreB) {
-        return kvtest::ArchivBytes().I(p.TeamA).I(toreA).I(-1).I(p.TeamB).I(toreB).I(-1).b;
-    };
-    std::vector<unsigned char> daten = kvtest::LeseDatei(pfad);
-    ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, seiten(p.ToreA, p.ToreB),
-                                      seiten(siegtA ? 1000 : p.ToreA, siegtA ? p.ToreB : 1000)));
-    const std::wstring versuch = ordner.Datei(L"versuch.kvt");
-    ASSERT_TRUE(kvtest::SchreibeDatei(versuch, daten.data(), daten.size()));
-    {
-        xWeiterDoc gelesen(&u);
-        u.Meldungen.clear();
-        EXPECT_EQ(gelesen.OnOpenDokument(versuch.c_str()), 0);
-        EXPECT_EQ(u.Titel(), L"Datei beschädigt");
-    }
-
-    (siegtA ? p.ToreA : p.ToreB) = 1000;
-    const std::wstring nie = ordner.Datei(L"nie.kvt");
-    EXPECT_EQ(dok.OnSpeichernDokument(nie.c_str()), 0);
-    const std::wstring grund = L"Spiel 1: der Stand " + std::to_wstring(p.ToreA) + L":" + std::to_wstring(p.ToreB) +
-                               L" liegt außerhalb von 0 bis 999";
-    EXPECT_EQ(kvtest::Text(dok.GetSpeicherGrund()), grund);
-    EXPECT_EQ(GetFileAttributesW(nie.c_str()), INVALID_FILE_ATTRIBUTES);
 }
