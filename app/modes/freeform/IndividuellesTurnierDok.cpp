@@ -57,11 +57,6 @@ template <class Runde> void BenenneInRunden(std::vector<Runde>& runden, const Kv
         }
 }
 
-bool GleicherAnstoss(const tm& a, const tm& b) {
-    return a.tm_min == b.tm_min && a.tm_hour == b.tm_hour && a.tm_mday == b.tm_mday && a.tm_mon == b.tm_mon &&
-           a.tm_year == b.tm_year;
-}
-
 template <class Runde>
 bool SuchePartie(const std::vector<Runde>& runden, int ab, const KvStringW& heim, const KvStringW& gast,
                  bool mitAnstoss, const tm& anstoss, int& runde, int& partie) {
@@ -74,7 +69,7 @@ bool SuchePartie(const std::vector<Runde>& runden, int ab, const KvStringW& heim
             const auto& p = runden[r].Partien[m];
             if (teilnehmername::OhneLeerzeichen(p.Heim) != h || teilnehmername::OhneLeerzeichen(p.Gast) != g)
                 continue;
-            if (mitAnstoss && !GleicherAnstoss(p.Anstoss, anstoss)) continue;
+            if (mitAnstoss && !IndividuellesTurnierDok::GleicherAnstoss(p.Anstoss, anstoss)) continue;
             runde = static_cast<int>(r);
             partie = static_cast<int>(m);
             return true;
@@ -269,6 +264,11 @@ bool IndividuellesTurnierDok::HatFertigePartie(int runde) const {
 
 bool IndividuellesTurnierDok::HatFertigeEHPartie(int runde) const {
     return HatFertige(GetEHRunde(runde));
+}
+
+bool IndividuellesTurnierDok::GleicherAnstoss(const tm& a, const tm& b) {
+    return a.tm_min == b.tm_min && a.tm_hour == b.tm_hour && a.tm_mday == b.tm_mday && a.tm_mon == b.tm_mon &&
+           a.tm_year == b.tm_year;
 }
 
 bool IndividuellesTurnierDok::FindePartie(int abRunde, const KvStringW& heim, const KvStringW& gast,

@@ -172,6 +172,8 @@ public:
     // Spiel oder false.
     bool FindePartie(int abRunde, const KvStringW& heim, const KvStringW& gast, bool mitAnstoss, const tm& anstoss,
                      int& runde, int& partie) const;
+    // Derselbe Anstoß für FindePartie: Jahr, Monat, Tag, Stunde und Minute.
+    static bool GleicherAnstoss(const tm& a, const tm& b);
     // Die Spiele der Runde nach Anstoß (Indizes); leer außerhalb.
     std::vector<int> RundeNachAnstoss(int runde) const;
 
@@ -238,9 +240,10 @@ public:
     const EHPartie* GetEHPartie(int runde, int partie) const;
     const RndPartie* GetPartie(int runde, int partie) const;
 
-    // ---- Import der Ergebnisse (UTF-16LE, Komma-Felder). Eine Zeile ohne Namen beendet den Fußballimport,
-    // was davor stand, zählt; eine falsche Zeile (Stand, Seiten, Torblock ohne "End") bucht nichts. false,
-    // wenn nichts gelesen oder nichts gebucht wurde.
+    // ---- Import der Ergebnisse (UTF-16LE, Komma-Felder), Zeile für Zeile. Eine Zeile ohne Namen oder Stand
+    // beendet den Fußballimport, einer Eishockeyzeile fehlende Felder sind 0; was davor stand, zählt. Eine
+    // Zeile mit einem Stand, den die Eingabe nicht nähme, bucht nichts; ein Torblock ohne "End" behält seine
+    // Tore im Spiel und beendet den Import. false, wenn nichts gelesen wurde.
     bool ImportiereErgebnisse(const wchar_t* pfad);
     // Eine gelesene Ergebniszeile mit ihrem Spiel (Runde und Spiel der geltenden Art).
     struct Ergebniszeile {
@@ -251,6 +254,8 @@ public:
         bool Penalty = false, Overtime = false;
         int Runde = -1, Partie = -1;
         bool MitToren = false;
+        // Nur die Tore gelten (ein Torblock ohne "End"): das Ergebnis des Spiels bleibt, wie es war.
+        bool NurTore = false;
         KvArray<Trefferliste> Tore{20};
     };
 

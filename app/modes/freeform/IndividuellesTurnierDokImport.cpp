@@ -1,15 +1,22 @@
 // Import der Ergebnisse in die Spiele, die der Plan schon hat (UTF-16LE, Felder mit Komma; mehrere Kommas
 // hintereinander trennen wie eines). Fußballrunden lesen "Datum,Zeit,Heim,Gast,h:g", Eishockeyrunden
 // "Datum,Zeit,Heim,Gast,1. Drittel,2. Drittel,3. Drittel,Endstand,Penalty,Overtime" (die Marken gesetzt, wenn
-// "true" darin steht). Nach einer Zeile darf ein Torblock stehen: "Treffer,n", n Torzeilen, "End".
-// Gefunden wird ein Spiel an beiden Namen (ohne Leerzeichen) und am Anstoß. Ein Torblock ohne "End" hält das
-// Lesen an: was davor stand, wird gebucht, die Zeile des Blocks nicht, und die Meldung sagt es.
+// "true" darin steht; fehlende Felder sind 0). Nach einer Zeile darf ein Torblock stehen: "Treffer,n", n
+// Torzeilen, "End". Gefunden wird ein Spiel an beiden Namen (ohne Leerzeichen) und am Anstoß. Ein Torblock
+// ohne "End" hält das Lesen an: was davor stand, wird gebucht, von der Zeile des Blocks nur seine Tore, und
+// die Meldung sagt es. In einer CR-LF-Datei ist eine leere Zeile eine Zeile ohne Felder: sie beendet den
+// Fußballimport und trifft im Eishockey kein Spiel.
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 
 #include "app/shell/kinds/ImportText.h"
 #include "app/shell/records/EingabeRegeln.h"
+#include "app/shell/records/Teilnehmer.h"
 
+#include <algorithm>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -51,6 +58,13 @@ bool Stand(std::wstring_view feld, int& heim, int& gast) {
     return true;
 }
 
+// Eishockey: "h:g" mit jeder Seite beschnitten; was fehlt (das Feld, eine Seite, der Doppelpunkt), ist 0.
+void StandOderNull(std::wstring_view feld, int& heim, int& gast) {
+    const size_t doppelpunkt = feld.find(L':');
+    heim = Zahl(Trimme(feld.substr(0, doppelpunkt), L" ,"));
+    gast = doppelpunkt == std::wstring_view::npos ? 0 : Zahl(Trimme(feld.substr(doppelpunkt + 1), L" ,"));
+}
+
 // Der Teil nr (ab 0) von text zwischen den Trennzeichen; leer, wenn es ihn nicht gibt.
 std::wstring_view Teil(std::wstring_view text, wchar_t trenner, int nr) {
     for (; nr > 0; --nr) {
@@ -83,18 +97,19 @@ bool LeseFussball(std::wstring_view zeile, Ergebniszeile& e) {
     return e.Heim.getCount() && e.Gast.getCount() && Stand(f[4], e.ToreHeim, e.ToreGast);
 }
 
-// Eine Zeile, der ein Feld fehlt, bucht nichts (kein 0:0).
-bool LeseEishockey(std::wstring_view zeile, Ergebniszeile& e) {
+// Jede Zeile liest sich: ein fehlendes Feld ist 0 oder eine nicht gesetzte Marke. Ohne beide Namen trifft sie
+// kein Spiel.
+void LeseEishockey(std::wstring_view zeile, Ergebniszeile& e) {
     const std::vector<std::wstring_view> f = Felder(zeile);
-    if (f.size() < 10) return false;
-    Anstoss(f[0], f[1], e.Anstoss);
-    e.Heim = Name(f[2]);
-    e.Gast = Name(f[3]);
+    const auto feld = [&f](size_t i) { return i < f.size() ? f[i] : std::wstring_view(); };
+    Anstoss(feld(0), feld(1), e.Anstoss);
+    e.Heim = Name(feld(2));
+    e.Gast = Name(feld(3));
     for (int d = 0; d < 3; ++d)
-        if (!Stand(f[4 + d], e.Drittel[2 * d], e.Drittel[2 * d + 1])) return false;
-    e.Penalty = Enthaelt(f[8], L"true");
-    e.Overtime = Enthaelt(f[9], L"true");
-    return e.Heim.getCount() && e.Gast.getCount() && Stand(f[7], e.ToreHeim, e.ToreGast);
+        StandOderNull(feld(4 + d), e.Drittel[2 * d], e.Drittel[2 * d + 1]);
+    StandOderNull(feld(7), e.ToreHeim, e.ToreGast);
+    e.Penalty = Enthaelt(feld(8), L"true");
+    e.Overtime = Enthaelt(feld(9), L"true");
 }
 
 Trefferliste LeseTor(std::wstring_view zeile, bool fussball) {
@@ -115,8 +130,10 @@ Trefferliste LeseTor(std::wstring_view zeile, bool fussball) {
 }
 
 // Ein Torblock nach der Zeile: "Treffer,n", n Torzeilen, "End". Hat die Zeile kein Spiel oder der Block keine
-// Tore, fällt nur die Zeile "Treffer" weg; was danach kommt, liest sich wieder als Ergebniszeile. false, wenn
-// "End" fehlt.
+// Tore, fällt nur die Zeile "Treffer" weg; was danach kommt, liest sich wieder als Ergebniszeile. Die Tore
+// werden einmal nach dem Block nach Stand geordnet (stabil: gleiche Stände bleiben in der Folge der Datei),
+// nicht nach jeder Torzeile: ein langer Block kostet so nur n log n. false, wenn "End" fehlt; die gelesenen
+// Tore stehen dann in e.
 bool LeseTorblock(Leser& l, Ergebniszeile& e, bool fussball) {
     const Zeile* treffer = l.Folgende();
     if (!treffer || !Enthaelt(treffer->Text, L"Treffer")) return true;
@@ -124,26 +141,81 @@ bool LeseTorblock(Leser& l, Ergebniszeile& e, bool fussball) {
     const std::vector<std::wstring_view> f = Felder(l.Text());
     const int tore = f.size() > 1 ? Ziffern(f[1]) : 0;
     if (e.Runde < 0 || tore <= 0) return true;
+    std::vector<Trefferliste> block;
     for (int i = 0; i < tore && l.Folgende(); ++i) {
         l.Nimm();
-        e.Tore.AddElement(LeseTor(l.Text(), fussball));
-        Trefferliste::SortiereNachStand(e.Tore);
-        Trefferliste::SetzeSeitenNachStand(e.Tore);
+        block.push_back(LeseTor(l.Text(), fussball));
     }
+    std::stable_sort(block.begin(), block.end(), [](const Trefferliste& a, const Trefferliste& b) {
+        return a.StandHeim != b.StandHeim ? a.StandHeim < b.StandHeim : a.StandGast < b.StandGast;
+    });
+    e.Tore.DeleteAllElemente();
+    e.Tore.SetGroesse(static_cast<long long>(block.size()));
+    for (Trefferliste& t : block)
+        e.Tore.AddElement(std::move(t));
+    Trefferliste::SetzeSeitenNachStand(e.Tore);
+    e.MitToren = true;
     const Zeile* ende = l.Folgende();
     l.Nimm();
-    if (!ende || !Enthaelt(ende->Text, L"End")) return false;
-    e.MitToren = true;
-    return true;
+    return ende && Enthaelt(ende->Text, L"End");
 }
+
+// Die Spiele der geltenden Art nach beiden Namen ohne Leerzeichen, jedes mit Runde und Spiel in der Folge, in
+// der FindePartie sucht: der Import sucht jede Zeile hier, statt alle Runden zu durchlaufen.
+class Spielindex {
+public:
+    template <class Runden> explicit Spielindex(const Runden& runden) {
+        for (size_t r = 0; r < runden.size(); ++r)
+            for (size_t m = 0; m < runden[r].Partien.size(); ++m) {
+                const auto& p = runden[r].Partien[m];
+                m_Spiele[Schluessel(p.Heim, p.Gast)].push_back(
+                    {static_cast<int>(r), static_cast<int>(m), p.Anstoss});
+            }
+    }
+    // Das erste Spiel Heim gegen Gast mit diesem Anstoß; false ohne.
+    bool Finde(const KvStringW& heim, const KvStringW& gast, const tm& anstoss, int& runde,
+               int& partie) const {
+        runde = partie = -1;
+        const auto it = m_Spiele.find(Schluessel(heim, gast));
+        if (it == m_Spiele.end()) return false;
+        for (const Spiel& s : it->second)
+            if (IndividuellesTurnierDok::GleicherAnstoss(s.Anstoss, anstoss)) {
+                runde = s.Runde;
+                partie = s.Partie;
+                return true;
+            }
+        return false;
+    }
+
+private:
+    struct Spiel {
+        int Runde, Partie;
+        tm Anstoss;
+    };
+    static std::wstring Schluessel(const KvStringW& heim, const KvStringW& gast) {
+        std::wstring h, g;
+        teilnehmername::OhneLeerzeichen(heim.getData() ? heim.getData() : L"", h);
+        teilnehmername::OhneLeerzeichen(gast.getData() ? gast.getData() : L"", g);
+        return h + L'\n' + g;
+    }
+    std::unordered_map<std::wstring, std::vector<Spiel>> m_Spiele;
+};
 
 } // namespace
 
 // Liest Zeile für Zeile im Aufbau der Rundenart und bucht jede gefundene Zeile in ihr Spiel. Was übergangen
 // wurde und ein Torblock ohne "End" sagt Melde nach dem Import einmal.
+// Keine Zeile ist ein Fehler, der das Gebuchte verwirft: das Lesen endet (Fußball ohne Namen oder Stand, ein
+// Torblock ohne "End") oder geht weiter, und was davor stand, zählt. So bucht das Gerüst alle Sätze nach dem
+// Lesen auf einmal, mit einer Zählung statt einer je Zeile, und bucht doch genau, was Zeile für Zeile
+// gebucht würde.
 class IndividuellesTurnierDok::ErgebnisImport {
 public:
-    ErgebnisImport(IndividuellesTurnierDok& dok, bool fussball) : m_Dok(dok), m_Fussball(fussball) {}
+    static constexpr Buchung Weise = Buchung::GanzeDatei;
+
+    ErgebnisImport(IndividuellesTurnierDok& dok, bool fussball)
+        : m_Dok(dok), m_Fussball(fussball),
+          m_Index(fussball ? Spielindex(dok.m_D.Runden) : Spielindex(dok.m_D.EHRunden)) {}
 
     bool Lies(Leser& l, std::vector<Ergebniszeile>& saetze) {
         return m_Fussball ? LiesFussball(l, saetze) : LiesEishockey(l, saetze);
@@ -164,6 +236,7 @@ public:
 private:
     IndividuellesTurnierDok& m_Dok;
     const bool m_Fussball;
+    const Spielindex m_Index;
     // Zeilen mit einem Stand, den der Ergebnisdialog nicht annähme: sie buchen nichts, das Lesen geht weiter,
     // und am Ende wird es einmal gesagt.
     KvStringW m_Uebergangen;
@@ -179,11 +252,8 @@ bool IndividuellesTurnierDok::ErgebnisImport::LiesFussball(Leser& l, std::vector
 
 bool IndividuellesTurnierDok::ErgebnisImport::LiesEishockey(Leser& l, std::vector<Ergebniszeile>& saetze) {
     Ergebniszeile e;
-    if (LeseEishockey(l.Text(), e)) return Nimm(l, e, saetze);
-    // Einer Zeile fehlt ein Feld: sie bucht nichts, das Lesen geht weiter.
-    if (LeseTorblock(l, e, false)) return true;
-    m_OhneEnd = true;
-    return l.Beende();
+    LeseEishockey(l.Text(), e);
+    return Nimm(l, e, saetze);
 }
 
 // Ein Teilnehmer auf beiden Seiten trifft kein Spiel des Plans. Ein Stand über drei Ziffern übergeht nur diese
@@ -194,20 +264,24 @@ bool IndividuellesTurnierDok::ErgebnisImport::Nimm(Leser& l, Ergebniszeile& e,
                                                    std::vector<Ergebniszeile>& saetze) {
     const bool beideSeiten =
         eingaberegeln::BrichtSeiten(m_Dok.FindeTeilnehmer(e.Heim), m_Dok.FindeTeilnehmer(e.Gast));
-    if (!beideSeiten) m_Dok.FindePartie(0, e.Heim, e.Gast, true, e.Anstoss, e.Runde, e.Partie);
+    if (!beideSeiten && e.Heim.getCount() && e.Gast.getCount())
+        m_Index.Finde(e.Heim, e.Gast, e.Anstoss, e.Runde, e.Partie);
     const int nummer = l.Nummer();
     KvStringW grund = eingaberegeln::Stand(e.ToreHeim, e.ToreGast);
     if (grund.getCount()) Uebergehe(nummer, grund);
-    if (!LeseTorblock(l, e, m_Fussball)) {
-        m_OhneEnd = true;
-        return l.Beende();
-    }
+    const bool mitEnd = LeseTorblock(l, e, m_Fussball);
     for (long long k = 0; !grund.getCount() && k < e.Tore.GetAnzahlElemente(); ++k) {
         grund = eingaberegeln::Stand(e.Tore[k].StandHeim, e.Tore[k].StandGast);
         if (grund.getCount()) Uebergehe(nummer, grund);
     }
-    if (e.Runde >= 0 && !grund.getCount()) saetze.push_back(std::move(e));
-    return true;
+    // Ohne "End" bleiben die gelesenen Tore im Spiel, sein Ergebnis bleibt, wie es war; dann endet der
+    // Import.
+    e.NurTore = !mitEnd;
+    if (e.Runde >= 0 && !grund.getCount() && (mitEnd || e.Tore.GetAnzahlElemente() > 0))
+        saetze.push_back(std::move(e));
+    if (mitEnd) return true;
+    m_OhneEnd = true;
+    return l.Beende();
 }
 
 void IndividuellesTurnierDok::ErgebnisImport::Uebergehe(int nummer, const KvStringW& grund) {
@@ -235,7 +309,9 @@ bool IndividuellesTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
     ErgebnisImport ergebnisse(*this, art == RundenArt::Fussball);
     // Nur eine echte Byte-Order-Mark fällt weg, sonst fehlte der ersten Zeile ihr erstes Zeichen.
     const std::weak_ptr<int> lebt = GetLebenszeichen();
-    const bool ok = Importiere(pfad, {MaxImport, false, true}, Schritte<Ergebniszeile>(ergebnisse));
+    Import<Ergebniszeile> basis;
+    basis.LeereCrLfZeilen = true;
+    const bool ok = Importiere(pfad, {MaxImport, false, true}, Schritte<Ergebniszeile>(ergebnisse, basis));
     if (ok) ergebnisse.Melde(lebt);
     return ok;
 }
@@ -262,6 +338,7 @@ void IndividuellesTurnierDok::ErgebnisImport::BucheZeile(const Ergebniszeile& e)
         if (fs) fs->Treffer = e.Tore;
         if (es) es->Treffer = e.Tore;
     }
+    if (e.NurTore) return;
     // Ein fertiges Fußballspiel ohne seine Teilnehmer bleibt, wie es war.
     const bool fussballBleibt =
         fs && fs->Fertig && !(m_Dok.TeilnehmerVon(fs->Heim) && m_Dok.TeilnehmerVon(fs->Gast));

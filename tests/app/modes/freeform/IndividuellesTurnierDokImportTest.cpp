@@ -98,6 +98,7 @@ TEST_F(IndividuellesTurnierDokImport, ZeilenDieBeendenOderNichtsTreffen) {
         bool bom;
         bool aGebucht, cGebucht;
         const wchar_t* titel;
+        int toreA = 0; // Tore, die A–B danach hält
     };
     const Fall faelle[] = {
         // Eine Überschrift beendet den Fußballimport vor dem ersten Ergebnis.
@@ -106,11 +107,15 @@ TEST_F(IndividuellesTurnierDokImport, ZeilenDieBeendenOderNichtsTreffen) {
         {"ohne Marke", L"07.03.2025,19:30,A,B,2:1\n", false, true, false, L""},
         // Ein anderer Anstoß findet kein Spiel; die nächste Zeile zählt.
         {"anderer Anstoß", L"07.03.2025,19:31,A,B,2:1\n08.03.2025,19:30,C,D,1:0\n", true, false, true, L""},
-        // Ein Torblock ohne "End" hält das Lesen an: was davor stand, ist gebucht, die Zeile des Blocks nicht,
-        // dazu "Fehler Import".
+        // Ein Torblock ohne "End" hält das Lesen an: was davor stand, ist gebucht, von der Zeile des Blocks
+        // nur das gelesene Tor (die Zeile nach ihm las sich als Tor), dazu "Fehler Import".
         {"ohne End", L"08.03.2025,19:30,C,D,1:0\n07.03.2025,19:30,A,B,1:0\nTreffer,1\nX,1,0,5\n"
                      L"07.03.2025,19:30,A,B,1:0\n",
-         true, false, true, L"Fehler Import"},
+         true, false, true, L"Fehler Import", 1},
+        // Eine leere Zeile einer CR-LF-Datei beendet den Import; bloße Zeilenvorschübe zählen nicht.
+        {"leere CR-LF-Zeile", L"08.03.2025,19:30,C,D,1:0\r\n\r\n07.03.2025,19:30,A,B,1:0\r\n", true, false,
+         true, L""},
+        {"leere LF-Zeile", L"08.03.2025,19:30,C,D,1:0\n\n07.03.2025,19:30,A,B,1:0\n", true, true, true, L""},
         // Ein Datum ohne zwei Punkte, eine Zeit ohne Doppelpunkt: die fehlenden Teile sind 0, die Zeile findet
         // kein Spiel, die nächste zählt.
         {"Datum ohne Punkte", L"07-03-2025,19:30,A,B,2:1\n08.03.2025,19:30,C,D,1:0\n", true, false, true, L""},
@@ -154,20 +159,73 @@ TEST_F(IndividuellesTurnierDokImport, ZeilenDieBeendenOderNichtsTreffen) {
             EXPECT_EQ(u.Meldungen[0].text, L"Falsches Format der Importdatei");
             EXPECT_EQ(u.Meldungen[0].typ & MB_ICONMASK, static_cast<unsigned>(MB_ICONERROR));
         }
-        // Keine dieser Zeilen bucht Tore, auch nicht der Block einer übergangenen Zeile.
-        EXPECT_TRUE(u.Torschuetzen.empty());
+        // Keine dieser Zeilen bucht andere Tore, auch nicht der Block einer übergangenen Zeile.
+        EXPECT_EQ(u.Torschuetzen.size(), static_cast<size_t>(f.toreA));
+        EXPECT_EQ(dok.GetPartie(0, 0)->Treffer.GetAnzahlElemente(), f.toreA);
         EXPECT_EQ(dok.GetPartie(0, 0)->Fertig, f.aGebucht);
         EXPECT_EQ(dok.FindeTeilnehmer(L"A")->Zaehler[TzSpiele], f.aGebucht ? 1 : 0);
         EXPECT_EQ(dok.GetPartie(0, 1)->Fertig, f.cGebucht);
     }
 }
 
+// Die Formen einer Eishockeyzeile: fehlende Felder sind 0 (auch eine Seite ohne Doppelpunkt), Felder danach
+// zählen nicht, eine leere CR-LF-Zeile trifft kein Spiel und beendet nichts, ein Torblock ohne "End" lässt das
+// Ergebnis seines Spiels, behält die Tore und beendet den Import. Jeder Plan danach speichert sich.
+TEST_F(IndividuellesTurnierDokImport, EishockeyZeilenformen) {
+    struct Fall {
+        const char* name;
+        std::wstring text;
+        bool aFertig;
+        std::vector<int> aWerte; // Endstand, dann die Drittel (Heim, Gast)
+        bool cFertig;
+        int toreA;
+        const wchar_t* titel;
+    };
+    const std::wstring cd = L"08.03.2025,19:30,C,D,1:0,0:0,0:0,1:0,false,false\r\n";
+    const Fall faelle[] = {
+        {"ohne Entscheidungsspalten", L"07.03.2025,19:30,A,B,1:0,0:1,1:0,2:1\r\n" + cd, true,
+         {2, 1, 1, 0, 0, 1, 1, 0}, true, 0, L""},
+        {"nur Anstoß und Namen", L"07.03.2025,19:30,A,B\r\n" + cd, true, {0, 0, 0, 0, 0, 0, 0, 0}, true, 0, L""},
+        {"Drittel ohne Doppelpunkt, Notiz dahinter", L"07.03.2025,19:30,A,B,2,0:1,0:0,2:1,false,false,Notiz\r\n" + cd,
+         true, {2, 1, 2, 0, 0, 1, 0, 0}, true, 0, L""},
+        {"leere CR-LF-Zeile", L"07.03.2025,19:30,A,B,0:1,0:0,0:0,0:1,false,false\r\n\r\n" + cd, true,
+         {0, 1, 0, 1, 0, 0, 0, 0}, true, 0, L""},
+        // Die Tore kommen ungeordnet; geordnet stehen sie nach dem Stand, die Seiten aus ihm.
+        {"Torblock ohne End", L"07.03.2025,19:30,A,B,3:0,1:0,1:0,1:0,false,false\r\nTreffer,3\r\nZ,2,1,30\r\n"
+                              L"X,1,0,5\r\nY,1,1,12\r\n" + cd,
+         false, {0, 0, 0, 0, 0, 0, 0, 0}, false, 3, L"Fehler Import"},
+    };
+    kvtest::TempOrdner speicher;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        IndividuellesTurnierDok dok(&u);
+        Baue(dok, 1);
+        u.Torschuetzen.clear();
+        EXPECT_TRUE(Importiere(dok, f.text));
+        EXPECT_EQ(u.Titel(), f.titel);
+        const EHPartie* a = dok.GetEHPartie(0, 0);
+        EXPECT_EQ(a->Fertig, f.aFertig);
+        EXPECT_EQ((std::vector<int>{a->ToreHeim, a->ToreGast, a->Drittel[0], a->Drittel[1], a->Drittel[2],
+                                    a->Drittel[3], a->Drittel[4], a->Drittel[5]}),
+                  f.aWerte);
+        EXPECT_EQ(dok.FindeTeilnehmer(L"A")->Zaehler[EzSpiele], f.aFertig ? 1 : 0);
+        EXPECT_EQ(dok.GetEHPartie(0, 1)->Fertig, f.cFertig);
+        ASSERT_EQ(a->Treffer.GetAnzahlElemente(), f.toreA);
+        EXPECT_EQ(u.Torschuetzen.size(), static_cast<size_t>(f.toreA));
+        if (f.toreA == 3) {
+            std::wstring folge;
+            for (long long i = 0; i < 3; ++i) folge += Text(a->Treffer[i].Torschuetze) + std::to_wstring(a->Treffer[i].Seite);
+            EXPECT_EQ(folge, L"X1Y2Z1");
+        }
+        EXPECT_EQ(dok.OnSpeichernDokument(speicher.Datei(L"plan.kvt").c_str()), 1);
+        dok.OnCloseDokument();
+    }
+}
+
 TEST_F(IndividuellesTurnierDokImport, EishockeyZeilen) {
     IndividuellesTurnierDok dok(&u);
     Baue(dok, 1);
-    // Eine Zeile ohne alle Felder bucht nichts, auch kein 0:0; die nächste zählt.
-    ASSERT_TRUE(Importiere(dok, L"07.03.2025,19:30,A,B,1:0,0:1\n"
-                                L"08.03.2025,19:30,C,D,1:0,0:1,1:1,3:2,true,false\nTreffer,2\nX,1,0,5\nY,1,1,44\nEnd\n"));
+    ASSERT_TRUE(Importiere(dok, L"08.03.2025,19:30,C,D,1:0,0:1,1:1,3:2,true,false\nTreffer,2\nX,1,0,5\nY,1,1,44\nEnd\n"));
     EXPECT_FALSE(dok.GetEHPartie(0, 0)->Fertig);
     EXPECT_EQ(dok.FindeTeilnehmer(L"A")->Zaehler[EzSpiele], 0);
     const EHPartie* p = dok.GetEHPartie(0, 1);
