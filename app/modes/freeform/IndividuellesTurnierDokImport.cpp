@@ -203,6 +203,24 @@ private:
 
 } // namespace
 
+// Die Teilnehmer nach ihrem genauen Namen (der erste des Namens, wie FindeTeilnehmer), einmal je Import
+// gebaut: zwei Suchen je Zeile durch alle Teilnehmer wüchsen mit Plan und Datei zugleich.
+class Teilnehmerindex {
+public:
+    explicit Teilnehmerindex(const std::vector<Teilnehmer>& tln) {
+        for (const Teilnehmer& t : tln)
+            m_Index.try_emplace(Schluessel(t.Name), &t);
+    }
+    const Teilnehmer* operator()(const KvStringW& name) const {
+        const auto it = m_Index.find(Schluessel(name));
+        return it == m_Index.end() ? nullptr : it->second;
+    }
+
+private:
+    static std::wstring Schluessel(const KvStringW& name) { return name.getData() ? name.getData() : L""; }
+    std::unordered_map<std::wstring, const Teilnehmer*> m_Index;
+};
+
 // Liest Zeile für Zeile im Aufbau der Rundenart und bucht jede gefundene Zeile in ihr Spiel. Was übergangen
 // wurde und ein Torblock ohne "End" sagt Melde nach dem Import einmal.
 // Keine Zeile ist ein Fehler, der das Gebuchte verwirft: das Lesen endet (Fußball ohne Namen oder Stand, ein
@@ -215,7 +233,8 @@ public:
 
     ErgebnisImport(IndividuellesTurnierDok& dok, bool fussball)
         : m_Dok(dok), m_Fussball(fussball),
-          m_Index(fussball ? Spielindex(dok.m_D.Runden) : Spielindex(dok.m_D.EHRunden)) {}
+          m_Index(fussball ? Spielindex(dok.m_D.Runden) : Spielindex(dok.m_D.EHRunden)),
+          m_Teilnehmer(dok.m_D.Tln) {}
 
     bool Lies(Leser& l, std::vector<Ergebniszeile>& saetze) {
         return m_Fussball ? LiesFussball(l, saetze) : LiesEishockey(l, saetze);
@@ -237,6 +256,7 @@ private:
     IndividuellesTurnierDok& m_Dok;
     const bool m_Fussball;
     const Spielindex m_Index;
+    const Teilnehmerindex m_Teilnehmer;
     // Zeilen mit einem Stand, den der Ergebnisdialog nicht annähme: sie buchen nichts, das Lesen geht weiter,
     // und am Ende wird es einmal gesagt.
     KvStringW m_Uebergangen;
@@ -262,8 +282,7 @@ bool IndividuellesTurnierDok::ErgebnisImport::LiesEishockey(Leser& l, std::vecto
 // ließe es sich speichern, aber nicht wieder öffnen.
 bool IndividuellesTurnierDok::ErgebnisImport::Nimm(Leser& l, Ergebniszeile& e,
                                                    std::vector<Ergebniszeile>& saetze) {
-    const bool beideSeiten =
-        eingaberegeln::BrichtSeiten(m_Dok.FindeTeilnehmer(e.Heim), m_Dok.FindeTeilnehmer(e.Gast));
+    const bool beideSeiten = eingaberegeln::BrichtSeiten(m_Teilnehmer(e.Heim), m_Teilnehmer(e.Gast));
     if (!beideSeiten && e.Heim.getCount() && e.Gast.getCount())
         m_Index.Finde(e.Heim, e.Gast, e.Anstoss, e.Runde, e.Partie);
     const int nummer = l.Nummer();
@@ -340,8 +359,7 @@ void IndividuellesTurnierDok::ErgebnisImport::BucheZeile(const Ergebniszeile& e)
     }
     if (e.NurTore) return;
     // Ein fertiges Fußballspiel ohne seine Teilnehmer bleibt, wie es war.
-    const bool fussballBleibt =
-        fs && fs->Fertig && !(m_Dok.TeilnehmerVon(fs->Heim) && m_Dok.TeilnehmerVon(fs->Gast));
+    const bool fussballBleibt = fs && fs->Fertig && !(m_Teilnehmer(fs->Heim) && m_Teilnehmer(fs->Gast));
     if (fs && !fussballBleibt) {
         fs->Fertig = true;
         fs->Laeuft = false;

@@ -3,6 +3,7 @@
 #include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/Teilnehmer.h"
 
+#include <algorithm>
 #include <cwchar>
 
 namespace importtext {
@@ -79,6 +80,10 @@ enum class Leere { Weg, Alle, CrLf };
 void Zerlege(const KvStringW& text, Leere leere, KvArray<Zeile>& zeilen) {
     const std::wstring_view alles(text.getData() ? text.getData() : L"", text.getCount());
     const bool mitLeeren = leere == Leere::Alle;
+    // Platz für alle Zeilen auf einmal: um 20 gewachsen, kopierte eine lange Datei ihre Zeilen tausendfach um.
+    zeilen.SetGroesse(zeilen.GetAnzahlElemente() + 1 +
+                      static_cast<long long>(std::count_if(alles.begin(), alles.end(),
+                                                           [](wchar_t z) { return z == L'\r' || z == L'\n'; })));
     int nummer = 1;
     size_t anfang = 0;
     // Mit leeren Zeilen wie AlleZeilen: hinter dem letzten Zeilenende beginnt keine Zeile mehr.
