@@ -103,6 +103,36 @@ template <class Dok> void ErwarteSpeichernVerweigert(Dok& dok, const std::wstrin
     EXPECT_EQ(GetFileAttributesW(pfad.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
+// Eine Datei, die ein Weg des Programms so schreibt (von Hand gebaut oder gepatcht): ein frisches Dokument
+// öffnet sie ohne Meldung und besteht IstStimmig, pruefe(dok) sieht es, gespeichert gibt es dieselben Bytes
+// zurück (bereinigt: erst die zweite Speicherung gleicht der ersten), und wieder geöffnet bleibt alles.
+template <class Dok, class Umgebung, class Pruefe>
+void ErwarteOffenUndGleich(const std::vector<unsigned char>& daten, const std::wstring& pfad, Umgebung& u,
+                           bool bereinigt, Pruefe pruefe) {
+    ASSERT_TRUE(SchreibeDatei(pfad, daten.data(), daten.size()));
+    std::vector<unsigned char> erste;
+    {
+        Dok dok(&u);
+        u.Meldungen.clear();
+        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1) << Utf8(u.Titel());
+        EXPECT_TRUE(u.Meldungen.empty());
+        EXPECT_TRUE(dok.IstStimmig());
+        pruefe(dok);
+        ASSERT_EQ(dok.OnSpeichernDokument(nullptr), 1) << "was geöffnet ist, lässt sich speichern";
+        dok.OnCloseDokument();
+        erste = LeseDatei(pfad);
+        if (!bereinigt) {
+            EXPECT_TRUE(erste == daten) << "wie gelesen, so geschrieben";
+        }
+    }
+    Dok wieder(&u);
+    ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
+    pruefe(wieder);
+    ASSERT_EQ(wieder.OnSpeichernDokument(nullptr), 1);
+    wieder.OnCloseDokument();
+    EXPECT_TRUE(LeseDatei(pfad) == erste);
+}
+
 // Die Bytes einer Datei von Hand, wie das Archiv sie schreibt (für ältere Versionen einer Dateiart):
 // int32, int64, bool als ein Byte, ein Rechteck aus vier float, Texte in UTF-16LE samt NUL.
 struct ArchivBytes {

@@ -503,4 +503,31 @@ bool OeffneBytes(Umgebung& u, const std::wstring& pfad, const std::vector<unsign
     return offen;
 }
 
+// Eine Datei, die ein anderer Weg als der Schreiber so geschrieben hat (daten): sie öffnet in einem frischen
+// Dokument der Art ohne Meldung, pruefe sieht es an (wie es zählt), gespeichert und wieder geöffnet sieht
+// pruefe es noch einmal, und das zweite Speichern gibt die Bytes des ersten. false, wenn sie abgelehnt wurde.
+template <class Dok, class Umgebung, class Pruefe>
+bool OeffneUndSpeichereGleich(Umgebung& u, const TempOrdner& ordner, const std::vector<unsigned char>& daten,
+                              Pruefe&& pruefe) {
+    const std::wstring pfad = ordner.Datei(L"fremd.dat"), erste = ordner.Datei(L"erste.dat"),
+                       zweite = ordner.Datei(L"zweite.dat");
+    EXPECT_TRUE(SchreibeDatei(pfad, daten.data(), daten.size()));
+    for (const std::wstring* lesen : {&pfad, &erste}) {
+        Dok dok(&u);
+        u.Meldungen.clear();
+        if (dok.OnOpenDokument(lesen->c_str()) != 1) {
+            ADD_FAILURE() << "abgelehnt: " << Utf8(u.Titel());
+            return false;
+        }
+        EXPECT_TRUE(u.Meldungen.empty()) << Utf8(u.Titel());
+        EXPECT_FALSE(dok.GetAenderungsStatus());
+        pruefe(dok);
+        const std::wstring& ziel = lesen == &pfad ? erste : zweite;
+        EXPECT_EQ(dok.OnSpeichernDokument(ziel.c_str()), 1) << Utf8(Text(dok.GetSpeicherGrund()));
+        dok.OnCloseDokument();
+    }
+    EXPECT_EQ(LeseDatei(zweite), LeseDatei(erste));
+    return true;
+}
+
 } // namespace kvtest

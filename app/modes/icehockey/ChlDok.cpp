@@ -132,22 +132,40 @@ void ChlDok::SortiereTabelle() {
     Geaendert(aenderung::Tabelle);
 }
 
-void ChlDok::Ordne() {
+void ChlDok::Ordne(int fertig) {
+    Tabellenreihe* reihen = m_D.Reihen.data();
+    const int n = static_cast<int>(m_D.Reihen.size());
     const rangfolge::Folge* folge = eishockeytabelle::FolgeLigaphase(m_D.TabellenTyp, m_D.Folge);
-    if (!folge) return;
-    eishockeytabelle::OrdneMit(*folge, m_D.Reihen.data(), static_cast<int>(m_D.Reihen.size()),
-                               m_D.Teams.data(), GetAnzahlTeams(), Spiellisten(), true, GetWertung());
+    if (folge && fertig > 0) {
+        eishockeytabelle::OrdneMit(*folge, reihen, n, m_D.Teams.data(), GetAnzahlTeams(), Spiellisten(), true,
+                                   GetWertung());
+        return;
+    }
+    // Ungeordnet (noch kein Ergebnis, oder ein Tabellentyp ohne Tabelle) zeigt die Tabelle am Rand die
+    // Mannschaften in ihrer Folge auf den Plätzen 1 bis n.
+    static const rangfolge::Folge OhneSchluessel{L"", {}, {}};
+    rangfolge::Grundlage g;
+    g.feld = m_D.Teams.data();
+    g.anzahl = GetAnzahlTeams();
+    rangfolge::Ordne(reihen, n, OhneSchluessel, g);
+    for (int i = 0; i < n; ++i)
+        reihen[i].Platz = i + 1;
 }
 
-bool ChlDok::IstStimmig(const Daten& d) {
-    return IstLesbar(d) && !Regelbruch(d).getCount() && d.Offen >= 0 && d.Offen <= d.Gesamt;
+bool ChlDok::IstStimmig(const Daten& d, KvStringW (*regel)(const Daten&)) {
+    return IstLesbar(d) && !regel(d).getCount() && d.Offen >= 0 && d.Offen <= d.Gesamt;
 }
 
+// Daten, gespeichert und geschrieben, wie gelesen, geändert nur von ihrer Operation: die Mannschaften (Namen,
+// Logos, ihre Folge), die Spiele (Seiten, Stand, Marken, Drittel, Tore, Anstoß), die Farben der
+// Tabellenzeilen mit der Legende, der gezeigte Reiter und die Rollbereiche der Ansichten. Abgeleitet, hier
+// aus den Spielen: die Zähler der Mannschaften, die offenen Spiele und Folge und Plätze der Tabellenzeilen.
 void ChlDok::ZaehleNeu() {
     // Ein Tabellentyp ohne Tabelle bucht nichts; offen ist ein fertiges Spiel trotzdem nicht mehr.
-    m_D.Offen = m_D.Gesamt - eishockeytabelle::ZaehleNeu(m_D.Teams.data(), GetAnzahlTeams(), Spiellisten(),
-                                                         GetWertung(), Zaehlt());
-    Ordne();
+    const int fertig = eishockeytabelle::ZaehleNeu(m_D.Teams.data(), GetAnzahlTeams(), Spiellisten(),
+                                                   GetWertung(), Zaehlt());
+    m_D.Offen = m_D.Gesamt - fertig;
+    Ordne(fertig);
 }
 
 bool ChlDok::IstLesbar(const Daten& d) {
@@ -167,9 +185,9 @@ bool ChlDok::IstLesbar(const Daten& d) {
         if (tag.Partien.GetAnzahlElemente() > d.SpieleProTag) return false;
         for (long long m = 0; m < tag.Partien.GetAnzahlElemente(); ++m) {
             const DelPartie& p = tag.Partien[m];
+            // Ein Spiel gegen sich selbst schreiben Spielplan und Spieltagsimport: das prüft die Eingabe.
             for (const Teilnehmer* s : {p.Heim, p.Gast})
                 if (s && (s < feld || s >= feld + n)) return false;
-            if (p.Heim && p.Heim == p.Gast) return false;
         }
     }
     return true;

@@ -115,10 +115,12 @@ public:
     // Dieselben ohne Dialog: die Liste, wie der Dialog sie zurückgibt.
     bool SetzeTabellenplaetze(const KvArray<TabPtzLegende>& liste);
 
-    // Was das Programm selbst zwischen den Werten hält: Anzahlen, Verweise, zwei verschiedene Teams je Spiel
-    // (eine Datei, die das bricht, ist beschädigt) und offene Spiele im Rahmen (die zählt der Leser neu, wie
-    // die Zähler).
-    bool IstStimmig() const { return IstStimmig(m_D); }
+    // Was das Programm selbst zwischen den Werten hält: Anzahlen und Verweise (eine Datei, die das bricht,
+    // ist beschädigt), offene Spiele im Rahmen (die zählt der Leser neu, wie die Zähler) und jede Regel der
+    // Eingabe (Eingabebruch). IstDateiStimmig fragt statt der Eingabe die Datei (Dateibruch): so steht da,
+    // was eine Datei halten darf, auch ein Stand, den keine Eingabe nähme.
+    bool IstStimmig() const { return IstStimmig(m_D, &Eingabebruch); }
+    bool IstDateiStimmig() const { return IstStimmig(m_D, &Dateibruch); }
 
     // ---- Was die Ansichten brauchen (ChlDokEingabe.cpp)
     int GetAktTab() const { return m_D.AktTab; }
@@ -187,14 +189,17 @@ private:
         bool Mitgetragen = false; // nur von der Datei gelesen und geschrieben
     };
 
-    static bool IstStimmig(const Daten& d);
+    static bool IstStimmig(const Daten& d, KvStringW (*regel)(const Daten&));
     static bool IstLesbar(const Daten& d);
-    // Die eine Regel einer gültigen Ligaphase über den Aufbau hinaus: Tabellentyp und jedes Spiel
-    // (eishockeyregeln). Leer, wenn alles gilt, sonst Stelle und Grund.
-    static KvStringW Regelbruch(const Daten& d);
-    // Was Dateien älterer Programmstände enthalten, obwohl keine Eingabe es zulässt, in seiner einen
-    // Lesart (ChlDokDatei.cpp); der Leser ruft es vor der Prüfung.
-    static void NormiereAlteZustaende(Daten& d);
+    // Die zwei Linien der Art. Eine Eingabe (Dialog, Import, Abgleich, Planprüfung) nimmt nur, was
+    // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
+    // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei
+    // Dateibruch.
+    static KvStringW Eingabebruch(const Daten& d); // Tabellentyp und jedes Spiel nach eishockeyregeln
+    static KvStringW Dateibruch(const Daten& d);   // nur, was kein Weg schreibt
+    // Die Zustände der Liste bei Dateibruch, die der Leser bereinigt liest (ChlDokDatei.cpp); er ruft es vor
+    // der Prüfung.
+    static void Bereinige(Daten& d);
     // Ein frisches Feld aus den Einstellungen: n Mannschaften mit Zeilen, sechs Spieltage zu n/2 leeren
     // Spielen.
     bool NeueDaten(const ModusEinstellungen& e, int n, Daten& d) const;
@@ -203,8 +208,8 @@ private:
     class ErgebnisImport;
     class SpieltagImport;
     bool Zaehlt() const { return m_D.TabellenTyp == 0 || m_D.TabellenTyp == 1; }
-    // Ordnet die Tabelle, ohne Geaendert (nur aus ZaehleNeu).
-    void Ordne();
+    // Ordnet die Tabelle nach fertig gezählten Spielen, ohne Geaendert (nur aus ZaehleNeu).
+    void Ordne(int fertig);
     std::vector<const KvArray<DelPartie>*> Spiellisten() const;
     eishockeytabelle::Wertung GetWertung() const { return {m_D.Punkte, m_D.PunkteRemis}; }
 
@@ -212,7 +217,7 @@ private:
     bool Schreibe(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis Lese(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
-    // Die eine Rechnung: Zähler und offene Spiele aus den fertigen Spielen, dann die Tabelle.
+    // Die eine Rechnung: Zähler und offene Spiele aus den fertigen Spielen, dann die Tabelle (ChlDok.cpp).
     void ZaehleNeu() override;
     void NachDemOeffnen() override;
 

@@ -10,7 +10,6 @@
 #include "app/modes/icehockey/EishockeyDateiTeile.h"
 #include "app/shell/kinds/EishockeyRegeln.h"
 #include "app/shell/kinds/TurnierDateiTeile.h"
-#include "app/shell/records/EingabeRegeln.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -63,13 +62,9 @@ int ChlDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool ChlDok::Schreibe(KvDateiStream& a) const {
     const Daten& d = m_D;
-    if (!IstLesbar(d)) {
-        KvStringW grund = eingaberegeln::ErsteGleicheSeiten(
-            L"Spieltag", d.Spieltage, [](const DELSpieltage& tag) -> const auto& { return tag.Partien; });
-        if (!grund.getCount()) grund = L"Mannschaften, Zeilen und Spieltage passen nicht zusammen";
-        return SpeichernVerweigert(grund);
-    }
-    if (const KvStringW grund = Regelbruch(d); grund.getCount()) return SpeichernVerweigert(grund);
+    if (!IstLesbar(d))
+        return SpeichernVerweigert(L"Mannschaften, Zeilen und Spieltage passen nicht zusammen");
+    if (const KvStringW grund = Dateibruch(d); grund.getCount()) return SpeichernVerweigert(grund);
     bool ok = SchreibeText(a, Version);
     a << GetAnzahlTeams() << d.Folge << d.Modus << d.Punkte.OvertimeNiederlage << d.Punkte.OvertimeSieg
       << d.Punkte.PenaltyNiederlage << d.Punkte.PenaltySieg << d.PunkteRemis << d.TabellenTyp << d.Punkte.Sieg
@@ -152,24 +147,52 @@ DateiLeser::Ergebnis ChlDok::Lese(DateiLeser& l, Daten& d) {
     }
     if (l.Ok() && !LeseLegende(l, d.Legende)) return DateiLeser::KeinSpeicher;
     if (!l.Ok() || l.Rest() != 0) return DateiLeser::Beschaedigt;
-    NormiereAlteZustaende(d);
-    if (!IstLesbar(d) || Regelbruch(d).getCount()) return DateiLeser::Beschaedigt;
+    Bereinige(d);
+    if (!IstLesbar(d) || Dateibruch(d).getCount()) return DateiLeser::Beschaedigt;
     return DateiLeser::Gelesen;
 }
 
-// Ältere Programmstände leerten eine Seite eines laufenden Spiels ("Feld löschen") und ließen "läuft" stehen,
-// ebenso ein Ergebnis an einem Spiel, dessen Seite danach fehlte. Ohne beide Mannschaften ist das Spiel offen.
-void ChlDok::NormiereAlteZustaende(Daten& d) {
+KvStringW ChlDok::Eingabebruch(const Daten& d) {
+    const KvStringW grund = eishockeyregeln::TabellenTyp(d.TabellenTyp, true);
+    if (grund.getCount()) return grund;
+    return eishockeyregeln::ErstesRegelwidriges(
+        L"Spieltag", d.Spieltage, [](const DELSpieltage& tag) -> const auto& { return tag.Partien; });
+}
+
+// Was ein Weg des Programms in die Ligaphase schreibt, obwohl eine Eingabe hier es ablehnt, und wie der Leser
+// es nimmt. Wie er steht: die Tabelle zählt es, wie es steht (ein Stand als Zahl, ein Spiel gegen sich selbst
+// als zwei Spiele mit einem Sieg und einer Niederlage, nie im direkten Vergleich). Bereinigt: nur, wo das
+// Spiel sich sonst widerspräche; was eingetragen war, bleibt.
+//
+// | Zustand                              | Weg                                 | Leser                      |
+// |--------------------------------------|-------------------------------------|----------------------------|
+// | Endstand über 999                    | Ergebnisdialog "+"                  | wie er steht               |
+// | jeder Endstand, auch negativ         | Ergebnisimport, OpenLigaDB-Abgleich | wie er steht               |
+// | Torstand über 999                    | Ergebnisimport (Torzeilen), "Tor    | wie er steht               |
+// |                                      | dazu"                               |                            |
+// | Mannschaft gegen sich selbst         | Spielplan (CSV), Spieltagsimport    | wie er steht               |
+// | Mannschaft zweimal an einem Spieltag | Spielplan (CSV), Spieltagsimport    | wie er steht               |
+// | zwei Mannschaften mit demselben      | Spielplan (CSV)                     | wie er steht               |
+// | Namen                                |                                     |                            |
+// | laufendes Spiel mit leerer Seite     | "Feld löschen" (läuft bleibt        | bereinigt: läuft entfällt  |
+// |                                      | stehen)                             |                            |
+// | fertiges Spiel mit leerer Seite      | ältere Programmstände               | bereinigt: offen, ohne     |
+// |                                      |                                     | Entscheidung; Stand bleibt |
+//
+// Kein Weg schreibt einen anderen Tabellentyp als 0, 1 und -1 (Einstellungen mit leerer Liste), ein Spiel,
+// das zugleich fertig ist und läuft, oder eines nach Verlängerung und Penaltyschießen zugleich.
+KvStringW ChlDok::Dateibruch(const Daten& d) {
+    const KvStringW grund = eishockeyregeln::TabellenTyp(d.TabellenTyp, true);
+    if (grund.getCount()) return grund;
+    return eishockeydatei::ErsteWidrigeMarken(
+        L"Spieltag", d.Spieltage, [](const DELSpieltage& tag) -> const auto& { return tag.Partien; });
+}
+
+// Ohne beide Mannschaften hat ein Spiel kein Ergebnis und läuft nicht: es ist offen.
+void ChlDok::Bereinige(Daten& d) {
     for (DELSpieltage& tag : d.Spieltage)
         for (long long m = 0; m < tag.Partien.GetAnzahlElemente(); ++m) {
             DelPartie& p = tag.Partien[m];
             if (!p.Heim || !p.Gast) p.Fertig = p.Laeuft = p.Overtime = p.Penalty = false;
         }
-}
-
-KvStringW ChlDok::Regelbruch(const Daten& d) {
-    const KvStringW grund = eishockeyregeln::TabellenTyp(d.TabellenTyp, true);
-    if (grund.getCount()) return grund;
-    return eishockeyregeln::ErstesRegelwidriges(
-        L"Spieltag", d.Spieltage, [](const DELSpieltage& tag) -> const auto& { return tag.Partien; });
 }

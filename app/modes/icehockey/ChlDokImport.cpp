@@ -30,10 +30,8 @@ bool ChlDok::ErstelleAusCsv(const KvStringW& pfad, const ModusEinstellungen& e) 
         MeldeKeinSpeicher();
         return false;
     }
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n; ++i)
         d.Teams[i].Name = plan.Teams[i];
-        d.Reihen[i].Platz = i + 1;
-    }
     // Ein Spieltag mit weniger Zeilen behält leere Spiele, die sich später besetzen lassen.
     for (size_t t = 0; t < plan.Tage.size(); ++t)
         for (size_t k = 0; k < plan.Tage[t].size(); ++k) {

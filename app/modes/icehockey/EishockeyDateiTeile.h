@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/shell/kinds/DateiLeser.h"
+#include "app/shell/kinds/EishockeyRegeln.h"
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/TabPtzLegende.h"
 #include "app/shell/records/Teilnehmer.h"
@@ -42,5 +43,27 @@ void LeseVerweis(DateiLeser& l, Teilnehmer* feld, size_t n, Teilnehmer*& ziel);
 // max Einträge an; false nur, wenn der Speicher fehlte.
 void SchreibeLegende(KvDateiStream& a, const KvArray<TabPtzLegende>& legende, bool& ok);
 bool LeseLegende(DateiLeser& l, KvArray<TabPtzLegende>& legende);
+
+// Was eine Datei der Eishockeyarten an einem Spiel nie hält: Marken, die einander ausschließen, und ein
+// fertiges oder laufendes Spiel ohne beide Seiten (eishockeyregeln::Marken). Stand und Seiten prüft nur die
+// Eingabe: Importe und Ergebnisdialog schreiben jeden Stand. Der erste Verstoß als Stelle ("Gruppe 2,
+// Partie 3: grund", Abschnitte ab 1, je Abschnitt die Liste, die partien(abschnitt) gibt); leer, wenn keiner.
+template <class Abschnitte, class Partien>
+KvStringW ErsteWidrigeMarken(const wchar_t* name, const Abschnitte& abschnitte, Partien&& partien) {
+    int nummer = 0;
+    for (const auto& abschnitt : abschnitte) {
+        ++nummer;
+        const auto& liste = partien(abschnitt);
+        for (long long i = 0; i < liste.GetAnzahlElemente(); ++i) {
+            const DelPartie& p = liste[i];
+            if (!eishockeyregeln::BrichtMarken(p.Fertig, p.Laeuft, p.Overtime, p.Penalty, p.Heim && p.Gast))
+                continue;
+            return eingaberegeln::Stelle(
+                name, nummer, static_cast<int>(i) + 1,
+                eishockeyregeln::Marken(p.Fertig, p.Laeuft, p.Overtime, p.Penalty, p.Heim && p.Gast));
+        }
+    }
+    return KvStringW(L"");
+}
 
 } // namespace eishockeydatei

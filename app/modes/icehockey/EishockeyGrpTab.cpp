@@ -66,7 +66,12 @@ long long EishockeyGrpTab::OnCreate(CREATESTRUCTW* cs) {
     EishockeyGruppeDok* dok = Dok();
     if (!ErzeugeFeld(ReiterId, cs->cx)) return -1;
     if (dok && !ErzeugeSeiten(*dok)) return -1;
-    if (dok) WaehleReiter(0);
+    if (dok) {
+        // Der Reiter der Phase kommt erst mit ihrer Seite (SetSeite); bis dahin die erste Gruppe.
+        const int reiter = dok->GetAktTab();
+        WaehleReiter(reiter < dok->GetAnzahlGruppen() ? reiter : 0);
+        dok->SetzeAktTab(reiter);
+    }
     return 0;
 }
 
@@ -97,7 +102,16 @@ EishockeyGrpPhasenAnsicht* EishockeyGrpTab::GetAktiveSeite() const {
 }
 
 void EishockeyGrpTab::SetSeite(CFenster* seite, const wchar_t* reiter) {
-    if (FuegeReiterAn(seite, reiter ? reiter : L"Runden", 0) >= 0) LegeAus();
+    const int phase = FuegeReiterAn(seite, reiter ? reiter : L"Runden", 0);
+    if (phase < 0) return;
+    LegeAus();
+    // Gespeichert auf dem Reiter der Phase: jetzt, da es ihn gibt, wieder dort.
+    if (const EishockeyGruppeDok* dok = Dok(); dok && dok->GetAktTab() == phase) WaehleReiter(phase);
+}
+
+bool EishockeyGrpTab::NimmReiter(int i) {
+    EishockeyGruppeDok* dok = Dok();
+    return dok && dok->SetzeAktTab(i);
 }
 
 void EishockeyGrpTab::NachWahl(int /*i*/) {

@@ -42,7 +42,9 @@ public:
 private:
     EishockeyGruppeDok* Dok() const;
     bool ErzeugeSeiten(EishockeyGruppeDok& dok);
-    // Die gezeigte Gruppe gehört zur Ansicht, nicht zum Turnier: die Wahl ändert das Dokument nicht.
+    // Der gewählte Reiter steht in der Datei und kommt beim Öffnen wieder; er ist keine Änderung des
+    // Turniers.
+    bool NimmReiter(int i) override;
     void NachWahl(int i) override;
 
     EishockeyGruppeDok& m_Dok;

@@ -257,33 +257,54 @@ void EishockeyGruppeDok::SortiereGruppen() {
     Geaendert(aenderung::Tabelle);
 }
 
-void EishockeyGruppeDok::Ordne() {
+void EishockeyGruppeDok::Ordne(int fertig) {
     const rangfolge::Folge* folge = eishockeytabelle::FolgeGruppe(m_D.TabellenTyp, m_D.Folge);
-    if (!folge) return;
+    static const rangfolge::Folge OhneSchluessel{L"", {}, {}};
     for (EishockeyGrp& grp : m_D.Gruppen) {
-        const KvArray<DelPartie>* listen[] = {&grp.Partien};
-        eishockeytabelle::OrdneMit(*folge, grp.Reihen.data(), static_cast<int>(grp.Reihen.size()), grp.Teams.data(),
-                                   static_cast<int>(grp.Teams.size()), listen, false,
-                                   {m_D.Punkte, m_D.PunkteRemis});
+        Tabellenreihe* reihen = grp.Reihen.data();
+        const int n = static_cast<int>(grp.Reihen.size());
+        if (folge && fertig > 0) {
+            const KvArray<DelPartie>* listen[] = {&grp.Partien};
+            eishockeytabelle::OrdneMit(*folge, reihen, n, grp.Teams.data(),
+                                       static_cast<int>(grp.Teams.size()), listen, false,
+                                       {m_D.Punkte, m_D.PunkteRemis});
+            continue;
+        }
+        // Ungeordnet (noch kein Ergebnis im Turnier, oder ein Tabellentyp ohne Tabelle): die Teilnehmer der
+        // Gruppe in ihrer Folge, noch ohne Platz, wie ein neuer Plan sie hat.
+        rangfolge::Grundlage g;
+        g.feld = grp.Teams.data();
+        g.anzahl = static_cast<int>(grp.Teams.size());
+        rangfolge::Ordne(reihen, n, OhneSchluessel, g);
+        for (int i = 0; i < n; ++i)
+            reihen[i].Platz = 0;
     }
 }
 
-bool EishockeyGruppeDok::IstStimmig(const Daten& d) {
-    if (!IstLesbar(d) || Regelbruch(d).getCount()) return false;
+bool EishockeyGruppeDok::IstStimmig(const Daten& d, KvStringW (*regel)(const Daten&)) {
+    if (!IstLesbar(d) || regel(d).getCount()) return false;
     for (const EishockeyGrp& g : d.Gruppen)
         if (g.Offen < 0 || g.Offen > d.SpieleProGruppe) return false;
     return true;
 }
 
+// Daten, gespeichert und geschrieben, wie gelesen, geändert nur von ihrer Operation: je Gruppe ihre
+// Teilnehmer (Namen, Logos, Folge) und ihre Spiele (Seiten, Stand, Marken, Drittel, Tore, Anstoß), die Farben
+// der Tabellenzeilen mit der Legende, der zuletzt gezeigte Reiter und die Rollbereiche der Ansichten.
+// Abgeleitet, hier aus den Spielen: die Zähler der Teilnehmer, die offenen Spiele jeder Gruppe und Folge und
+// Plätze ihrer Tabellenzeilen. Geordnet wird, sobald ein Spiel des Turniers fertig ist; davor stehen alle
+// Gruppen wie im neuen Plan.
 void EishockeyGruppeDok::ZaehleNeu() {
     // Jede Gruppe für sich: ihre Spiele zeigen nur auf ihre eigenen Teilnehmer.
+    int fertig = 0;
     for (EishockeyGrp& grp : m_D.Gruppen) {
         const KvArray<DelPartie>* listen[] = {&grp.Partien};
-        grp.Offen = m_D.SpieleProGruppe -
-                    eishockeytabelle::ZaehleNeu(grp.Teams.data(), static_cast<int>(grp.Teams.size()), listen,
-                                                {m_D.Punkte, m_D.PunkteRemis}, Zaehlt());
+        const int gruppe = eishockeytabelle::ZaehleNeu(grp.Teams.data(), static_cast<int>(grp.Teams.size()),
+                                                       listen, {m_D.Punkte, m_D.PunkteRemis}, Zaehlt());
+        grp.Offen = m_D.SpieleProGruppe - gruppe;
+        fertig += gruppe;
     }
-    Ordne();
+    Ordne(fertig);
 }
 
 bool EishockeyGruppeDok::IstLesbar(const Daten& d) {

@@ -124,11 +124,17 @@ public:
     void SortiereGruppen();
 
     // Was das Programm selbst zwischen den Werten hält: Anzahlen, Verweise in die eigene Gruppe, zwei
-    // verschiedene Teams je Spiel (eine Datei, die das bricht, ist beschädigt) und offene Spiele im Rahmen
-    // (die zählt der Leser neu, wie die Zähler).
-    bool IstStimmig() const { return IstStimmig(m_D); }
+    // verschiedene Teams je Spiel (eine Datei, die das bricht, ist beschädigt), offene Spiele im Rahmen (die
+    // zählt der Leser neu, wie die Zähler) und jede Regel der Eingabe (Eingabebruch). IstDateiStimmig fragt
+    // statt der Eingabe die Datei (Dateibruch).
+    bool IstStimmig() const { return IstStimmig(m_D, &Eingabebruch); }
+    bool IstDateiStimmig() const { return IstStimmig(m_D, &Dateibruch); }
 
     // ---- Für die Ansichten (EishockeyGruppeDokEingabe.cpp)
+    // Der Reiter, der zuletzt gezeigt war (Gruppen, danach die K.-o.-Phase); gehört in die Datei, ist aber
+    // keine Änderung des Turniers.
+    int GetAktTab() const { return m_D.AktTab; }
+    bool SetzeAktTab(int i);
     // Die Kästen der Spiele schreiben die Ansichten beim Auslegen und Zeichnen.
     DelPartie* GetPartieKaesten(int g, int m) { return Partie(g, m); }
     Teilnehmer* GetTeilnehmerZumZeichnen(int g, int s);
@@ -167,21 +173,25 @@ private:
         bool Rueckspiele = false;
     };
 
-    static bool IstStimmig(const Daten& d);
+    static bool IstStimmig(const Daten& d, KvStringW (*regel)(const Daten&));
     static bool IstLesbar(const Daten& d);
-    // Die eine Regel gültiger Gruppen über den Aufbau hinaus: Tabellentyp und jedes Spiel (eishockeyregeln).
-    // Leer, wenn alles gilt, sonst Stelle und Grund.
-    static KvStringW Regelbruch(const Daten& d);
+    // Die zwei Linien der Art. Eine Eingabe (Dialog, Import, Abgleich, Planprüfung) nimmt nur, was
+    // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
+    // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei
+    // Dateibruch.
+    static KvStringW Eingabebruch(const Daten& d); // Tabellentyp und jedes Spiel nach eishockeyregeln
+    static KvStringW Dateibruch(const Daten& d);   // nur, was kein Weg schreibt
     DelPartie* Partie(int g, int m);
     bool Zaehlt() const { return m_D.TabellenTyp == 0 || m_D.TabellenTyp == 1; }
-    // Ordnet jede Gruppe, ohne Geaendert (nur aus ZaehleNeu).
-    void Ordne();
+    // Ordnet jede Gruppe, ohne Geaendert (nur aus ZaehleNeu); fertig: die fertigen Spiele aller Gruppen.
+    void Ordne(int fertig);
 
     // Datei (EishockeyGruppeDokDatei.cpp)
     bool Schreibe(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis Lese(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
-    // Die eine Rechnung: je Gruppe Zähler und offene Spiele aus ihren fertigen Spielen, dann ihre Tabelle.
+    // Die eine Rechnung: je Gruppe Zähler und offene Spiele aus ihren fertigen Spielen, dann ihre Tabelle
+    // (EishockeyGruppeDok.cpp).
     void ZaehleNeu() override;
     void NachDemOeffnen() override;
 

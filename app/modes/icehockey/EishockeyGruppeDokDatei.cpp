@@ -37,7 +37,7 @@ bool EishockeyGruppeDok::Schreibe(KvDateiStream& a) const {
         if (!grund.getCount()) grund = L"Gruppen, Teilnehmer und Spiele passen nicht zusammen";
         return SpeichernVerweigert(grund);
     }
-    if (const KvStringW grund = Regelbruch(d); grund.getCount()) return SpeichernVerweigert(grund);
+    if (const KvStringW grund = Dateibruch(d); grund.getCount()) return SpeichernVerweigert(grund);
     bool ok = SchreibeText(a, Version);
     a << d.Rueckspiele << d.Modus << d.TabellenTyp << d.AnzahlTeilnehmer << d.Punkte.Sieg << d.Punkte.OvertimeSieg
       << d.Punkte.OvertimeNiederlage << d.Punkte.PenaltySieg << d.Punkte.PenaltyNiederlage << d.PunkteRemis
@@ -118,13 +118,34 @@ DateiLeser::Ergebnis EishockeyGruppeDok::Lese(DateiLeser& l, Daten& d) {
         LesePartien(l, g.Partien, d.SpieleProGruppe, g.Teams.data(), g.Teams.size());
         if (!l.Ok()) break;
     }
-    if (!l.Ok() || l.Rest() != 0 || !IstLesbar(d) || Regelbruch(d).getCount()) return DateiLeser::Beschaedigt;
+    if (!l.Ok() || l.Rest() != 0 || !IstLesbar(d) || Dateibruch(d).getCount()) return DateiLeser::Beschaedigt;
     return DateiLeser::Gelesen;
 }
 
-KvStringW EishockeyGruppeDok::Regelbruch(const Daten& d) {
+KvStringW EishockeyGruppeDok::Eingabebruch(const Daten& d) {
     const KvStringW grund = eishockeyregeln::TabellenTyp(d.TabellenTyp, true);
     if (grund.getCount()) return grund;
     return eishockeyregeln::ErstesRegelwidriges(L"Gruppe", d.Gruppen,
                                                 [](const EishockeyGrp& g) -> const auto& { return g.Partien; });
+}
+
+// Was ein Weg des Programms in die Gruppen schreibt, obwohl eine Eingabe hier es ablehnt; der Leser nimmt es,
+// wie es steht, und die Tabelle zählt einen Stand als die Zahl, die er ist.
+//
+// | Zustand                              | Weg                                 | Leser                      |
+// |--------------------------------------|-------------------------------------|----------------------------|
+// | Endstand über 999                    | Ergebnisdialog "+"                  | wie er steht               |
+// | jeder Endstand, auch negativ; -1, wo | Ergebnisimport                      | wie er steht               |
+// | dem Endstand eine Zahl fehlt         |                                     |                            |
+// | Torstand über 999                    | Ergebnisimport (Torzeilen), "Tor    | wie er steht               |
+// |                                      | dazu"                               |                            |
+//
+// Kein Weg schreibt einen anderen Tabellentyp als 0, 1 und -1, ein Spiel gegen sich selbst (die Paarungen
+// stehen fest, IstLesbar), eines, das zugleich fertig ist und läuft, eines nach Verlängerung und
+// Penaltyschießen zugleich oder ein fertiges oder laufendes ohne beide Seiten.
+KvStringW EishockeyGruppeDok::Dateibruch(const Daten& d) {
+    const KvStringW grund = eishockeyregeln::TabellenTyp(d.TabellenTyp, true);
+    if (grund.getCount()) return grund;
+    return eishockeydatei::ErsteWidrigeMarken(
+        L"Gruppe", d.Gruppen, [](const EishockeyGrp& g) -> const auto& { return g.Partien; });
 }

@@ -13,6 +13,13 @@ Teilnehmer* EishockeyGruppeDok::GetTeilnehmerZumZeichnen(int g, int s) {
     return const_cast<Teilnehmer*>(GetTeilnehmer(g, s));
 }
 
+// Der Reiter der K.-o.-Phase steht hinter den Gruppen.
+bool EishockeyGruppeDok::SetzeAktTab(int i) {
+    if (i < 0 || i > GetAnzahlGruppen()) return false;
+    m_D.AktTab = i;
+    return true;
+}
+
 void EishockeyGruppeDok::MerkeTabellenBereich(SIZE groesse) {
     m_D.Bereich[0] = static_cast<int>(groesse.cx);
     m_D.Bereich[1] = static_cast<int>(groesse.cy);

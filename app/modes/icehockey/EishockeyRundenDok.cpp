@@ -234,13 +234,18 @@ int EishockeyRundenDok::Sieger(const DelPartie& p) {
     return p.ToreHeim > p.ToreGast ? 1 : p.ToreGast > p.ToreHeim ? 2 : 0;
 }
 
+// Daten, gespeichert und geschrieben, wie gelesen, geändert nur von ihrer Operation: die Teilnehmer (Namen,
+// Logos, ihre Folge), jede Runde mit ihren Spielen (Seiten, Stand, Marken, Sieger, Drittel, Tore, Anstoß) und
+// ihrer Namensliste, die gezeigte Runde und der Rollbereich. Abgeleitet, hier aus den Spielen: die offenen
+// Spiele jeder Runde. Einen Sieger trägt kein Spiel weiter; die Teilnehmer späterer Runden setzt der
+// Benutzer.
 void EishockeyRundenDok::ZaehleNeu() {
     for (EishockeyRunde& r : m_D.Runden)
         r.Offen = OffeneIn(r);
 }
 
-bool EishockeyRundenDok::IstStimmig(const Daten& d) {
-    if (!IstLesbar(d) || Regelbruch(d).getCount()) return false;
+bool EishockeyRundenDok::IstStimmig(const Daten& d, KvStringW (*regel)(const Daten&)) {
+    if (!IstLesbar(d) || regel(d).getCount()) return false;
     for (const EishockeyRunde& r : d.Runden)
         if (r.Offen < 0 || r.Offen > r.Hinspiele.GetAnzahlElemente() + r.Zweite.GetAnzahlElemente()) return false;
     return true;
@@ -258,10 +263,11 @@ bool EishockeyRundenDok::IstLesbar(const Daten& d) {
         const long long hin = r.Hinspiele.GetAnzahlElemente();
         const long long zweite = r.Zweite.GetAnzahlElemente();
         if (hin != (n >> (i + 1)) || zweite > hin) return false;
+        // Ein Spiel gegen sich selbst schreiben Rundenimport und Teilnehmerwahl: das prüft die Eingabe.
         for (const KvArray<DelPartie>* liste : {&r.Hinspiele, &r.Zweite})
             for (long long m = 0; m < liste->GetAnzahlElemente(); ++m) {
                 const DelPartie& p = (*liste)[m];
-                if (!gilt(p.Heim) || !gilt(p.Gast) || (p.Heim && p.Heim == p.Gast)) return false;
+                if (!gilt(p.Heim) || !gilt(p.Gast)) return false;
             }
     }
     return true;

@@ -119,9 +119,11 @@ public:
     // Tauscht Heim und Gast samt Endstand, Drittel und Toren.
     bool TauscheSeiten(int r, bool zweite, int m);
 
-    // Was das Programm selbst zwischen den Werten hält: Anzahlen, Verweise, zwei verschiedene Teams je Spiel
-    // (eine Datei, die das bricht, ist beschädigt) und offene Spiele im Rahmen (die zählt der Leser neu).
-    bool IstStimmig() const { return IstStimmig(m_D); }
+    // Was das Programm selbst zwischen den Werten hält: Anzahlen und Verweise (eine Datei, die das bricht,
+    // ist beschädigt), offene Spiele im Rahmen (die zählt der Leser neu) und jede Regel der Eingabe
+    // (Eingabebruch). IstDateiStimmig fragt statt der Eingabe die Datei (Dateibruch).
+    bool IstStimmig() const { return IstStimmig(m_D, &Eingabebruch); }
+    bool IstDateiStimmig() const { return IstStimmig(m_D, &Dateibruch); }
 
     // ---- Für die Ansicht (EishockeyRundenDokEingabe.cpp)
     DelPartie* GetPartieKaesten(int r, bool zweite, int m) { return Partie(r, zweite, m); }
@@ -198,14 +200,17 @@ private:
         bool MitKennung = true;
     };
 
-    static bool IstStimmig(const Daten& d);
+    static bool IstStimmig(const Daten& d, KvStringW (*regel)(const Daten&));
     static bool IstLesbar(const Daten& d);
-    // Die eine Regel gültiger Runden über den Aufbau hinaus: jedes Spiel (eishockeyregeln), Hin- vor den
-    // zweiten Spielen. Leer, wenn alles gilt, sonst Stelle und Grund.
-    static KvStringW Regelbruch(const Daten& d);
-    // Was Dateien älterer Programmstände enthalten, obwohl keine Eingabe es zulässt, in seiner einen
-    // Lesart (EishockeyRundenDokDatei.cpp); der Leser ruft es vor der Prüfung.
-    static void NormiereAlteZustaende(Daten& d);
+    // Die zwei Linien der Art. Eine Eingabe (Dialog, Import, Abgleich, Planprüfung) nimmt nur, was
+    // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
+    // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei
+    // Dateibruch.
+    static KvStringW Eingabebruch(const Daten& d); // jedes Spiel nach eishockeyregeln, Hin- vor zweiten
+    static KvStringW Dateibruch(const Daten& d);   // nur, was kein Weg schreibt
+    // Die Zustände der Liste bei Dateibruch, die der Leser bereinigt liest (EishockeyRundenDokDatei.cpp); er
+    // ruft es vor der Prüfung.
+    static void Bereinige(Daten& d);
     // Die offenen Spiele einer Runde: alles, was sie nicht fertig hat.
     static int OffeneIn(const EishockeyRunde& runde);
     // Der Sieger eines Spiels nach Toren: 1 Heim, 2 Gast, 0 bei Gleichstand.
@@ -218,7 +223,7 @@ private:
     bool Schreibe(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis Lese(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
-    // Die eine Rechnung: die offenen Spiele jeder Runde aus ihren Spielen.
+    // Die eine Rechnung: die offenen Spiele jeder Runde aus ihren Spielen (EishockeyRundenDok.cpp).
     void ZaehleNeu() override;
     void NachDemOeffnen() override;
     // Der Import der Ergebnisse (EishockeyRundenDokImport.cpp), gelesen wie die der Gruppen.

@@ -53,9 +53,13 @@ KvStringW EishockeyRundenDok::StandText(int r, bool zweite, int m, int& heim, in
     heim = p->ToreHeim;
     gast = p->ToreGast;
     if (hin) {
-        // Das Rückspiel hat die Seiten des Hinspiels getauscht.
-        heim += hin->ToreGast;
-        gast += hin->ToreHeim;
+        // Das Rückspiel hat die Seiten des Hinspiels getauscht. Eine Datei darf jeden Stand halten: die Summe
+        // läuft über wie eine 32-Bit-Zahl, statt undefiniert zu sein.
+        const auto plus = [](int a, int b) {
+            return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b));
+        };
+        heim = plus(heim, hin->ToreGast);
+        gast = plus(gast, hin->ToreHeim);
         text.Format(L"%d:%d(gesamt %d:%d)", p->ToreHeim, p->ToreGast, heim, gast);
     } else {
         text.Format(L"%d:%d", p->ToreHeim, p->ToreGast);
@@ -67,7 +71,8 @@ KvStringW EishockeyRundenDok::StandText(int r, bool zweite, int m, int& heim, in
 bool EishockeyRundenDok::Gleichstand(int r, bool zweite, int m, const DelStand& stand) const {
     if (!stand.Fertig) return false;
     if (const DelPartie* partner = Partner(r, zweite, m))
-        return partner->Fertig && stand.Heim + partner->ToreGast == stand.Gast + partner->ToreHeim;
+        return partner->Fertig && static_cast<long long>(stand.Heim) + partner->ToreGast ==
+                                      static_cast<long long>(stand.Gast) + partner->ToreHeim;
     return stand.Heim == stand.Gast;
 }
 

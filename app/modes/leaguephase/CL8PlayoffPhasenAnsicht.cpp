@@ -317,8 +317,8 @@ void CL8PlayoffPhasenAnsicht::ZeichneSpielKasten(Gdiplus::Graphics& g, Partie& p
         stand.Format(L"%d  :  %d", p.ToreHeim, p.ToreGast);
     } else {
         const Partie& hin = *dok->GetPlayoff(duell, true);
-        heim = p.ToreHeim + hin.ToreGast;
-        gast = p.ToreGast + hin.ToreHeim;
+        heim = CL8SPTurnierDok::SummeTore(p.ToreHeim, hin.ToreGast);
+        gast = CL8SPTurnierDok::SummeTore(p.ToreGast, hin.ToreHeim);
         stand.Format(L"%d  :  %d  (%d : %d)", p.ToreHeim, p.ToreGast, heim, gast);
     }
     planbild::ZeichneSpiel(g, p, sx, sy, dok->GetHalbzeit(), dok->GetSpielzeit(), PlayoffZustand(p), stand, heim,

@@ -331,12 +331,14 @@ void CL8SPPhasenAnsicht::WaehleTeilnehmer() {
     VersteckeNamenWahl();
 }
 
-// "Ja" öffnet ein fertiges Spiel wieder; geht der Dialog danach nicht auf, zählt das alte Ergebnis wieder
-// (die Tore blieben stehen). "Offen" lässt es offen.
+// "Ja" öffnet ein fertiges Spiel wieder; geht der Dialog danach nicht auf oder wird sein Ergebnis abgewiesen,
+// zählt das alte Ergebnis wieder (die Tore blieben stehen). "Offen" lässt es offen, ebenso ein Spiel mit
+// leerer Seite: nur offen lässt sie sich wieder besetzen.
 void CL8SPPhasenAnsicht::FrageErgebnis(int spiel) {
     CL8SPTurnierDok* dok = GetCL8();
     Partie* p = SeitenSpiel(spiel);
     const bool wiederGeoeffnet = p->Fertig;
+    const int alteHeim = p->ToreHeim, alteGast = p->ToreGast;
     if (wiederGeoeffnet) {
         if (::MessageBoxW(m_hWnd, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
                           L"Achtung", MB_YESNO) != IDYES)
@@ -354,12 +356,15 @@ void CL8SPPhasenAnsicht::FrageErgebnis(int spiel) {
     const LogoBild gast = ErzeugeLogoBild(p->Gast);
     dialog.Bild1 = heim.get();
     dialog.Bild2 = gast.get();
-    if (!DialogErgebnis::Beendet(dialog.DoModal(m_hWnd))) {
-        if (wiederGeoeffnet) dok->SetzeErgebnis(p, p->ToreHeim, p->ToreGast, true, false);
-        if (m_pRahmen) m_Rahmen.ZeigeOffenePartien();
-        return;
-    }
-    dok->SetzeErgebnis(p, dialog.Tore1, dialog.Tore2, dialog.Fertig, dialog.Aktiv);
+    const bool beendet = DialogErgebnis::Beendet(dialog.DoModal(m_hWnd));
+    if (beendet) dok->SetzeErgebnis(p, dialog.Tore1, dialog.Tore2, dialog.Fertig, dialog.Aktiv);
+    // Ging der Dialog nicht auf oder wies das Dokument sein Ergebnis ab, ist ein wieder geöffnetes Spiel
+    // fertig wie vorher, auch mit einem Stand aus einer Datei, den der Dialog nicht annähme.
+    const bool laeuft = beendet && dialog.Aktiv;
+    const bool wieVerlangt = beendet && p->ToreHeim == dialog.Tore1 && p->ToreGast == dialog.Tore2 &&
+                             p->Laeuft == laeuft && p->Fertig == (dialog.Fertig && !laeuft);
+    if (wiederGeoeffnet && !wieVerlangt && p->ToreHeim == alteHeim && p->ToreGast == alteGast)
+        dok->SchliesseWieder(p);
     if (m_pRahmen) m_Rahmen.ZeigeOffenePartien();
 }
 

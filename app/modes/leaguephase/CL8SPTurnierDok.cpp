@@ -64,6 +64,8 @@ bool CL8SPTurnierDok::ErstelleNeu(const ModusEinstellungen& e, bool mitPlan) {
             p.GruppenIndex = p.ZweiterIndex = 0;
     if (mitPlan) ErstellePlan(d);
     for (int t = 0; t < AnzahlSpieltage; ++t) d.Spieltage[t].Nummer = t + 1;
+    // Der neue Plan ist eine Eingabe wie jede andere: was keine Eingabe anlegt, legt auch er nicht an.
+    if (Verweigere(Eingabebruch(d))) return false;
     m_D = std::move(d);
     Geaendert(aenderung::Plan | aenderung::Tabelle | aenderung::Namen);
     return true;

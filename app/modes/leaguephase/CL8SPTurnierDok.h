@@ -7,7 +7,8 @@
 // Teilnehmerzeiger der Zeilen. Die Tabelle ordnet die eine Rangfolge (rangfolge::Ordne) mit der Folge der
 // Liga: Punkte, Tordifferenz, Tore, Auswärtstore, Siege, Auswärtssiege, die Punkte, Differenzen und Tore der
 // Gegner, zuletzt der Name. Plätze trennen nur die ersten sechs. Nach jeder Änderung und jedem Lesen folgt
-// sie neu aus den Spielen (ZaehleNeu), immer von der Folge der Teilnehmerliste aus.
+// sie neu aus den Spielen (ZaehleNeu), immer von der Folge der Teilnehmerliste aus; solange kein Spiel zählt,
+// steht sie in dieser Folge auf den Plätzen 1 bis 36.
 //
 // Jedes Anlegen und Lesen baut erst ein neues Ganzes und übernimmt es nur, wenn alles gelang. Die Datei:
 // CL8SPTurnierDokDatei.cpp, Tabelle: CL8SPTurnierDokTabelle.cpp, Änderungen: CL8SPTurnierDokEingabe.cpp.
@@ -162,6 +163,9 @@ public:
     bool SetzeErgebnis(Partie* partie, int toreHeim, int toreGast, bool fertig, bool laeuft);
     // Ein fertiges Spiel wieder öffnen: es zählt nicht mehr, die Tore bleiben stehen.
     bool OeffneErgebnis(Partie* partie);
+    // Der Weg zurück, wenn nach OeffneErgebnis kein neues Ergebnis kam (abgebrochen oder abgewiesen): das
+    // Spiel ist wieder fertig mit dem Stand, der steht, auch einem, den keine Eingabe annähme.
+    bool SchliesseWieder(Partie* partie);
     // Ein Platz (1 Heim, 2 Gast) eines Spiels, das nicht fertig ist, bekommt einen Teilnehmer; null leert ihn
     // ("Feld löschen"). Ein fertiges Spiel behält seine Teams: sein Ergebnis zählt. Wer an diesem Spieltag
     // schon spielt, kommt nicht dazu.
@@ -190,8 +194,9 @@ public:
     // ---- Playoff (CL8SPTurnierDokPlayoff.cpp). Die Plätze 9 bis 24 spielen 8 Duelle mit Hin- und Rückspiel;
     // das Rückspiel hat die Seiten des Hinspiels vertauscht. Der Sieger eines Duells steht im Hinspiel
     // (ZweiterIndex: 0 keiner, 1 Heim, 2 Gast des Hinspiels), wie entschieden in jedem Spiel (GruppenIndex:
-    // 0 auf dem Platz, 1 Los, 2 Entscheidung). Auf dem Platz folgt der Sieger bei jedem Neuzählen aus den
-    // Toren; Los und Entscheidung halten ihn fest. Ändern lässt sich nichts, solange ein Spieltag offen ist.
+    // 0 auf dem Platz, 1 Los, 2 Entscheidung). Der Schritt, der ein Spiel entscheidet, setzt den Sieger; er
+    // bleibt, bis ein Spiel des Duells wieder aufgeht oder ein Team wechselt. Ändern lässt sich nichts,
+    // solange ein Spieltag offen ist.
     static constexpr int PlayoffSeite = AnzahlSpieltage; // Seite der Ansichten: 0 bis 7 Spieltage, 8 Playoff
     enum class Ausgang { Offen, Laeuft, Ergebnis, Los, Entscheidung };
     enum class PlayoffAntwort { Gesetzt, Unveraendert, Gesperrt, LigaOffen, Gleichstand, Ungueltig };
@@ -207,6 +212,9 @@ public:
     // Der Sieger eines Duells nach Toren (1 Heim, 2 Gast des Hinspiels): erst wenn beide Spiele fertig sind
     // und die Summe nicht gleich steht, sonst 0. Auswärtstore zählen nicht.
     static int SiegerNachToren(const Partie& hin, const Partie& rueck);
+    // Die Tore einer Seite über beide Spiele, in 32 Bit gerechnet: eine Summe über die größte Zahl läuft um,
+    // wie im Programm, das solche Stände in Dateien schrieb.
+    static int SummeTore(int erstes, int zweites);
     // Namen beschnitten verglichen: steht schon in einem Spiel des Playoffs / hält Platz 9 bis 24.
     bool IstImPlayoff(const KvStringW& name) const;
     bool IstPlayoffKandidat(const KvStringW& name) const;
@@ -273,10 +281,9 @@ public:
     TabellenFenster* ZeigeVorlaeufigeTabelle();
     std::vector<TabellenFenster*> GetOffeneTabellen() const;
 
-    // Was das Programm selbst zwischen den Werten hält: 36 verschiedene Teilnehmer in den Zeilen (so viel
-    // verlangt der Leser), kein fertiges Spiel zugleich laufend, Zähler, Punkte und offene Spiele wie aus den
-    // fertigen Spielen mit zwei Teams gezählt (das zählt jede Änderung neu). Ein Team zweimal an einem Spieltag
-    // oder auf beiden Seiten eines Spiels aus einer Datei ist ein Stand wie jeder andere.
+    // Was das Programm selbst zwischen den Werten hält: alles, was eine Datei halten darf (Dateibruch: 36
+    // verschiedene Teilnehmer in den Zeilen, kein fertiges Spiel zugleich laufend ...), dazu Zähler, Punkte
+    // und offene Spiele wie aus den fertigen Spielen mit zwei Teams gezählt (das zählt jede Änderung neu).
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // ---- OpenligaDB (CL8SPTurnierDokOpenliga.cpp). Spieltag n des Plans ist Gruppe n der Liga, das Playoff
@@ -310,6 +317,9 @@ public:
 
 protected:
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    // Abgeleitet: Zähler, Punkte, offene Spiele, Tabelle und Plätze, Folgeplätze ohne Handarbeit. Daten, die
+    // sie nie neu baut: Spiele, Sieger und Entscheidung der Duelle, Folgeplätze von Hand, der Reiter (mehr
+    // beim Körper in CL8SPTurnierDokTabelle.cpp).
     void ZaehleNeu() override;
     void NachDemOeffnen() override;
     void MeldeKeinSpeicherBeimOeffnen() override { MeldeKeinSpeicher(); }
@@ -367,17 +377,13 @@ private:
     class ErgebnisImport;
     static void ErstellePlan(Daten& d);
     static bool IstStimmig(const Daten& d);
-    // Die Regeln eines gültigen Plans, für Leser und Schreiber: der erste Bruch mit seiner Stelle
-    // ("Spieltag 3, Partie 2: ..."), leer, wenn keiner. Drei Zustände schrieb das frühere Programm, obwohl
-    // keine Eingabe hier sie anlegt; sie öffnen:
-    // Altstand 1: ein Team zweimal an einem Spieltag (sein Paarungsimport setzte Zeile für Zeile, ohne den
-    //             Tag zu prüfen); es bleibt so, ist kein Bruch und wird auch wieder geschrieben.
-    // Altstand 2: ein fertiges oder laufendes Spieltagsspiel, dessen Seite "Feld löschen" geleert hat; es
-    //             öffnet offen (nicht fertig, nicht laufend), der Stand bleibt.
-    // Altstand 3: dieselbe Mannschaft auf beiden Seiten eines Spiels oder Duells (seine Paarungsimporte
-    //             nahmen die Zeile, wie sie stand); es bleibt so und wird auch wieder geschrieben. Die
-    //             Eingaben hier weisen es weiter ab.
-    static KvStringW Regelbruch(const Daten& d);
+    // Die zwei Linien der Art. Eine Eingabe (Dialog, Import, Abgleich, Planprüfung) nimmt nur, was
+    // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
+    // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei
+    // Dateibruch. Beide nennen den ersten Bruch mit seiner Stelle ("Spieltag 3, Partie 2: ..."), leer, wenn
+    // keiner.
+    static KvStringW Eingabebruch(const Daten& d); // so streng wie jede Eingabe
+    static KvStringW Dateibruch(const Daten& d);   // nur, was kein Weg schreibt
     static bool IstLesbar(const Daten& d);
     static constexpr unsigned MaxKoArt = 4;
     static constexpr int MaxTabellenTyp = 2;

@@ -27,6 +27,13 @@ bool CL8SPTurnierDok::OeffneErgebnis(Partie* p) {
     return true;
 }
 
+bool CL8SPTurnierDok::SchliesseWieder(Partie* p) {
+    if (!IstSpieltagsSpiel(p) || p->Fertig || p->Laeuft) return false;
+    p->Fertig = true;
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
 bool CL8SPTurnierDok::SetzeTeilnehmer(Partie* p, int seite, Teilnehmer* tln) {
     int tag = 0, nr = 0;
     if (!FindeStelle(p, tag, nr) || p->Fertig || (seite != 1 && seite != 2)) return false;

@@ -206,9 +206,8 @@ private:
     int m_Tag;
 };
 
-// Wie es das frühere Programm tat, bleiben die übrigen Spiele des Tages, wie sie sind (keines verliert eine
-// Seite). Wer danach zweimal am Tag steht, ist ein Stand, den Dateien schon halten (Altstand 1); der
-// Benutzer bereinigt ihn von Hand.
+// Die übrigen Spiele des Tages bleiben, wie sie sind (keines verliert eine Seite). Wer danach zweimal am Tag
+// steht, ist ein Stand, den auch Dateien halten (siehe Dateibruch); der Benutzer bereinigt ihn von Hand.
 bool CL8SPTurnierDok::SpieltagImport::Buche(std::vector<Paarung>& paarungen) {
     bool geaendert = false;
     for (int i = 0; i < static_cast<int>(paarungen.size()); ++i) {

@@ -1,8 +1,9 @@
 // Das Playoff der Ligaphase: wer in ein Duell darf, Ergebnisse mit Hin- und Rückspiel, wann ein Duell einen
 // Sieger hat, Seitentausch, die Folgeplätze von Hand und die Auslage der Playoffseite. Die Regel des Siegers
-// steht nur hier (SiegerNachToren und SetzePlayoffErgebnis); Ansicht, Importe und Abgleich rufen sie. Offene
-// Spiele, den Sieger nach Toren und die Folgeplätze zählt ZaehleNeu nach jeder Änderung neu; Los,
-// Entscheidung und Folgeplätze von Hand folgen nicht aus den Toren und bleiben, wie eingetragen.
+// steht nur hier (SiegerNachToren und SetzePlayoffErgebnis); Ansicht, Importe und Abgleich rufen sie. Der
+// Sieger wird gesetzt, wenn sein Spiel entschieden wird, und gelöscht, wenn es wieder aufgeht oder ein Team
+// wechselt; danach bleibt er, wie er steht (auch einer aus einer Datei, der nicht aus den Toren folgt).
+// Offene Spiele und die Folgeplätze zählt ZaehleNeu nach jeder Änderung neu; Folgeplätze von Hand bleiben.
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "app/openliga/LiveSteuerung.h"
 
@@ -43,10 +44,14 @@ bool CL8SPTurnierDok::FindeDuell(const Partie* p, int& duell, bool& hinspiel) co
     return true;
 }
 
+int CL8SPTurnierDok::SummeTore(int erstes, int zweites) {
+    return static_cast<int>(static_cast<unsigned>(erstes) + static_cast<unsigned>(zweites));
+}
+
 int CL8SPTurnierDok::SiegerNachToren(const Partie& hin, const Partie& rueck) {
     if (!hin.Fertig || !rueck.Fertig) return 0;
-    const int heim = hin.ToreHeim + rueck.ToreGast;
-    const int gast = hin.ToreGast + rueck.ToreHeim;
+    const int heim = SummeTore(hin.ToreHeim, rueck.ToreGast);
+    const int gast = SummeTore(hin.ToreGast, rueck.ToreHeim);
     return heim > gast ? 1 : gast > heim ? 2 : 0;
 }
 

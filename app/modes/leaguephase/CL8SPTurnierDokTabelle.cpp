@@ -1,16 +1,15 @@
-// Die Tabelle der Ligaphase: die eine Rechnung aus den Ergebnissen (ZaehleNeu), die Ordnung nach der Folge der
-// Liga (platzierungsfolgen::Liga) und die vorläufige Tabelle mit den laufenden Spielen.
+// Die Tabelle der Ligaphase: die eine Rechnung aus den Ergebnissen (ZaehleNeu), die Ordnung nach der Folge
+// der Liga (platzierungsfolgen::Liga) und die vorläufige Tabelle mit den laufenden Spielen.
 //
-// Zähler, Punkte, offene Spiele, die Werte der Gegner, die Sieger der Duelle nach Toren und die Folgeplätze
-// folgen jedes Mal neu aus den Spielen; keine Operation bucht einzeln hinein oder heraus. Auswärtstore und
-// -siege zählen nur gewertete Spiele (fertig, in der vorläufigen Tabelle auch laufend), denn ein wieder
-// geöffnetes Spiel behält seine Tore.
+// Zähler, Punkte, offene Spiele, die Werte der Gegner und die Folgeplätze folgen jedes Mal neu aus den
+// Spielen; keine Operation bucht einzeln hinein oder heraus. Auswärtstore und -siege zählen nur gewertete
+// Spiele (fertig, in der vorläufigen Tabelle auch laufend), denn ein wieder geöffnetes Spiel behält seine
+// Tore. Den Sieger eines Duells setzt der Schritt, der es entscheidet (CL8SPTurnierDokPlayoff.cpp); die
+// Rechnung liest ihn nur.
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 
 #include "app/shell/views/TabellenFenster.h"
 
-#include "app/shell/kinds/TurnierDateiTeile.h"
-#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/standings/Platzierungsfolgen.h"
 
 #include <algorithm>
@@ -62,10 +61,16 @@ void Ordne(Tabellenreihe* reihen, int n, const Teilnehmer* feld, const std::vect
 } // namespace
 
 void CL8SPTurnierDok::Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast) {
-    heim.BucheErgebnis(toreHeim, toreGast, d.PunkteSieg, d.PunkteUnentschieden);
-    gast.BucheErgebnis(toreGast, toreHeim, d.PunkteSieg, d.PunkteUnentschieden);
+    heim.BucheErgebnis(toreHeim, toreGast, 0, 0);
+    gast.BucheErgebnis(toreGast, toreHeim, 0, 0);
+    // Die Punkte folgen aus Siegen und Remis. Die Einstellungen nehmen Punkte jeder Größe; gerechnet wird in
+    // 32 Bit, ein Überlauf läuft um.
+    const auto mal = [](int anzahl, int punkte) {
+        return static_cast<unsigned>(anzahl) * static_cast<unsigned>(punkte);
+    };
     for (Teilnehmer* t : {&heim, &gast})
-        t->Zaehler[TzPunkte] = t->Zaehler[TzSiege] * d.PunkteSieg + t->Zaehler[TzUnentschieden] * d.PunkteUnentschieden;
+        t->Zaehler[TzPunkte] = static_cast<int>(mal(t->Zaehler[TzSiege], d.PunkteSieg) +
+                                                mal(t->Zaehler[TzUnentschieden], d.PunkteUnentschieden));
 }
 
 int CL8SPTurnierDok::Zaehle(const Daten& d, Teilnehmer* feld, bool mitLaufenden) {
@@ -89,6 +94,14 @@ void CL8SPTurnierDok::OrdneTabelle(Tabellenreihe* reihen, Teilnehmer* feld, bool
             if (h >= 0 && g >= 0 && (p.Fertig || (mitLaufenden && p.Laeuft)))
                 gewertet.push_back({h, g, p.ToreHeim, p.ToreGast});
         }
+    // Solange kein Spiel zählt, stehen die Zeilen in der Folge der Teilnehmer auf den Plätzen 1 bis 36.
+    if (gewertet.empty()) {
+        for (int i = 0; i < AnzahlTeilnehmer; ++i) {
+            reihen[i].Tln = &feld[i];
+            reihen[i].Platz = i + 1;
+        }
+        return;
+    }
     // Die Werte der Gegner hängen an deren eben gezählten Punkten und Toren.
     std::vector<long long> werte;
     const Daten& d = m_D;
@@ -156,13 +169,15 @@ void CL8SPTurnierDok::AktualisiereFolgeplaetze() {
         const Teilnehmer* t = m_D.Reihen[i].Tln;
         m_D.Folgeplaetze[i].Name = t ? t->Name : KvStringW(L"");
     }
+    // Ein Sieger braucht beide Teams; kein Sieger (0) leert den Platz. Nennt das Duell keinen von beiden (-1
+    // eines nie gespielten, ein Sieger ohne sein Team), behält der Platz seinen Namen.
     for (int i = 0; m_D.Playoff && i < AnzahlDuelle; ++i) {
         const Partie& hin = m_D.Playoff[i];
-        // Ein Sieger braucht beide Teams; ein leeres Duell hat keinen.
-        const Teilnehmer* sieger = nullptr;
-        if (hin.Heim && hin.Gast)
-            sieger = hin.ZweiterIndex == 1 ? hin.Heim : hin.ZweiterIndex == 2 ? hin.Gast : nullptr;
-        m_D.Folgeplaetze[AnzahlDuelle + i].Name = sieger ? sieger->Name : KvStringW(L"");
+        KvStringW& name = m_D.Folgeplaetze[AnzahlDuelle + i].Name;
+        if (hin.ZweiterIndex == 0)
+            name = KvStringW(L"");
+        else if (hin.Heim && hin.Gast && (hin.ZweiterIndex == 1 || hin.ZweiterIndex == 2))
+            name = (hin.ZweiterIndex == 1 ? hin.Heim : hin.Gast)->Name;
     }
 }
 
@@ -181,64 +196,6 @@ void CL8SPTurnierDok::LegeTabelleAus() {
         AnzahlTeilnehmer * 50 + static_cast<int>(m_D.Legende.GetAnzahlElemente()) * 30 + 80;
 }
 
-namespace {
-
-// Was an einem Spiel keine Eingabe anlegt und keine Datei hält; leer, wenn nichts. Dieselbe Mannschaft auf
-// beiden Seiten ist Altstand 3 (siehe Kopf des Dokuments), kein Bruch.
-KvStringW SpielRegel(const Partie& p, bool playoff) {
-    // Ein Stand außerhalb 0 bis 999 lässt die Zähler überlaufen.
-    KvStringW grund = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
-    if (grund.getCount()) return grund;
-    if (p.Fertig && p.Laeuft) return KvStringW(L"das Spiel ist fertig und läuft zugleich");
-    if ((p.Fertig || p.Laeuft) && (!p.Heim || !p.Gast))
-        return KvStringW(L"das Spiel ist fertig oder läuft ohne beide Mannschaften");
-    if (!playoff) return grund;
-    // Im Playoff: entschieden auf dem Platz (0), durch Los (1) oder Entscheidung (2), -1 nie gesetzt; Los und
-    // Entscheidung gibt es nur für ein fertiges Spiel. Der Sieger: keiner, Heim oder Gast des Hinspiels.
-    if (p.GruppenIndex < -1 || p.GruppenIndex > 2 || p.ZweiterIndex < -1 || p.ZweiterIndex > 2)
-        return KvStringW(L"Entscheidung oder Sieger hat einen Wert, den keine Eingabe setzt");
-    if ((p.GruppenIndex == 1 || p.GruppenIndex == 2) && !p.Fertig)
-        return KvStringW(L"Los oder Entscheidung an einem Spiel, das nicht fertig ist");
-    return grund;
-}
-
-} // namespace
-
-KvStringW CL8SPTurnierDok::Regelbruch(const Daten& d) {
-    if (!d.Tln || !d.Reihen || !d.Spieltage || !d.Playoff || !d.Folgeplaetze)
-        return KvStringW(L"die Ligaphase hat keinen Plan");
-    if (d.TabellenTyp < 0 || d.TabellenTyp > MaxTabellenTyp || d.KoArt > MaxKoArt)
-        return KvStringW(L"Tabellentyp oder K.-o.-Art hat einen Wert, den kein Dialog setzt");
-    // Siege mal Punkte liefen sonst über.
-    KvStringW punkte = eingaberegeln::Punkte(d.PunkteSieg, d.PunkteUnentschieden);
-    if (punkte.getCount()) return punkte;
-    if (!turnierdatei::JedeZeileEinTeilnehmer(d.Reihen.get(), d.Tln.get(), AnzahlTeilnehmer))
-        return KvStringW(L"die Tabelle nennt nicht jeden Teilnehmer genau einmal");
-    // Ein Team zweimal an einem Spieltag ist kein Bruch (Altstand, siehe Kopf).
-    for (int t = 0; t < AnzahlSpieltage; ++t)
-        for (int i = 0; i < PartienProTag; ++i) {
-            const Partie& p = d.Spieltage[t].Partien[i];
-            const bool verweist = (!p.Heim || d.IndexVon(p.Heim) >= 0) && (!p.Gast || d.IndexVon(p.Gast) >= 0);
-            const KvStringW grund = verweist ? SpielRegel(p, false) : KvStringW(L"ein Team außerhalb der Liste");
-            if (grund.getCount()) return eingaberegeln::Stelle(L"Spieltag", t + 1, i + 1, grund);
-        }
-    for (int i = 0; i < 2 * AnzahlDuelle; ++i) {
-        const Partie& p = d.Playoff[i];
-        const bool verweist = (!p.Heim || d.IndexVon(p.Heim) >= 0) && (!p.Gast || d.IndexVon(p.Gast) >= 0);
-        const KvStringW grund = verweist ? SpielRegel(p, true) : KvStringW(L"ein Team außerhalb der Liste");
-        if (!grund.getCount()) continue;
-        KvStringW stelle;
-        stelle.Format(L"Playoff, Duell %d, %s: %s", i % AnzahlDuelle + 1,
-                      i < AnzahlDuelle ? L"Hinspiel" : L"Rückspiel", grund.getData());
-        return stelle;
-    }
-    return KvStringW(L"");
-}
-
-bool CL8SPTurnierDok::IstLesbar(const Daten& d) {
-    return Regelbruch(d).getCount() == 0;
-}
-
 bool CL8SPTurnierDok::IstStimmig(const Daten& d) {
     if (!IstLesbar(d)) return false;
     std::unique_ptr<Teilnehmer[]> soll(new (std::nothrow) Teilnehmer[AnzahlTeilnehmer]);
@@ -249,27 +206,20 @@ bool CL8SPTurnierDok::IstStimmig(const Daten& d) {
     return d.OffenePlayoff >= 0 && d.OffenePlayoff <= 2 * AnzahlDuelle;
 }
 
-// Die eine Rechnung: Zähler und Punkte aus den fertigen Spielen in der Folge des Plans, die offenen Spiele,
-// die Sieger der Duelle nach Toren, dann die Ordnung von der Teilnehmerliste aus und die Folgeplätze. Ein
-// Sieger durch Los oder Entscheidung ist keine Folge der Tore: er bleibt, wie er eingetragen wurde.
+// Die eine Rechnung. Abgeleitet, jedes Mal neu aus den Spielen: Zähler und Punkte aus den fertigen Spielen
+// mit zwei Teams, die offenen Spiele der Spieltage und des Playoffs, Folge und Plätze der Tabelle (von der
+// Teilnehmerliste aus), die Folgeplätze 1 bis 8 aus den Zeilen und 9 bis 16 aus den Siegern, solange nicht
+// von Hand. Daten, gelesen und geschrieben, wie sie stehen, und nur von ihrem Schritt geändert: Spiele mit
+// Stand, Marken und Toren, der Sieger eines Duells und wie es entschieden wurde (gesetzt, wenn sein Spiel
+// entschieden wird, gelöscht, wenn es wieder aufgeht oder ein Team wechselt), die Folgeplätze von Hand
+// (FolgeVonHand), ein Folgeplatz, dessen Duell keinen Sieger nennt, der gespeicherte Reiter, Farben und
+// Legende der Plätze.
 void CL8SPTurnierDok::ZaehleNeu() {
     if (!m_D.Tln || !m_D.Reihen || !m_D.Spieltage || !m_D.Playoff || !m_D.Folgeplaetze) return;
-    for (int t = 0; t < AnzahlSpieltage; ++t)
-        for (Partie& p : m_D.Spieltage[t].Partien)
-            if (p.Fertig) p.Laeuft = false;
     m_D.OffenePartien = AnzahlPartien - Zaehle(m_D, m_D.Tln.get(), false);
     m_D.OffenePlayoff = 0;
     for (int i = 0; i < 2 * AnzahlDuelle; ++i)
         if (!m_D.Playoff[i].Fertig) ++m_D.OffenePlayoff;
-    // Ohne Sieger steht je nach Weg -1 (nie gespielt) oder 0 im Hinspiel; das bleibt, wie es ist.
-    const auto entschieden = [](const Partie& p) { return p.GruppenIndex == 1 || p.GruppenIndex == 2; };
-    for (int i = 0; i < AnzahlDuelle; ++i) {
-        Partie& hin = m_D.Playoff[i];
-        const Partie& rueck = m_D.Playoff[AnzahlDuelle + i];
-        if (entschieden(hin) || entschieden(rueck)) continue;
-        const int sieger = SiegerNachToren(hin, rueck);
-        if (sieger != 0 || hin.ZweiterIndex == 1 || hin.ZweiterIndex == 2) hin.ZweiterIndex = sieger;
-    }
     OrdneTabelle(m_D.Reihen.get(), m_D.Tln.get(), false);
     AktualisiereFolgeplaetze();
 }

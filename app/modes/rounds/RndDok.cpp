@@ -153,9 +153,29 @@ bool RndDok::IstTeilnehmerInRunde(const KvStringW& name, int r) const {
 }
 
 void RndDok::ErsetzeAbRunde(const KvStringW& alt, const KvStringW& neu, int ab) {
-    rundenplan::ErsetzePlaetze(m_D.Runden, alt, neu, ab, [&neu](RndPartie& p) {
-        if (neu.getCount() == 0) p.LoescheErgebnis();
-    });
+    if (alt.getCount() == 0) return;
+    for (size_t r = static_cast<size_t>(ab < 0 ? 0 : ab); r < m_D.Runden.size(); ++r) {
+        RndRunden& runde = m_D.Runden[r];
+        for (RndPartie& p : runde.Partien) {
+            if (!Gleich(p.Heim, alt) && !Gleich(p.Gast, alt)) continue;
+            if (neu.getCount() == 0) {
+                // Das Ergebnis geht mit dem Namen, und damit der Sieger dieses Spiels aus der Liste.
+                const KvStringW sieger = SiegerName(p);
+                const auto it = std::find_if(runde.Gewinner.begin(), runde.Gewinner.end(),
+                                             [&sieger](const KvStringW& g) { return Gleich(g, sieger); });
+                if (it != runde.Gewinner.end()) runde.Gewinner.erase(it);
+                p.LoescheErgebnis();
+            }
+            if (Gleich(p.Heim, alt)) p.Heim = neu;
+            if (Gleich(p.Gast, alt)) p.Gast = neu;
+        }
+        // Wer umbenannt wird, bleibt an seiner Stelle der Liste; wer geht, verlässt sie.
+        if (neu.getCount())
+            for (KvStringW& g : runde.Gewinner)
+                if (Gleich(g, alt)) g = neu;
+        if (neu.getCount() == 0)
+            std::erase_if(runde.Gewinner, [&alt](const KvStringW& g) { return Gleich(g, alt); });
+    }
 }
 
 void RndDok::BenenneTeilnehmerUm(const KvStringW& alt, const KvStringW& neuerName, int ab) {
@@ -193,6 +213,30 @@ int RndDok::Sieger(const RndPartie& p) {
     return p.ToreHeim > p.ToreGast ? 1 : 2;
 }
 
+KvStringW RndDok::SiegerName(const RndPartie& p) {
+    const int seite = Sieger(p);
+    return seite == 1 ? p.Heim : seite == 2 ? p.Gast : KvStringW(L"");
+}
+
+void RndDok::FolgeSieger(int r, int m, const RndPartie& vorher) {
+    const RndPartie* p = GetPartie(r, m);
+    if (!p) return;
+    const KvStringW alt = SiegerName(vorher);
+    const KvStringW neu = SiegerName(*p);
+    if ((alt.getCount() == 0 && neu.getCount() == 0) || Gleich(alt, neu)) return;
+    std::vector<KvStringW>& liste = m_D.Runden[static_cast<size_t>(r)].Gewinner;
+    const auto entferne = [&liste](const KvStringW& name) {
+        const auto it =
+            std::find_if(liste.begin(), liste.end(), [&name](const KvStringW& g) { return Gleich(g, name); });
+        if (it != liste.end()) liste.erase(it);
+    };
+    entferne(alt);
+    if (neu.getCount() == 0) return;
+    entferne(Sieger(*p) == 1 ? p->Gast : p->Heim);
+    if (std::none_of(liste.begin(), liste.end(), [&neu](const KvStringW& g) { return Gleich(g, neu); }))
+        liste.push_back(neu);
+}
+
 RndDok::Eingabe RndDok::TrageErgebnisEin(int r, int m, int toreHeim, int toreGast, RndEntscheidung art,
                                          bool heimSiegt) {
     RndPartie* p = GetPartie(r, m);
@@ -210,6 +254,7 @@ RndDok::Eingabe RndDok::TrageErgebnisEin(int r, int m, int toreHeim, int toreGas
     }
     if (Verweigere(eingaberegeln::Stand(toreHeim, toreGast))) return Abgelehnt;
     if (Verweigere(TraefeSichSelbst(r, m, heimSiegt))) return Abgelehnt;
+    const RndPartie vorher = *p;
     p->ToreHeim = toreHeim;
     p->ToreGast = toreGast;
     p->Fertig = true;
@@ -217,6 +262,7 @@ RndDok::Eingabe RndDok::TrageErgebnisEin(int r, int m, int toreHeim, int toreGas
     p->NormalesErgebnis = art == RndEntscheidung::Normal;
     p->NachEntscheidung = art == RndEntscheidung::Entscheidung;
     p->NachLos = art == RndEntscheidung::Los;
+    FolgeSieger(r, m, vorher);
     ZieheWeiter(r, m, heimSiegt);
     Markiere();
     return Eingetragen;
@@ -259,33 +305,26 @@ void RndDok::ZieheWeiter(int r, int m, bool heimSiegt) {
     if (!IstPlatz3Partie(r, m)) ErsetzeAbRunde(verlierer, sieger, r + 1);
 }
 
-void RndDok::ZaehleNeu() {
-    // Die Siegerliste jeder Runde in Planfolge: so hängt sie (und die Datei) nicht an der Folge der Eingaben.
-    for (RndRunden& runde : m_D.Runden) {
-        runde.Gewinner.clear();
-        for (const RndPartie& p : runde.Partien) {
-            const int seite = Sieger(p);
-            const KvStringW& name = seite == 1 ? p.Heim : p.Gast;
-            if (seite == 0 || name.getCount() == 0) continue;
-            if (std::none_of(runde.Gewinner.begin(), runde.Gewinner.end(),
-                             [&name](const KvStringW& g) { return Gleich(g, name); }))
-                runde.Gewinner.push_back(name);
-        }
-    }
-}
+void RndDok::ZaehleNeu() {}
 
 void RndDok::NimmSiegerZurueck(int r, int m) {
-    if (RndPartie* p = GetPartie(r, m)) p->Fertig = p->NormalesErgebnis = p->NachEntscheidung = p->NachLos = false;
+    RndPartie* p = GetPartie(r, m);
+    if (!p) return;
+    const RndPartie vorher = *p;
+    p->Fertig = p->NormalesErgebnis = p->NachEntscheidung = p->NachLos = false;
+    FolgeSieger(r, m, vorher);
 }
 
 bool RndDok::SetzeLaufend(int r, int m, int toreHeim, int toreGast) {
     RndPartie* p = GetPartie(r, m);
     if (!p || !WirdGespielt(r, m) || Verweigere(eingaberegeln::Stand(toreHeim, toreGast))) return false;
+    const RndPartie vorher = *p;
     p->ToreHeim = toreHeim;
     p->ToreGast = toreGast;
     p->Fertig = false;
     p->Laeuft = true;
     p->NormalesErgebnis = p->NachEntscheidung = p->NachLos = false;
+    FolgeSieger(r, m, vorher);
     Markiere();
     return true;
 }
@@ -294,7 +333,9 @@ bool RndDok::OeffnePartie(int r, int m) {
     RndPartie* p = GetPartie(r, m);
     if (!p) return false;
     const bool war = p->Fertig || p->Laeuft || p->NormalesErgebnis || p->NachEntscheidung || p->NachLos;
+    const RndPartie vorher = *p;
     p->Fertig = p->Laeuft = p->NormalesErgebnis = p->NachEntscheidung = p->NachLos = false;
+    FolgeSieger(r, m, vorher);
     if (war) Markiere();
     return true;
 }

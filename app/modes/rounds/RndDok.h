@@ -4,9 +4,9 @@
 // Sieger. Die letzte Runde hat immer zwei Plätze: das Endspiel und das Spiel um Platz 3.
 //
 // Wer ein Spiel entscheidet (Ansicht, Importe, Abgleich), ruft TrageErgebnisEin: die eine Regel, die den
-// Sieger festlegt und den Verlierer ab der nächsten Runde durch ihn ersetzt. Die Siegerlisten der Runden
-// folgen aus den fertigen Spielen (ZaehleNeu, nach jeder Änderung und nach dem Lesen), in Planfolge. Die
-// Datei schreibt und liest RndDokDatei.cpp.
+// Sieger festlegt und den Verlierer ab der nächsten Runde durch ihn ersetzt. Die Siegerliste einer Runde
+// führt das Dokument mit, in der Folge der Entscheidungen: wer entschieden wird, kommt ans Ende, wer ein
+// Spiel wieder verliert oder dessen Spiel offen wird, geht. Die Datei schreibt und liest RndDokDatei.cpp.
 #pragma once
 
 #include "app/modes/rounds/RundenLigaDok.h"
@@ -31,7 +31,7 @@ struct RndTln {
 struct RndRunden {
     std::vector<RndPartie> Partien;
     int RundenNummer = 0;              // ab 1
-    std::vector<KvStringW> Gewinner;   // wer in dieser Runde ein Spiel gewann, in Planfolge (gezählt)
+    std::vector<KvStringW> Gewinner; // wer in dieser Runde ein Spiel gewann, in der Folge der Entscheidungen
 };
 
 // Wie ein Spiel entschieden wurde (die Wahl im Ergebnisdialog).
@@ -169,10 +169,9 @@ public:
     int GetZeichenBreite() const { return m_D.ZeichenBreite; }
     int GetZeichenHoehe() const { return m_D.ZeichenHoehe; }
 
-    // Was das Programm selbst zwischen den Werten hält: die Form der Runden passt zur Teilnehmerzahl, die
-    // Teilnehmerliste ist nicht übervoll, die aktuelle Runde liegt im Plan, und kein Spiel bricht eine Regel
-    // aus Regelbruch. Eine Datei, die das bricht, ist beschädigt; wer eine Runde gewann, zählt der Leser aus den
-    // fertigen Spielen neu.
+    // Was jede Datei hält, die ein Weg des Programms schreibt: die Form der Runden passt zur Teilnehmerzahl,
+    // die Teilnehmerliste ist nicht übervoll, die aktuelle Runde liegt im Plan, und kein Spiel nennt
+    // Dateibruch. Eine Datei, die das bricht, ist beschädigt (was der Leser annimmt, besteht es).
     bool IstStimmig() const { return IstStimmig(m_D); }
 
 private:
@@ -201,25 +200,42 @@ private:
     // Der Sieger des fertigen Spiels ersetzt den Verlierer ab der nächsten Runde (ohne Markierung; die eine
     // Regel für Ansicht, Importe und Abgleich).
     void ZieheWeiter(int r, int m, bool heimSiegt);
-    // Das Spiel ist wieder offen: nicht fertig, ohne Entscheidung, also ohne Sieger.
+    // Das Spiel ist wieder offen: nicht fertig, ohne Entscheidung, also ohne Sieger (auch in der
+    // Siegerliste).
     void NimmSiegerZurueck(int r, int m);
-    // Ersetzt den Namen alt ab Runde ab in jedem Platz; ein leerer neuer Name leert auch das Ergebnis.
+    // Ersetzt den Namen alt ab Runde ab in jedem Platz und in den Siegerlisten; ein leerer neuer Name leert
+    // auch das Ergebnis seiner Spiele, und deren Sieger verlassen die Listen.
     void ErsetzeAbRunde(const KvStringW& alt, const KvStringW& neu, int ab);
+    // Der Name, der das Spiel gewann (leer: keiner).
+    static KvStringW SiegerName(const RndPartie& p);
+    // Die Siegerliste von Runde r nach einer Änderung an Spiel m, das vorher so stand: hat es einen anderen
+    // Sieger als vorher, geht der alte (und der Verlierer), der neue kommt ans Ende, wenn er noch fehlt.
+    // Bleibt der Sieger derselbe, bleibt die Liste.
+    void FolgeSieger(int r, int m, const RndPartie& vorher);
 
     // Datei (RndDokDatei.cpp)
     bool SchreibeRnd(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseRnd(DateiLeser& leser, Daten& d);
     static bool IstStimmig(const Daten& d);
-    // Das erste Spiel, das eine Regel bricht, als Stelle ("Runde 2, Partie 1: ..."); leer, wenn keines: ein
-    // Name auf beiden Seiten, ein Stand außerhalb 0 bis 999, fertig und laufend zugleich, ein fertiges Spiel
-    // ohne genau eine Entscheidungsart. Ein fertiger Gleichstand ohne Entscheidung gilt: Ergebnisdatei und
-    // Dienst bringen ihn, die Runde bleibt dann unentschieden.
-    static KvStringW Regelbruch(const Daten& d);
-    // Ein Import übernimmt den Plan neu nur, wenn er diese Regel hält (sonst gemeldet, nichts geändert).
+    // Die zwei Linien der Art. Eine Eingabe (Dialog, Import, Abgleich, Planprüfung) nimmt nur, was
+    // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
+    // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei
+    // Dateibruch. Beide nennen das erste Spiel, das bricht, als Stelle ("Runde 2, Partie 1: ..."); leer, wenn
+    // keines. Eingabebruch: ein Name auf beiden Seiten, ein Stand außerhalb 0 bis 999, fertig und laufend
+    // zugleich, ein fertiges Spiel ohne genau eine Entscheidungsart. Ein fertiger Gleichstand gilt (die
+    // Ergebnisdatei bringt ihn, die Runde bleibt dann unentschieden).
+    static KvStringW Eingabebruch(const Daten& d);
+    // Dateibruch: fertig und laufend zugleich.
+    static KvStringW Dateibruch(const Daten& d);
+    // Ein Import übernimmt den Plan neu nur, wenn er die Linie der Eingaben hält (sonst gemeldet, nichts
+    // geändert).
     bool UebernimmGeprueft(Daten& neu);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
-    // Die Siegerlisten aller Runden neu aus den fertigen Spielen, je Runde in Planfolge, jeder Name einmal;
-    // was die Datei oder die vorige Liste hielt, gilt nicht (auch Umbenennen und Importe ändern Namen).
+    // Hier wird nichts gezählt. Daten (gespeichert, wie gelesen geschrieben, geändert nur durch die
+    // Operation, die es tut): Teilnehmer in Anmeldefolge samt Logo, die Plätze mit Namen, Ergebnis,
+    // Entscheidungsart, Toren und Anstoß, das Spiel um Platz 3, die aktuelle Runde und je Runde die
+    // Siegerliste in der Folge der Entscheidungen (FolgeSieger, ErsetzeAbRunde, der Import der ersten Runde).
+    // Abgeleitet, nie gespeichert: wer ein Spiel gewann (Sieger, aus dem Stand).
     void ZaehleNeu() override;
 
     // OpenligaDB (RndDokOpenliga.cpp)

@@ -4,8 +4,8 @@
 // auf seinem Anfangswert). Der Leser glaubt keiner Zahl der Datei: Runden, Plätze, Sieger, Tore und
 // Teilnehmer haben Obergrenzen und müssen in den Rest der Datei passen, eine Datei, die früher endet oder
 // danach weitergeht, ist beschädigt, und gelesen wird in ein frisches Objekt, das nur übernommen wird, wenn
-// alles stimmt. Die Siegerlisten der Datei zählen nicht: ZaehleNeu zählt sie aus den Spielen in Planfolge (eine
-// Datei, die sie in der Folge der Eingaben hält, schreibt das nächste Speichern in Planfolge).
+// alles stimmt. Die Siegerlisten stehen, wie sie gelesen wurden: in der Folge der Entscheidungen, auch mit
+// Namen, die kein Spiel mehr als Sieger zeigt.
 #include "app/modes/rounds/RndDok.h"
 #include "app/shell/kinds/TurnierDateiTeile.h"
 #include "app/shell/records/EingabeRegeln.h"
@@ -26,10 +26,12 @@ int Unterversion(int index) {
 }
 
 constexpr int MaxPlaetze = RndDok::MaxTeilnehmer / 2;
-constexpr long long MaxSieger = RndDok::MaxTeilnehmer;
 constexpr long long MaxAltTeil = 1000;
 // Mindestgrößen in Bytes, damit keine Anzahl mehr verlangt, als die Datei noch enthalten kann.
 constexpr size_t MinText = 2;
+// Jede neue Entscheidung hängt an, auch einen Sieger, der schon dasteht: die Liste wächst mit jedem "Check
+// Runden" über eine halb fertige Runde. Begrenzt wird sie nur durch den Rest der Datei.
+constexpr long long MaxSieger = static_cast<long long>(DateiLeser::MaxDateiGroesse / MinText);
 constexpr size_t MinPartie = 2 + 16 + 16 + 2 * MinText + 20 + 4;
 constexpr size_t MinRunde = 8;
 constexpr size_t MinTeilnehmer = 2 * MinText + 4;
@@ -58,19 +60,6 @@ bool HatEineEntscheidungsart(const RndPartie& p) {
     return p.NormalesErgebnis + p.NachEntscheidung + p.NachLos == 1;
 }
 
-// Vom alten Programm geschrieben, obwohl keine Eingabe es anlegt; geöffnet, wie es gemeint war:
-// - EntscheidungsartAusErgebnisdatei: ein fertiges Spiel ohne oder mit mehreren Entscheidungsarten. Seine
-//   Ergebnisdatei setzt nur "nach Entscheidung" und lässt die übrigen Marken stehen; es gilt, was sie
-//   brachte: nach Entscheidung oder ein reguläres Ergebnis.
-// Ein Los oder eine Entscheidung bei Gleichstand bleibt, wie es steht: so trug die Ansicht des alten Programms
-// die Art eines fertigen Spiels mit unverändertem Stand ein.
-
-void NormalisiereEntscheidungsart(RndPartie& p) {
-    if (!p.Fertig || HatEineEntscheidungsart(p)) return;
-    p.NormalesErgebnis = !p.NachEntscheidung;
-    p.NachLos = false;
-}
-
 } // namespace
 
 int RndDok::OnSpeichernDokument(const wchar_t* pfad) {
@@ -80,7 +69,7 @@ int RndDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool RndDok::SchreibeRnd(KvDateiStream& a) const {
     const Daten& d = m_D;
-    if (const KvStringW grund = Regelbruch(d); grund.getCount()) return SpeichernVerweigert(grund);
+    if (const KvStringW grund = Dateibruch(d); grund.getCount()) return SpeichernVerweigert(grund);
     bool ok = SchreibeText(a, Versionen[0]);
     for (const KvStringW* text : {&d.Titel, &d.LigaPfad, &d.Kuerzel, &d.Kuerzel2})
         ok = SchreibeText(a, *text) && ok;
@@ -134,16 +123,14 @@ DateiLeser::Ergebnis RndDok::LeseRnd(DateiLeser& l, Daten& d) {
         long long sieger = 0;
         if (v >= 9 && l.LeseAnzahl(sieger, MaxSieger, MinText)) {
             // Direkt in die Liste gelesen: jede Kopie eines Namens wäre eine Anforderung an den Heap mehr.
-            runde.Gewinner.resize(static_cast<size_t>(sieger));
-            for (KvStringW& name : runde.Gewinner)
-                if (l.Ok()) l >> name;
+            // Sie wächst mit dem, was wirklich gelesen wird, nicht mit der Zahl der Datei.
+            runde.Gewinner.reserve(static_cast<size_t>(sieger < MaxPlaetze ? sieger : MaxPlaetze));
+            for (long long i = 0; i < sieger && l.Ok(); ++i)
+                l >> runde.Gewinner.emplace_back();
         }
         runde.Partien.resize(static_cast<size_t>(plaetze));
         for (RndPartie& p : runde.Partien)
-            if (l.Ok()) {
-                LesePartie(l, p, v);
-                NormalisiereEntscheidungsart(p);
-            }
+            if (l.Ok()) LesePartie(l, p, v);
         d.Runden.push_back(std::move(runde));
     }
     long long teilnehmer = 0;
@@ -184,20 +171,57 @@ bool RndDok::IstStimmig(const Daten& d) {
                 return false;
         if (static_cast<int>(d.Teilnehmer.size()) > d.AnzahlTeilnehmer) return false;
     }
-    return Regelbruch(d).getCount() == 0;
+    return Dateibruch(d).getCount() == 0;
 }
 
-KvStringW RndDok::Regelbruch(const Daten& d) {
-    for (size_t r = 0; r < d.Runden.size(); ++r)
-        for (size_t m = 0; m < d.Runden[r].Partien.size(); ++m) {
-            const RndPartie& p = d.Runden[r].Partien[m];
-            KvStringW grund = eingaberegeln::SeitenNamen(p.Heim, p.Gast);
-            if (!grund.getCount()) grund = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
-            if (!grund.getCount() && p.Fertig && p.Laeuft) grund = KvStringW(L"fertig und laufend zugleich");
-            if (!grund.getCount() && p.Fertig && !HatEineEntscheidungsart(p))
-                grund = KvStringW(L"keine eindeutige Entscheidungsart");
-            if (grund.getCount())
-                return eingaberegeln::Stelle(L"Runde", static_cast<int>(r) + 1, static_cast<int>(m) + 1, grund);
-        }
+namespace {
+
+// Das erste Spiel, für das grund(p) einen Text gibt, als Stelle.
+template <class Grund> KvStringW ErsterBruch(const std::vector<RndRunden>& runden, Grund grund) {
+    for (size_t r = 0; r < runden.size(); ++r)
+        for (size_t m = 0; m < runden[r].Partien.size(); ++m)
+            if (KvStringW text = grund(runden[r].Partien[m]); text.getCount())
+                return eingaberegeln::Stelle(L"Runde", static_cast<int>(r) + 1, static_cast<int>(m) + 1,
+                                             text);
     return KvStringW(L"");
+}
+
+KvStringW FertigUndLaufend(const RndPartie& p) {
+    return p.Fertig && p.Laeuft ? KvStringW(L"fertig und laufend zugleich") : KvStringW(L"");
+}
+
+} // namespace
+
+KvStringW RndDok::Eingabebruch(const Daten& d) {
+    return ErsterBruch(d.Runden, [](const RndPartie& p) {
+        KvStringW grund = eingaberegeln::SeitenNamen(p.Heim, p.Gast);
+        if (!grund.getCount()) grund = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
+        if (!grund.getCount()) grund = FertigUndLaufend(p);
+        if (!grund.getCount() && p.Fertig && !HatEineEntscheidungsart(p))
+            grund = KvStringW(L"keine eindeutige Entscheidungsart");
+        return grund;
+    });
+}
+
+// Was ein Weg des Programms schreibt, obwohl die Eingaben es ablehnen, und wie der Leser es nimmt:
+//
+// | Zustand                                 | Weg, der ihn schreibt                    | Leser              |
+// |-----------------------------------------|------------------------------------------|--------------------|
+// | Stand über 999                          | Ergebnisdialog "+", Ergebnisimport       | wie er steht       |
+// | Stand unter 0 (jede 32-Bit-Zahl)        | Ergebnisimport                           | wie er steht       |
+// | derselbe Name auf beiden Seiten         | Textplan, Rundenimport, Check Runden     | wie er steht       |
+// | fertig ohne oder mit mehreren           | Ergebnisimport (setzt nur "nach          | wie er steht       |
+// | Entscheidungsarten                      | Entscheidung" und lässt die anderen      |                    |
+// |                                         | stehen)                                  |                    |
+// | fertig mit leerer Seite                 | OpenligaDB-Import (Team ohne Teilnehmer) | wie er steht       |
+// | Spiel um Platz 3 fertig, das nicht      | Check Runden, Ergebnisimport             | wie er steht       |
+// | stattfindet                             |                                          |                    |
+// | Siegerliste mit Namen doppelt, ohne     | Ergebnisdialog, Check Runden, Abgleich   | wie sie steht      |
+// | Spiel, mit mehr Namen als Plätzen       |                                          |                    |
+//
+// Wie er steht heißt: der Sieger folgt aus den Toren als Zahlen (ein Gleichstand entscheidet nichts, eine
+// leere Seite gewinnt für niemanden), und die Siegerliste bleibt, wie sie gelesen wurde. Fertig und laufend
+// zugleich schreibt kein Weg: es bleibt abgelehnt.
+KvStringW RndDok::Dateibruch(const Daten& d) {
+    return ErsterBruch(d.Runden, FertigUndLaufend);
 }

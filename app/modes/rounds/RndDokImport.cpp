@@ -202,6 +202,9 @@ void RndDok::RundenImport::BesetzeErsteRunde(RndDok& neu) const {
             p.LoescheErgebnis();
             p.Heim = p.Gast = L"";
         }
+    // Kein Spiel ist mehr entschieden.
+    for (RndRunden& runde : neu.m_D.Runden)
+        runde.Gewinner.clear();
 }
 
 bool RndDok::RundenImport::Buche(const std::vector<rundentext::Paarung>&) {
@@ -225,7 +228,7 @@ bool RndDok::RundenImport::Buche(const std::vector<rundentext::Paarung>&) {
 }
 
 bool RndDok::UebernimmGeprueft(Daten& neu) {
-    if (Verweigere(Regelbruch(neu))) return false;
+    if (Verweigere(Eingabebruch(neu))) return false;
     m_D = std::move(neu);
     Markiere(aenderung::Plan | aenderung::Namen);
     return true;
@@ -256,6 +259,9 @@ private:
 
 void RndDok::TeilnehmerImport::BesetzeErsteRunde(RndDok& neu) const {
     const std::vector<RndTln> liste = neu.m_D.Teilnehmer;
+    // Ein Sieger der ersten Runde heißt auch in ihrer Liste neu; jeder Eintrag einmal, nach dem alten Namen.
+    std::vector<KvStringW>& sieger = neu.m_D.Runden[0].Gewinner;
+    std::vector<bool> umbenannt(sieger.size(), false);
     for (size_t i = 0; i < neu.m_D.Runden[0].Partien.size(); ++i) {
         RndPartie& p = neu.m_D.Runden[0].Partien[i];
         KvStringW* seiten[2] = {&p.Heim, &p.Gast};
@@ -264,7 +270,13 @@ void RndDok::TeilnehmerImport::BesetzeErsteRunde(RndDok& neu) const {
             const KvStringW alt = *seiten[s];
             const KvStringW name = j < liste.size() ? liste[j].Name : KvStringW(L"");
             if (alt.getCount() && !(alt == name)) neu.ErsetzeAbRunde(alt, name, 1);
-            if (j < liste.size()) *seiten[s] = name;
+            if (j >= liste.size()) continue;
+            *seiten[s] = name;
+            for (size_t k = 0; k < sieger.size(); ++k)
+                if (!umbenannt[k] && rundenname::Gleich(sieger[k], alt)) {
+                    sieger[k] = name;
+                    umbenannt[k] = true;
+                }
         }
     }
 }

@@ -128,6 +128,7 @@ void RndDok::LigaAnlage::UebernimmSpiel(ImportDienst& dienst, const matcholgdb& 
     RndPartie& p = m_Dok.m_D.Runden[static_cast<size_t>(g)].Partien[static_cast<size_t>(j)];
     rundendienst::Stand stand;
     if (!WerteAus(dienst, s, g, j, stand)) return;
+    const RndPartie vorher = p;
     p.AnstossBekannt = true;
     p.Anstoss = s.matchDateTime;
     const KvStringW heim = Beschnitten(s.team1.teamName);
@@ -139,9 +140,11 @@ void RndDok::LigaAnlage::UebernimmSpiel(ImportDienst& dienst, const matcholgdb& 
     // Ein Spiel, das der Dienst liefert, findet statt: auch das um Platz 3.
     if (m_Dok.IstPlatz3Partie(g, j)) p.Platz3Spiel = true;
     UebernimmErgebnis(stand, s, p);
-    // Spätere Runden füllen ihre eigenen Gruppen: niemand zieht hier weiter.
+    // Spätere Runden füllen ihre eigenen Gruppen: niemand zieht hier weiter. Die Siegerliste der Runde
+    // bekommt die Sieger in der Folge der Spiele.
     p.Fertig = s.matchIsFinished;
     p.Laeuft = false;
+    m_Dok.FolgeSieger(g, j, vorher);
 }
 
 bool RndDok::LigaAnlage::FuelleRunden(TurnierUmgebung* u) {
@@ -208,6 +211,7 @@ void RndDok::FuelleEintrag(int r, const KvArray<matcholgdb>& spiele, bool& geaen
             // Ein Sieger zieht weiter; ein Gleichstand entscheidet nichts.
             if (neu && p.ToreHeim != p.ToreGast) ZieheWeiter(r, m, p.ToreHeim > p.ToreGast);
         }
+        FolgeSieger(r, m, vorher);
         geaendert = geaendert || !GleichesSpiel(vorher, p);
     }
 }
@@ -261,6 +265,7 @@ void RndDok::GleicheSpielAb(ImportDienst& dienst, const matcholgdb& s, const SYS
         if (s.matchIsFinished && WirdGespielt(r, m)) {
             p->Laeuft = false;
             p->Fertig = true;
+            FolgeSieger(r, m, vorher);
             if (p->ToreHeim != p->ToreGast) ZieheWeiter(r, m, p->ToreHeim > p->ToreGast);
         }
         geaendert = geaendert || !GleichesSpiel(vorher, *p);

@@ -34,9 +34,10 @@ bool Gesamttore(const RndHRDok& dok, const RndHRRunde& runde, int e, int m, int&
     gast = p.ToreGast;
     const RndHRPartie* o = runde.IstHinspiel ? nullptr : dok.GetPartner(e, m);
     if (!o) return false;
-    const int faktor = dok.IstAuswaertstoreDoppelt() ? 2 : 1;
-    heim = p.ToreHeim + faktor * o->ToreGast;
-    gast = o->ToreHeim + faktor * p.ToreGast;
+    const bool doppelt = dok.IstAuswaertstoreDoppelt();
+    const auto auswaerts = [doppelt](int tore) { return doppelt ? RndHRDok::Summe(tore, tore) : tore; };
+    heim = RndHRDok::Summe(p.ToreHeim, auswaerts(o->ToreGast));
+    gast = RndHRDok::Summe(o->ToreHeim, auswaerts(p.ToreGast));
     return true;
 }
 

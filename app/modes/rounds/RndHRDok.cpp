@@ -20,8 +20,8 @@ namespace {
 // einfach; sind sie gleich und gilt die Auswärtstorregel, die mehr auswärts erzielten Tore.
 int Regel(const RndHRPartie& p, const RndHRPartie* o, bool auswaerts) {
     const bool mitO = o && o->Fertig && !o->Maskiert;
-    const int heim = p.ToreHeim + (mitO ? o->ToreGast : 0);
-    const int gast = p.ToreGast + (mitO ? o->ToreHeim : 0);
+    const int heim = RndHRDok::Summe(p.ToreHeim, mitO ? o->ToreGast : 0);
+    const int gast = RndHRDok::Summe(p.ToreGast, mitO ? o->ToreHeim : 0);
     if (heim != gast) return heim > gast ? 1 : 2;
     if (!auswaerts || !mitO) return 0;
     // Auswärts: der Heim von p spielte in o auswärts, der Gast von p in p.
@@ -257,8 +257,8 @@ bool RndHRDok::Gesamt(int e, int m, int& heim, int& gast) const {
     if (!p) return false;
     const RndHRPartie* o = GetPartner(e, m);
     const bool mitO = o && !o->Maskiert;
-    heim = p->ToreHeim + (mitO ? o->ToreGast : 0);
-    gast = p->ToreGast + (mitO ? o->ToreHeim : 0);
+    heim = Summe(p->ToreHeim, mitO ? o->ToreGast : 0);
+    gast = Summe(p->ToreGast, mitO ? o->ToreHeim : 0);
     return true;
 }
 

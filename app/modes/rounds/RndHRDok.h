@@ -8,7 +8,8 @@
 // über beide Spiele; bei Gleichstand und "Auswärtstore doppelt" die mehr auswärts erzielten Tore; sonst
 // entscheidet erst eine Entscheidung oder das Los. Ansicht, Zeichnung und Importe fragen nur sie. Welches
 // Spiel eine Paarung entschied und die Plätze des Endspiels zählt ZaehleNeu nach jeder Änderung und nach dem
-// Lesen aus den Ergebnissen, nicht aus der Folge, in der sie kamen.
+// Lesen aus den Ergebnissen, nicht aus der Folge, in der sie kamen. Tore werden als 32-Bit-Zahlen summiert,
+// die überlaufen (Summe): eine Ergebnisdatei bringt jede Zahl.
 #pragma once
 
 #include "app/modes/rounds/RndDok.h"
@@ -48,6 +49,12 @@ public:
 
     // Ein Feld, aus dem ein Plan entsteht: 4 bis 128 als Zweierpotenz.
     static bool FeldGilt(int n);
+    // Ein Feld, das eine Datei halten darf: dazu 2 (ein Textplan mit zwei Teilnehmern hat nur das Endspiel).
+    static bool DateiFeldGilt(int n) { return n == 2 || FeldGilt(n); }
+    // a + b, übergelaufen wie eine 32-Bit-Summe.
+    static int Summe(int a, int b) {
+        return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b));
+    }
 
     int OnNeuesDokument() override;
     int OnSpeichernDokument(const wchar_t* pfad) override;
@@ -161,12 +168,9 @@ public:
     const KvStringW& GetLigaPfad() const { return m_D.LigaPfad; }
     void SetLigaPfad(const KvStringW& pfad) { m_D.LigaPfad = pfad; }
 
-    // Was das Programm selbst zwischen den Werten hält: der Plan hat die Form seiner Teilnehmerzahl, Nummern
-    // zeigen auf Teilnehmer, kein Spiel bricht eine Regel aus Regelbruch. Eine Datei, die das bricht, ist
-    // beschädigt. Vom alten Programm geschrieben und so geöffnet, wie es steht:
-    // - UngespiegeltesRueckspiel: ein Rückspiel, das sein Hinspiel nicht spiegelt. Ein Abgleich, der nur das
-    //   Hinspiel neu besetzte (ein Rückspiel ohne Hinspiel beim Dienst, ein abgebrochener Durchgang),
-    //   hinterlässt es, und es zu richten schöbe Ergebnisse anderen Teams zu.
+    // Was jede Datei hält, die ein Weg des Programms schreibt: der Plan hat die Form seiner Teilnehmerzahl,
+    // Nummern zeigen auf Teilnehmer, kein Spiel nennt Dateibruch. Eine Datei, die das bricht, ist beschädigt
+    // (was der Leser annimmt, besteht es).
     bool IstStimmig() const { return IstStimmig(m_D); }
 
 private:
@@ -203,9 +207,16 @@ private:
     static DateiLeser::Ergebnis LeseHR(DateiLeser& leser, Daten& d);
     static bool IstStimmig(const Daten& d) { return IstLesbar(d); }
     static bool IstLesbar(const Daten& d);
-    // Das erste Spiel, das eine Regel bricht, als Stelle ("Eintrag 1, Partie 2: ..."); leer, wenn keines: ein
-    // Teilnehmer auf beiden Seiten, ein Stand außerhalb 0 bis 999, fertig und laufend zugleich.
-    static KvStringW Regelbruch(const Daten& d);
+    // Die zwei Linien der Art. Eine Eingabe (Dialog, Import, Abgleich, Planprüfung) nimmt nur, was
+    // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
+    // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei
+    // Dateibruch. Beide nennen das erste Spiel, das bricht, als Stelle ("Eintrag 1, Partie 2: ..."); leer,
+    // wenn keines. Eingabebruch: ein Teilnehmer auf beiden Seiten, ein Stand außerhalb 0 bis 999, fertig und
+    // laufend zugleich.
+    static KvStringW Eingabebruch(const Daten& d);
+    // Dateibruch: nichts, was ein Spiel hält (jede Regel der Eingaben schreibt ein Weg); was keiner schreibt,
+    // ist Form und prüft IstLesbar.
+    static KvStringW Dateibruch(const Daten& d);
     // Jedes Rückspiel spiegelt sein Hinspiel (d hat die Form von IstLesbar).
     static bool SpiegeltHinspiele(const Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
@@ -216,10 +227,13 @@ private:
     class TeilnehmerImport;
     // Die Ergebnisse aus Text (RndHRDokImport.cpp): Prüfung und Buchung als eigene Schritte.
     class ErgebnisImport;
-    // Welches Spiel jede Paarung entschied (PaarungEntschieden) und Sieger, Zweiter und Dritter, neu aus den
-    // Ergebnissen: ein Spiel mit Entscheidung oder Los entscheidet selbst, sonst das Rückspiel, solange es
-    // zählt, sonst das Hinspiel (das Endspiel allein); es trägt die Marke, wenn die Regel einen Sieger findet.
-    // Was die Datei dazu hielt, gilt nicht (RndHRDok.cpp).
+    // Abgeleitet, nach jeder Änderung und nach dem Lesen neu aus den Ergebnissen: welches Spiel jede Paarung
+    // entschied (PaarungEntschieden) und Sieger, Zweiter und Dritter. Ein Spiel mit Entscheidung oder Los
+    // entscheidet selbst, sonst das Rückspiel, solange es zählt, sonst das Hinspiel (das Endspiel allein); es
+    // trägt die Marke, wenn die Regel einen Sieger findet. Was die Datei dazu hielt, gilt nicht.
+    // Daten (gespeichert, wie gelesen geschrieben, geändert nur durch ihre Operation): die Teilnehmer in
+    // ihrer Nummernfolge mit Namen und Logo, jedes Spiel mit Seiten, Maske, Anstoß, Stand, Zustand,
+    // Entscheidung, Los und Toren, die Auswärtstorregel, die Namen der Einträge und die aktuelle Runde.
     void ZaehleNeu() override;
 
     // OpenligaDB (RndHRDokOpenliga.cpp)

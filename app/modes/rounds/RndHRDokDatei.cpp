@@ -3,8 +3,8 @@
 //
 // Geschrieben wird die Kennung und "Version 04.00.07.05"; gelesen werden auch .04 bis .00, mit oder ohne
 // Kennung davor. Teilnehmer- und Eintragszahl stehen nur im Kopf: der Leser prüft sie gegen die Form eines
-// Plans (höchstens 128 Teilnehmer, 13 Einträge), jede Spielzahl gegen ihren Eintrag und jede Nummer gegen
-// die Teilnehmer, bevor er etwas anlegt. Eine gekürzte oder verlängerte Datei ist beschädigt; gelesen wird
+// Plans (2 bis 128 Teilnehmer, 13 Einträge), jede Spielzahl gegen ihren Eintrag und jede Nummer gegen die
+// Teilnehmer, bevor er etwas anlegt. Eine gekürzte oder verlängerte Datei ist beschädigt; gelesen wird
 // in ein frisches Objekt.
 #include "app/modes/rounds/RndHRDok.h"
 #include "app/shell/kinds/TurnierDateiTeile.h"
@@ -57,7 +57,7 @@ bool RndHRDok::SchreibeHR(KvDateiStream& a) const {
     const Daten& d = m_D;
     // Ohne Plan entstünde eine Datei, die kein Leser annimmt.
     if (d.Eintraege.empty() || d.Teilnehmer.empty()) return SpeichernVerweigert(KvStringW(L"der Plan ist leer"));
-    if (const KvStringW grund = Regelbruch(d); grund.getCount()) return SpeichernVerweigert(grund);
+    if (const KvStringW grund = Dateibruch(d); grund.getCount()) return SpeichernVerweigert(grund);
     bool ok = SchreibeText(a, Kennung) && SchreibeText(a, Versionen[0]) && SchreibeText(a, d.LigaPfad);
     a << static_cast<int>(d.Eintraege.size()) << d.AnzahlRunden << static_cast<int>(d.Teilnehmer.size()) << d.Modus
       << d.Reserviert << d.TabellenTyp << d.AuswaertstoreModus << d.Sieger << d.Zweiter;
@@ -107,8 +107,9 @@ DateiLeser::Ergebnis RndHRDok::LeseHR(DateiLeser& l, Daten& d) {
     if (v >= 3) l >> d.AktuelleRunde;
     // Nur die Form eines Plans: Zweierpotenz bis 128 Teilnehmer, dazu 2 R - 1 Einträge.
     int runden = 0;
-    while (FeldGilt(teilnehmer) && (2 << runden) <= teilnehmer) ++runden;
-    if (!l.Ok() || !FeldGilt(teilnehmer) || d.AnzahlRunden != runden || eintraege != 2 * runden - 1 ||
+    while (DateiFeldGilt(teilnehmer) && (2 << runden) <= teilnehmer)
+        ++runden;
+    if (!l.Ok() || !DateiFeldGilt(teilnehmer) || d.AnzahlRunden != runden || eintraege != 2 * runden - 1 ||
         !l.PruefeAnzahl(teilnehmer, 1, MaxTeilnehmer, MinTeilnehmer) ||
         !l.PruefeAnzahl(eintraege, 1, MaxEintraege, MinEintrag))
         return DateiLeser::Beschaedigt;
@@ -149,7 +150,7 @@ bool RndHRDok::SpiegeltHinspiele(const Daten& d) {
 
 bool RndHRDok::IstLesbar(const Daten& d) {
     const int n = static_cast<int>(d.Teilnehmer.size());
-    if (!FeldGilt(n)) return false;
+    if (!DateiFeldGilt(n)) return false;
     // Der Plan, den das Programm für diese Zahl baut: Einträge, Verweise und Spielzahlen ändern sich nie.
     Daten plan;
     BaueEintraege(plan, n);
@@ -163,10 +164,10 @@ bool RndHRDok::IstLesbar(const Daten& d) {
             e.EintragIndex != soll.EintragIndex || e.TeilnehmerInRunde != soll.TeilnehmerInRunde)
             return false;
     }
-    return Regelbruch(d).getCount() == 0;
+    return Dateibruch(d).getCount() == 0;
 }
 
-KvStringW RndHRDok::Regelbruch(const Daten& d) {
+KvStringW RndHRDok::Eingabebruch(const Daten& d) {
     for (size_t e = 0; e < d.Eintraege.size(); ++e)
         for (size_t m = 0; m < d.Eintraege[e].Partien.size(); ++m) {
             const RndHRPartie& p = d.Eintraege[e].Partien[m];
@@ -176,5 +177,29 @@ KvStringW RndHRDok::Regelbruch(const Daten& d) {
             if (grund.getCount())
                 return eingaberegeln::Stelle(L"Eintrag", static_cast<int>(e) + 1, static_cast<int>(m) + 1, grund);
         }
+    return KvStringW(L"");
+}
+
+// Was ein Weg des Programms schreibt, obwohl die Eingaben es ablehnen, und wie der Leser es nimmt:
+//
+// | Zustand                                 | Weg, der ihn schreibt                | Leser                  |
+// |-----------------------------------------|--------------------------------------|------------------------|
+// | Stand über 999                          | Ergebnisdialog "+", Ergebnisimport   | wie er steht           |
+// | Stand unter 0 (jede 32-Bit-Zahl)        | Ergebnisimport                       | wie er steht           |
+// | derselbe Teilnehmer auf beiden Seiten   | Rundenimport, Check Runden           | wie er steht           |
+// | fertig und laufend zugleich             | Ergebnisdialog (ein laufendes Spiel  | wie er steht           |
+// |                                         | entscheidet die Paarung)             |                        |
+// | Ergebnis mit leerer Seite               | Check Runden (Team ohne Teilnehmer)  | wie er steht           |
+// | zwei Teilnehmer, nur das Endspiel       | Textplan                             | wie er steht           |
+// | Rückspiel, das sein Hinspiel nicht      | Check Runden (Rückspiel ohne         | wie er steht           |
+// | spiegelt                                | Hinspiel beim Dienst, Abbruch)       |                        |
+// | Marke der Paarung, Sieger und Zweiter,  | Ergebnisimport, Check Runden,        | bereinigt: neu gezählt |
+// | die den Ergebnissen widersprechen       | Abgleich, Ergebnisdialog             |                        |
+//
+// Wie er steht heißt: die Paarung zählt die Tore als Zahlen (Summen laufen über wie 32-Bit-Summen), fertig
+// und laufend zeigt sich fertig, eine leere Seite gewinnt für niemanden, ein ungespiegeltes Rückspiel
+// zu richten schöbe Ergebnisse anderen Teams zu. Bereinigt werden nur PaarungEntschieden, Sieger und
+// Zweiter: sie folgen aus den Ergebnissen (ZaehleNeu), keine Ansicht zeigt sie, und kein Ergebnis geht.
+KvStringW RndHRDok::Dateibruch(const Daten& /*d*/) {
     return KvStringW(L"");
 }

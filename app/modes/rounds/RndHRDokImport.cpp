@@ -214,7 +214,7 @@ bool RndHRDok::RundenImport::Buche(const std::vector<rundentext::Paarung>&) {
         neu.Sieger = neu.Zweiter = neu.Dritter = -1;
     }
     // Was der Plan danach hielte, prüft dieselbe Regel wie Speichern und Öffnen.
-    if (m_Dok.Verweigere(Regelbruch(neu)) || !IstStimmig(neu) || !SpiegeltHinspiele(neu)) return false;
+    if (m_Dok.Verweigere(Eingabebruch(neu)) || !IstStimmig(neu) || !SpiegeltHinspiele(neu)) return false;
     m_Dok.m_D = std::move(neu);
     m_Dok.Markiere(aenderung::Plan | aenderung::Namen);
     return true;

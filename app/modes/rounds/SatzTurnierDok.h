@@ -154,10 +154,10 @@ public:
     // Zeichengröße: Ansichtszustand, keine Änderung.
     void LegeAus(float breite);
 
-    // Was das Programm selbst zwischen den Werten hält: die Runden haben die Form der Teilnehmerzahl (mit
-    // oder ohne Rückrunde), jede Paarung ihre BestOf Sätze, die Teilnehmerliste ist nicht übervoll, die
-    // aktuelle Runde liegt im Plan (eine Datei, die das bricht, ist beschädigt), gewonnene Sätze im
-    // möglichen Bereich (die zählt der Leser aus den fertigen Sätzen neu).
+    // Was jede Datei hält, die ein Weg des Programms schreibt: die Runden haben die Form der Teilnehmerzahl
+    // (mit oder ohne Rückrunde), jede Paarung ihre BestOf Sätze, die Teilnehmerliste ist nicht übervoll, die
+    // aktuelle Runde liegt im Plan, keine Paarung nennt Dateibruch (eine Datei, die das bricht, ist
+    // beschädigt), gewonnene Sätze im möglichen Bereich (die zählt der Leser aus den fertigen Sätzen neu).
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // ---- Textpläne und Importe (SatzTurnierDokImport.cpp)
@@ -203,8 +203,9 @@ private:
     // Öffnet Satz s (Punkte 0:0) und leert die Sätze ab dem ersten offenen; welche im Spiel bleiben, sagt
     // der Stand der Sätze davor. Danach die gewonnenen Sätze der Paarung neu gezählt (ohne Marke).
     static void OeffneAb(SatzRundenPartie& p, int s);
-    // Die gewonnenen Sätze einer Paarung aus ihren fertigen Sätzen; gleichstandGast: ein beendeter Gleichstand
-    // (nur aus Dateien des alten Programms) zählt für den Gast, wie es ihn dort gezählt hat.
+    // Die gewonnenen Sätze einer Paarung aus ihren fertigen Sätzen; gleichstandGast: ein beendeter
+    // Gleichstand (nur aus Dateien: Ergebnisimport und Abgleich schreiben ihn) zählt für den Gast, wie sie
+    // ihn zählen.
     static void ZaehleGewonneneSaetze(SatzRundenPartie& p, bool gleichstandGast = false);
     static void LeereSatzMarken(SatzPartien& s);
 
@@ -213,9 +214,16 @@ private:
     static DateiLeser::Ergebnis LeseStz(DateiLeser& leser, Daten& d);
     static bool IstStimmig(const Daten& d);
     static bool IstLesbar(const Daten& d);
-    // Die erste Partie, die eine Regel bricht, als Stelle ("Runde 1, Partie 3: ..."); leer, wenn keine: ein
-    // Name auf beiden Seiten, Satzpunkte außerhalb 0 bis 999, ein fertiger Satz nach der Entscheidung.
-    static KvStringW Regelbruch(const Daten& d);
+    // Die zwei Linien der Art. Eine Eingabe (Dialog, Import, Abgleich, Planprüfung) nimmt nur, was
+    // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
+    // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei
+    // Dateibruch. Beide nennen die erste Partie, die bricht, als Stelle ("Runde 1, Partie 3: ..."); leer,
+    // wenn keine. Eingabebruch: ein Name auf beiden Seiten, Satzpunkte außerhalb 0 bis 999, ein fertiger Satz
+    // nach der Entscheidung.
+    static KvStringW Eingabebruch(const Daten& d);
+    // Dateibruch: nichts, was eine Paarung hält (jede Regel der Eingaben schreibt ein Weg); was keiner
+    // schreibt, ist Form und prüft IstLesbar.
+    static KvStringW Dateibruch(const Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     // Ein Plan und eine Runde aus Text (SatzTurnierDokImport.cpp): Lesen, Prüfung und Buchung als eigene
     // Schritte.
@@ -223,7 +231,12 @@ private:
     class RundenImport;
     // Die Ergebnisse aus Text (SatzTurnierDokImport.cpp): Prüfung und Buchung als eigene Schritte.
     class ErgebnisImport;
-    // Die gewonnenen Sätze jeder Paarung aus ihren fertigen Sätzen; was die Datei hielt, gilt nicht.
+    // Abgeleitet, nach jeder Änderung und nach dem Lesen neu: die gewonnenen Sätze jeder Paarung aus ihren
+    // fertigen Sätzen (ein beendeter Gleichstand für den Gast, keine Seite über die nötigen Sätze); was die
+    // Datei hielt, gilt nicht. Daten (gespeichert, wie gelesen geschrieben, geändert nur durch ihre
+    // Operation): die Teilnehmer in Anmeldefolge samt Logo, je Paarung Namen, Anstoß, Best-of und jeder Satz
+    // mit Punkten, Zustand und ob er im Spiel ist, die Namen der Runden, das Best-of des Plans, die aktuelle
+    // Runde und die Zeichengröße.
     void ZaehleNeu() override;
 
     // OpenligaDB (SatzTurnierDokOpenliga.cpp)

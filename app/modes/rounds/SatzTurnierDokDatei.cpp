@@ -47,26 +47,6 @@ bool LesePartie(DateiLeser& l, SatzRundenPartie& p) {
     return true;
 }
 
-// Vom alten Programm geschrieben, obwohl keine Eingabe es anlegt; geöffnet, wie es gemeint war:
-// - SatzNachEntscheidungAusErgebnisimport: sein Satzimport schreibt jeden noch nicht fertigen Satz, auch nach
-//   der Entscheidung (ein Best-of-5 mit fünf Sätzen, gezeigt als 3:1). Entschieden ist die Partie mit dem Satz,
-//   der einer Seite die nötigen Sätze gab; ein fertiger Satz danach wurde nicht gespielt und wird geleert.
-//   Ein Satz mit Punkten außerhalb 0 bis 999 bleibt, wie er ist: ihn weist die Regel ab.
-void LeereSaetzeNachEntscheidung(SatzRundenPartie& p) {
-    const int noetig = satzregel::Noetig(p.BestOf);
-    int heim = 0, gast = 0;
-    for (long long s = 0; s < p.Saetze.GetAnzahlElemente(); ++s) {
-        SatzPartien& satz = p.Saetze[s];
-        if (!satz.SatzFertig || satz.PunkteHeim == satz.PunkteGast) continue;
-        if (heim < noetig && gast < noetig) {
-            ++(satz.PunkteHeim > satz.PunkteGast ? heim : gast);
-        } else if (eingaberegeln::Stand(satz.PunkteHeim, satz.PunkteGast).getCount() == 0) {
-            satz.PunkteHeim = satz.PunkteGast = 0;
-            satz.SatzFertig = satz.SatzLaeuft = satz.Overtime = satz.Penalty = satz.Aktiv = false;
-        }
-    }
-}
-
 } // namespace
 
 int SatzTurnierDok::OnSpeichernDokument(const wchar_t* pfad) {
@@ -81,7 +61,7 @@ int SatzTurnierDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool SatzTurnierDok::SchreibeStz(KvDateiStream& a) const {
     const Daten& d = m_D;
-    if (const KvStringW grund = Regelbruch(d); grund.getCount()) return SpeichernVerweigert(grund);
+    if (const KvStringW grund = Dateibruch(d); grund.getCount()) return SpeichernVerweigert(grund);
     bool ok = SchreibeText(a, Versionen[0]);
     a << d.Modus << static_cast<int>(d.Runden.size()) << d.AktuelleRunde << d.ZeichenBreite << d.ZeichenHoehe
       << d.BestOf << d.AnzahlTeilnehmer;
@@ -131,7 +111,6 @@ DateiLeser::Ergebnis SatzTurnierDok::LeseStz(DateiLeser& l, Daten& d) {
         for (long long m = 0; m < partien && l.Ok(); ++m) {
             runde.Partien.emplace_back();
             if (!LesePartie(l, runde.Partien.back())) return DateiLeser::KeinSpeicher;
-            LeereSaetzeNachEntscheidung(runde.Partien.back());
         }
         d.Runden.push_back(std::move(runde));
     }
@@ -156,10 +135,10 @@ bool SatzTurnierDok::IstLesbar(const Daten& d) {
             if (p.BestOf < 1 || p.BestOf > MaxBestOf || p.BestOf % 2 == 0 || p.Saetze.GetAnzahlElemente() != p.BestOf)
                 return false;
     }
-    return Regelbruch(d).getCount() == 0;
+    return Dateibruch(d).getCount() == 0;
 }
 
-KvStringW SatzTurnierDok::Regelbruch(const Daten& d) {
+KvStringW SatzTurnierDok::Eingabebruch(const Daten& d) {
     for (size_t r = 0; r < d.Runden.size(); ++r)
         for (size_t m = 0; m < d.Runden[r].Partien.size(); ++m) {
             const SatzRundenPartie& p = d.Runden[r].Partien[m];
@@ -180,6 +159,26 @@ KvStringW SatzTurnierDok::Regelbruch(const Daten& d) {
             if (grund.getCount())
                 return eingaberegeln::Stelle(L"Runde", static_cast<int>(r) + 1, static_cast<int>(m) + 1, grund);
         }
+    return KvStringW(L"");
+}
+
+// Was ein Weg des Programms schreibt, obwohl die Eingaben es ablehnen, und wie der Leser es nimmt:
+//
+// | Zustand                                 | Weg, der ihn schreibt                    | Leser              |
+// |-----------------------------------------|------------------------------------------|--------------------|
+// | Satzpunkte über 999                     | Ergebnisdialog "+", Ergebnisimport,      | wie er steht       |
+// |                                         | OpenligaDB                               |                    |
+// | Satzpunkte unter 0                      | OpenligaDB (der Stand des Dienstes       | wie er steht       |
+// |                                         | ungeprüft)                               |                    |
+// | derselbe Name auf beiden Seiten         | Import der ersten Runde, OpenligaDB      | wie er steht       |
+// | fertiger Satz nach der Entscheidung     | Ergebnisimport (nimmt jeden offenen      | wie er steht       |
+// |                                         | Satz, auch einen außer Spiel)            |                    |
+// | fertiger Satz mit gleichen Punkten      | Ergebnisimport, OpenligaDB               | wie er steht       |
+//
+// Wie er steht heißt: die gewonnenen Sätze zählen wie dort, jeder fertige Satz für die Seite mit mehr
+// Punkten, ein Gleichstand für den Gast, keine Seite über die nötigen Sätze (ZaehleNeu); ein Satz außer Spiel
+// zählt, wird aber nicht gezeigt, und seine Punkte bleiben.
+KvStringW SatzTurnierDok::Dateibruch(const Daten& /*d*/) {
     return KvStringW(L"");
 }
 

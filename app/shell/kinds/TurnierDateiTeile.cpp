@@ -4,6 +4,7 @@
 
 #include "gantrel/base/KvDateiStream.h"
 
+#include <climits>
 #include <vector>
 
 namespace turnierdatei {

@@ -111,10 +111,10 @@ protected:
     //
     // Die Regel für jeden Leser: abgewiesen wird, was sich nicht sicher lesen lässt (eine Anzahl über den
     // Rest der Datei, ein Index außerhalb seiner Liste, eine Größe, die keine Anforderung nehmen soll, eine
-    // fremde Version, Bytes nach dem Ende) und ein Stand, den die Regeln der Art verbieten (ihr Regelbruch,
-    // dieselben Regeln wie für jede Eingabe und den Schreiber); nur was ältere Programmstände so schrieben,
-    // öffnet die Art, benannt und, wo es eine Lesart gibt, bereinigt. Was aus den Ergebnissen folgt, wird
-    // weder abgewiesen noch geglaubt, sondern neu gezählt.
+    // fremde Version, Bytes nach dem Ende) und ein Stand, den kein Weg des Programms schreibt (der Dateibruch
+    // der Art). Was eine Eingabe ablehnt, ein Import, ein Abgleich oder ein Dialog aber schreibt, öffnet, wie
+    // es steht; die Liste dieser Zustände steht beim Dateibruch. Was aus den Ergebnissen folgt, wird weder
+    // abgewiesen noch geglaubt, sondern neu gezählt.
     template <class Daten, class Lies, class Uebernimm>
     DateiLeser::Ergebnis LeseInFrisches(Daten neu, Lies&& lies, Uebernimm&& uebernimm) {
         const DateiLeser::Ergebnis ergebnis = lies(neu);

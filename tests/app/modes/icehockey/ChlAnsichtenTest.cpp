@@ -442,6 +442,46 @@ TEST_F(ChlAnsichten, RollbereicheInDerDatei) {
     }
 }
 
+// Stände, die eine Datei halten darf: über 999 (der "+" des Ergebnisdialogs kennt keine Grenze) und negativ
+// (Ergebnisimport). Der Stand steht in seinem Spielkasten, die Tore der Tabelle in ihrer Zelle, nichts im
+// Nachbarn.
+TEST_F(ChlAnsichten, GrosseUndNegativeStaendeBleibenInIhremKasten) {
+    Starte([&](TurnierFrame&, ChlDok& dok, ChlTab& tab, ChlAnsicht& tabelle) {
+        DelPartie& p = *dok.GetPartieKaesten(0, 0);
+        DelPartie& q = *dok.GetPartieKaesten(0, 1);
+        p.ToreHeim = 1000;
+        q.ToreHeim = -5;
+        q.ToreGast = 12345;
+        p.Fertig = q.Fertig = true;
+        dok.SortiereTabelle(); // zählt neu und sagt es den Ansichten
+        ASSERT_TRUE(dok.IstDateiStimmig());
+        CHlPhasenAnsicht& tag = *tab.GetSpieltagSeite(0);
+        tag.Aktualisiere();
+        kvtest::Zeichnung z;
+        kvtest::ZeichneNeu(tag);
+        for (const DelPartie* s : {&p, &q}) {
+            const kvtest::Gezeichnet* stand = z.Text(kvtest::Text(s->GetErgebnisText()));
+            ASSERT_NE(stand, nullptr) << z.Liste();
+            const Gdiplus::RectF& k = s->Rechteck;
+            EXPECT_GE(stand->rahmen.X, k.X);
+            EXPECT_LE(stand->rahmen.GetRight(), k.GetRight());
+            EXPECT_GE(stand->rahmen.Y, k.Y);
+            EXPECT_LE(stand->rahmen.GetBottom(), k.GetBottom());
+        }
+        kvtest::Zeichnung t;
+        kvtest::ZeichneNeu(tabelle);
+        const auto tore = [](const Teilnehmer* m) {
+            return std::to_wstring(m->Zaehler[EzToreFuer]) + L":" + std::to_wstring(m->Zaehler[EzToreGegen]);
+        };
+        for (const std::wstring& text : {tore(p.Heim), tore(q.Heim), tore(q.Gast)}) {
+            const kvtest::Gezeichnet* zelle = t.Text(text);
+            ASSERT_NE(zelle, nullptr) << kvtest::Utf8(text) << t.Liste();
+            EXPECT_EQ(zelle->rahmen.X, 655.0f);
+            EXPECT_EQ(zelle->rahmen.Width, 80.0f);
+        }
+    });
+}
+
 TEST_F(ChlAnsichten, ReiterRundenLegtSichBeimWechselAus) {
     mitRunden = true;
     Starte([&](TurnierFrame& rahmen, ChlDok& dok, ChlTab& tab, ChlAnsicht&) {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -124,6 +126,8 @@ TEST(ChlDatei, FremdeVersionenUndBeschaedigteDateien) {
     ASSERT_EQ(gut[Zahlen + 14 * 4], 6);
     ChlDok ziel;
     kvtest::DateiPruefung p = kvtest::DokumentPruefung(ziel, [&] { return Abdruck(ziel); }, "Eishockey-Ligaphase");
+    // Angenommen ist, was die Datei halten darf: auch ein Stand, den keine Eingabe nähme.
+    p.Stimmig = [&ziel] { return ziel.IstDateiStimmig(); };
     p.KopfBytes = Live + 1 + 5 * 4;
     p.KippSchritt = 5;
     p.Zaehler = {{Zahlen, 4, "Mannschaften"},
@@ -290,9 +294,8 @@ TEST(ChlDatei, GoldeneDatei) {
     EXPECT_EQ(kvtest::LeseDatei(wieder), a.b);
 }
 
-// Zustände, die keine Eingabe zulässt, von Hand in eine gespeicherte Datei gesetzt: jeder macht die Datei
-// beschädigt, außer einem Spiel mit leerer Seite, das ältere Programmstände laufend oder fertig schrieben; es
-// öffnet offen. Tabellentyp -1 (Einstellungen mit leerer Liste) ist kein Fehler.
+// Zustände, die kein Weg des Programms schreibt, von Hand in eine gespeicherte Datei gesetzt: jeder macht die
+// Datei beschädigt. Tabellentyp -1 (Einstellungen mit leerer Liste) ist keiner.
 TEST(ChlDatei, RegelwidrigeZustaende) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
@@ -300,59 +303,197 @@ TEST(ChlDatei, RegelwidrigeZustaende) {
     {
         ChlDok dok(&u);
         Fuelle(dok);
-        // Ein laufendes Spiel am Spieltag 2 und ein offenes mit leerer Gastseite am Spieltag 3.
+        // Ein laufendes Spiel am Spieltag 2.
         DelPartie& p = *dok.GetPartieKaesten(1, 0);
         p.Laeuft = true;
         p.ToreHeim = 777;
         p.ToreGast = 555;
-        ASSERT_TRUE(dok.SetzeTeilnehmer(2, 0, 2, -1));
-        dok.GetPartieKaesten(2, 0)->ToreHeim = 777;
-        dok.GetPartieKaesten(2, 0)->ToreGast = 554;
         ASSERT_EQ(dok.OnSpeichernDokument(gutPfad.c_str()), 1);
     }
     const std::vector<unsigned char> gut = kvtest::LeseDatei(gutPfad);
     using S = kvtest::EishockeySpielBytes;
     const S laeuft{.Laeuft = true, .Heim = 777, .Gast = 555};
-    const S einseitig{.Heim = 777, .Gast = 554};
     const size_t tabellenTyp = Zahlen + 8 * 4;
     ASSERT_EQ(gut[tabellenTyp], 0);
     const struct {
         const char* fall;
-        S alt, neu;
+        S neu;
         std::optional<int> typ;
         bool geoeffnet;
     } faelle[] = {
-        {"Stand über 999", laeuft, {.Laeuft = true, .Heim = 777, .Gast = 1000}, {}, false},
-        {"Stand unter 0", laeuft, {.Laeuft = true, .Heim = -3, .Gast = 555}, {}, false},
-        {"fertig und läuft", laeuft, {.Laeuft = true, .Fertig = true, .Heim = 777, .Gast = 555}, {}, false},
+        {"fertig und läuft", {.Laeuft = true, .Fertig = true, .Heim = 777, .Gast = 555}, {}, false},
         {"Overtime und Penalty",
-         laeuft,
          {.Fertig = true, .Overtime = true, .Penalty = true, .Heim = 777, .Gast = 555},
          {},
          false},
-        {"Tabellentyp 2", laeuft, laeuft, 2, false},
-        {"Tabellentyp -2", laeuft, laeuft, -2, false},
-        {"Tabellentyp -1", laeuft, laeuft, -1, true},
-        {"leere Seite läuft", einseitig, {.Laeuft = true, .Heim = 777, .Gast = 554}, {}, true},
-        {"leere Seite fertig",
-         einseitig,
-         {.Fertig = true, .Overtime = true, .Heim = 777, .Gast = 554},
-         {},
-         true},
+        {"Tabellentyp 2", laeuft, 2, false},
+        {"Tabellentyp -2", laeuft, -2, false},
+        {"Tabellentyp -1", laeuft, -1, true},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
         std::vector<unsigned char> daten = gut;
-        ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, f.alt.Bytes(), f.neu.Bytes()));
+        ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, laeuft.Bytes(), f.neu.Bytes()));
         if (f.typ) std::memcpy(&daten[tabellenTyp], &*f.typ, 4);
         const bool offen =
             kvtest::OeffneBytes<ChlDok>(u, ordner.Datei(L"fall.chl"), daten, [&](const ChlDok& dok) {
-                const DelPartie& p = *dok.GetPartie(2, 0);
-                EXPECT_FALSE(p.Fertig || p.Laeuft || p.Overtime || p.Penalty);
-                EXPECT_EQ(dok.GetOffenePartien(), dok.GetGesamtPartien() - 2);
+                EXPECT_TRUE(dok.GetPartie(1, 0)->Laeuft);
                 EXPECT_TRUE(dok.IstStimmig());
             });
         EXPECT_EQ(offen, f.geoeffnet);
+    }
+}
+
+// Was Wege des Programms schreiben, obwohl eine Eingabe hier es ablehnt (die Liste bei ChlDok::Dateibruch),
+// am Schreiber vorbei in eine gespeicherte Datei gesetzt: jede öffnet, die Tabelle zählt den Stand als die
+// Zahl, die er ist, ein Spiel gegen sich selbst als zwei Spiele, jedes Spiel eines Tages, an dem eine
+// Mannschaft zweimal spielt; ein laufendes oder fertiges Spiel mit leerer Seite ist offen. Gespeichert und
+// wieder geöffnet gibt jede dieselben Bytes.
+TEST(ChlDatei, ZustaendeAndererWege) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring gutPfad = ordner.Datei(L"gut.chl");
+    std::vector<std::array<int, 16>> vorher; // die Zähler jeder Mannschaft in der guten Datei
+    int heim = -1, gast = -1, zweiterHeim = -1, offen = 0;
+    {
+        ChlDok dok(&u);
+        Fuelle(dok);
+        const wchar_t* namen[] = {L"Alpha", L"Beta", L"Gamma", L"Delta"};
+        for (int i = 0; i < 4; ++i)
+            ASSERT_TRUE(dok.BenenneTeilnehmer(i, KvStringW(namen[i])));
+        // Merkzeichen: ein offenes Spiel 777:555 am Spieltag 2, ein Tor mit dem Stand 333:222 am Spieltag 1.
+        DelPartie& p = *dok.GetPartieKaesten(1, 0);
+        p.ToreHeim = 777;
+        p.ToreGast = 555;
+        dok.GetPartieKaesten(0, 0)->Treffer.AddElement(kvtest::Tor(L"Kane", 1, 333, 222));
+        heim = static_cast<int>(p.Heim - dok.GetTeam(0));
+        gast = static_cast<int>(p.Gast - dok.GetTeam(0));
+        zweiterHeim = static_cast<int>(dok.GetPartie(1, 1)->Heim - dok.GetTeam(0));
+        offen = dok.GetOffenePartien();
+        for (int i = 0; i < 4; ++i) {
+            std::array<int, 16> z{};
+            std::copy(std::begin(dok.GetTeam(i)->Zaehler), std::end(dok.GetTeam(i)->Zaehler), z.begin());
+            vorher.push_back(z);
+        }
+        ASSERT_EQ(dok.OnSpeichernDokument(gutPfad.c_str()), 1);
+    }
+    const std::vector<unsigned char> gut = kvtest::LeseDatei(gutPfad);
+    using S = kvtest::EishockeySpielBytes;
+    const S merk{.Heim = 777, .Gast = 555};
+    // Hinter Marken und Merkstand: Sieger, fünf Kästen und der Anstoß, dann die Verweise auf Heim und Gast.
+    constexpr size_t Seiten = 7 + 3 * 4 + 5 * 16 + 36;
+    // Die Zähler der Mannschaft i nach dem Öffnen minus die der guten Datei.
+    const auto mehr = [&](const ChlDok& dok, int i, int z) {
+        return dok.GetTeam(i)->Zaehler[z] - vorher[i][z];
+    };
+    const struct {
+        const char* fall;
+        S neu;
+        int neuHeim, neuGast; // -2: bleibt
+        std::function<void(std::vector<unsigned char>&)> patch;
+        std::function<void(const ChlDok&)> pruefe;
+    } faelle[] = {
+        {"Endstand über 999 (Ergebnisdialog \"+\")",
+         {.Fertig = true, .Heim = 1000, .Gast = 0},
+         -2,
+         -2,
+         {},
+         [&](const ChlDok& d) {
+             EXPECT_EQ(mehr(d, heim, EzToreFuer), 1000);
+             EXPECT_EQ(mehr(d, gast, EzToreGegen), 1000);
+             EXPECT_EQ(mehr(d, heim, EzPunkte), 3);
+             EXPECT_EQ(d.GetOffenePartien(), offen - 1);
+         }},
+        {"negativer Endstand (Ergebnisimport)",
+         {.Fertig = true, .Heim = -5, .Gast = 1},
+         -2,
+         -2,
+         {},
+         [&](const ChlDok& d) {
+             EXPECT_EQ(mehr(d, heim, EzToreFuer), -5);
+             EXPECT_EQ(mehr(d, heim, EzNiederlagenRegulaer), 1);
+             EXPECT_EQ(mehr(d, gast, EzSiegeRegulaer), 1);
+             EXPECT_EQ(mehr(d, gast, EzToreGegen), -5);
+             EXPECT_EQ(mehr(d, gast, EzPunkte), 3);
+         }},
+        {"gegen sich selbst (Spielplan, Spieltagsimport)",
+         {.Fertig = true, .Heim = 3, .Gast = 1},
+         -2,
+         heim,
+         {},
+         [&](const ChlDok& d) {
+             EXPECT_EQ(d.GetPartie(1, 0)->Gast, d.GetTeam(heim));
+             for (int z : {EzSpiele, EzToreFuer, EzToreGegen})
+                 EXPECT_EQ(mehr(d, heim, z), z == EzSpiele ? 2 : 4) << z;
+             EXPECT_EQ(mehr(d, heim, EzSiegeRegulaer), 1);
+             EXPECT_EQ(mehr(d, heim, EzNiederlagenRegulaer), 1);
+             EXPECT_EQ(mehr(d, heim, EzPunkte), 3);
+             EXPECT_EQ(mehr(d, gast, EzSpiele), 0);
+             EXPECT_EQ(d.GetOffenePartien(), offen - 1);
+         }},
+        {"zweimal am Spieltag (Spielplan, Spieltagsimport)",
+         {.Fertig = true, .Heim = 2, .Gast = 0},
+         zweiterHeim,
+         -2,
+         {},
+         [&](const ChlDok& d) {
+             EXPECT_EQ(d.GetPartie(1, 0)->Heim, d.GetPartie(1, 1)->Heim);
+             EXPECT_EQ(mehr(d, zweiterHeim, EzSiegeRegulaer), 1);
+             EXPECT_EQ(mehr(d, heim, EzSpiele), 0);
+         }},
+        {"zwei Mannschaften mit demselben Namen (Spielplan)", merk, -2, -2,
+         [](std::vector<unsigned char>& b) {
+             ASSERT_TRUE(kvtest::ErsetzeEinmal(b, kvtest::DateiText(L"Beta"), kvtest::DateiText(L"Alpha")));
+         },
+         [](const ChlDok& d) {
+             EXPECT_EQ(Text(d.GetTeam(0)->Name), L"Alpha");
+             EXPECT_EQ(Text(d.GetTeam(1)->Name), L"Alpha");
+         }},
+        {"Torstand über 999 (Torzeilen des Ergebnisimports)", merk, -2, -2,
+         [](std::vector<unsigned char>& b) {
+             kvtest::ArchivBytes alt, neu;
+             alt.I(1).I(333).I(222);
+             neu.I(1).I(1333).I(222);
+             ASSERT_TRUE(kvtest::ErsetzeEinmal(b, alt.b, neu.b));
+         },
+         [](const ChlDok& d) { EXPECT_EQ(d.GetPartie(0, 0)->Treffer[0].StandHeim, 1333); }},
+        {"läuft mit leerer Seite (\"Feld löschen\"): bereinigt",
+         {.Laeuft = true, .Heim = 777, .Gast = 555},
+         -2,
+         -1,
+         {},
+         [&](const ChlDok& d) {
+             const DelPartie& p = *d.GetPartie(1, 0);
+             EXPECT_TRUE(!p.Laeuft && !p.Fertig && !p.Gast);
+             EXPECT_EQ(d.GetOffenePartien(), offen);
+         }},
+        {"fertig mit leerer Seite (ältere Programmstände): bereinigt",
+         {.Fertig = true, .Overtime = true, .Heim = 777, .Gast = 554},
+         -2,
+         -1,
+         {},
+         [&](const ChlDok& d) {
+             const DelPartie& p = *d.GetPartie(1, 0);
+             EXPECT_TRUE(!p.Fertig && !p.Overtime && p.ToreGast == 554);
+             EXPECT_EQ(d.GetOffenePartien(), offen);
+             EXPECT_EQ(mehr(d, heim, EzSpiele), 0);
+         }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        std::vector<unsigned char> daten = gut;
+        const size_t stelle = kvtest::FindeEinmal(daten, merk.Bytes().data(), merk.Bytes().size());
+        ASSERT_NE(stelle, std::string::npos);
+        if (f.neuHeim != -2) kvtest::SetzeWert(daten, stelle + Seiten, f.neuHeim);
+        if (f.neuGast != -2) kvtest::SetzeWert(daten, stelle + Seiten + 4, f.neuGast);
+        ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, merk.Bytes(), f.neu.Bytes()));
+        if (f.patch) {
+            ASSERT_NO_FATAL_FAILURE(f.patch(daten));
+        }
+        EXPECT_TRUE(kvtest::OeffneUndSpeichereGleich<ChlDok>(u, ordner, daten, [&](const ChlDok& d) {
+            f.pruefe(d);
+            EXPECT_TRUE(d.IstDateiStimmig());
+        }));
     }
 }
 

@@ -317,6 +317,22 @@ TEST(ChlImport, PlanMitEinerMannschaftAufBeidenSeiten) {
     EXPECT_EQ(dok.GetAenderungsStatus(), 0);
 }
 
+// Ein Spielplan legt die Tabelle an wie der Assistent: die Mannschaften in der Folge der Datei auf den
+// Plätzen 1 bis n, bis ein Spiel fertig ist.
+TEST(ChlImport, SpielplanStehtAufDenPlaetzenEinsBisN) {
+    kvtest::TempOrdner temp;
+    const std::wstring pfad = temp.Datei(L"plan.csv");
+    ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, Bom + std::wstring(L"Mannschaften,4\r\nTiger\r\nAdler\r\nHaie\r\n"
+                                                               L"Bären\r\nDatum,Zeit,Heim,Gast\r\n"
+                                                               L"01.10.2025,19:30,Haie,Adler\r\n")));
+    kvtest::TestUmgebung u;
+    ChlDok dok(&u);
+    ASSERT_TRUE(dok.ErstelleAusCsv(pfad.c_str(), kvtest::Ligaphase(4)));
+    EXPECT_EQ(kvtest::EisTabelle(dok, 4), L"1 Tiger|2 Adler|3 Haie|4 Bären");
+    ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 1, 0, false, false));
+    EXPECT_EQ(kvtest::EisTabelle(dok, 4), L"1 Haie|2 Tiger|2 Bären|4 Adler");
+}
+
 TEST(ChlImport, SpieltageDieNichtPassen) {
     struct Fall {
         const char* name;

@@ -90,16 +90,43 @@ TEST(ChlPlan, SechsSpieltageNachDemKreisverfahren) {
         }
     }
     EXPECT_EQ(paare.size(), 72u);
-    // Nein: dieselben Spiele ohne Mannschaften; alle Zeilen auf Platz 1.
+    // Nein: dieselben Spiele ohne Mannschaften; die Zeilen auf den Plätzen 1 bis 6.
     ASSERT_TRUE(dok.ErstelleNeu(Liga(6), false));
     EXPECT_EQ(Plan(dok), "-1--1 -1--1 -1--1|-1--1 -1--1 -1--1|-1--1 -1--1 -1--1|-1--1 -1--1 -1--1|"
                          "-1--1 -1--1 -1--1|-1--1 -1--1 -1--1");
     EXPECT_EQ(dok.GetOffenePartien(), 18);
-    EXPECT_EQ(dok.GetReihe(5)->Platz, 1);
+    EXPECT_EQ(dok.GetReihe(5)->Platz, 6);
     // Zu wenige oder zu viele: das alte Turnier bleibt.
     EXPECT_FALSE(dok.ErstelleNeu(Liga(3), true));
     EXPECT_FALSE(dok.ErstelleNeu(Liga(257), true));
     EXPECT_EQ(dok.GetAnzahlTeams(), 6);
+}
+
+// Ein neuer Plan zeigt die Mannschaften in ihrer Folge auf den Plätzen 1 bis n, wie die Tabelle am Rand ihn
+// nummeriert: mit und ohne besetzte Spiele, bei jedem Tabellentyp. Erst ein fertiges Spiel ordnet; ohne ein
+// solches (zurückgenommen) steht die Tabelle wieder wie neu. Ein Tabellentyp ohne Tabelle ordnet nie.
+TEST(ChlPlan, NeuerPlanStehtInDerFolgeDerMannschaften) {
+    for (const int typ : {0, 1, -1}) {
+        for (const bool mitPlan : {true, false}) {
+            SCOPED_TRACE(std::to_string(typ) + (mitPlan ? " mit Plan" : " ohne"));
+            ChlDok dok;
+            ASSERT_TRUE(dok.ErstelleNeu(Liga(4, typ), mitPlan));
+            for (int i = 0; i < 4; ++i)
+                ASSERT_TRUE(dok.BenenneTeilnehmer(
+                    i, KvStringW(std::wstring(1, static_cast<wchar_t>(L'A' + i)).c_str())));
+            EXPECT_EQ(Tabelle(dok), "A1B2C3D4");
+            if (!mitPlan) continue;
+            const DelPartie& p = *dok.GetPartie(0, 0);
+            const std::string gast = kvtest::Utf8(Text(p.Gast->Name));
+            ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 0, 1, false, false));
+            if (typ == -1)
+                EXPECT_EQ(Tabelle(dok), "A1B2C3D4");
+            else
+                EXPECT_EQ(Tabelle(dok).substr(0, 2), gast + "1");
+            ASSERT_TRUE(dok.OeffneErgebnis(0, 0));
+            EXPECT_EQ(Tabelle(dok), "A1B2C3D4");
+        }
+    }
 }
 
 TEST(ChlPlan, FrageNachDenPartien) {
@@ -262,7 +289,11 @@ TEST(ChlEingabe, TabellentypOhneTabelleZaehltNurDieOffenen) {
     for (int i = 0; i < 4; ++i)
         for (int z : dok.GetTeam(i)->Zaehler)
             EXPECT_EQ(z, 0);
-    EXPECT_EQ(dok.GetReihe(0)->Platz, 0); // ungeordnet
+    // Ungeordnet: die Mannschaften in ihrer Folge auf den Plätzen 1 bis n, wie die Tabelle am Rand sie zeigt.
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(dok.GetReihe(r)->Tln, dok.GetTeam(r));
+        EXPECT_EQ(dok.GetReihe(r)->Platz, r + 1);
+    }
 }
 
 // Suchen ab einem Spieltag (Namen an den Enden beschnitten, Heim und Gast in beliebiger Folge) und die Folge

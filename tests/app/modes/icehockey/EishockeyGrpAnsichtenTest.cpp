@@ -364,6 +364,36 @@ TEST_F(EishockeyGrpAnsichten, TabelleAmRandGezeichnet) {
     });
 }
 
+// Der zuletzt gezeigte Reiter steht in der Datei: auf "Gruppe B" gespeichert, öffnet sie wieder auf "Gruppe
+// B". Einen Reiter wählen ändert das Turnier nicht.
+TEST_F(EishockeyGrpAnsichten, GespeicherterReiterKommtWieder) {
+    Starte([&](TurnierFrame& rahmen, EishockeyGruppeDok& dok, EishockeyGrpTab& tab, EishockeyGrpAnsicht&) {
+        EXPECT_EQ(tab.GewaehlteGruppe(), 0);
+        dok.SetAenderungsStatus(0);
+        RECT r{};
+        ASSERT_TRUE(::SendMessageW(tab.GetReiter(), TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&r)));
+        Klicke(tab.GetReiter(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        kvtest::PumpeNachrichten();
+        ASSERT_EQ(tab.GewaehlteGruppe(), 1);
+        EXPECT_EQ(dok.GetAktTab(), 1);
+        EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+        const std::wstring datei = temp.Datei(L"reiter.egr");
+        {
+            kvtest::DateiWahlVorgabe wahl;
+            wahl.antworten = {datei};
+            EXPECT_EQ(kvtest::Text(rahmen.Speichern()), datei);
+        }
+        EXPECT_TRUE(rahmen.SchliesseTurnier());
+        ASSERT_TRUE(rahmen.OeffneDatei(KvStringW(datei.c_str())));
+        auto* offen = dynamic_cast<EishockeyGrpTab*>(rahmen.GetHauptAnsicht(SlotEishockeyGruppe));
+        ASSERT_NE(offen, nullptr);
+        EXPECT_EQ(::SendMessageW(offen->GetReiter(), TCM_GETCURSEL, 0, 0), 1);
+        EXPECT_EQ(offen->GewaehlteGruppe(), 1);
+        EXPECT_TRUE(::IsWindowVisible(*offen->GetGruppenSeite(1)));
+        EXPECT_FALSE(::IsWindowVisible(*offen->GetGruppenSeite(0)));
+    });
+}
+
 // Die Rollbereiche stehen nach dem Auslegen im Dokument und damit in der Datei (Felder 17 bis 20), ohne es
 // geändert zu markieren: die Tabelle reicht 70 unter ihre letzte Zeile (Gruppe g beginnt 86 + 50 je Zeile
 // tiefer), dazu 30 je Legendeneintrag; die Spiele einer Gruppe rollen 800 breit bis 20 unter das letzte.

@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -135,6 +138,8 @@ TEST(EishockeyGruppenDatei, FremdeVersionenUndBeschaedigteDateien) {
     ASSERT_EQ(gut[legende], 3);
     EishockeyGruppeDok ziel;
     kvtest::DateiPruefung p = kvtest::DokumentPruefung(ziel, [&] { return Abdruck(ziel); }, "Eishockey-Gruppen");
+    // Angenommen ist, was die Datei halten darf: auch ein Stand, den keine Eingabe nähme.
+    p.Stimmig = [&ziel] { return ziel.IstDateiStimmig(); };
     p.KopfBytes = legende + 8;
     p.KippSchritt = 5;
     p.Zaehler = {{zahlen + 1 * 4, 4, "Tabellentyp"},
@@ -299,8 +304,8 @@ TEST(EishockeyGruppeDatei, GoldeneDatei) {
     EXPECT_EQ(kvtest::LeseDatei(wieder), a.b);
 }
 
-// Zustände, die keine Eingabe zulässt, von Hand in eine gespeicherte Datei gesetzt: jeder macht die Datei
-// beschädigt; Tabellentyp -1 (Einstellungen mit leerer Liste) ist keiner.
+// Zustände, die kein Weg des Programms schreibt, von Hand in eine gespeicherte Datei gesetzt: jeder macht die
+// Datei beschädigt; Tabellentyp -1 (Einstellungen mit leerer Liste) ist keiner.
 TEST(EishockeyGruppenDatei, RegelwidrigeZustaende) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
@@ -326,8 +331,6 @@ TEST(EishockeyGruppenDatei, RegelwidrigeZustaende) {
         std::optional<int> typ;
         bool geoeffnet;
     } faelle[] = {
-        {"Stand über 999", {.Laeuft = true, .MitDritteln = true, .Heim = 1000, .Gast = 555}, {}, false},
-        {"Stand unter 0", {.Laeuft = true, .MitDritteln = true, .Heim = 777, .Gast = -1}, {}, false},
         {"fertig und läuft",
          {.Laeuft = true, .Fertig = true, .MitDritteln = true, .Heim = 777, .Gast = 555},
          {},
@@ -360,4 +363,92 @@ TEST(EishockeyGruppenDatei, RegelwidrigeZustaende) {
     EXPECT_EQ(
         Text(dok.GetSpeicherGrund()),
         L"Gruppe 2, Partie 3: das Spiel ist zugleich nach Verlängerung und nach Penaltyschießen entschieden");
+}
+
+// Was Wege des Programms schreiben, obwohl eine Eingabe hier es ablehnt (die Liste bei
+// EishockeyGruppeDok::Dateibruch), am Schreiber vorbei in eine gespeicherte Datei gesetzt: jede öffnet, die
+// Tabelle zählt den Stand als die Zahl, die er ist (-1:-1 ist ein Remis), und gespeichert und wieder geöffnet
+// gibt jede dieselben Bytes.
+TEST(EishockeyGruppenDatei, ZustaendeAndererWege) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring gutPfad = ordner.Datei(L"gut.egr");
+    int heim = -1, gast = -1, offen = 0;
+    int vorher[3][16] = {};
+    {
+        EishockeyGruppeDok dok(&u);
+        Fuelle(dok);
+        // Merkzeichen: ein offenes Spiel 777:555 in Gruppe A, ein Tor mit dem Stand 333:222.
+        DelPartie& p = *dok.GetPartieKaesten(0, 1);
+        p.ToreHeim = 777;
+        p.ToreGast = 555;
+        dok.GetPartieKaesten(0, 0)->Treffer.AddElement(kvtest::Tor(L"Kane", 1, 333, 222));
+        heim = static_cast<int>(p.Heim - dok.GetTeilnehmer(0, 0));
+        gast = static_cast<int>(p.Gast - dok.GetTeilnehmer(0, 0));
+        offen = dok.GetGruppe(0)->Offen;
+        for (int s = 0; s < 3; ++s)
+            std::copy(std::begin(dok.GetTeilnehmer(0, s)->Zaehler),
+                      std::end(dok.GetTeilnehmer(0, s)->Zaehler), vorher[s]);
+        ASSERT_EQ(dok.OnSpeichernDokument(gutPfad.c_str()), 1);
+    }
+    const std::vector<unsigned char> gut = kvtest::LeseDatei(gutPfad);
+    using S = kvtest::EishockeySpielBytes;
+    const S merk{.MitDritteln = true, .Heim = 777, .Gast = 555};
+    const auto mehr = [&](const EishockeyGruppeDok& d, int s, int z) {
+        return d.GetTeilnehmer(0, s)->Zaehler[z] - vorher[s][z];
+    };
+    const struct {
+        const char* fall;
+        S neu;
+        std::function<void(std::vector<unsigned char>&)> patch;
+        std::function<void(const EishockeyGruppeDok&)> pruefe;
+    } faelle[] = {
+        {"Endstand über 999 (Ergebnisdialog \"+\")",
+         {.Fertig = true, .MitDritteln = true, .Heim = 1000},
+         {},
+         [&](const EishockeyGruppeDok& d) {
+             EXPECT_EQ(mehr(d, heim, EzToreFuer), 1000);
+             EXPECT_EQ(mehr(d, gast, EzToreGegen), 1000);
+             EXPECT_EQ(mehr(d, heim, EzPunkte), 3);
+             EXPECT_EQ(d.GetGruppe(0)->Offen, offen - 1);
+         }},
+        {"Endstand -1:-1, dem die Zahlen fehlten (Ergebnisimport)",
+         {.Fertig = true, .MitDritteln = true, .Heim = -1, .Gast = -1},
+         {},
+         [&](const EishockeyGruppeDok& d) {
+             for (int s : {heim, gast}) {
+                 EXPECT_EQ(mehr(d, s, EzSpiele), 1);
+                 EXPECT_EQ(mehr(d, s, EzToreFuer), -1);
+                 EXPECT_EQ(mehr(d, s, EzPunkte), 1); // die Remispunkte
+             }
+         }},
+        {"negativer Endstand (Ergebnisimport)",
+         {.Fertig = true, .MitDritteln = true, .Heim = -5, .Gast = 1},
+         {},
+         [&](const EishockeyGruppeDok& d) {
+             EXPECT_EQ(mehr(d, gast, EzSiegeRegulaer), 1);
+             EXPECT_EQ(mehr(d, heim, EzToreFuer), -5);
+         }},
+        {"Torstand über 999 (Torzeilen des Ergebnisimports)", merk,
+         [](std::vector<unsigned char>& b) {
+             kvtest::ArchivBytes alt, neu;
+             alt.I(1).I(333).I(222);
+             neu.I(1).I(1333).I(222);
+             ASSERT_TRUE(kvtest::ErsetzeEinmal(b, alt.b, neu.b));
+         },
+         [](const EishockeyGruppeDok& d) { EXPECT_EQ(d.GetPartie(0, 0)->Treffer[0].StandHeim, 1333); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        std::vector<unsigned char> daten = gut;
+        ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, merk.Bytes(), f.neu.Bytes()));
+        if (f.patch) {
+            ASSERT_NO_FATAL_FAILURE(f.patch(daten));
+        }
+        EXPECT_TRUE(kvtest::OeffneUndSpeichereGleich<EishockeyGruppeDok>(u, ordner, daten,
+                                                                         [&](const EishockeyGruppeDok& d) {
+                                                                             f.pruefe(d);
+                                                                             EXPECT_TRUE(d.IstDateiStimmig());
+                                                                         }));
+    }
 }

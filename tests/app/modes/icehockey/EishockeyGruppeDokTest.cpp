@@ -97,6 +97,29 @@ TEST(EishockeyGruppenPlan, GruppenUndSpiele) {
     EXPECT_EQ(dok.GetProGruppe(), 5);
 }
 
+// Ein neuer Plan ordnet nicht: jede Gruppe zeigt ihre Teilnehmer in ihrer Folge, noch ohne Platz (0). Das
+// erste fertige Spiel des Turniers ordnet jede Gruppe, auch eine ohne Ergebnis (alle auf Platz 1); ist keines
+// mehr fertig, steht alles wieder wie neu. Ein Tabellentyp ohne Tabelle ordnet nie.
+TEST(EishockeyGruppenPlan, NeuerPlanOhnePlaetze) {
+    for (const int typ : {0, 1, -1}) {
+        SCOPED_TRACE(typ);
+        EishockeyGruppeDok dok;
+        ASSERT_TRUE(dok.ErstelleNeu(Gruppen(2, 3, false, typ)));
+        for (int g = 0; g < 2; ++g)
+            for (int s = 0; s < 3; ++s)
+                ASSERT_TRUE(dok.SetTeilnehmerName(
+                    g, s, KvStringW(std::wstring(1, static_cast<wchar_t>(L'A' + 3 * g + s)).c_str())));
+        EXPECT_EQ(Tabelle(dok, 0), "A0B0C0");
+        EXPECT_EQ(Tabelle(dok, 1), "D0E0F0");
+        ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 0, 2, false, false)); // A–B 0:2
+        EXPECT_EQ(Tabelle(dok, 0), typ == -1 ? "A0B0C0" : typ == 0 ? "B1C2A3" : "B1A2C2");
+        EXPECT_EQ(Tabelle(dok, 1), typ == -1 ? "D0E0F0" : "D1E1F1");
+        ASSERT_TRUE(dok.OeffneErgebnis(0, 0));
+        EXPECT_EQ(Tabelle(dok, 0), "A0B0C0");
+        EXPECT_EQ(Tabelle(dok, 1), "D0E0F0");
+    }
+}
+
 TEST(EishockeyGruppenEingabe, ErgebnisseOrdnenDieGruppe) {
     EishockeyGruppeDok dok;
     ASSERT_TRUE(dok.ErstelleNeu(Gruppen(2, 4)));

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
@@ -145,6 +146,8 @@ TEST(EishockeyRundenDatei, FremdeVersionenUndBeschaedigteDateien) {
     // Ohne Umgebung: die Meldungen der vielen Versuche sammelten sich sonst im Test an.
     EishockeyRundenDok ziel;
     kvtest::DateiPruefung p = kvtest::DokumentPruefung(ziel, [&] { return Abdruck(ziel); }, "Eishockey-Runden");
+    // Angenommen ist, was die Datei halten darf: auch ein Stand, den keine Eingabe nähme.
+    p.Stimmig = [&ziel] { return ziel.IstDateiStimmig(); };
     p.KopfBytes = teilnehmer + 8;
     p.KippSchritt = 5;
     p.Zaehler = {{feld, 4, "Feld"},
@@ -211,9 +214,9 @@ TEST(EishockeyRundenDatei, GoldeneDatei) {
     EXPECT_EQ(kvtest::LeseDatei(wieder), a.b);
 }
 
-// Zustände, die keine Eingabe zulässt, von Hand in eine gespeicherte Datei gesetzt: jeder macht die Datei
-// beschädigt, außer den drei, die ältere Programmstände schrieben (ein Ergebnis beendet und laufend, eines
-// mit Overtime und Penalty, ein beendetes Spiel ohne Mannschaften); die öffnen in ihrer einen Lesart.
+// Ein laufendes Spiel ohne beide Seiten schreibt kein Weg des Programms: von Hand in eine gespeicherte Datei
+// gesetzt, macht es die Datei beschädigt. Der Schreiber schreibt nicht, was die Datei nicht halten darf, und
+// sagt, wo es steht; eine Mannschaft gegen sich selbst mit 1000 Toren schreibt er (Rundenimport, "+").
 TEST(EishockeyRundenDatei, RegelwidrigeZustaende) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
@@ -221,93 +224,226 @@ TEST(EishockeyRundenDatei, RegelwidrigeZustaende) {
     {
         EishockeyRundenDok dok(&u);
         Fuelle(dok);
-        // Das Finale läuft; sein Rückspiel hat noch keine Seiten.
-        DelPartie& p = *dok.GetPartieKaesten(1, false, 0);
-        p.Laeuft = true;
-        p.ToreHeim = 777;
-        p.ToreGast = 555;
+        // Das Rückspiel des Finales hat noch keine Seiten.
         DelPartie* leer = dok.GetPartieKaesten(1, true, 0);
         ASSERT_TRUE(leer && !leer->Heim && !leer->Gast);
         leer->ToreHeim = 777;
         leer->ToreGast = 554;
         ASSERT_EQ(dok.OnSpeichernDokument(gutPfad.c_str()), 1);
     }
-    const std::vector<unsigned char> gut = kvtest::LeseDatei(gutPfad);
     using S = kvtest::EishockeySpielBytes;
-    const S laeuft{.Laeuft = true, .MitDritteln = true, .Heim = 777, .Gast = 555};
-    const S leer{.MitDritteln = true, .Heim = 777, .Gast = 554};
-    const struct {
-        const char* fall;
-        S alt, neu;
-        bool geoeffnet;
-        std::function<void(const DelPartie& finale, const DelPartie& zweites)> pruefe;
-        int offen; // im Finale, neu gezählt
-    } faelle[] = {
-        {"Stand über 999",
-         laeuft,
-         {.Laeuft = true, .MitDritteln = true, .Heim = 777, .Gast = 1000},
-         false,
-         {},
-         0},
-        {"Stand unter 0",
-         laeuft,
-         {.Laeuft = true, .MitDritteln = true, .Heim = -777, .Gast = 555},
-         false,
-         {},
-         0},
-        {"läuft ohne Seiten",
-         leer,
-         {.Laeuft = true, .MitDritteln = true, .Heim = 777, .Gast = 554},
-         false,
-         {},
-         0},
-        {"fertig ohne Seiten",
-         leer,
-         {.Fertig = true, .Overtime = true, .MitDritteln = true, .Heim = 777, .Gast = 554},
-         true,
-         [](const DelPartie&, const DelPartie& p) { EXPECT_TRUE(!p.Fertig && !p.Overtime && p.Status == 0); },
-         2},
-        {"fertig und läuft",
-         laeuft,
-         {.Laeuft = true, .Fertig = true, .MitDritteln = true, .Heim = 777, .Gast = 555},
-         true,
-         [](const DelPartie& p, const DelPartie&) { EXPECT_TRUE(p.Fertig && !p.Laeuft); },
-         1},
-        {"Overtime und Penalty",
-         laeuft,
-         {.Fertig = true, .Overtime = true, .Penalty = true, .MitDritteln = true, .Heim = 777, .Gast = 555},
-         true,
-         [](const DelPartie& p, const DelPartie&) { EXPECT_TRUE(p.Fertig && p.Penalty && !p.Overtime); },
-         1},
-    };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.fall);
-        std::vector<unsigned char> daten = gut;
-        ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, f.alt.Bytes(), f.neu.Bytes()));
-        const bool offen = kvtest::OeffneBytes<EishockeyRundenDok>(u, ordner.Datei(L"fall.kvt"), daten,
-                                                                   [&](const EishockeyRundenDok& dok) {
-                                                                       f.pruefe(*dok.GetPartie(1, false, 0),
-                                                                                *dok.GetPartie(1, true, 0));
-                                                                       EXPECT_EQ(dok.GetRunde(1)->Offen, f.offen);
-                                                                       EXPECT_TRUE(dok.IstStimmig());
-                                                                   });
-        EXPECT_EQ(offen, f.geoeffnet);
-    }
+    std::vector<unsigned char> daten = kvtest::LeseDatei(gutPfad);
+    ASSERT_TRUE(
+        kvtest::ErsetzeEinmal(daten, S{.MitDritteln = true, .Heim = 777, .Gast = 554}.Bytes(),
+                              S{.Laeuft = true, .MitDritteln = true, .Heim = 777, .Gast = 554}.Bytes()));
+    EXPECT_FALSE(kvtest::OeffneBytes<EishockeyRundenDok>(u, ordner.Datei(L"fall.kvt"), daten,
+                                                         [](const EishockeyRundenDok&) {}));
 
-    // Was die Regeln bricht, schreibt der Schreiber nicht, und er sagt, wo es steht.
     EishockeyRundenDok dok(&u);
     ASSERT_NO_FATAL_FAILURE(Fuelle(dok));
     dok.GetPartieKaesten(0, true, 1)->Heim = dok.GetPartieKaesten(0, true, 1)->Gast =
         dok.GetPartieKaesten(0, false, 1)->Heim;
     dok.GetPartieKaesten(0, true, 1)->ToreHeim = 1000;
-    EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"nein.kvt").c_str()), 0);
-    EXPECT_EQ(Text(dok.GetSpeicherGrund()), L"Runde 1, Partie 2: dieselbe Mannschaft auf beiden Seiten");
-    dok.GetPartieKaesten(0, true, 1)->Heim = nullptr;
+    EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"ja.kvt").c_str()), 1) << Text(dok.GetSpeicherGrund());
     dok.GetPartieKaesten(0, false, 0)->Laeuft = true;
     EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"nein.kvt").c_str()), 0);
     EXPECT_EQ(Text(dok.GetSpeicherGrund()), L"Runde 1, Partie 1: das Spiel ist zugleich beendet und läuft");
     dok.GetPartieKaesten(0, false, 0)->Laeuft = false;
+    dok.GetPartieKaesten(1, false, 0)->Gast = nullptr;
+    dok.GetPartieKaesten(1, false, 0)->Laeuft = true;
     EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"nein.kvt").c_str()), 0);
     EXPECT_EQ(Text(dok.GetSpeicherGrund()),
-              L"Runde 1, zweites Spiel 2: der Stand 1000:0 liegt außerhalb von 0 bis 999");
+              L"Runde 2, Partie 1: ein beendetes oder laufendes Spiel braucht beide Mannschaften");
+}
+
+namespace {
+
+void SetzeVerweis(std::vector<unsigned char>& daten, size_t stelle, long long wert) {
+    ASSERT_LE(stelle + 8, daten.size());
+    std::memcpy(&daten[stelle], &wert, 8);
+}
+
+} // namespace
+
+// Was Wege des Programms schreiben, obwohl eine Eingabe hier es ablehnt (die Liste bei
+// EishockeyRundenDok::Dateibruch), am Schreiber vorbei in eine gespeicherte Datei gesetzt: jede öffnet, wie
+// sie steht oder bereinigt, offen zählt jedes Spiel, das nicht fertig ist, und gespeichert und wieder
+// geöffnet gibt jede dieselben Bytes.
+TEST(EishockeyRundenDatei, ZustaendeAndererWege) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring gutPfad = ordner.Datei(L"gut.kvt");
+    std::vector<unsigned char> tiger; // der Block des vierten Teilnehmers, auf den kein Spiel zeigt
+    {
+        EishockeyRundenDok dok(&u);
+        ModusEinstellungen e;
+        e.FeldGroesse = 4;
+        e.RueckspielGruppeRunde = true;
+        e.Titel = L"T";
+        ASSERT_TRUE(dok.ErstelleNeu(e));
+        const wchar_t* namen[] = {L"Adler", L"Bären", L"Haie", L"Tiger"};
+        for (int i = 0; i < 4; ++i)
+            ASSERT_TRUE(dok.BenenneTeilnehmer(i, KvStringW(namen[i])));
+        ASSERT_TRUE(dok.SetzeErgebnis(0, false, 0, 3, 2, true, false));
+        ASSERT_TRUE(dok.SetzeTeilnehmer(0, false, 1, 2, -1));
+        // Merkzeichen: das Finale Adler–Haie offen 777:555, ein Tor mit dem Stand 333:222 im Halbfinale.
+        ASSERT_TRUE(dok.SetzeTeilnehmer(1, false, 0, 1, 0));
+        ASSERT_TRUE(dok.SetzeTeilnehmer(1, false, 0, 2, 2));
+        dok.GetPartieKaesten(1, false, 0)->ToreHeim = 777;
+        dok.GetPartieKaesten(1, false, 0)->ToreGast = 555;
+        dok.GetPartieKaesten(0, false, 0)->Treffer.AddElement(kvtest::Tor(L"Kane", 1, 333, 222));
+        ASSERT_EQ(dok.GetRunde(1)->Offen, 2);
+        ASSERT_EQ(dok.OnSpeichernDokument(gutPfad.c_str()), 1);
+        kvtest::ArchivBytes t;
+        t.F(false).I(-1).S(L"").S(L"Tiger");
+        for (int z = 0; z < 16; ++z)
+            t.I(0);
+        tiger = t.b;
+    }
+    const std::vector<unsigned char> gut = kvtest::LeseDatei(gutPfad);
+    using S = kvtest::EishockeySpielBytes;
+    const S merk{.MitDritteln = true, .Heim = 777, .Gast = 555};
+    // Hinter Marken, Dritteln und Merkstand: der Sieger, dann die Verweise auf Heim und Gast (int64).
+    constexpr size_t Sieger = 7 + 10 * 4 + 2 * 4, Heim = Sieger + 4, Gast = Heim + 8;
+    const struct {
+        const char* fall;
+        S neu;
+        int sieger;        // -1: bleibt
+        long long neuGast; // -2: bleibt
+        std::function<void(std::vector<unsigned char>&)> patch;
+        std::function<void(const DelPartie& finale, const EishockeyRundenDok&)> pruefe;
+        int offen; // im Finale (Hin- und Rückspiel)
+    } faelle[] = {
+        {"Endstand über 999 (Ergebnisdialog \"+\")",
+         {.Fertig = true, .MitDritteln = true, .Heim = 1000},
+         1,
+         -2,
+         {},
+         [](const DelPartie& p, const EishockeyRundenDok&) { EXPECT_TRUE(p.Fertig && p.ToreHeim == 1000); },
+         1},
+        {"negativer Endstand (Ergebnisimport)",
+         {.Fertig = true, .MitDritteln = true, .Heim = -5, .Gast = 1},
+         2,
+         -2,
+         {},
+         [](const DelPartie& p, const EishockeyRundenDok&) { EXPECT_TRUE(p.Fertig && p.Status == 2); },
+         1},
+        {"Gleichstand fertig, Sieger Gast (Ergebnisimport, Abgleich)",
+         {.Fertig = true, .MitDritteln = true, .Heim = 2, .Gast = 2},
+         2,
+         -2,
+         {},
+         [](const DelPartie& p, const EishockeyRundenDok&) { EXPECT_TRUE(p.Fertig && p.Status == 2); },
+         1},
+        {"gegen sich selbst (Rundenimport, Spiel um Platz 3)",
+         {.Fertig = true, .MitDritteln = true, .Heim = 3, .Gast = 1},
+         1,
+         0,
+         {},
+         [](const DelPartie& p, const EishockeyRundenDok& d) {
+             EXPECT_TRUE(p.Fertig && p.Heim == d.GetTeilnehmer(0) && p.Gast == p.Heim);
+         },
+         1},
+        {"offenes Spiel mit Sieger (\"Feld leeren\")",
+         merk,
+         1,
+         -2,
+         {},
+         [](const DelPartie& p, const EishockeyRundenDok&) { EXPECT_TRUE(!p.Fertig && p.Status == 1); },
+         2},
+        {"offen mit Penalty und leerer Seite (\"Check Runden\")",
+         {.Penalty = true, .MitDritteln = true, .Heim = 777, .Gast = 555},
+         -1,
+         -1,
+         {},
+         [](const DelPartie& p, const EishockeyRundenDok&) {
+             EXPECT_TRUE(!p.Fertig && p.Penalty && !p.Gast);
+         },
+         2},
+        {"Name länger als 32 Zeichen (Feld aus CSV, \"Check Runden\")", merk, -1, -2,
+         [](std::vector<unsigned char>& b) {
+             ASSERT_TRUE(
+                 kvtest::ErsetzeEinmal(b, kvtest::DateiText(L"Bären"),
+                                       kvtest::DateiText(L"Bären aus dem ganz langen Namen des Vereins")));
+         },
+         [](const DelPartie&, const EishockeyRundenDok& d) {
+             EXPECT_EQ(Text(d.GetTeilnehmer(1)->Name), L"Bären aus dem ganz langen Namen des Vereins");
+         },
+         2},
+        {"Torstand über 999 (Torzeilen des Ergebnisimports)", merk, -1, -2,
+         [](std::vector<unsigned char>& b) {
+             kvtest::ArchivBytes alt, neu;
+             alt.I(1).I(333).I(222);
+             neu.I(1).I(1333).I(222);
+             ASSERT_TRUE(kvtest::ErsetzeEinmal(b, alt.b, neu.b));
+         },
+         [](const DelPartie&, const EishockeyRundenDok& d) {
+             EXPECT_EQ(d.GetPartie(0, false, 0)->Treffer[0].StandHeim, 1333);
+         },
+         2},
+        {"weniger Teilnehmer als das Feld (\"Check Runden\"): bereinigt", merk, -1, -2,
+         [&](std::vector<unsigned char>& b) {
+             const size_t stelle = kvtest::FindeEinmal(b, tiger.data(), tiger.size());
+             ASSERT_NE(stelle, std::string::npos);
+             b.erase(b.begin() + static_cast<long>(stelle),
+                     b.begin() + static_cast<long>(stelle + tiger.size()));
+             // Die Anzahl steht vor dem ersten Teilnehmer: Marke, Symbol, leere Logoliste, "Adler".
+             kvtest::ArchivBytes adler;
+             adler.F(false).I(-1).S(L"").S(L"Adler");
+             const size_t erster = kvtest::FindeEinmal(b, adler.b.data(), adler.b.size());
+             ASSERT_NE(erster, std::string::npos);
+             SetzeVerweis(b, erster - 8, 3);
+         },
+         [](const DelPartie&, const EishockeyRundenDok& d) {
+             ASSERT_EQ(d.GetFeld(), 4);
+             EXPECT_EQ(Text(d.GetTeilnehmer(2)->Name), L"Haie");
+             EXPECT_EQ(Text(d.GetTeilnehmer(3)->Name), L"");
+         },
+         2},
+        {"fertig und läuft (Ergebnisimport): bereinigt",
+         {.Laeuft = true, .Fertig = true, .MitDritteln = true, .Heim = 3, .Gast = 1},
+         1,
+         -2,
+         {},
+         [](const DelPartie& p, const EishockeyRundenDok&) { EXPECT_TRUE(p.Fertig && !p.Laeuft); },
+         1},
+        {"Overtime und Penalty (Ergebnisimport, Abgleich): bereinigt",
+         {.Fertig = true, .Overtime = true, .Penalty = true, .MitDritteln = true, .Heim = 3, .Gast = 2},
+         1,
+         -2,
+         {},
+         [](const DelPartie& p, const EishockeyRundenDok&) {
+             EXPECT_TRUE(p.Fertig && p.Penalty && !p.Overtime);
+         },
+         1},
+        {"fertig ohne beide Seiten (ältere Programmstände): bereinigt",
+         {.Fertig = true, .Overtime = true, .MitDritteln = true, .Heim = 3, .Gast = 2},
+         1,
+         -1,
+         {},
+         [](const DelPartie& p, const EishockeyRundenDok&) {
+             EXPECT_TRUE(!p.Fertig && !p.Overtime && p.Status == 0 && p.ToreHeim == 3);
+         },
+         2},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        std::vector<unsigned char> daten = gut;
+        const size_t stelle = kvtest::FindeEinmal(daten, merk.Bytes().data(), merk.Bytes().size());
+        ASSERT_NE(stelle, std::string::npos);
+        if (f.sieger >= 0) kvtest::SetzeWert(daten, stelle + Sieger, f.sieger);
+        if (f.neuGast != -2) {
+            ASSERT_NO_FATAL_FAILURE(SetzeVerweis(daten, stelle + Gast, f.neuGast));
+        }
+        ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, merk.Bytes(), f.neu.Bytes()));
+        if (f.patch) {
+            ASSERT_NO_FATAL_FAILURE(f.patch(daten));
+        }
+        EXPECT_TRUE(kvtest::OeffneUndSpeichereGleich<EishockeyRundenDok>(
+            u, ordner, daten, [&](const EishockeyRundenDok& d) {
+                f.pruefe(*d.GetPartie(1, false, 0), d);
+                EXPECT_EQ(d.GetRunde(1)->Offen, f.offen);
+                EXPECT_TRUE(d.IstDateiStimmig());
+            }));
+    }
 }

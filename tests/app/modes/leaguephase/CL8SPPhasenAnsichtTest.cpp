@@ -95,6 +95,18 @@ protected:
         Klicke(tag, Punkt(tag, plus, 12, 12));
     }
 
+    // Alle 144 Spiele fertig, als ein Schritt: die Ansichten zeichnen einmal statt nach jedem Ergebnis neu.
+    static void SpieleAlleSpieltage(CL8SPTurnierDok& dok) {
+        dok.AendereZusammen(0, [&] {
+            for (int t = 0; t < CL8SPTurnierDok::AnzahlSpieltage; ++t)
+                for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k)
+                    EXPECT_TRUE(
+                        dok.SetzeErgebnis(dok.GetPartie(t, k), (k + t) % 4, (2 * k + t) % 3, true, false));
+            return false;
+        });
+        ASSERT_EQ(dok.GetOffenePartien(), 0);
+    }
+
     kvtest::TempOrdner temp;
     kvtest::PruefApp app;
     std::wstring befehle;
@@ -308,10 +320,49 @@ TEST_F(CL8Ansicht, WiederGeoeffnetOhneDialogBleibtDasErgebnis) {
         EXPECT_EQ(a.ToreHeim, 2);
         EXPECT_EQ(offen(), L"Noch offene Partien: 144");
 
+        // 1000:0 aus einer Datei (der Ergebnisdialog schreibt es mit "+"): wieder geöffnet und mit "Fertig"
+        // bestätigt, weist die Eingabe es ab, und das Spiel zählt wie vorher. Gezeichnet steht der Stand in
+        // seinem Kasten, die 1000 der Tabelle in ihrer Spalte 35 breit.
+        Partie& b = *dok.GetPartie(0, 1);
+        b.ToreHeim = 1000;
+        b.ToreGast = 0;
+        b.Fertig = true;
+        ASSERT_TRUE(dok.WaehlePlatzierung(0)); // zählt neu wie nach dem Öffnen
+        rahmen.ZeigeOffenePartien();
+        const std::string gross = cl8test::Abdruck(dok);
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDYES);
+        kvtest::FuehreDialog([](HWND d) { Druecke(d, IDOK); });
+        kvtest::AntworteMit(IDOK);
+        Klicke(tag, Punkt(tag, b.Rechteck, mitte, 70));
+        EXPECT_EQ(kvtest::DialogTitel().size(), 3u);
+        EXPECT_TRUE(b.Fertig);
+        EXPECT_EQ(cl8test::Abdruck(dok), gross);
+        EXPECT_EQ(offen(), L"Noch offene Partien: 143");
+        {
+            kvtest::Zeichnung z;
+            tag.InvalidateRect(nullptr, FALSE);
+            tag.UpdateWindow();
+            const Gdiplus::RectF& k = b.Rechteck;
+            EXPECT_TRUE(kvtest::HatText(z, L"1000  :  0", Schriften().normal,
+                                        Gdiplus::RectF(k.X, k.Y, k.Width - 10, 76)));
+        }
+        {
+            auto* pane = dynamic_cast<CL8SPAnsicht*>(rahmen.GetBereich(SlotCL8SP));
+            ASSERT_NE(pane, nullptr);
+            ASSERT_EQ(dok.GetTabelle()[0].Tln, b.Heim);
+            kvtest::Zeichnung z;
+            pane->InvalidateRect(nullptr, FALSE);
+            pane->UpdateWindow();
+            bool inSpalte = false;
+            for (const kvtest::Gezeichnet& t : z.TexteMit(L"1000"))
+                inSpalte =
+                    inSpalte || (t.text == L"1000" && t.rahmen.Equals(Gdiplus::RectF(480, 70, 35, 48)));
+            EXPECT_TRUE(inSpalte) << z.Liste();
+        }
+
         // Das Playoff: ein Duell, dessen Rückspiel nach Toren oder per Entscheidung fertig ist.
-        for (int t = 0; t < CL8SPTurnierDok::AnzahlSpieltage; ++t)
-            for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k)
-                ASSERT_TRUE(dok.SetzeErgebnis(dok.GetPartie(t, k), (k + t) % 4, (2 * k + t) % 3, true, false));
+        SpieleAlleSpieltage(dok);
         reiter.SetAktivTab(8);
         CL8PlayoffPhasenAnsicht& po = *reiter.GetPlayoff();
         po.Aktualisiere();
@@ -521,10 +572,7 @@ TEST_F(CL8Ansicht, PlayoffDuelleUndFolgeplaetze) {
         EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Playoff"});
         EXPECT_FALSE(::IsWindowVisible(wahl));
 
-        for (int t = 0; t < CL8SPTurnierDok::AnzahlSpieltage; ++t)
-            for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k)
-                ASSERT_TRUE(
-                    dok.SetzeErgebnis(dok.GetPartie(t, k), (k + t) % 4, (2 * k + t) % 3, true, false));
+        SpieleAlleSpieltage(dok);
         const std::wstring neunter = cl8test::W(dok.GetTabelle()[8].Tln->Name);
         const std::wstring letzter = cl8test::W(dok.GetTabelle()[23].Tln->Name);
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -282,43 +283,6 @@ constexpr size_t SpielHeim = 11, SpielAnstoss = 35, SpielToreHeim = 59, SpielTor
 
 } // namespace
 
-// Ein Stand außerhalb 0 bis 999 ließe die Zähler überlaufen; keine Eingabe legt ihn an. Fertig oder offen:
-// die Datei ist beschädigt. 999 öffnet.
-TEST(CL8Datei, StandAusserhalbDerRegelIstBeschaedigt) {
-    const struct {
-        const char* name;
-        bool fertig;
-        size_t feld;
-        int wert;
-        bool oeffnet;
-    } faelle[] = {
-        {"999 fertig", true, SpielToreHeim, 999, true},
-        {"1000 fertig", true, SpielToreHeim, 1000, false},
-        {"-1 fertig", true, SpielToreGast, -1, false},
-        {"größte Zahl fertig", true, SpielToreHeim, 0x7FFFFFFF, false},
-        {"1000 offen", false, SpielToreGast, 1000, false},
-    };
-    kvtest::TempOrdner ordner;
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.name);
-        Vorlage v = Baue(29);
-        const size_t spiel = v.erstesHeim - SpielHeim + (f.fertig ? 0 : 178);
-        SetzeInt(v.a.b, spiel + f.feld, f.wert);
-        const std::wstring pfad = Schreibe(ordner, L"stand.cl8", v.a.b);
-        kvtest::TestUmgebung u;
-        CL8SPTurnierDok dok(&u);
-        EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), f.oeffnet ? 1 : 0);
-        if (f.oeffnet) {
-            EXPECT_TRUE(u.Meldungen.empty());
-            EXPECT_EQ(Team(dok, 1)->Zaehler[TzToreFuer], 999);
-            dok.OnCloseDokument();
-        } else {
-            EXPECT_EQ(u.Titel(), L"Datei beschädigt");
-            EXPECT_FALSE(dok.HatPlan());
-        }
-    }
-}
-
 namespace {
 
 // Wo die Spiele der Vorlage beginnen: das erste (mit seinem Tor) ist 178 Bytes lang, jedes weitere 115; nach
@@ -335,76 +299,310 @@ constexpr size_t SpielLaeuft = 0, SpielFertig = 1, SpielSieger = 3, SpielEntsche
 
 } // namespace
 
-// Was keine Eingabe anlegt und das frühere Programm nie schrieb, öffnet nicht. Seine zwei Altstände öffnen:
-// ein Team zweimal an einem Spieltag bleibt so; ein fertiges oder laufendes Spiel mit geleerter Seite ist offen.
-TEST(CL8Datei, VerbogeneDateienUndAltstaende) {
-    struct Fall {
-        const char* name;
-        std::vector<std::pair<size_t, int>> ints; // Stelle, Wert
-        std::vector<size_t> bytes;                // auf 1 gesetzt
-        bool oeffnet;
-    };
+// Was kein Weg des Programms schreibt, öffnet nicht: "Datei beschädigt", das Dokument bleibt leer.
+TEST(CL8Datei, WasKeinWegSchreibtIstBeschaedigt) {
     const Vorlage v = Baue(29);
-    const size_t s0 = SpielAnfang(v, 0), s1 = SpielAnfang(v, 1), po = PlayoffAnfang(v, 0);
+    const size_t s0 = SpielAnfang(v, 0), po = PlayoffAnfang(v, 0);
     const size_t tabellenTyp = v.koArt + 4 + 34 + 4;
-    const Fall faelle[] = {
-        {"K.-o.-Art 5", {{v.koArt, 5}}, {}, false},
-        {"Tabellentyp 3", {{tabellenTyp, 3}}, {}, false},
-        {"Punkte je Sieg 2000000000", {{tabellenTyp + 4, 2000000000}}, {}, false},
-        {"Punkte je Remis -1", {{tabellenTyp + 8, -1}}, {}, false},
-        {"fertig und laufend", {}, {s0 + SpielLaeuft}, false},
-        {"Playoff: fertig ohne Teams", {}, {po + SpielFertig}, false},
-        {"Playoff: Los an einem offenen Spiel", {{po + SpielEntscheidung, 1}}, {}, false},
-        {"Playoff: Entscheidung 3", {{po + SpielEntscheidung, 3}}, {}, false},
-        {"Playoff: Sieger 3", {{po + SpielSieger, 3}}, {}, false},
-        {"Altstand 1: Team 01 zweimal an Spieltag 1", {{s1 + SpielHeim, 0}, {s1 + SpielGast, 2}}, {}, true},
-        {"Altstand 2: fertig, Gast geleert", {{s0 + SpielGast, -1}}, {}, true},
-        {"Altstand 2: laufend ohne Teams", {}, {s1 + SpielLaeuft}, true},
+    const struct Fall {
+        const char* name;
+        size_t stelle;
+        int wert, breite;
+    } faelle[] = {
+        {"K.-o.-Art 5", v.koArt, 5, 4},
+        {"Tabellentyp 3", tabellenTyp, 3, 4},
+        {"Punkte je Remis -1", tabellenTyp + 8, -1, 4},
+        {"fertig und laufend", s0 + SpielLaeuft, 1, 1},
+        {"Playoff: Entscheidung 3", po + SpielEntscheidung, 3, 4},
+        {"Playoff: Entscheidung -2", po + SpielEntscheidung, -2, 4},
+        {"Playoff: Sieger 3", po + SpielSieger, 3, 4},
     };
     kvtest::TempOrdner ordner;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         std::vector<unsigned char> b = v.a.b;
-        for (const auto& [stelle, wert] : f.ints) SetzeInt(b, stelle, wert);
-        for (size_t stelle : f.bytes) b.at(stelle) = 1;
+        kvtest::SetzeWert(b, f.stelle, f.wert, f.breite);
         const std::wstring pfad = Schreibe(ordner, L"verbogen.cl8", b);
         kvtest::TestUmgebung u;
         CL8SPTurnierDok dok(&u);
-        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), f.oeffnet ? 1 : 0) << kvtest::Utf8(u.Titel());
-        if (!f.oeffnet) {
-            EXPECT_EQ(u.Titel(), L"Datei beschädigt");
-            EXPECT_FALSE(dok.HatPlan());
-            continue;
-        }
-        EXPECT_TRUE(u.Meldungen.empty());
-        EXPECT_TRUE(dok.IstStimmig());
-        const Partie& erstes = *dok.GetPartie(0, 0);
-        const Partie& zweites = *dok.GetPartie(0, 1);
-        EXPECT_FALSE(zweites.Fertig || zweites.Laeuft);
-        if (erstes.Gast) {
-            EXPECT_EQ(Team(dok, 1)->Zaehler[TzSpiele], 1);
-        } else {
-            // Offen: es zählt nicht mehr, der Stand bleibt stehen.
-            EXPECT_FALSE(erstes.Fertig || erstes.Laeuft);
-            EXPECT_EQ(erstes.ToreHeim, 2);
-            EXPECT_EQ(Team(dok, 1)->Zaehler[TzSpiele], 0);
-            EXPECT_EQ(dok.GetOffenePartien(), CL8SPTurnierDok::AnzahlPartien);
-        }
-        const std::wstring doppelt = W(dok.ZweimalAmTag(0));
-        EXPECT_EQ(doppelt, zweites.Heim ? L"Team 01" : L"");
-        // So geöffnet, wird es auch wieder gespeichert und geöffnet.
-        const std::wstring neu = ordner.Datei(L"wieder.cl8");
-        ASSERT_EQ(dok.OnSpeichernDokument(neu.c_str()), 1);
-        dok.OnCloseDokument();
-        CL8SPTurnierDok wieder(&u);
-        ASSERT_EQ(wieder.OnOpenDokument(neu.c_str()), 1);
-        EXPECT_EQ(W(wieder.ZweimalAmTag(0)), doppelt);
-        wieder.OnCloseDokument();
+        EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0);
+        EXPECT_EQ(u.Titel(), L"Datei beschädigt");
+        EXPECT_FALSE(dok.HatPlan());
     }
 }
 
-// Altstand 3: dieselbe Mannschaft auf beiden Seiten eines Spiels oder eines Duells öffnet, wie sie steht, und
-// kommt Byte für Byte zurück (von Hand setzen lässt sie sich weiter nicht, siehe die Eingaben).
+namespace {
+
+// Eine Stelle der Vorlage und ihr neuer Wert (4 Bytes, oder 1 für eine Marke).
+struct Setzung {
+    size_t stelle;
+    int wert;
+    int breite = 4;
+};
+
+// Ein Spiel der Vorlage mit Teams (Index, -1 leer), Stand und Marken.
+std::vector<Setzung> Spiel(size_t anfang, int heim, int gast, int toreHeim, int toreGast, bool fertig,
+                           bool laeuft = false) {
+    return {{anfang + SpielHeim, heim},         {anfang + SpielGast, gast},
+            {anfang + SpielToreHeim, toreHeim}, {anfang + SpielToreGast, toreGast},
+            {anfang + SpielFertig, fertig, 1},  {anfang + SpielLaeuft, laeuft, 1}};
+}
+
+std::vector<Setzung> operator+(std::vector<Setzung> a, const std::vector<Setzung>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const int* Z(CL8SPTurnierDok& dok, int team) {
+    return Team(dok, team)->Zaehler;
+}
+
+} // namespace
+
+// Was ein Weg des Programms in die Datei schreibt, obwohl eine Eingabe hier es abweist (je Zeile der Weg):
+// die Datei öffnet ohne Meldung, die Tabelle zählt den Stand, wie er steht, gespeichert steht er wieder so in
+// der Datei, und wieder geöffnet und gespeichert gibt es dieselben Bytes.
+TEST(CL8Datei, ZustaendeAllerWegeOeffnenWieSieStehen) {
+    const Vorlage v = Baue(29);
+    const size_t s0 = SpielAnfang(v, 0), s1 = SpielAnfang(v, 1);
+    const size_t hin = PlayoffAnfang(v, 0), rueck = PlayoffAnfang(v, 1);
+    // Im Tor des ersten Spiels: drei Marken, zwei Kästen, "Kane", "23", Seite, dann der Stand nach dem Tor.
+    const size_t torHeim = v.ersteTore + 8 + 3 + 32 + 10 + 6 + 4;
+    // Im Kopf hinter K.-o.-Art, Titel und Modus: Tabellentyp, dann die Punkte je Sieg und je Remis.
+    const size_t punkteSieg = v.koArt + 4 + 34 + 4 + 4;
+    // Hinter der Zahl der Spieltage: vier Maße, eine Marke, zwei Maße, die Marke "von Hand", zwei Maße, der
+    // Reiter.
+    const size_t vonHand = v.D + 4 + 16 + 1 + 8, reiter = vonHand + 1 + 8;
+    const struct Fall {
+        const char* name;
+        std::vector<Setzung> setzungen;
+        std::function<void(CL8SPTurnierDok&)> pruefe;
+    } faelle[] = {
+        {"Stand 1000:0 fertig (Ergebnisdialog \"+\")", Spiel(s0, 0, 1, 1000, 0, true),
+         [](CL8SPTurnierDok& d) {
+             EXPECT_EQ(Z(d, 1)[TzToreFuer], 1000);
+             EXPECT_EQ(Z(d, 1)[TzDifferenz], 1000);
+             EXPECT_EQ(Z(d, 1)[TzPunkte], 3);
+             EXPECT_EQ(Z(d, 2)[TzToreGegen], 1000);
+             EXPECT_EQ(Tabelle(d.GetTabelle(), 0, 1), L"1 Team 01");
+         }},
+        {"Stand -5:1 fertig (Ergebnisimport)", Spiel(s0, 0, 1, -5, 1, true),
+         [](CL8SPTurnierDok& d) {
+             EXPECT_EQ(Z(d, 1)[TzToreFuer], -5);
+             EXPECT_EQ(Z(d, 1)[TzDifferenz], -6);
+             EXPECT_EQ(Z(d, 1)[TzNiederlagen], 1);
+             EXPECT_EQ(Z(d, 2)[TzPunkte], 3);
+             EXPECT_EQ(Tabelle(d.GetTabelle(), 0, 1), L"1 Team 02");
+             EXPECT_EQ(Tabelle(d.GetTabelle(), 35, 36), L"36 Team 01");
+         }},
+        {"Stand 2147483647:0 fertig (Ergebnisimport)", Spiel(s0, 0, 1, 2147483647, 0, true),
+         [](CL8SPTurnierDok& d) {
+             EXPECT_EQ(Z(d, 1)[TzToreFuer], 2147483647);
+             EXPECT_EQ(Z(d, 1)[TzDifferenz], 2147483647);
+             EXPECT_EQ(Z(d, 2)[TzDifferenz], -2147483647);
+         }},
+        {"Stand 1000:999 offen (Ergebnisdialog \"+\", dann \"Offen\")", Spiel(s1, 2, 3, 1000, 999, false),
+         [](CL8SPTurnierDok& d) {
+             EXPECT_EQ(d.GetPartie(0, 1)->ToreHeim, 1000);
+             EXPECT_EQ(Z(d, 3)[TzSpiele], 0);
+             EXPECT_EQ(d.GetOffenePartien(), 143);
+         }},
+        {"ein Team zweimal am Spieltag, beide fertig (Spieltagsimport)", Spiel(s1, 0, 2, 1, 1, true),
+         [](CL8SPTurnierDok& d) {
+             EXPECT_EQ(W(d.ZweimalAmTag(0)), L"Team 01");
+             EXPECT_EQ(Z(d, 1)[TzSpiele], 2);
+             EXPECT_EQ(Z(d, 1)[TzPunkte], 4);
+             EXPECT_EQ(d.GetOffenePartien(), 142);
+         }},
+        {"dasselbe Team auf beiden Seiten, fertig 3:1 (Spieltagsimport)", Spiel(s1, 2, 2, 3, 1, true),
+         [](CL8SPTurnierDok& d) {
+             const int z[8] = {2, 1, 0, 1, 4, 4, 0, 3};
+             EXPECT_TRUE(std::equal(z, z + 8, Z(d, 3)));
+         }},
+        {"fertig, Gast geleert (\"Feld löschen\")",
+         {{s0 + SpielGast, -1}},
+         [](CL8SPTurnierDok& d) {
+             const Partie& p = *d.GetPartie(0, 0);
+             EXPECT_TRUE(p.Fertig);
+             EXPECT_EQ(p.Gast, nullptr);
+             EXPECT_EQ(p.ToreHeim, 2);
+             EXPECT_EQ(Z(d, 1)[TzSpiele], 0);
+             EXPECT_EQ(Z(d, 2)[TzSpiele], 0);
+             EXPECT_EQ(d.GetOffenePartien(), 144) << "ein Ergebnis ohne Gegner zählt nicht";
+         }},
+        {"läuft, Gast geleert (\"Feld löschen\")", Spiel(s1, 0, -1, 1, 0, false, true),
+         [](CL8SPTurnierDok& d) {
+             EXPECT_TRUE(d.GetPartie(0, 1)->Laeuft);
+             EXPECT_EQ(Z(d, 1)[TzSpiele], 1);
+             EXPECT_EQ(d.GetOffenePartien(), 143);
+         }},
+        {"Playoff: Hinspiel fertig, Gast kein Teilnehmer (\"Check Runden\")", Spiel(hin, 8, -1, 2, 0, true),
+         [](CL8SPTurnierDok& d) {
+             EXPECT_TRUE(d.GetPlayoff(0, true)->Fertig);
+             EXPECT_EQ(d.GetPlayoff(0, true)->Heim, Team(d, 9));
+             EXPECT_EQ(d.GetOffenePlayoffPartien(), 15);
+             EXPECT_EQ(W(d.GetFolgeplatz(8)->Name), L"");
+         }},
+        {"Playoff: Entscheidung am offenen Rückspiel (Playoffimport)",
+         Spiel(hin, 8, 9, 0, 0, false) + Spiel(rueck, 9, 8, 0, 0, false) +
+             std::vector<Setzung>{{rueck + SpielEntscheidung, 2}},
+         [](CL8SPTurnierDok& d) {
+             EXPECT_EQ(d.GetPlayoff(0, false)->GruppenIndex, 2);
+             EXPECT_FALSE(d.GetPlayoff(0, false)->Fertig);
+             EXPECT_EQ(d.GetOffenePlayoffPartien(), 16);
+         }},
+        {"Playoff: Hinspiel 1000:0 fertig (Ergebnisdialog \"+\")",
+         Spiel(hin, 8, 9, 1000, 0, true) + Spiel(rueck, 9, 8, 0, 0, false),
+         [](CL8SPTurnierDok& d) {
+             EXPECT_EQ(d.GetPlayoff(0, true)->ToreHeim, 1000);
+             EXPECT_EQ(d.GetOffenePlayoffPartien(), 15);
+         }},
+        {"Torstand 1000 (Tordialog)",
+         {{torHeim, 1000}},
+         [](CL8SPTurnierDok& d) {
+             ASSERT_EQ(d.GetPartie(0, 0)->Treffer.GetAnzahlElemente(), 1);
+             EXPECT_EQ(d.GetPartie(0, 0)->Treffer[0].StandHeim, 1000);
+         }},
+        {"Punkte je Sieg 1000 (Einstellungen, nur Ziffern)",
+         {{punkteSieg, 1000}},
+         [](CL8SPTurnierDok& d) {
+             EXPECT_EQ(d.GetPunkteSieg(), 1000);
+             EXPECT_EQ(Z(d, 1)[TzPunkte], 1000);
+         }},
+        {"Punkte je Sieg 2000000000, zwei Siege am Tag",
+         std::vector<Setzung>{{punkteSieg, 2000000000}} + Spiel(s1, 0, 2, 1, 0, true),
+         [](CL8SPTurnierDok& d) {
+             EXPECT_EQ(Z(d, 1)[TzSiege], 2);
+             EXPECT_EQ(Z(d, 1)[TzPunkte], static_cast<int>(4000000000u)) << "in 32 Bit, wie geschrieben";
+         }},
+        // Der Sieger eines Duells ist, was sein Schritt eintrug, auch wenn er nicht aus den Toren folgt.
+        {"Sieger bei gleicher Summe (Ergebnisimport)",
+         Spiel(hin, 8, 9, 1, 1, true) + Spiel(rueck, 9, 8, 1, 1, true) +
+             std::vector<Setzung>{{hin + SpielSieger, 2}},
+         [](CL8SPTurnierDok& d) {
+             EXPECT_EQ(d.GetPlayoff(0, true)->ZweiterIndex, 2);
+             EXPECT_EQ(W(d.GetFolgeplatz(8)->Name), L"Team 10");
+         }},
+        {"Sieger bei offenem Rückspiel (Ergebnisimport)",
+         Spiel(hin, 8, 9, 2, 0, true) + Spiel(rueck, 9, 8, 0, 0, false) +
+             std::vector<Setzung>{{hin + SpielSieger, 1}},
+         [](CL8SPTurnierDok& d) {
+             EXPECT_EQ(d.GetPlayoff(0, true)->ZweiterIndex, 1);
+             EXPECT_EQ(W(d.GetFolgeplatz(8)->Name), L"Team 09");
+             EXPECT_EQ(d.GetOffenePlayoffPartien(), 15);
+         }},
+        {"Sieger entgegen den Toren (Seitentausch eines entschiedenen Duells)",
+         Spiel(hin, 8, 9, 3, 0, true) + Spiel(rueck, 9, 8, 1, 0, true) +
+             std::vector<Setzung>{{hin + SpielSieger, 2}},
+         [](CL8SPTurnierDok& d) { EXPECT_EQ(W(d.GetFolgeplatz(8)->Name), L"Team 10"); }},
+        {"Folgeplätze von Hand",
+         {{vonHand, 1, 1}, {s0 + SpielToreGast, 3}},
+         [](CL8SPTurnierDok& d) {
+             EXPECT_TRUE(d.GetFolgeVonHand());
+             EXPECT_EQ(W(d.GetFolgeplatz(0)->Name), L"Team 01") << "nicht der neue Erste";
+             EXPECT_EQ(Tabelle(d.GetTabelle(), 0, 1), L"1 Team 02");
+         }},
+        {"gespeicherter Reiter",
+         {{reiter, 8}},
+         [](CL8SPTurnierDok& d) { EXPECT_EQ(d.GetAktiverReiter(), 8); }},
+    };
+    kvtest::TempOrdner ordner;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<unsigned char> b = v.a.b;
+        for (const Setzung& z : f.setzungen)
+            kvtest::SetzeWert(b, z.stelle, z.wert, z.breite);
+        const std::wstring pfad = Schreibe(ordner, L"weg.cl8", b);
+        kvtest::TestUmgebung u;
+        CL8SPTurnierDok dok(&u);
+        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
+        EXPECT_TRUE(u.Meldungen.empty());
+        EXPECT_TRUE(dok.IstStimmig());
+        f.pruefe(dok);
+        const std::wstring erste = ordner.Datei(L"erste.cl8"), zweite = ordner.Datei(L"zweite.cl8");
+        ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1) << kvtest::Utf8(W(dok.GetSpeicherGrund()));
+        dok.OnCloseDokument();
+        // Jeder Wert steht, wie er gelesen wurde, an seiner Stelle (nur die Namen der Folgeplätze am Ende
+        // dürfen ihre Länge ändern).
+        const std::vector<unsigned char> geschrieben = kvtest::LeseDatei(erste);
+        for (const Setzung& z : f.setzungen) {
+            ASSERT_LE(z.stelle + static_cast<size_t>(z.breite), geschrieben.size());
+            EXPECT_TRUE(std::equal(b.begin() + static_cast<long long>(z.stelle),
+                                   b.begin() + static_cast<long long>(z.stelle) + z.breite,
+                                   geschrieben.begin() + static_cast<long long>(z.stelle)))
+                << "Stelle " << z.stelle;
+        }
+        CL8SPTurnierDok wieder(&u);
+        ASSERT_EQ(wieder.OnOpenDokument(erste.c_str()), 1);
+        EXPECT_EQ(Abdruck(wieder), Abdruck(dok));
+        f.pruefe(wieder);
+        ASSERT_EQ(wieder.OnSpeichernDokument(zweite.c_str()), 1);
+        wieder.OnCloseDokument();
+        EXPECT_EQ(kvtest::LeseDatei(zweite), geschrieben);
+    }
+}
+
+// Ein Folgeplatz, dessen Duell keinen Sieger nennt (-1, wie ein nie gespieltes oder eines aus "Check
+// Runden"), behält den Namen der Datei; "kein Sieger" (0) leert ihn. Gespeichert steht er wieder so da.
+TEST(CL8Datei, FolgeplatzOhneSiegerBehaeltSeinenNamen) {
+    kvtest::TempOrdner ordner;
+    for (int sieger : {-1, 0}) {
+        SCOPED_TRACE(sieger);
+        Vorlage v = Baue(29);
+        kvtest::SetzeWert(v.a.b, PlayoffAnfang(v, 0) + SpielSieger, sieger);
+        // Platz 9: leerer Name, dann sein Kasten (0, 240, 200, 30); davor kommt "Team 12".
+        kvtest::ArchivBytes alt, neu;
+        alt.S(L"").R(0, 240, 200, 30);
+        neu.S(L"Team 12").R(0, 240, 200, 30);
+        ASSERT_TRUE(kvtest::ErsetzeEinmal(v.a.b, alt.b, neu.b));
+        kvtest::TestUmgebung u;
+        CL8SPTurnierDok dok(&u);
+        ASSERT_EQ(dok.OnOpenDokument(Schreibe(ordner, L"platz.cl8", v.a.b).c_str()), 1);
+        EXPECT_EQ(W(dok.GetFolgeplatz(8)->Name), sieger == -1 ? L"Team 12" : L"");
+        const std::wstring erste = ordner.Datei(L"erste.cl8"), zweite = ordner.Datei(L"zweite.cl8");
+        ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1);
+        dok.OnCloseDokument();
+        if (sieger == -1) EXPECT_EQ(kvtest::LeseDatei(erste), v.a.b);
+        CL8SPTurnierDok wieder(&u);
+        ASSERT_EQ(wieder.OnOpenDokument(erste.c_str()), 1);
+        ASSERT_EQ(wieder.OnSpeichernDokument(zweite.c_str()), 1);
+        wieder.OnCloseDokument();
+        EXPECT_EQ(kvtest::LeseDatei(zweite), kvtest::LeseDatei(erste));
+    }
+}
+
+// Ein Spiel mit leerer Seite, das fertig aus der Datei kam, lässt sich wieder öffnen und dann besetzen; ein
+// Stand über 999 bleibt, bis ein neues Ergebnis kommt.
+TEST(CL8Datei, ZustaendeAusDateienLassenSichWeiterBearbeiten) {
+    Vorlage v = Baue(29);
+    kvtest::SetzeWert(v.a.b, SpielAnfang(v, 0) + SpielGast, -1);
+    for (const Setzung& z : Spiel(SpielAnfang(v, 1), 2, 3, 1000, 0, true))
+        kvtest::SetzeWert(v.a.b, z.stelle, z.wert, z.breite);
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    CL8SPTurnierDok dok(&u);
+    ASSERT_EQ(dok.OnOpenDokument(Schreibe(ordner, L"weiter.cl8", v.a.b).c_str()), 1);
+    Partie& leer = *dok.GetPartie(0, 0);
+    EXPECT_FALSE(dok.SetzeTeilnehmer(&leer, 2, Team(dok, 2))) << "fertig: erst öffnen";
+    ASSERT_TRUE(dok.OeffneErgebnis(&leer));
+    ASSERT_TRUE(dok.SetzeTeilnehmer(&leer, 2, Team(dok, 2)));
+    ASSERT_TRUE(dok.SetzeErgebnis(&leer, 2, 1, true, false));
+    EXPECT_EQ(Z(dok, 1)[TzPunkte], 3);
+    // 1000:0: wieder geöffnet und ohne neues Ergebnis zurück, zählt es wie vorher.
+    Partie& gross = *dok.GetPartie(0, 1);
+    const std::string vorher = Abdruck(dok);
+    ASSERT_TRUE(dok.OeffneErgebnis(&gross));
+    EXPECT_EQ(Z(dok, 3)[TzSpiele], 0);
+    EXPECT_FALSE(dok.SetzeErgebnis(&gross, 1000, 0, true, false)) << "keine Eingabe nimmt 1000";
+    ASSERT_TRUE(dok.SchliesseWieder(&gross));
+    EXPECT_EQ(Abdruck(dok), vorher);
+    EXPECT_EQ(Z(dok, 3)[TzToreFuer], 1000);
+    EXPECT_TRUE(dok.IstStimmig());
+}
+
+// Dieselbe Mannschaft auf beiden Seiten eines Spiels oder eines Duells (die Paarungsimporte schreiben sie)
+// öffnet, wie sie steht, und kommt Byte für Byte zurück (von Hand setzen lässt sie sich weiter nicht, siehe
+// die Eingaben).
 TEST(CL8Datei, DieselbeMannschaftAufBeidenSeiten) {
     const Vorlage v = Baue(29);
     const struct Fall {
@@ -440,6 +638,7 @@ TEST(CL8Datei, DieselbeMannschaftAufBeidenSeiten) {
 }
 
 // Einen Stand, den der Leser abwiese, schreibt der Schreiber nicht; er nennt die Stelle, die Datei bleibt.
+// Was ein Weg des Programms schreibt, auch wenn keine Eingabe hier es anlegt, schreibt er (grund leer).
 TEST(CL8Datei, SchreiberNenntDieStelle) {
     const struct Fall {
         const char* name;
@@ -448,12 +647,12 @@ TEST(CL8Datei, SchreiberNenntDieStelle) {
     } faelle[] = {
         {"fertig und laufend", [](CL8SPTurnierDok& d) { d.GetPartie(0, 0)->Laeuft = true; },
          L"Spieltag 1, Partie 1: das Spiel ist fertig und läuft zugleich"},
-        {"fertig ohne Teams", [](CL8SPTurnierDok& d) { d.GetPartie(2, 4)->Fertig = true; },
-         L"Spieltag 3, Partie 5: das Spiel ist fertig oder läuft ohne beide Mannschaften"},
-        {"Stand 1000", [](CL8SPTurnierDok& d) { d.GetPartie(0, 0)->ToreGast = 1000; },
-         L"Spieltag 1, Partie 1: der Stand 2:1000 liegt außerhalb von 0 bis 999"},
+        {"Sieger 3", [](CL8SPTurnierDok& d) { d.GetPlayoff(3, true)->ZweiterIndex = 3; },
+         L"Playoff, Duell 4, Hinspiel: Entscheidung oder Sieger hat einen Wert, den keine Eingabe setzt"},
+        {"fertig ohne Teams", [](CL8SPTurnierDok& d) { d.GetPartie(2, 4)->Fertig = true; }, L""},
+        {"Stand 1000", [](CL8SPTurnierDok& d) { d.GetPartie(0, 0)->ToreGast = 1000; }, L""},
         {"Los im offenen Rückspiel", [](CL8SPTurnierDok& d) { d.GetPlayoff(3, false)->GruppenIndex = 1; },
-         L"Playoff, Duell 4, Rückspiel: Los oder Entscheidung an einem Spiel, das nicht fertig ist"},
+         L""},
     };
     kvtest::TempOrdner ordner;
     const Vorlage v = Baue(29);
@@ -466,10 +665,14 @@ TEST(CL8Datei, SchreiberNenntDieStelle) {
         ASSERT_EQ(dok.OnOpenDokument(quelle.c_str()), 1);
         dok.OnCloseDokument();
         f.verbiege(dok);
-        EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 0);
+        const bool schreibt = *f.grund == 0;
+        EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), schreibt ? 1 : 0);
         EXPECT_EQ(kvtest::Utf8(W(dok.GetSpeicherGrund())), kvtest::Utf8(f.grund));
         dok.OnCloseDokument();
-        EXPECT_EQ(kvtest::LeseDatei(pfad), v.a.b);
+        if (!schreibt) {
+            EXPECT_EQ(kvtest::LeseDatei(pfad), v.a.b);
+        }
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, v.a.b.data(), v.a.b.size()));
     }
 }
 

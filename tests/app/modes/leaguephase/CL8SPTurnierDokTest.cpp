@@ -87,8 +87,8 @@ TEST(CL8Plan, DieFrageEntscheidetUeberDiePaarungen) {
             for (int k = 0; k < 18; ++k) besetzt += dok.GetPartie(tag, k)->Heim != nullptr;
         EXPECT_EQ(besetzt, antwort == IDYES ? 144 : 0);
         for (int i = 0; i < 36; ++i) {
-            EXPECT_EQ(dok.GetTabelle()[i].Platz, 1) << "ohne Spiele teilen alle Platz 1";
-            EXPECT_NE(dok.GetTabelle()[i].Tln, nullptr);
+            EXPECT_EQ(dok.GetTabelle()[i].Platz, i + 1) << "ohne Spiele die Plätze 1 bis 36";
+            EXPECT_EQ(dok.GetTabelle()[i].Tln, dok.GetTeilnehmer(i));
         }
         EXPECT_EQ(W(dok.GetEinheit()), L"X");
     }
@@ -226,7 +226,7 @@ TEST(CL8Tabelle, ErsterSpieltagUndRuecknahme) {
     EXPECT_EQ(dok.GetOffenePartien(), 144);
     for (int i = 1; i <= 36; ++i)
         for (int z = 0; z < Teilnehmer::AnzahlZaehler; ++z) EXPECT_EQ(Team(dok, i)->Zaehler[z], 0);
-    EXPECT_EQ(Tabelle(r, 0, 2), L"1 T1|1 T10") << "ohne gewertete Spiele ordnet nur der Name";
+    EXPECT_EQ(Tabelle(r, 0, 2), L"1 T1|2 T2") << "ohne gewertete Spiele wieder in der Folge der Teilnehmer";
     EXPECT_EQ(dok.GetPartie(0, 0)->ToreGast, 2);
     dok.GetPartie(0, 0)->ToreHeim = dok.GetPartie(0, 0)->ToreGast = 0;
     dok.GetPartie(0, 1)->ToreHeim = dok.GetPartie(0, 1)->ToreGast = 0;
@@ -338,14 +338,76 @@ TEST(CL8Tabelle, FolgeDerEingabeAendertNichts) {
     }
 }
 
+// Bei gleichem Stand ordnet der Name nach Codeeinheiten; dafür zählt ein Spiel zweier anderer (ohne Spiel
+// stünde die Folge der Teilnehmer).
 TEST(CL8Tabelle, NamenVergleichenCodeeinheiten) {
     kvtest::TestUmgebung u;
     CL8SPTurnierDok dok(&u);
     Erstelle(dok, false);
     const wchar_t* namen[] = {L"Älpler", L"alpha", L"Zeta", L"Beta"};
     for (int i = 0; i < 4; ++i) dok.BenenneTeilnehmer(Team(dok, i + 1), namen[i]);
-    EXPECT_EQ(Tabelle(dok.GetTabelle(), 0, 4), L"1 Beta|1 T10|1 T11|1 T12");
-    EXPECT_EQ(Tabelle(dok.GetTabelle(), 33, 36), L"1 Zeta|1 alpha|1 Älpler");
+    Partie* p = dok.GetPartie(0, 0);
+    ASSERT_TRUE(dok.SetzeTeilnehmer(p, 1, Team(dok, 35)));
+    ASSERT_TRUE(dok.SetzeTeilnehmer(p, 2, Team(dok, 36)));
+    SpielEin(dok, 0, 0, 0, 0);
+    EXPECT_EQ(Tabelle(dok.GetTabelle(), 0, 4), L"1 T35|1 T36|3 Beta|3 T10");
+    EXPECT_EQ(Tabelle(dok.GetTabelle(), 33, 36), L"3 Zeta|3 alpha|3 Älpler");
+}
+
+// Ein neuer Plan, mit oder ohne Paarungen: solange kein Spiel zählt, stehen die Zeilen in der Folge der
+// Teilnehmer auf den Plätzen 1 bis 36, wie immer sie heißen, auch nach Speichern und Öffnen und in der
+// vorläufigen Tabelle ohne laufendes Spiel. Ein laufendes Spiel ordnet nur die vorläufige, das erste fertige
+// die echte.
+TEST(CL8Tabelle, NeuerPlanInDerFolgeDerTeilnehmer) {
+    kvtest::TempOrdner ordner;
+    for (bool mitPlan : {true, false}) {
+        SCOPED_TRACE(mitPlan);
+        kvtest::TestUmgebung u;
+        CL8SPTurnierDok dok(&u);
+        ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(), mitPlan));
+        const auto inFolge = [](const Tabellenreihe* r, const Teilnehmer* feld) {
+            for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i)
+                if (r[i].Platz != i + 1 || r[i].Tln != &feld[i]) return false;
+            return true;
+        };
+        EXPECT_TRUE(inFolge(dok.GetTabelle(), dok.GetTeilnehmer(0)));
+        // Namen von Z abwärts: ohne Spiel ordnet auch der Name nicht.
+        for (int i = 0; i < 36; ++i) {
+            const std::wstring name = L"Z" + std::to_wstring(99 - i);
+            ASSERT_TRUE(dok.BenenneTeilnehmer(Team(dok, i + 1), KvStringW(name.c_str())));
+        }
+        EXPECT_TRUE(inFolge(dok.GetTabelle(), dok.GetTeilnehmer(0)));
+        EXPECT_EQ(W(dok.GetFolgeplatz(0)->Name), L"Z99");
+        const std::wstring pfad = ordner.Datei(L"neu.cl8");
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        dok.OnCloseDokument();
+        CL8SPTurnierDok wieder(&u);
+        ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_TRUE(inFolge(wieder.GetTabelle(), wieder.GetTeilnehmer(0)));
+        wieder.OnCloseDokument();
+
+        Partie* p = dok.GetPartie(0, 0);
+        if (!mitPlan) {
+            ASSERT_TRUE(dok.SetzeTeilnehmer(p, 1, Team(dok, 36)));
+            ASSERT_TRUE(dok.SetzeTeilnehmer(p, 2, Team(dok, 2)));
+        }
+        std::unique_ptr<Teilnehmer[]> kopie;
+        std::unique_ptr<Tabellenreihe[]> reihen;
+        ASSERT_TRUE(dok.VorlaeufigeTabelle(kopie, reihen));
+        EXPECT_TRUE(inFolge(reihen.get(), kopie.get()));
+        ASSERT_TRUE(dok.SetzeErgebnis(p, 0, 1, false, true));
+        EXPECT_TRUE(inFolge(dok.GetTabelle(), dok.GetTeilnehmer(0)));
+        ASSERT_TRUE(dok.VorlaeufigeTabelle(kopie, reihen));
+        EXPECT_FALSE(inFolge(reihen.get(), kopie.get()));
+        EXPECT_EQ(reihen[0].Tln, &kopie[dok.IndexVon(p->Gast)]);
+        EXPECT_EQ(reihen[1].Platz, 2);
+        EXPECT_EQ(reihen[2].Platz, 2) << "die übrigen 34 teilen Platz 2";
+        ASSERT_TRUE(dok.SetzeErgebnis(p, 0, 1, true, false));
+        EXPECT_EQ(dok.GetTabelle()[0].Tln, p->Gast);
+        EXPECT_EQ(dok.GetTabelle()[35].Tln, p->Heim);
+        EXPECT_EQ(dok.GetTabelle()[34].Platz, 2);
+        EXPECT_EQ(dok.GetTabelle()[35].Platz, 36);
+    }
 }
 
 // Ein laufendes Spiel bewegt die vorläufige Tabelle, die echte nicht; alle Schlüssel werten die Kopien.

@@ -149,8 +149,10 @@ TEST_F(RndOpenliga, PlanAusDerLigaMitAllenSiegern) {
     ASSERT_EQ(dok.GetAnzahlRunden(), 4);
     EXPECT_EQ(dok.GetTeilnehmer().size(), 16u);
     for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(dok.GetRunde(r)->RundenNummer, r + 1);
         EXPECT_EQ(Sieger(dok, r), WmSieger[r]) << "Runde " << r;
-        // Die Siegerliste der Runde nennt genau die Sieger, das Spiel um Platz 3 eingeschlossen.
+        // Die Siegerliste der Runde nennt die Sieger in der Folge der Dienstspiele, das Spiel um Platz 3
+        // eingeschlossen.
         EXPECT_EQ(Namen(dok.GetRunde(r)->Gewinner), WmSieger[r]) << "Runde " << r;
     }
     const RndPartie& finale = *dok.GetPartie(3, 0);

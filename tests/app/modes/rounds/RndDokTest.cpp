@@ -5,12 +5,14 @@
 
 #include "app/shell/records/Trefferliste.h"
 #include "tests/support/KvDateiPruefung.h"
+#include "tests/support/KvRundenHilfe.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -55,8 +57,9 @@ void BesetzeRunde1(RndDok& dok, const std::vector<std::wstring>& namen) {
     }
 }
 
-// Alles, was die Datei hält, als Text: gleich nach dem Lesen heißt gleich geschrieben.
-std::string Abdruck(const RndDok& dok) {
+// Alles, was die Datei hält, als Text: gleich nach dem Lesen heißt gleich geschrieben. Ohne Siegerlisten
+// nur, was die Spiele zeigen.
+std::string Abdruck(const RndDok& dok, bool mitSiegern = true) {
     std::ostringstream s;
     auto w = [](const KvStringW& t) { return kvtest::Utf8(Text(t)); };
     s << w(dok.GetTitel()) << '|' << w(dok.GetLigaPfad()) << '|' << w(dok.GetKuerzel()) << '|' << dok.GetModus()
@@ -65,7 +68,8 @@ std::string Abdruck(const RndDok& dok) {
     for (int r = 0; r < dok.GetAnzahlRunden(); ++r) {
         const RndRunden* runde = dok.GetRunde(r);
         s << "R" << runde->RundenNummer << ':';
-        for (const KvStringW& g : runde->Gewinner) s << w(g) << ',';
+        if (mitSiegern)
+            for (const KvStringW& g : runde->Gewinner) s << w(g) << ',';
         s << '\n';
         for (const RndPartie& p : runde->Partien) {
             s << w(p.Heim) << '-' << w(p.Gast) << ' ' << p.ToreHeim << ':' << p.ToreGast << ' ' << p.Fertig
@@ -358,8 +362,10 @@ template <class Folge> void SpielePlan(RndDok& dok, kvtest::TestUmgebung& u, Fol
 } // namespace
 
 // Dieselben Ergebnisse in Planfolge, rückwärts (je Runde; eine Runde braucht die davor) und gemischt, dabei
-// mal erst mit dem anderen Sieger: dieselben Siegerlisten in Planfolge und dieselben Bytes.
-TEST(RndPlan, FolgeDerEingabenAendertNichts) {
+// mal erst mit dem anderen Sieger: die Spiele stehen gleich, die Siegerliste jeder Runde nennt die Sieger in
+// der Folge der Eingaben (ein korrigierter Sieger mit seiner Korrektur). Gespeichert und wieder geöffnet
+// bleibt jede Liste, wie sie war, und ein zweites Speichern gibt dieselben Bytes.
+TEST(RndPlan, SiegerlistenInDerFolgeDerEingaben) {
     kvtest::TempOrdner ordner;
     std::mt19937 zufall(20261217);
     const struct {
@@ -371,35 +377,142 @@ TEST(RndPlan, FolgeDerEingabenAendertNichts) {
         {"rückwärts", false, [](std::vector<PlanErgebnis>& v) { std::reverse(v.begin(), v.end()); }},
         {"gemischt", true, [&zufall](std::vector<PlanErgebnis>& v) { std::shuffle(v.begin(), v.end(), zufall); }},
     };
-    std::vector<unsigned char> erste;
-    std::string ersterAbdruck;
+    std::string ersteSpiele;
     for (const auto& f : folgen) {
         SCOPED_TRACE(f.name);
         kvtest::TestUmgebung u;
         RndDok dok(&u);
-        SpielePlan(dok, u, f.folge, f.aendern);
+        std::vector<std::vector<int>> eingegeben(3);
+        SpielePlan(
+            dok, u,
+            [&](std::vector<PlanErgebnis>& v) {
+                f.folge(v);
+                for (const PlanErgebnis& e : v) eingegeben[static_cast<size_t>(e.r)].push_back(e.m);
+            },
+            f.aendern);
         if (HasFatalFailure()) return;
         const auto sieger = [&dok](int r) {
             std::wstring s;
             for (const KvStringW& g : dok.GetRunde(r)->Gewinner) s += Text(g) + L",";
             return s;
         };
-        EXPECT_EQ(sieger(0), L"Suhl,Kiel,Köln,Hamm,");
-        EXPECT_EQ(sieger(1), L"Kiel,Köln,");
-        EXPECT_EQ(sieger(2), L"Kiel,Hamm,");
+        for (int r = 0; r < 3; ++r) {
+            std::wstring soll;
+            for (int m : eingegeben[static_cast<size_t>(r)]) {
+                const RndPartie& p = *dok.GetPartie(r, m);
+                soll += Text(RndDok::Sieger(p) == 1 ? p.Heim : p.Gast) + L",";
+            }
+            EXPECT_EQ(sieger(r), soll) << "Runde " << r;
+        }
         EXPECT_EQ(Text(dok.GetPartie(2, 0)->Heim), L"Kiel");
+        if (ersteSpiele.empty()) ersteSpiele = Abdruck(dok, false);
+        EXPECT_EQ(Abdruck(dok, false), ersteSpiele);
+
         const std::wstring pfad = ordner.Datei(L"folge.rnd");
         ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        const std::string abdruck = Abdruck(dok);
         dok.OnCloseDokument();
         const std::vector<unsigned char> bytes = kvtest::LeseDatei(pfad);
-        if (erste.empty()) {
-            erste = bytes;
-            ersterAbdruck = Abdruck(dok);
-            continue;
-        }
-        EXPECT_EQ(Abdruck(dok), ersterAbdruck);
-        EXPECT_TRUE(bytes == erste);
+        kvtest::ErwarteOffenUndGleich<RndDok>(bytes, pfad, u, false,
+                                              [&abdruck](RndDok& d) { EXPECT_EQ(Abdruck(d), abdruck); });
     }
+}
+
+// Die WM 2022 ab dem Achtelfinale in ihrem Turnierbaum (jeder Platz einer Runde nimmt die Sieger zweier
+// Plätze davor), die Ergebnisse in der Folge, in der sie gespielt wurden (Elfmeterschießen als Entscheidung):
+// das Achtelfinale endete nicht in der Folge des Baums, und das Spiel um Platz 3 vor dem Endspiel. Die
+// Siegerlisten nennen die Sieger so, wie sie kamen; die Datei hält sie so und gibt nach dem Öffnen dieselben
+// Bytes.
+TEST(RndPlan, Weltmeisterschaft2022SiegerInDerFolgeDerSpiele) {
+    const std::vector<kvtest::runden::Spiel> spiele =
+        kvtest::runden::LeseOpenfootball(L"openfootball\\worldcup.2022.json");
+    if (spiele.empty()) {
+        if (!kvtest::Umgebung(L"CI").empty()) FAIL() << "Echtdaten fehlen (KV_REALDATA)";
+        GTEST_SKIP() << "Echtdaten fehlen (KV_REALDATA)";
+    }
+    const std::vector<std::wstring> runden = {L"Round of 16", L"Quarter-finals", L"Semi-finals", L"Final"};
+    const auto rundeVon = [&runden](const kvtest::runden::Spiel& s) {
+        if (s.Runde == L"Match for third place") return 3;
+        for (size_t r = 0; r < runden.size(); ++r)
+            if (s.Runde == runden[r]) return static_cast<int>(r);
+        return -1;
+    };
+    // Die Heimteams des Achtelfinales in der Folge des Baums.
+    const std::vector<std::wstring> baum = {L"Netherlands", L"Argentina", L"Japan",   L"Brazil",
+                                            L"England",     L"France",    L"Morocco", L"Portugal"};
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    RndDok dok(&u);
+    Baue(dok, u, 16);
+    const auto finde = [&spiele, &rundeVon](int r, const std::wstring& a, const std::wstring& b) {
+        for (const kvtest::runden::Spiel& s : spiele)
+            if (rundeVon(s) == r && ((s.Heim == a && s.Gast == b) || (s.Heim == b && s.Gast == a))) return &s;
+        return static_cast<const kvtest::runden::Spiel*>(nullptr);
+    };
+    for (size_t k = 0; k < baum.size(); ++k)
+        for (const kvtest::runden::Spiel& s : spiele)
+            if (rundeVon(s) == 0 && s.Heim == baum[k]) {
+                ASSERT_TRUE(dok.AddTeilnehmer(s.Heim.c_str()));
+                ASSERT_TRUE(dok.AddTeilnehmer(s.Gast.c_str()));
+                ASSERT_TRUE(dok.SetzePlatz(0, static_cast<int>(k), 1, s.Heim.c_str()));
+                ASSERT_TRUE(dok.SetzePlatz(0, static_cast<int>(k), 2, s.Gast.c_str()));
+            }
+    // Eine Runde wird besetzt, wenn ihr erstes Spiel ansteht: Platz k mit den Siegern der Plätze 2k und
+    // 2k + 1, im Endspiel Platz 1 (um Platz 3) mit den Verlierern des Halbfinales.
+    const auto besetze = [&](int r) {
+        for (int k = 0; k < dok.GetAnzahlPartien(r); ++k) {
+            const bool platz3 = r == 3 && k == 1;
+            const RndPartie& a = *dok.GetPartie(r - 1, platz3 ? 0 : 2 * k);
+            const RndPartie& b = *dok.GetPartie(r - 1, platz3 ? 1 : 2 * k + 1);
+            const auto name = [platz3](const RndPartie& p) {
+                return Text((RndDok::Sieger(p) == 1) != platz3 ? p.Heim : p.Gast);
+            };
+            const kvtest::runden::Spiel* s = finde(r, name(a), name(b));
+            ASSERT_NE(s, nullptr) << r << '/' << k;
+            ASSERT_TRUE(dok.SetzePlatz(r, k, 1, s->Heim.c_str()));
+            ASSERT_TRUE(dok.SetzePlatz(r, k, 2, s->Gast.c_str()));
+        }
+    };
+    std::vector<std::vector<std::wstring>> folge(4);
+    int besetzt = 0;
+    for (const kvtest::runden::Spiel& s : spiele) {
+        const int r = rundeVon(s);
+        if (r < 0) continue;
+        if (r > besetzt) {
+            besetze(r);
+            if (HasFatalFailure()) return;
+            besetzt = r;
+        }
+        int runde = -1;
+        const RndPartie* p = dok.FindePartie(s.Heim.c_str(), s.Gast.c_str(), runde);
+        ASSERT_NE(p, nullptr) << kvtest::Utf8(s.Heim + L" - " + s.Gast);
+        const int m = static_cast<int>(p - dok.GetPartie(r, 0));
+        const kvtest::runden::Ergebnis e = kvtest::runden::AusDaten(s);
+        const RndEntscheidung art = e.art == kvtest::runden::Ergebnis::Entscheidung ? RndEntscheidung::Entscheidung
+                                                                                   : RndEntscheidung::Normal;
+        ASSERT_EQ(dok.TrageErgebnisEin(r, m, e.heim, e.gast, art, e.heim > e.gast), RndDok::Eingetragen);
+        folge[static_cast<size_t>(r)].push_back(s.Sieger);
+    }
+    std::vector<std::wstring> planfolge;
+    for (int m = 0; m < dok.GetAnzahlPartien(0); ++m) {
+        const RndPartie& p = *dok.GetPartie(0, m);
+        planfolge.push_back(Text(RndDok::Sieger(p) == 1 ? p.Heim : p.Gast));
+    }
+    ASSERT_NE(planfolge, folge[0]) << "die Spiele endeten nicht in der Folge des Baums";
+    const auto liste = [](const RndDok& d, int r) {
+        std::vector<std::wstring> namen;
+        for (const KvStringW& g : d.GetRunde(r)->Gewinner) namen.push_back(Text(g));
+        return namen;
+    };
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(liste(dok, r), folge[static_cast<size_t>(r)]) << "Runde " << r;
+    EXPECT_EQ(liste(dok, 3), (std::vector<std::wstring>{L"Croatia", L"Argentina"}));
+
+    const std::wstring pfad = ordner.Datei(L"wm2022.rnd");
+    ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    dok.OnCloseDokument();
+    kvtest::ErwarteOffenUndGleich<RndDok>(kvtest::LeseDatei(pfad), pfad, u, false, [&](RndDok& d) {
+        for (int r = 0; r < 4; ++r) EXPECT_EQ(liste(d, r), folge[static_cast<size_t>(r)]) << "Runde " << r;
+    });
 }
 
 // Jede Änderung markiert den Plan (auch ein Platz, der leer wird, und ein Name aus der Auswahl).
@@ -605,8 +718,8 @@ TEST(RndDatei, AeltereVersionenMitVorgaben) {
         EXPECT_EQ(dok.GetHalbzeit(), v >= 10 ? 30 : 45);
         EXPECT_EQ(dok.GetSpielzeit(), v >= 10 ? 60 : 90);
         EXPECT_EQ(dok.GetAktuelleRunde(), v >= 7 ? 1 : 0);
-        // Wer die Runde gewann, folgt aus dem fertigen Spiel, auch wo die Version es nicht hält.
-        EXPECT_EQ(dok.GetRunde(0)->Gewinner.size(), 1u);
+        // Die Siegerliste steht, wie die Version sie hält; ohne Liste bleibt sie leer.
+        EXPECT_EQ(dok.GetRunde(0)->Gewinner.size(), v >= 9 ? 1u : 0u);
         EXPECT_EQ(dok.GetPartie(1, 1)->Platz3Spiel, v >= 3);
         EXPECT_EQ(dok.GetPartie(0, 0)->Treffer.GetAnzahlElemente(), v >= 6 ? 1 : 0);
         EXPECT_TRUE(dok.GetPartie(0, 0)->Fertig);
@@ -627,38 +740,32 @@ TEST(RndDatei, AeltereVersionenMitVorgaben) {
     }
 }
 
-// Eine Datei, deren Siegerlisten in der Folge der Eingaben stehen (wie sie frühere Stände schrieben), öffnet
-// mit den Listen in Planfolge und wird so gespeichert.
-TEST(RndDatei, SiegerlisteInEingabefolgeOeffnetInPlanfolge) {
+// Eine Datei, deren Siegerlisten nicht in Planfolge stehen (von Hand umgestellt), öffnet mit den Listen, wie
+// sie stehen, und wird Byte für Byte so gespeichert.
+TEST(RndDatei, SiegerlisteOeffnetWieSieSteht) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
     const std::wstring pfad = ordner.Datei(L"eingabefolge.rnd");
-    std::string abdruck;
     {
         RndDok dok(&u);
         SpielePlan(dok, u, [](std::vector<PlanErgebnis>&) {}, false);
         ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
-        abdruck = Abdruck(dok);
     }
-    const std::vector<unsigned char> gut = kvtest::LeseDatei(pfad);
-    std::vector<unsigned char> umgestellt = gut;
+    std::vector<unsigned char> umgestellt = kvtest::LeseDatei(pfad);
     using kvtest::ArchivBytes;
     ASSERT_TRUE(kvtest::ErsetzeEinmal(umgestellt,
                                       ArchivBytes().L(4).S(L"Suhl").S(L"Kiel").S(L"Köln").S(L"Hamm").b,
                                       ArchivBytes().L(4).S(L"Hamm").S(L"Köln").S(L"Suhl").S(L"Kiel").b));
     ASSERT_TRUE(kvtest::ErsetzeEinmal(umgestellt, ArchivBytes().L(2).S(L"Kiel").S(L"Köln").b,
                                       ArchivBytes().L(2).S(L"Köln").S(L"Kiel").b));
-    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, umgestellt.data(), umgestellt.size()));
-    RndDok gelesen(&u);
-    ASSERT_EQ(gelesen.OnOpenDokument(pfad.c_str()), 1);
-    EXPECT_EQ(gelesen.GetAenderungsStatus(), 0);
-    ASSERT_EQ(gelesen.GetRunde(0)->Gewinner.size(), 4u);
-    EXPECT_EQ(Text(gelesen.GetRunde(0)->Gewinner[0]), L"Suhl");
-    EXPECT_EQ(Text(gelesen.GetRunde(0)->Gewinner[3]), L"Hamm");
-    EXPECT_EQ(Abdruck(gelesen), abdruck);
-    ASSERT_EQ(gelesen.OnSpeichernDokument(nullptr), 1);
-    gelesen.OnCloseDokument();
-    EXPECT_TRUE(kvtest::LeseDatei(pfad) == gut);
+    kvtest::ErwarteOffenUndGleich<RndDok>(umgestellt, pfad, u, false, [](RndDok& d) {
+        EXPECT_EQ(d.GetAenderungsStatus(), 0);
+        ASSERT_EQ(d.GetRunde(0)->Gewinner.size(), 4u);
+        EXPECT_EQ(Text(d.GetRunde(0)->Gewinner[0]), L"Hamm");
+        EXPECT_EQ(Text(d.GetRunde(0)->Gewinner[3]), L"Kiel");
+        ASSERT_EQ(d.GetRunde(1)->Gewinner.size(), 2u);
+        EXPECT_EQ(Text(d.GetRunde(1)->Gewinner[0]), L"Köln");
+    });
 }
 
 TEST(RndDatei, FremdeVersionenUndBeschaedigteDateienAendernNichts) {
@@ -772,24 +879,28 @@ TEST(RndDatei, GescheitertesSpeichernUndDialog) {
     }
 }
 
-// Dateien, die kein Schreiber so schrieb (gepatchte Bytes des ersten Spiels, Aue - Jena 3:1): was eine Regel
-// bricht, ist beschädigt; die Entscheidungsarten, die die Ergebnisdatei des alten Programms stehen ließ,
-// öffnen als die eine, die gilt; ein fertiger Gleichstand ohne Entscheidung oder mit Los öffnet, wie er steht.
-TEST(RndDatei, RegelnDesLesersUndZugelasseneAltstaende) {
+// Zustände, die ein Weg des Programms schreibt, obwohl keine Eingabe sie annimmt (die Datei von Hand
+// gepatcht, Runde 1: Aue - Jena 3:1 regulär, Aue in der Siegerliste; das Spiel um Platz 3 P3a - P3b 1:0):
+// jeder öffnet, zählt die Tore als Zahlen, wird Byte für Byte so gespeichert und bleibt es nach erneutem
+// Öffnen. Fertig und laufend zugleich schreibt kein Weg: die Datei ist beschädigt.
+TEST(RndDatei, ZustaendeAllerWegeOeffnenWieSieStehen) {
     using kvtest::ArchivBytes;
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
-    const std::wstring pfad = ordner.Datei(L"regeln.rnd");
+    const std::wstring pfad = ordner.Datei(L"wege.rnd");
     {
         RndDok dok(&u);
         Baue(dok, u, 8);
         BesetzeRunde1(dok, {L"Aue", L"Jena", L"Ulm", L"Kiel", L"Lok", L"Hof", L"Suhl", L"Gera"});
         ASSERT_EQ(dok.TrageErgebnisEin(0, 0, 3, 1, RndEntscheidung::Normal, true), RndDok::Eingetragen);
+        ASSERT_TRUE(dok.SetzePlatz(2, 1, 1, L"P3a"));
+        ASSERT_TRUE(dok.SetzePlatz(2, 1, 2, L"P3b"));
+        ASSERT_EQ(dok.TrageErgebnisEin(2, 1, 1, 0, RndEntscheidung::Normal, true), RndDok::Eingetragen);
         ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
     }
     const std::vector<unsigned char> gut = kvtest::LeseDatei(pfad);
     // Der Anfang des Spiels (Laeuft, Fertig, Zweitwerte, Tore) und sein Ende hinter den Namen (Anstoß,
-    // AnstossBekannt, NachLos, NachEntscheidung, NormalesErgebnis).
+    // AnstossBekannt, NachLos, NachEntscheidung, NormalesErgebnis, Platz3Spiel).
     const auto anfang = [](bool laeuft, int heim, int gast) {
         return ArchivBytes().F(laeuft).F(true).I(0).I(0).I(heim).I(gast).b;
     };
@@ -799,55 +910,67 @@ TEST(RndDatei, RegelnDesLesersUndZugelasseneAltstaende) {
     using Bytes = std::vector<unsigned char>;
     const Bytes regulaer = marken(L"Jena", false, false, true);
     const struct {
-        const char* name;
+        const char* name; // der Zustand und der Weg, der ihn schreibt
         std::vector<std::pair<Bytes, Bytes>> patches;
-        int toreHeim, toreGast; // -1: die Datei ist beschädigt
-        bool normal, entscheidung, los;
+        int sieger; // die Seite, die das erste Spiel gewinnt; -1: die Datei ist beschädigt
+        std::vector<std::wstring> liste; // die Siegerliste der ersten Runde, wie sie in der Datei steht
     } faelle[] = {
-        {"Stand über 999", {{anfang(false, 3, 1), anfang(false, 1000, 1)}}, -1, 0, false, false, false},
-        {"Stand negativ", {{anfang(false, 3, 1), anfang(false, 3, -2)}}, -1, 0, false, false, false},
-        {"fertig und laufend", {{anfang(false, 3, 1), anfang(true, 3, 1)}}, -1, 0, false, false, false},
-        {"Aue gegen Aue", {{ArchivBytes().S(L"Aue").S(L"Jena").I(0).b, ArchivBytes().S(L"Aue").S(L" Aue").I(0).b}},
-         -1, 0, false, false, false},
-        {"ohne Entscheidungsart", {{regulaer, marken(L"Jena", false, false, false)}}, 3, 1, true, false, false},
-        {"regulär und Entscheidung", {{regulaer, marken(L"Jena", false, true, true)}}, 3, 1, false, true, false},
-        {"Los und Entscheidung", {{regulaer, marken(L"Jena", true, true, false)}}, 3, 1, false, true, false},
-        {"regulär und Los", {{regulaer, marken(L"Jena", true, false, true)}}, 3, 1, true, false, false},
-        {"Los bei Gleichstand",
-         {{anfang(false, 3, 1), anfang(false, 2, 2)}, {regulaer, marken(L"Jena", true, false, false)}}, 2, 2, false,
-         false, true},
-        {"fertiger Gleichstand ohne Entscheidung", {{anfang(false, 3, 1), anfang(false, 2, 2)}}, 2, 2, true, false,
-         false},
+        {"Stand über 999 (Ergebnisdialog \"+\")", {{anfang(false, 3, 1), anfang(false, 1000, 1)}}, 1,
+         {L"Aue"}},
+        {"Stand negativ (Ergebnisimport)", {{anfang(false, 3, 1), anfang(false, 3, -2)}}, 1, {L"Aue"}},
+        {"32-Bit-Grenzen (Ergebnisimport)", {{anfang(false, 3, 1), anfang(false, INT_MIN, INT_MAX)}}, 2,
+         {L"Aue"}},
+        {"Aue gegen Aue (Textplan, Rundenimport)",
+         {{ArchivBytes().S(L"Aue").S(L"Jena").I(0).b, ArchivBytes().S(L"Aue").S(L" Aue").I(0).b}}, 1,
+         {L"Aue"}},
+        {"fertig mit leerer Seite (OpenligaDB-Import)",
+         {{ArchivBytes().S(L"Aue").S(L"Jena").I(0).b, ArchivBytes().S(L"Aue").S(L"").I(0).b}}, 1, {L"Aue"}},
+        {"ohne Entscheidungsart (Ergebnisimport)", {{regulaer, marken(L"Jena", false, false, false)}}, 1,
+         {L"Aue"}},
+        {"regulär und Entscheidung (Ergebnisimport)", {{regulaer, marken(L"Jena", false, true, true)}}, 1,
+         {L"Aue"}},
+        {"Los und Entscheidung (Ergebnisimport)", {{regulaer, marken(L"Jena", true, true, false)}}, 1,
+         {L"Aue"}},
+        {"Los bei Gleichstand (Ergebnisdialog)",
+         {{anfang(false, 3, 1), anfang(false, 2, 2)}, {regulaer, marken(L"Jena", true, false, false)}}, 0,
+         {L"Aue"}},
+        {"fertiger Gleichstand (Ergebnisimport)", {{anfang(false, 3, 1), anfang(false, 2, 2)}}, 0, {L"Aue"}},
+        {"Siegerliste doppelt und fremd (Check Runden)",
+         {{ArchivBytes().L(1).S(L"Aue").b, ArchivBytes().L(3).S(L"Aue").S(L"Aue").S(L"Nord").b}}, 1,
+         {L"Aue", L"Aue", L"Nord"}},
+        {"Spiel um Platz 3, das nicht stattfindet (Check Runden)",
+         {{ArchivBytes().S(L"P3b").I(0).I(0).I(0).I(0).I(0).F(false).F(false).F(false).F(true).F(true).b,
+           ArchivBytes().S(L"P3b").I(0).I(0).I(0).I(0).I(0).F(false).F(false).F(false).F(true).F(false).b}},
+         1, {L"Aue"}},
+        {"fertig und laufend (kein Weg)", {{anfang(false, 3, 1), anfang(true, 3, 1)}}, -1, {}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         std::vector<unsigned char> daten = gut;
         for (const auto& [alt, neu] : f.patches) ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, alt, neu));
-        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, daten.data(), daten.size()));
-        RndDok dok(&u);
-        u.Meldungen.clear();
-        if (f.toreHeim < 0) {
+        if (f.sieger < 0) {
+            ASSERT_TRUE(kvtest::SchreibeDatei(pfad, daten.data(), daten.size()));
+            RndDok dok(&u);
+            u.Meldungen.clear();
             EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0);
             EXPECT_EQ(u.Titel(), L"Datei beschädigt");
             EXPECT_EQ(dok.GetAnzahlRunden(), 0) << "nichts halb geöffnet";
             continue;
         }
-        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
-        const RndPartie& p = *dok.GetPartie(0, 0);
-        EXPECT_TRUE(p.Fertig);
-        EXPECT_EQ(p.ToreHeim * 1000 + p.ToreGast, f.toreHeim * 1000 + f.toreGast);
-        EXPECT_EQ(p.NormalesErgebnis, f.normal);
-        EXPECT_EQ(p.NachEntscheidung, f.entscheidung);
-        EXPECT_EQ(p.NachLos, f.los);
-        // Ein Gleichstand entscheidet nichts; sonst gewinnt Aue die Runde.
-        EXPECT_EQ(dok.GetRunde(0)->Gewinner.size(), f.toreHeim == f.toreGast ? 0u : 1u);
-        EXPECT_TRUE(dok.IstStimmig());
-        const std::wstring kopie = ordner.Datei(L"kopie.rnd");
-        EXPECT_EQ(dok.OnSpeichernDokument(kopie.c_str()), 1) << "was geöffnet ist, lässt sich speichern";
+        kvtest::ErwarteOffenUndGleich<RndDok>(daten, pfad, u, false, [&f](RndDok& dok) {
+            const RndPartie& p = *dok.GetPartie(0, 0);
+            EXPECT_TRUE(p.Fertig);
+            EXPECT_EQ(RndDok::Sieger(p), f.sieger);
+            std::vector<std::wstring> liste;
+            for (const KvStringW& g : dok.GetRunde(0)->Gewinner) liste.push_back(Text(g));
+            EXPECT_EQ(liste, f.liste);
+            EXPECT_TRUE(dok.GetPartie(2, 1)->Fertig);
+        });
     }
 }
 
-// Ein Stand, den keine Eingabe anlegt, schreibt der Schreiber nicht: er nennt Runde und Partie.
+// Was kein Weg des Programms schreibt, schreibt der Schreiber nicht: er nennt Runde und Partie. Was ein Weg
+// schreibt, obwohl keine Eingabe es annimmt (ein Stand über 999, mehrere Entscheidungsarten), schreibt er.
 TEST(RndDatei, SchreiberNenntDieStelle) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
@@ -855,27 +978,29 @@ TEST(RndDatei, SchreiberNenntDieStelle) {
     Baue(dok, u, 8);
     BesetzeRunde1(dok, {L"Aue", L"Jena", L"Ulm", L"Kiel", L"Lok", L"Hof", L"Suhl", L"Gera"});
     const std::wstring pfad = ordner.Datei(L"nie.rnd");
+    RndPartie& p = *dok.GetPartie(0, 1);
+    const RndPartie vorher = p;
+    p.Fertig = p.Laeuft = p.NormalesErgebnis = true;
+    kvtest::ErwarteSpeichernVerweigert(dok, pfad, L"Runde 1, Partie 2: fertig und laufend zugleich");
+    p = vorher;
     const struct {
         const char* name;
         std::function<void(RndPartie&)> setze;
-        const wchar_t* grund;
-    } faelle[] = {
-        {"Stand", [](RndPartie& p) { p.ToreGast = 1000; },
-         L"Runde 1, Partie 2: der Stand 0:1000 liegt außerhalb von 0 bis 999"},
-        {"fertig und laufend", [](RndPartie& p) { p.Fertig = p.Laeuft = p.NormalesErgebnis = true; },
-         L"Runde 1, Partie 2: fertig und laufend zugleich"},
-        {"Entscheidungsarten", [](RndPartie& p) { p.Fertig = p.NachLos = p.NachEntscheidung = true; },
-         L"Runde 1, Partie 2: keine eindeutige Entscheidungsart"},
+    } geschrieben[] = {
+        {"Stand", [](RndPartie& q) { q.ToreGast = 1000; }},
+        {"Entscheidungsarten", [](RndPartie& q) { q.Fertig = q.NachLos = q.NachEntscheidung = true; }},
     };
-    for (const auto& f : faelle) {
+    for (const auto& f : geschrieben) {
         SCOPED_TRACE(f.name);
-        RndPartie& p = *dok.GetPartie(0, 1);
-        const RndPartie vorher = p;
         f.setze(p);
-        kvtest::ErwarteSpeichernVerweigert(dok, pfad, f.grund);
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        const std::string abdruck = Abdruck(dok);
+        dok.OnCloseDokument();
+        RndDok gelesen(&u);
+        ASSERT_EQ(gelesen.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_EQ(Abdruck(gelesen), abdruck);
         p = vorher;
     }
-    EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
 }
 
 // Was der Ergebnisdialog und die Platzwahl nicht annehmen, nimmt auch das Dokument nicht: jede Ablehnung

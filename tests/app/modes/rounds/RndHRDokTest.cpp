@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -669,13 +670,13 @@ TEST(RndHRDatei, UngespiegeltesRueckspielOeffnetWieEsSteht) {
     EXPECT_EQ(Abdruck(gelesen), abdruck);
 }
 
-// Dateien, die kein Schreiber so schrieb (gepatchte Spielsätze eines offenen Plans für acht): was eine Regel
-// bricht, ist beschädigt; Hinspiele, die ein Abgleich neu besetzte, ohne die Rückspiele zu spiegeln, öffnen,
-// wie sie stehen.
-TEST(RndHRDatei, RegelnDesLesersUndUngespiegelteRueckspiele) {
+// Zustände, die ein Weg des Programms schreibt, obwohl keine Eingabe sie annimmt (gepatchte Spielsätze eines
+// offenen Plans für acht): jeder öffnet, zählt die Tore als Zahlen (Summen laufen über wie 32-Bit-Summen),
+// wird Byte für Byte so gespeichert und bleibt es nach erneutem Öffnen.
+TEST(RndHRDatei, ZustaendeAllerWegeOeffnenWieSieStehen) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
-    const std::wstring pfad = ordner.Datei(L"regeln.kvt");
+    const std::wstring pfad = ordner.Datei(L"wege.kvt");
     {
         RndHRDok dok(&u);
         ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(8)));
@@ -685,78 +686,97 @@ TEST(RndHRDatei, RegelnDesLesersUndUngespiegelteRueckspiele) {
     const std::vector<unsigned char> gut = kvtest::LeseDatei(pfad);
     // Laeuft, NachEntscheidung, Fertig, NachLos, PaarungEntschieden, AnstossBekannt, Maskiert, Zusatz, Tore,
     // Seiten.
-    const auto spiel = [](bool laeuft, bool fertig, int toreHeim, int toreGast, int heim, int gast) {
+    const auto spiel = [](bool laeuft, bool fertig, int toreHeim, int toreGast, int heim, int gast,
+                          bool marke = false) {
         return kvtest::ArchivBytes()
-            .F(laeuft).F(false).F(fertig).F(false).F(false).F(false).F(false)
+            .F(laeuft).F(false).F(fertig).F(false).F(marke).F(false).F(false)
             .I(0).I(0).I(toreHeim).I(toreGast).I(heim).I(gast).b;
     };
     using Bytes = std::vector<unsigned char>;
-    const Bytes hin0 = spiel(false, false, 0, 0, 0, 1), hin1 = spiel(false, false, 0, 0, 2, 3);
+    // Das erste Hinspiel T0 - T1, sein Rückspiel T1 - T0, das zweite Hinspiel T2 - T3.
+    const Bytes hin0 = spiel(false, false, 0, 0, 0, 1), rueck0 = spiel(false, false, 0, 0, 1, 0),
+                hin1 = spiel(false, false, 0, 0, 2, 3);
     const struct {
-        const char* name;
+        const char* name; // der Zustand und der Weg, der ihn schreibt
         std::vector<std::pair<Bytes, Bytes>> patches;
-        bool oeffnet;
+        int sieger; // wer die erste Paarung gewann, -1: niemand
     } faelle[] = {
-        {"Hinspiel T0 gegen T0", {{hin0, spiel(false, false, 0, 0, 0, 0)}}, false},
-        {"Stand über 999", {{hin0, spiel(false, true, 1000, 0, 0, 1)}}, false},
-        {"Stand negativ", {{hin0, spiel(true, false, 0, -1, 0, 1)}}, false},
-        {"fertig und laufend", {{hin0, spiel(true, true, 2, 0, 0, 1)}}, false},
-        {"Hinspiele neu besetzt, Rückspiele wie zuvor",
-         {{hin0, spiel(false, false, 0, 0, 0, 2)}, {hin1, spiel(false, false, 0, 0, 1, 3)}}, true},
+        {"T0 gegen T0 (Rundenimport)", {{hin0, spiel(false, false, 0, 0, 0, 0)}}, -1},
+        {"Stand über 999 (Ergebnisdialog \"+\")",
+         {{hin0, spiel(false, true, 1000, 0, 0, 1)}, {rueck0, spiel(false, true, 0, 999, 1, 0, true)}}, 0},
+        {"Stand negativ (Ergebnisimport)", {{hin0, spiel(false, true, 0, -1, 0, 1)}}, -1},
+        {"32-Bit-Summe läuft über (Ergebnisimport)",
+         {{hin0, spiel(false, true, INT_MAX, 0, 0, 1)}, {rueck0, spiel(false, true, 0, 1, 1, 0, true)}}, 1},
+        {"fertig und laufend (Ergebnisdialog)",
+         {{hin0, spiel(false, true, 2, 0, 0, 1)}, {rueck0, spiel(true, true, 0, 1, 1, 0, true)}}, 0},
+        {"Ergebnis mit leerer Seite (Check Runden)", {{hin0, spiel(false, true, 2, 1, 0, -1)}}, -1},
+        {"Hinspiele neu besetzt, Rückspiele wie zuvor (Check Runden)",
+         {{hin0, spiel(false, false, 0, 0, 0, 2)}, {hin1, spiel(false, false, 0, 0, 1, 3)}}, -1},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         std::vector<unsigned char> daten = gut;
         for (const auto& [alt, neu] : f.patches) ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, alt, neu));
-        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, daten.data(), daten.size()));
-        RndHRDok dok(&u);
-        u.Meldungen.clear();
-        if (!f.oeffnet) {
-            EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0);
-            EXPECT_EQ(u.Titel(), L"Datei beschädigt");
-            EXPECT_EQ(dok.GetAnzahlRunden(), 0) << "nichts halb geöffnet";
-            continue;
-        }
-        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
-        EXPECT_TRUE(u.Meldungen.empty());
-        EXPECT_EQ(dok.GetPartie(0, 0)->Gast, 2);
-        EXPECT_EQ(dok.GetPartie(0, 1)->Heim, 1);
-        EXPECT_EQ(dok.GetPartie(1, 0)->Heim, 1) << "das Rückspiel bleibt, wie es stand";
-        EXPECT_EQ(dok.GetPartie(1, 0)->Gast, 0);
-        EXPECT_TRUE(dok.IstStimmig());
-        EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"kopie.kvt").c_str()), 1);
+        kvtest::ErwarteOffenUndGleich<RndHRDok>(daten, pfad, u, false, [&f](RndHRDok& dok) {
+            EXPECT_EQ(dok.PaarungsSieger(0, 0), f.sieger);
+            EXPECT_EQ(dok.GetPartie(1, 0)->Heim, 1) << "das Rückspiel bleibt, wie es stand";
+            EXPECT_EQ(dok.GetPartie(1, 0)->Gast, 0);
+        });
     }
 }
 
-// Ein Stand, den keine Eingabe anlegt, schreibt der Schreiber nicht: er nennt Eintrag und Partie.
-TEST(RndHRDatei, SchreiberNenntDieStelle) {
+// Ein Textplan mit zwei Teilnehmern hat nur das Endspiel, seine zwei Spiele leer: die Datei öffnet und
+// bleibt.
+TEST(RndHRDatei, ZweiTeilnehmerNurDasEndspiel) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    kvtest::ArchivBytes d;
+    d.S(L"Hin-Rückrunde").S(L"Version 04.00.07.05").S(L"");
+    d.I(1).I(1).I(2).I(RndHRDok::Modus).I(0).I(0).I(0).I(-1).I(-1).S(L"Zwei").S(L"").S(L"").I(45).I(90).I(0);
+    d.I(-1).S(L"").S(L"Aue").I(-1).S(L"").S(L"Jena");
+    d.I(2).I(4).F(true).I(-1).I(-1).I(0).S(L"Endspiel");
+    for (int m = 0; m < 2; ++m)
+        d.F(false).F(false).F(false).F(false).F(false).F(false).F(false).I(0).I(0).I(0).I(0).I(-1).I(-1)
+            .R(0, 0, 0, 0).I(0).I(0).I(0).I(0).I(0).R(0, 0, 0, 0).R(0, 0, 0, 0).L(0);
+    kvtest::ErwarteOffenUndGleich<RndHRDok>(d.b, ordner.Datei(L"zwei.kvt"), u, false, [](RndHRDok& dok) {
+        EXPECT_EQ(dok.GetAnzahlTeilnehmer(), 2);
+        ASSERT_EQ(dok.GetAnzahlRunden(), 1);
+        EXPECT_EQ(Text(dok.GetRunde(0)->Name), L"Endspiel");
+        EXPECT_EQ(dok.GetRunde(0)->Partien.size(), 2u);
+        EXPECT_EQ(dok.GetPartner(0, 0), nullptr);
+    });
+}
+
+// Der Schreiber schreibt jeden Zustand, den ein Weg des Programms schreibt, auch wo keine Eingabe ihn
+// annimmt; verweigert wird nur ein leerer Plan.
+TEST(RndHRDatei, SchreiberSchreibtWasEinWegSchreibt) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
     RndHRDok dok(&u);
     ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(8)));
     Benenne(dok);
-    const std::wstring pfad = ordner.Datei(L"nie.kvt");
+    const std::wstring pfad = ordner.Datei(L"wege.kvt");
     const struct {
         const char* name;
         std::function<void(RndHRPartie&)> setze;
-        const wchar_t* grund;
     } faelle[] = {
-        {"gleiche Seiten", [](RndHRPartie& p) { p.Gast = p.Heim; },
-         L"Eintrag 2, Partie 3: dieselbe Mannschaft auf beiden Seiten"},
-        {"Stand", [](RndHRPartie& p) { p.ToreHeim = -1; },
-         L"Eintrag 2, Partie 3: der Stand -1:0 liegt außerhalb von 0 bis 999"},
-        {"fertig und laufend", [](RndHRPartie& p) { p.Fertig = p.Laeuft = true; },
-         L"Eintrag 2, Partie 3: fertig und laufend zugleich"},
+        {"gleiche Seiten", [](RndHRPartie& p) { p.Gast = p.Heim; }},
+        {"Stand", [](RndHRPartie& p) { p.ToreHeim = -1; }},
+        {"fertig und laufend", [](RndHRPartie& p) { p.Fertig = p.Laeuft = true; }},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         RndHRPartie& p = *dok.GetPartie(1, 2);
         const RndHRPartie vorher = p;
         f.setze(p);
-        kvtest::ErwarteSpeichernVerweigert(dok, pfad, f.grund);
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        const std::string abdruck = Abdruck(dok);
+        dok.OnCloseDokument();
+        RndHRDok gelesen(&u);
+        ASSERT_EQ(gelesen.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_EQ(Abdruck(gelesen), abdruck);
         p = vorher;
     }
-    EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
 }
 
 } // namespace

@@ -113,7 +113,13 @@ TEST_F(RundenTextplan, AchtelfinaleAlsRundenplan) {
     EXPECT_EQ(Text(dok.GetTitel()), L"WM 2022");
     const std::vector<int> plaetze = {8, 4, 2, 2};
     ASSERT_EQ(dok.GetAnzahlRunden(), 4);
-    for (int r = 0; r < 4; ++r) EXPECT_EQ(dok.GetAnzahlPartien(r), plaetze[static_cast<size_t>(r)]);
+    // Ein neuer Plan zählt seine Runden ab 1, keine hat einen Sieger, gezeigt wird die erste.
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(dok.GetAnzahlPartien(r), plaetze[static_cast<size_t>(r)]);
+        EXPECT_EQ(dok.GetRunde(r)->RundenNummer, r + 1);
+        EXPECT_TRUE(dok.GetRunde(r)->Gewinner.empty());
+    }
+    EXPECT_EQ(dok.GetAktuelleRunde(), 0);
     for (int m = 0; m < 8; ++m) {
         SCOPED_TRACE(m);
         const RndPartie& p = *dok.GetPartie(0, m);
@@ -149,10 +155,16 @@ TEST_F(RundenTextplan, AchtelfinaleMitHinUndRueckspiel) {
     }
     EXPECT_TRUE(dok.IstStimmig());
     EXPECT_EQ(dok.GetAenderungsStatus(), 1);
-    // Die Einträge heißen nach Runden; das Endspiel bleibt.
+    // Die Einträge heißen nach Runden und zählen ab 0; das Endspiel bleibt; noch hat keiner einen Platz.
     const wchar_t* namen[] = {L"Hinrunde 1", L"Rückrunde 1", L"Hinrunde 2", L"Rückrunde 2",
                               L"Hinrunde 3", L"Rückrunde 3", L"Endspiel"};
-    for (int e = 0; e < 7; ++e) EXPECT_EQ(Text(dok.GetRunde(e)->Name), namen[e]) << e;
+    for (int e = 0; e < 7; ++e) {
+        EXPECT_EQ(Text(dok.GetRunde(e)->Name), namen[e]) << e;
+        EXPECT_EQ(dok.GetRunde(e)->EintragIndex, e);
+    }
+    EXPECT_EQ(dok.GetSieger(), -1);
+    EXPECT_EQ(dok.GetDritter(), -1);
+    EXPECT_EQ(dok.GetAktuelleRunde(), 0);
 }
 
 TEST_F(RundenTextplan, AchtelfinaleAlsSatzplan) {
@@ -160,6 +172,8 @@ TEST_F(RundenTextplan, AchtelfinaleAlsSatzplan) {
     ASSERT_TRUE(dok.ErstelleAusCsv(Datei(L"wm2022.csv", LayoutC()).c_str())) << kvtest::Utf8(u.Titel());
     ASSERT_EQ(dok.GetAnzahlRunden(), 4);
     EXPECT_EQ(Text(dok.GetRunde(0)->Name), L"Achtelfinale");
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(dok.GetRunde(r)->RundenIndex, r);
+    EXPECT_EQ(dok.GetAktuelleRunde(), 0);
     EXPECT_EQ(dok.GetTeilnehmer().size(), 16u);
     for (int m = 0; m < 8; ++m) {
         SCOPED_TRACE(m);

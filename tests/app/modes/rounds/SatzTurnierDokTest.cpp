@@ -458,13 +458,14 @@ TEST(SatzDatei, GewonneneSaetzeDerDateiWerdenNeuGezaehlt) {
     EXPECT_TRUE(kvtest::LeseDatei(pfad) == gut);
 }
 
-// Dateien, die kein Schreiber so schrieb (gepatchte Sätze von Jena - Aue, Best-of 5: 11:5, 9:11, 11:7, 11:3):
-// Satzpunkte außerhalb 0 bis 999 sind beschädigt. Ein fertiger Satz nach der Entscheidung (so schrieb der
-// Satzimport des alten Programms) öffnet geleert: Jena gewann 3:0.
-TEST(SatzDatei, RegelnDesLesersUndSaetzeNachDerEntscheidung) {
+// Zustände, die ein Weg des Programms schreibt, obwohl keine Eingabe sie annimmt (gepatchte Sätze von
+// Jena - Aue, Best-of 5: 11:5, 9:11, 11:7, 11:3, gewonnen 3:1): jeder öffnet, zählt die Sätze wie dort (jeder
+// fertige für die Seite mit mehr Punkten, ein Gleichstand für den Gast, keine Seite über drei), wird Byte für
+// Byte so gespeichert und bleibt es nach erneutem Öffnen. Ein Satz nach der Entscheidung behält seine Punkte.
+TEST(SatzDatei, ZustaendeAllerWegeOeffnenWieSieStehen) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
-    const std::wstring pfad = ordner.Datei(L"regeln.stz");
+    const std::wstring pfad = ordner.Datei(L"wege.stz");
     {
         SatzTurnierDok dok(&u);
         Baue(dok);
@@ -475,44 +476,47 @@ TEST(SatzDatei, RegelnDesLesersUndSaetzeNachDerEntscheidung) {
         ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
     }
     const std::vector<unsigned char> gut = kvtest::LeseDatei(pfad);
+    using Bytes = std::vector<unsigned char>;
     // SatzLaeuft, SatzFertig, vier Marken, Aktiv, AnstossBekannt, Punkte.
     const auto satz = [](bool fertig, int heim, int gast) {
         return kvtest::ArchivBytes()
             .F(!fertig).F(fertig).F(false).F(false).F(false).F(false).F(true).F(false).I(heim).I(gast).b;
     };
+    // Best-of, Anstoß bekannt, gewonnene Sätze: so steht die Paarung, wie der Weg sie zählte.
+    const auto gewonnen = [](int heim, int gast) {
+        return kvtest::ArchivBytes().I(5).F(false).I(heim).I(gast).b;
+    };
+    const Bytes stand = gewonnen(3, 1);
     const struct {
-        const char* name;
-        std::vector<unsigned char> alt, neu;
-        const char* saetze; // nullptr: die Datei ist beschädigt
+        const char* name; // der Zustand und der Weg, der ihn schreibt
+        std::vector<std::pair<Bytes, Bytes>> patches;
+        const char* saetze;
     } faelle[] = {
-        {"Satzpunkte über 999", satz(true, 11, 5), satz(true, 1000, 5), nullptr},
-        {"Satzpunkte negativ", satz(true, 11, 7), satz(true, 11, -7), nullptr},
-        {"laufender Satz über 999", satz(true, 11, 3), satz(false, 11, 1003), nullptr},
-        {"Satz nach der Entscheidung", satz(true, 9, 11), satz(true, 11, 9), "3:0 FFF--"},
+        {"Satzpunkte über 999 (Ergebnisdialog \"+\")", {{satz(true, 11, 5), satz(true, 1000, 5)}},
+         "3:1 FFFF-"},
+        {"Satzpunkte negativ (OpenligaDB)", {{satz(true, 11, 7), satz(true, 11, -7)}}, "3:1 FFFF-"},
+        {"laufender Satz über 999 (Ergebnisdialog \"+\")",
+         {{satz(true, 11, 3), satz(false, 11, 1003)}, {stand, gewonnen(2, 1)}}, "2:1 FFFa-"},
+        {"Satz nach der Entscheidung (Ergebnisimport)",
+         {{satz(true, 9, 11), satz(true, 11, 9)}, {stand, gewonnen(3, 0)}}, "3:0 FFFF-"},
+        {"Satz mit gleichen Punkten (Ergebnisimport, OpenligaDB)", {{satz(true, 9, 11), satz(true, 10, 10)}},
+         "3:1 FFFF-"},
+        {"Jena gegen Jena (Import der ersten Runde, OpenligaDB)",
+         {{kvtest::ArchivBytes().S(L"Jena").S(L"Aue").b, kvtest::ArchivBytes().S(L"Jena").S(L"Jena").b}},
+         "3:1 FFFF-"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         std::vector<unsigned char> daten = gut;
-        ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, f.alt, f.neu));
-        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, daten.data(), daten.size()));
-        SatzTurnierDok dok(&u);
-        u.Meldungen.clear();
-        if (!f.saetze) {
-            EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0);
-            EXPECT_EQ(u.Titel(), L"Datei beschädigt");
-            EXPECT_EQ(dok.GetAnzahlRunden(), 0) << "nichts halb geöffnet";
-            continue;
-        }
-        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
-        EXPECT_EQ(Saetze(dok), f.saetze);
-        EXPECT_EQ(dok.GetPartie(0, 0)->Saetze[3].PunkteHeim, 0);
-        EXPECT_TRUE(dok.IstStimmig());
-        EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"kopie.stz").c_str()), 1);
+        for (const auto& [alt, neu] : f.patches) ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, alt, neu));
+        kvtest::ErwarteOffenUndGleich<SatzTurnierDok>(
+            daten, pfad, u, false, [&f](SatzTurnierDok& dok) { EXPECT_EQ(Saetze(dok), f.saetze); });
     }
 }
 
-// Ein Stand, den keine Eingabe anlegt, schreibt der Schreiber nicht: er nennt Runde und Partie.
-TEST(SatzDatei, SchreiberNenntDieStelle) {
+// Der Schreiber schreibt jeden Zustand, den ein Weg des Programms schreibt, auch wo keine Eingabe ihn annimmt
+// (Satzpunkte über 999, fertige Sätze nach der Entscheidung); verweigert wird nur ein Plan ohne Runden.
+TEST(SatzDatei, SchreiberSchreibtWasEinWegSchreibt) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
     SatzTurnierDok dok(&u);
@@ -520,20 +524,18 @@ TEST(SatzDatei, SchreiberNenntDieStelle) {
     ASSERT_EQ(dok.TrageSatzEin(0, 1, 0, 11, 5), SatzTurnierDok::Eingetragen);
     // Das Dokument gibt seine Partien nur lesend heraus; so kommt ein Stand hinein, den keine Eingabe anlegt.
     auto& p = const_cast<SatzRundenPartie&>(*dok.GetPartie(0, 1));
-    const std::wstring pfad = ordner.Datei(L"nie.stz");
+    const std::wstring pfad = ordner.Datei(L"wege.stz");
     p.Saetze[0].PunkteGast = 1000;
-    EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 0);
-    EXPECT_EQ(Text(dok.GetSpeicherGrund()), L"Runde 1, Partie 2: der Stand 11:1000 liegt außerhalb von 0 bis 999");
-    p.Saetze[0].PunkteGast = 5;
     for (long long s = 1; s < 4; ++s) {
         p.Saetze[s].SatzFertig = true;
         p.Saetze[s].PunkteHeim = 11;
     }
-    EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 0);
-    EXPECT_EQ(Text(dok.GetSpeicherGrund()), L"Runde 1, Partie 2: Satz 4 nach der Entscheidung");
-    EXPECT_EQ(GetFileAttributesW(pfad.c_str()), INVALID_FILE_ATTRIBUTES);
-    p.Saetze[3].SatzFertig = false;
-    EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    dok.OnCloseDokument();
+    SatzTurnierDok gelesen(&u);
+    ASSERT_EQ(gelesen.OnOpenDokument(pfad.c_str()), 1);
+    EXPECT_EQ(Saetze(gelesen, 0, 1), "3:1 FFFF-");
+    EXPECT_EQ(gelesen.GetPartie(0, 1)->Saetze[0].PunkteGast, 1000);
 }
 
 TEST(SatzDatei, FremdeVersionenUndBeschaedigteDateienAendernNichts) {
