@@ -76,12 +76,12 @@ void PruefeAlleWege(const Art& art) {
         SCOPED_TRACE(Name(w));
         if (w == Weg::AblehnungDannEscape && !art.ablehnen) continue;
         LeereDialoge();
-        AntworteMit(IDYES);
+        if (!art.ohneFrage) AntworteMit(IDYES);
         FuehreDialog(Schritte(art, w));
         art.klicke();
         PumpeNachrichten();
-        ASSERT_GE(Dialoge().size(), 2u) << "Frage und Ergebnisdialog";
-        if (w == Weg::Offen) {
+        ASSERT_GE(Dialoge().size(), art.ohneFrage ? 1u : 2u) << "Frage und Ergebnisdialog";
+        if (w == Weg::Offen && !art.offenLaesst) {
             EXPECT_TRUE(art.offen());
             EXPECT_TRUE(art.dok->GetAenderungsStatus());
             continue;
