@@ -163,6 +163,9 @@ struct RundenZeile {
 class EishockeyRundenDok::RundenImport {
 public:
     using Satz = RundenZeile;
+    // Die Runde wird einmal geleert und dann aus den Zeilen bis zur ersten, die keine Paarung ist, gefüllt: die
+    // Zeilen davor gelten, wie zeilenweise gebucht; nur ein falscher Kopf ändert nichts.
+    static constexpr importtext::Buchung Weise = importtext::Buchung::GanzeDatei;
     static constexpr bool LeereZeileEndet = true;
     explicit RundenImport(EishockeyRundenDok& dok) : m_Dok(dok) {}
 
