@@ -70,6 +70,7 @@ long long DialogDELErg::OnInitDialog(LPARAM /*lParam*/) {
                   {&m_Overtime, IDC_DEL_OVERTIME},
                   {&m_Penalty, IDC_DEL_PENALTY}});
     m_Abbruch.Beginne(m_hWnd);
+    if (MitOrt) SetWindowPos(nullptr, Ort.x, Ort.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     if (Bild1) m_Bild1.SetBitmap(Bild1);
     if (Bild2) m_Bild2.SetBitmap(Bild2);
@@ -214,6 +215,11 @@ INT_PTR DialogDELErg::OnDialogProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void DialogDELErg::OnDestroy() {
     m_Abbruch.Beende();
+    RECT r{};
+    if (::GetWindowRect(m_hWnd, &r)) {
+        MitOrt = true;
+        Ort = POINT{r.left, r.top};
+    }
     for (KvEdit& feld : m_Felder)
         feld.DetachWnd();
     Loese({&m_Name1, &m_Name2, &m_Gesamt, &m_Bild1, &m_Bild2, &m_Overtime, &m_Penalty});
@@ -228,11 +234,17 @@ bool FrageEishockeyStand(HWND besitzer, const Teilnehmer* heim, const Teilnehmer
     for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
         dialog.Drittel[i] = werte[i];
     dialog.Vorwahl = art;
+    dialog.MitOrt = stand.MitOrt;
+    dialog.Ort = POINT{stand.OrtX, stand.OrtY};
     const LogoBild bild1 = ErzeugeLogoBild(heim);
     const LogoBild bild2 = ErzeugeLogoBild(gast);
     dialog.Bild1 = bild1.get();
     dialog.Bild2 = bild2.get();
-    if (!DialogDELErg::Beendet(dialog.DoModal(besitzer))) return false;
+    const INT_PTR ende = dialog.DoModal(besitzer);
+    stand.MitOrt = dialog.MitOrt;
+    stand.OrtX = dialog.Ort.x;
+    stand.OrtY = dialog.Ort.y;
+    if (!DialogDELErg::Beendet(ende)) return false;
     stand.Heim = dialog.Gesamt1;
     stand.Gast = dialog.Gesamt2;
     for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)

@@ -48,6 +48,10 @@ public:
     HBITMAP Bild1 = nullptr; // gehören dem Aufrufer
     HBITMAP Bild2 = nullptr;
     bool SiegerNoetig = false;
+    // Gesetzt: der Dialog steht hier (Bildschirm, links oben) statt unter der Maus. Beim Schließen steht hier,
+    // wo er zuletzt stand.
+    bool MitOrt = false;
+    POINT Ort{};
     static constexpr const wchar_t* GleichstandText =
         L"Ein beendetes Eishockeyspiel braucht einen Sieger, bitte neue Eingabe";
     static constexpr const wchar_t* EinTorText =
@@ -79,9 +83,10 @@ private:
 };
 
 // Der Dialog über einem Spiel mit beiden Mannschaften (Namen, Logos, die zehn Werte in der Folge von
-// DelPartie, art vorgewählt); stand bekommt, was er zurückgibt, auch nach "Offen". true, wenn der Dialog mit
-// einer Wahl endete; false, wenn er nicht aufging oder abgebrochen wurde (dann gilt nichts). Ob das Dokument
-// danach noch lebt, prüft der Aufrufer. siegerNoetig: siehe SiegerNoetig.
+// DelPartie, art vorgewählt); stand bekommt, was er zurückgibt, auch nach "Offen", und wo er stand (trägt stand
+// schon einen Ort, steht er wieder dort). true, wenn der Dialog mit einer Wahl endete; false, wenn er nicht
+// aufging oder abgebrochen wurde (dann gilt nichts). Ob das Dokument danach noch lebt, prüft der Aufrufer.
+// siegerNoetig: siehe SiegerNoetig.
 bool FrageEishockeyStand(HWND besitzer, const Teilnehmer* heim, const Teilnehmer* gast, const int* werte,
                          DelEntscheidung art, DelStand& stand, bool siegerNoetig = false);
 // Dasselbe mit allem, was das Spiel hält: Werte und, wenn es fertig ist, seine Entscheidung.

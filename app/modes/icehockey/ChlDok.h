@@ -140,7 +140,7 @@ public:
     // Spielt die Mannschaft (beschnitten verglichen) am Spieltag d?
     bool IstTeilnehmerAmSpieltag(int d, const KvStringW& name) const;
     // Ergebnis aus dem Dialog: der neue Stand samt Dritteln ersetzt den alten; fertig zählt er, "läuft" und
-    // "offen" behalten nur die Werte.
+    // "offen" behalten nur die Werte. Derselbe Stand noch einmal ändert nichts (false).
     bool TrageStandEin(int d, int m, const DelStand& stand);
     // Heim und Gast tauschen mit Stand, Dritteln und Toren; ein fertiges Spiel zählt getauscht.
     bool TauscheSeiten(int d, int m);

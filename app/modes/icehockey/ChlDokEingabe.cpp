@@ -32,7 +32,10 @@ bool ChlDok::IstTeilnehmerAmSpieltag(int d, const KvStringW& name) const {
 bool ChlDok::TrageStandEin(int d, int m, const DelStand& stand) {
     DelPartie* p = Partie(d, m);
     if (!p || !p->Heim || !p->Gast || Verweigere(eingaberegeln::Stand(stand.Heim, stand.Gast))) return false;
+    // Der neue Stand ersetzt den alten in einem Schritt; derselbe noch einmal ändert nichts.
+    const DelErgebnis vorher(*p);
     eishockeytabelle::TrageStandEin(*p, stand);
+    if (DelErgebnis(*p) == vorher) return false;
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }

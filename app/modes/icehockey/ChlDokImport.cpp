@@ -67,50 +67,56 @@ bool ChlDok::ErgebnisImport::Lies(Leser& l, std::vector<eishockeyimport::Ergebni
 }
 
 bool ChlDok::ErgebnisImport::Buche(std::vector<eishockeyimport::Ergebnis>& ergebnisse) {
+    bool gebucht = false;
     for (const eishockeyimport::Ergebnis& e : ergebnisse) {
         int tag = -1;
         auto* p = const_cast<DelPartie*>(m_Dok.FindePartie(e.Spieltag - 1, e.Heim, e.Gast, tag));
         if (!p || !p->Heim || !p->Gast) continue;
+        gebucht = true;
         // Die Zeile zählt aus Sicht ihrer Heimmannschaft, auch wenn der Plan das Spiel andersherum führt.
         const bool umgekehrt =
             !(teilnehmername::Traegt(p->Heim, e.Heim) && teilnehmername::Traegt(p->Gast, e.Gast));
-        eishockeyimport::TrageEin(e, *p, umgekehrt, m_Dok.GetUmgebung());
+        // Ein Torblock ohne "End" gibt dem Spiel nur seine Tore; sein altes Ergebnis bleibt.
+        if (e.OhneEnde)
+            eishockeyimport::UebernimmTore(e, *p, umgekehrt, m_Dok.GetUmgebung());
+        else
+            eishockeyimport::TrageEin(e, *p, umgekehrt, m_Dok.GetUmgebung());
     }
-    m_Dok.Geaendert(aenderung::Plan | aenderung::Tabelle);
+    if (gebucht) m_Dok.Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
 
 bool ChlDok::ImportiereErgebnisse(const wchar_t* pfad) {
     ErgebnisImport imp(*this);
-    return Importiere(pfad, eishockeyimport::ErgebnisDatei, Schritte(imp));
+    const bool gut = Importiere(pfad, eishockeyimport::ErgebnisDatei, Schritte(imp));
+    if (imp.ZeileOhneEnde()) MeldeImportFehler(imp.ZeileOhneEnde(), imp.TextOhneEnde, true);
+    return gut;
 }
 
-// Paarungen der Spieltage: erst jede Zeile lesen, dann prüfen; ein Spiel, das es nicht gibt, oder eine fremde
-// Mannschaft ändert nichts.
+// Paarungen der Spieltage, Zeile für Zeile: ein Spiel, das es nicht gibt, oder eine fremde Mannschaft beendet
+// den Import; die Paarungen davor bleiben.
 class ChlDok::SpieltagImport {
 public:
     using Satz = eishockeyimport::SpieltagsSpiel;
+    static constexpr importtext::Buchung Weise = importtext::Buchung::Zeilenweise;
     explicit SpieltagImport(ChlDok& dok) : m_Dok(dok) {}
 
-    bool PruefeAlle(Leser& l, const std::vector<eishockeyimport::SpieltagsSpiel>& spiele);
+    bool Pruefe(Leser& l, const eishockeyimport::SpieltagsSpiel& s);
     bool Buche(std::vector<eishockeyimport::SpieltagsSpiel>& spiele);
 
 private:
     ChlDok& m_Dok;
 };
 
-bool ChlDok::SpieltagImport::PruefeAlle(Leser& l, const std::vector<eishockeyimport::SpieltagsSpiel>& spiele) {
-    for (const eishockeyimport::SpieltagsSpiel& s : spiele) {
-        const int heim = m_Dok.FindeTeilnehmerIndex(s.Paar.Heim);
-        const int gast = m_Dok.FindeTeilnehmerIndex(s.Paar.Gast);
-        if (!m_Dok.Partie(s.Tag - 1, s.Nummer))
-            return l.Falsch(s.Zeile, L"diesen Spieltag oder dieses Spiel gibt es nicht.");
-        if (heim < 0 || gast < 0)
-            return l.Falsch(s.Zeile, L"Heim und Gast müssen zwei Mannschaften der Ligaphase sein.");
-        const KvStringW seiten = eingaberegeln::Seiten(&m_Dok.m_D.Teams[heim], &m_Dok.m_D.Teams[gast]);
-        if (seiten.getCount()) return l.Falsch(s.Zeile, seiten.getData());
-    }
-    return true;
+bool ChlDok::SpieltagImport::Pruefe(Leser& l, const eishockeyimport::SpieltagsSpiel& s) {
+    const int heim = m_Dok.FindeTeilnehmerIndex(s.Paar.Heim);
+    const int gast = m_Dok.FindeTeilnehmerIndex(s.Paar.Gast);
+    if (!m_Dok.Partie(s.Tag - 1, s.Nummer))
+        return l.Falsch(s.Zeile, L"diesen Spieltag oder dieses Spiel gibt es nicht.");
+    if (heim < 0 || gast < 0)
+        return l.Falsch(s.Zeile, L"Heim und Gast müssen zwei Mannschaften der Ligaphase sein.");
+    const KvStringW seiten = eingaberegeln::Seiten(&m_Dok.m_D.Teams[heim], &m_Dok.m_D.Teams[gast]);
+    return !seiten.getCount() || l.Falsch(s.Zeile, seiten.getData());
 }
 
 bool ChlDok::SpieltagImport::Buche(std::vector<eishockeyimport::SpieltagsSpiel>& spiele) {

@@ -108,21 +108,17 @@ long long EishockeyGrpPhasenAnsicht::OnLButtonDown(unsigned long long tasten, PO
     return 0;
 }
 
-// Nach "Ja" auf die Frage ist ein fertiges Ergebnis zurückgenommen; das Dokument ordnet die Gruppe neu.
+// Ein Spiel der Gruppe braucht einen Sieger; das Dokument ordnet die Gruppe neu.
 void EishockeyGrpPhasenAnsicht::FrageErgebnis(int m) {
     EishockeyGruppeDok* dok = GetGruppen();
     const DelPartie* p = dok->GetPartie(m_Gruppe, m);
     if (!p || !EishockeyGruppeDok::ImPlan(*p)) return;
-    if (p->Fertig) {
-        if (!FrageAendern())
-            return;
-        if (!dok->OeffneErgebnis(m_Gruppe, m)) return;
-        if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
-    }
-    DelStand stand;
-    if (!FrageStand(*p, stand, true) || GetGruppen() != dok) return;
-    dok->TrageStandEin(m_Gruppe, m, stand);
-    if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
+    const int g = m_Gruppe;
+    const auto leben = dok->GetLebenszeichen();
+    if (eishockeyseite::TrageUeberDialog(
+            m_hWnd, *p, true, [&] { return !leben.expired() && GetGruppen() == dok; }, {},
+            [&](const DelStand& stand) { return dok->TrageStandEin(g, m, stand); }))
+        ZeigeOffene();
 }
 
 long long EishockeyGrpPhasenAnsicht::OnRButtonDown(unsigned long long /*tasten*/, POINT* pt) {

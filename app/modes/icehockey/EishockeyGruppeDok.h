@@ -144,7 +144,7 @@ public:
     void MerkeTabellenBereich(SIZE groesse);
     void MerkeGruppenBereich(SIZE groesse);
     // Der Stand aus dem Ergebnisdialog: Drittel und Stand ersetzen die alten, ein fertiger zählt (nie
-    // laufend), die Gruppe wird neu geordnet.
+    // laufend), die Gruppe wird neu geordnet. Derselbe Stand noch einmal ändert nichts (false).
     bool TrageStandEin(int g, int m, const DelStand& stand);
     // Teilnehmer (Gruppe, Stelle) mit diesem Namen (an den Enden beschnitten) über alle Gruppen; false keiner.
     bool FindeTeilnehmer(const KvStringW& name, int& g, int& s) const;

@@ -33,7 +33,10 @@ void EishockeyGruppeDok::MerkeGruppenBereich(SIZE groesse) {
 bool EishockeyGruppeDok::TrageStandEin(int g, int m, const DelStand& stand) {
     DelPartie* p = Partie(g, m);
     if (!p || !ImPlan(*p) || Verweigere(eingaberegeln::Stand(stand.Heim, stand.Gast))) return false;
+    // Der neue Stand ersetzt den alten in einem Schritt; derselbe noch einmal ändert nichts.
+    const DelErgebnis vorher(*p);
     eishockeytabelle::TrageStandEin(*p, stand);
+    if (DelErgebnis(*p) == vorher) return false;
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }

@@ -1,5 +1,5 @@
-// Ergebnisse der Eishockey-Gruppen aus einer Textdatei: erst ganz gelesen (eishockeyimport), dann jedes
-// Ergebnis wie aus dem Dialog eingetragen (ein altes wird ersetzt) und am Ende einmal neu gezählt.
+// Ergebnisse der Eishockey-Gruppen aus einer Textdatei, Zeile für Zeile (eishockeyimport): jedes Ergebnis wie
+// aus dem Dialog eingetragen (ein altes wird ersetzt), nach jeder Zeile neu gezählt.
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
 
 #include "app/modes/icehockey/EishockeyImport.h"
@@ -17,17 +17,25 @@ private:
 };
 
 bool EishockeyGruppeDok::ErgebnisImport::Buche(std::vector<eishockeyimport::Ergebnis>& ergebnisse) {
+    bool gebucht = false;
     for (const eishockeyimport::Ergebnis& e : ergebnisse) {
         int g = -1;
         auto* p = const_cast<DelPartie*>(m_Dok.FindePartieHeimGast(e.Heim, e.Gast, g));
         if (!p || !p->Heim || !p->Gast) continue;
-        eishockeyimport::TrageEin(e, *p, false, m_Dok.GetUmgebung());
+        gebucht = true;
+        // Ein Torblock ohne "End" gibt dem Spiel nur seine Tore; sein altes Ergebnis bleibt.
+        if (e.OhneEnde)
+            eishockeyimport::UebernimmTore(e, *p, false, m_Dok.GetUmgebung());
+        else
+            eishockeyimport::TrageEin(e, *p, false, m_Dok.GetUmgebung());
     }
-    m_Dok.Geaendert(aenderung::Plan | aenderung::Tabelle);
+    if (gebucht) m_Dok.Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
 
 bool EishockeyGruppeDok::ImportiereErgebnisse(const wchar_t* pfad) {
     ErgebnisImport imp(*this);
-    return Importiere(pfad, eishockeyimport::ErgebnisDatei, importtext::Schritte(imp));
+    const bool gut = Importiere(pfad, eishockeyimport::ErgebnisDatei, importtext::Schritte(imp));
+    if (imp.ZeileOhneEnde()) MeldeImportFehler(imp.ZeileOhneEnde(), imp.TextOhneEnde, true);
+    return gut;
 }

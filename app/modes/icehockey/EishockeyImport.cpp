@@ -39,6 +39,11 @@ bool ErgebnisLeser::Lies(Leser& l, std::vector<Ergebnis>& ergebnisse) {
     const bool endstand = LiesZeile(z, e);
     // Der Torblock gehört zur Zeile, auch wenn sie übergangen wird.
     if (!LiesTore(l, e)) return false;
+    if (e.OhneEnde) {
+        m_OhneEnde = l.Nummer();
+        if (e.MitToren) ergebnisse.push_back(std::move(e));
+        return l.Beende();
+    }
     if (!endstand) return true;
     // Was der Ergebnisdialog nicht annähme, nimmt auch der Import nicht.
     const KvStringW grund = eingaberegeln::Stand(e.ToreHeim, e.ToreGast);
@@ -70,19 +75,19 @@ bool ErgebnisLeser::LiesTore(Leser& l, Ergebnis& e) const {
         if (Ligaphase()) tor.Eigentor = tor.Elfmeter = tor.Nachspielzeit = false;
         e.Tore.AddElement(tor);
     }
-    if (n > 0 && (!l.Nimm() || !Enthaelt(l.Text(), L"End")))
-        return l.Falsch(L"ein Torblock endet nicht mit \"End\".");
+    e.MitToren = n > 0;
+    if (n > 0 && (!l.Nimm() || !Enthaelt(l.Text(), L"End"))) {
+        e.OhneEnde = true;
+        return true;
+    }
     const Zeile* ende = l.Folgende();
     if (n == 0 && ende && Enthaelt(ende->Text, L"End")) l.Nimm();
-    e.MitToren = n > 0;
     return true;
 }
 
-void UebernimmDrittelUndTore(const Ergebnis& e, DelPartie& p, bool umgekehrt) {
-    for (int i = 0; i < 6; ++i)
-        p.Drittel[i] = e.Drittel[i];
-    DelPartie::SetzeEntscheidung(e.ToreHeim, e.ToreGast, e.Overtime, e.Penalty, p.Drittel);
-    if (umgekehrt) DelPartie::TauscheDrittel(p.Drittel);
+namespace {
+
+void SetzeTore(const Ergebnis& e, DelPartie& p, bool umgekehrt) {
     if (!e.MitToren) return;
     p.Treffer = e.Tore;
     Trefferliste::SortiereNachStand(p.Treffer);
@@ -90,12 +95,31 @@ void UebernimmDrittelUndTore(const Ergebnis& e, DelPartie& p, bool umgekehrt) {
     if (umgekehrt) Trefferliste::TauscheSeiten(p.Treffer);
 }
 
-void TrageEin(const Ergebnis& e, DelPartie& p, bool umgekehrt, TurnierUmgebung* u) {
-    eishockeytabelle::NimmZurueck(p);
-    UebernimmDrittelUndTore(e, p, umgekehrt);
+void MerkeSchuetzen(const Ergebnis& e, const DelPartie& p, TurnierUmgebung* u) {
     if (e.MitToren && u)
         for (long long k = 0; k < p.Treffer.GetAnzahlElemente(); ++k)
             u->LegeTrefferAn(p.Treffer[k].Torschuetze);
+}
+
+} // namespace
+
+void UebernimmDrittelUndTore(const Ergebnis& e, DelPartie& p, bool umgekehrt) {
+    for (int i = 0; i < 6; ++i)
+        p.Drittel[i] = e.Drittel[i];
+    DelPartie::SetzeEntscheidung(e.ToreHeim, e.ToreGast, e.Overtime, e.Penalty, p.Drittel);
+    if (umgekehrt) DelPartie::TauscheDrittel(p.Drittel);
+    SetzeTore(e, p, umgekehrt);
+}
+
+void UebernimmTore(const Ergebnis& e, DelPartie& p, bool umgekehrt, TurnierUmgebung* u) {
+    SetzeTore(e, p, umgekehrt);
+    MerkeSchuetzen(e, p, u);
+}
+
+void TrageEin(const Ergebnis& e, DelPartie& p, bool umgekehrt, TurnierUmgebung* u) {
+    eishockeytabelle::NimmZurueck(p);
+    UebernimmDrittelUndTore(e, p, umgekehrt);
+    MerkeSchuetzen(e, p, u);
     const int heim = umgekehrt ? e.ToreGast : e.ToreHeim;
     const int gast = umgekehrt ? e.ToreHeim : e.ToreGast;
     eishockeytabelle::TrageEin(p, heim, gast, e.Overtime, e.Penalty);

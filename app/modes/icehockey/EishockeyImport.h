@@ -1,7 +1,9 @@
-// EishockeyImport: die Ergebnisdateien der Eishockey-Gruppen und -Runden, ganz gelesen, bevor sich etwas
-// ändert. Eine Ergebniszeile: Heim, Gast, drei Drittel "h:g", Endstand "h:g", Penalty, Overtime ("true"
-// irgendwo im Feld); darunter wahlweise ein Torblock "Treffer,n", n Torzeilen, "End". Eine Zeile ohne Heim
-// oder Gast beendet die Datei; eine Zeile ohne vollständigen Endstand wird übergangen (nie als -1 gebucht).
+// EishockeyImport: die Ergebnisdateien der Eishockey-Gruppen und -Runden, Zeile für Zeile gebucht: was vor
+// einer Zeile stand, die den Import beendet, bleibt. Eine Ergebniszeile: Heim, Gast, drei Drittel "h:g",
+// Endstand "h:g", Penalty, Overtime ("true" irgendwo im Feld); darunter wahlweise ein Torblock "Treffer,n",
+// n Torzeilen, "End". Eine Zeile ohne Heim oder Gast und eine leere Zeile beenden die Datei; eine Zeile ohne
+// vollständigen Endstand wird übergangen (nie als -1 gebucht). Endet ein Torblock nicht mit "End", behält das
+// Spiel die gelesenen Tore, sein Ergebnis gilt nicht, und der Import endet mit einer Meldung.
 //
 // Die Ligaphase schreibt vor Heim und Gast Datum und Zeit, und eine Zeile mit "Spieltag" wählt den Spieltag
 // der folgenden Zeilen; ihre Spieltagsdatei trägt je Spieltag die Paarungen mit Anstoß.
@@ -31,6 +33,7 @@ struct Ergebnis {
     int ToreHeim = 0, ToreGast = 0;
     bool Penalty = false, Overtime = false;
     bool MitToren = false;
+    bool OhneEnde = false; // der Torblock endete nicht mit "End": nur die Tore gelten
     KvArray<Trefferliste> Tore{20};
     int Spieltag = 1; // nur Ligaphase: ab 1
 };
@@ -46,11 +49,17 @@ constexpr importtext::Datei ErgebnisDatei{MaxErgebnisse, false, true};
 class ErgebnisLeser {
 public:
     using Satz = Ergebnis;
+    static constexpr importtext::Buchung Weise = importtext::Buchung::Zeilenweise;
     static constexpr bool LeereZeileEndet = true;
+    static constexpr const wchar_t* TextOhneEnde =
+        L"ein Torblock endet nicht mit \"End\"; sein Spiel behält die gelesenen Tore, nicht das Ergebnis.";
     explicit ErgebnisLeser(int spieltage = 0) : m_Spieltage(spieltage) {}
 
-    // Eine Ergebniszeile samt Torblock; eine ohne vollständigen Endstand legt keinen Satz ab.
+    // Eine Ergebniszeile samt Torblock; eine ohne vollständigen Endstand legt keinen Satz ab. Ein Torblock ohne
+    // "End" legt einen Satz nur mit seinen Toren ab und beendet die Datei.
     bool Lies(importtext::Leser& l, std::vector<Ergebnis>& ergebnisse);
+    // Die Zeile, an der ein Torblock ohne "End" den Import beendete; 0, wenn keiner.
+    int ZeileOhneEnde() const { return m_OhneEnde; }
 
 private:
     bool Ligaphase() const { return m_Spieltage > 0; }
@@ -61,11 +70,15 @@ private:
 
     int m_Spieltage;
     int m_Tag = 1; // der Spieltag der folgenden Zeilen
+    int m_OhneEnde = 0;
 };
 
 // Schreibt Drittel, Entscheidungspaar und Tore (Seiten aus dem Stand) ins Spiel; buchen tut die Art.
 // umgekehrt: das Spiel steht mit Heim und Gast andersherum im Plan; alles geht auf die Seite seines Teams.
 void UebernimmDrittelUndTore(const Ergebnis& e, DelPartie& p, bool umgekehrt = false);
+// Nur die Tore (ein Torblock ohne "End"): sie ersetzen die des Spiels, Schützen über u in den Speicher; Stand,
+// Drittel und Marken bleiben.
+void UebernimmTore(const Ergebnis& e, DelPartie& p, bool umgekehrt, TurnierUmgebung* u);
 // Das Ergebnis als fertiges Spiel in den Plan: es ersetzt ein altes, Drittel und Tore kommen ins Spiel (die
 // Schützen über u in den Speicher), der Endstand ist fertig und läuft nicht. Zählen tut die Art danach neu.
 void TrageEin(const Ergebnis& e, DelPartie& p, bool umgekehrt, TurnierUmgebung* u);

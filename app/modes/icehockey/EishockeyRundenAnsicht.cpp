@@ -304,28 +304,23 @@ long long EishockeyRundenAnsicht::OnLButtonDown(unsigned long long /*tasten*/, P
     return 0;
 }
 
-// Ein unentschiedenes Gesamtergebnis lehnt das Dokument ab: Meldung und der Dialog noch einmal.
+// Ein unentschiedenes Gesamtergebnis lehnt das Dokument ab: Meldung und der Dialog noch einmal mit dem
+// Getippten, an seinem Ort.
 void EishockeyRundenAnsicht::FrageErgebnis(bool zweite, int m) {
     EishockeyRundenDok* dok = GetRunden();
     const int r = dok->GetAktuelleRunde();
     const DelPartie* p = dok->GetPartie(r, zweite, m);
     if (!p || !p->Heim || !p->Gast || !p->Heim->Name.getCount() || !p->Gast->Name.getCount()) return;
-    if (p->Fertig) {
-        if (!FrageAendern())
-            return;
-        if (!dok->OeffneErgebnis(r, zweite, m)) return;
-        if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
-    }
-    for (;;) {
-        DelStand stand;
-        if (!FrageStand(*p, stand) || GetRunden() != dok) return;
-        if (!dok->Gleichstand(r, zweite, m, stand)) {
-            dok->TrageStandEin(r, zweite, m, stand);
-            break;
-        }
+    const auto leben = dok->GetLebenszeichen();
+    const auto gleichstand = [&](const DelStand& stand) {
+        if (!dok->Gleichstand(r, zweite, m, stand)) return false;
         ::MessageBoxW(m_hWnd, TextGleichstand, L"Gleichstand", MB_OK);
-    }
-    if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
+        return true;
+    };
+    if (eishockeyseite::TrageUeberDialog(
+            m_hWnd, *p, false, [&] { return !leben.expired() && GetRunden() == dok; }, gleichstand,
+            [&](const DelStand& stand) { return dok->TrageStandEin(r, zweite, m, stand); }))
+        ZeigeOffene();
 }
 
 long long EishockeyRundenAnsicht::OnRButtonDown(unsigned long long /*tasten*/, POINT* pt) {

@@ -144,7 +144,8 @@ public:
     // Rückspiele ein fertiges Remis)?
     bool Gleichstand(int r, bool zweite, int m, const DelStand& stand) const;
     // Der Stand aus dem Ergebnisdialog: Drittel, Endstand, Sieger; ein fertiges Spiel zählt nicht mehr zu den
-    // offenen, ein laufendes ist nie fertig. Ein Gleichstand wird abgelehnt (false, nichts geändert).
+    // offenen, ein laufendes ist nie fertig. Ein Gleichstand wird abgelehnt (false, nichts geändert), derselbe
+    // Stand noch einmal ändert nichts (false).
     bool TrageStandEin(int r, bool zweite, int m, const DelStand& stand);
     // Der Name der Seite (1 Heim, 2 Gast) eines Hinspiels der ersten Runde; mit Rückspielen steht derselbe
     // Teilnehmer auf der anderen Seite des Rückspiels derselben Stelle. Ein Name, den ein anderer Teilnehmer

@@ -80,6 +80,8 @@ bool EishockeyRundenDok::TrageStandEin(int r, bool zweite, int m, const DelStand
     DelPartie* p = Partie(r, zweite, m);
     if (!p || !p->Heim || !p->Gast || Gleichstand(r, zweite, m, stand)) return false;
     if (Verweigere(eingaberegeln::Stand(stand.Heim, stand.Gast))) return false;
+    // Der neue Stand ersetzt den alten in einem Schritt; derselbe noch einmal ändert nichts.
+    const DelErgebnis vorher(*p);
     for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
         p->Drittel[i] = stand.Drittel[i];
     p->ToreHeim = stand.Heim;
@@ -90,6 +92,7 @@ bool EishockeyRundenDok::TrageStandEin(int r, bool zweite, int m, const DelStand
     p->Penalty = stand.Fertig && stand.Art == DelEntscheidung::Penalty;
     // Ein Hinspiel darf unentschieden enden: dann hat es keinen Sieger.
     p->Status = stand.Fertig ? Sieger(*p) : 0;
+    if (DelErgebnis(*p) == vorher) return false;
     Geaendert(aenderung::Plan);
     return true;
 }

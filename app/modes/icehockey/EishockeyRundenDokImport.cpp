@@ -121,19 +121,28 @@ void EishockeyRundenDok::ErgebnisImport::BucheEins(const eishockeyimport::Ergebn
 }
 
 bool EishockeyRundenDok::ErgebnisImport::Buche(std::vector<eishockeyimport::Ergebnis>& ergebnisse) {
+    bool gebucht = false;
     for (const eishockeyimport::Ergebnis& e : ergebnisse) {
         int r = -1;
         bool hinspiel = true;
         auto* p = const_cast<DelPartie*>(m_Dok.FindePartieHeimGast(e.Heim, e.Gast, r, hinspiel));
-        if (p && p->Heim && p->Gast) BucheEins(e, *p);
+        if (!p || !p->Heim || !p->Gast) continue;
+        gebucht = true;
+        // Ein Torblock ohne "End" gibt dem Spiel nur seine Tore; sein altes Ergebnis bleibt.
+        if (e.OhneEnde)
+            eishockeyimport::UebernimmTore(e, *p, false, m_Dok.GetUmgebung());
+        else
+            BucheEins(e, *p);
     }
-    m_Dok.Geaendert(aenderung::Plan);
+    if (gebucht) m_Dok.Geaendert(aenderung::Plan);
     return true;
 }
 
 bool EishockeyRundenDok::ImportiereErgebnisse(const wchar_t* pfad) {
     ErgebnisImport imp(*this);
-    return Importiere(pfad, eishockeyimport::ErgebnisDatei, Schritte(imp));
+    const bool gut = Importiere(pfad, eishockeyimport::ErgebnisDatei, Schritte(imp));
+    if (imp.ZeileOhneEnde()) MeldeImportFehler(imp.ZeileOhneEnde(), imp.TextOhneEnde, true);
+    return gut;
 }
 
 namespace {
@@ -154,6 +163,9 @@ struct RundenZeile {
 class EishockeyRundenDok::RundenImport {
 public:
     using Satz = RundenZeile;
+    // Die Runde wird einmal geleert und dann aus den Zeilen bis zur ersten, die keine Paarung ist, gefüllt: die
+    // Zeilen davor gelten, wie zeilenweise gebucht; nur ein falscher Kopf ändert nichts.
+    static constexpr importtext::Buchung Weise = importtext::Buchung::GanzeDatei;
     static constexpr bool LeereZeileEndet = true;
     explicit RundenImport(EishockeyRundenDok& dok) : m_Dok(dok) {}
 

@@ -3,7 +3,9 @@
 #include "app/shell/records/Kalender.h"
 #include "app/shell/records/Teilnehmer.h"
 
+#include <algorithm>
 #include <cwchar>
+#include <iterator>
 #include <utility>
 
 void DelPartie::BerechneDrittel() {
@@ -144,4 +146,10 @@ bool DELSpieltage::Spielt(const KvStringW& name) const {
             return true;
     }
     return false;
+}
+
+DelErgebnis::DelErgebnis(const DelPartie& p)
+    : ToreHeim(p.ToreHeim), ToreGast(p.ToreGast), Status(p.Status), Fertig(p.Fertig), Laeuft(p.Laeuft),
+      Overtime(p.Overtime), Penalty(p.Penalty) {
+    std::copy(std::begin(p.Drittel), std::end(p.Drittel), Drittel);
 }

@@ -108,4 +108,25 @@ struct DelStand {
     bool Fertig = false;
     bool Laeuft = false;
     DelEntscheidung Art = DelEntscheidung::Regulaer;
+    // Wo der Dialog stand (Bildschirm, links oben). Fragt ein Weg mit diesem Stand noch einmal (nach einer
+    // Ablehnung), steht der Dialog wieder dort statt unter der Maus.
+    bool MitOrt = false;
+    int OrtX = 0;
+    int OrtY = 0;
+};
+
+// Was ein Ergebnis an einem Spiel ausmacht (Stand, Status, Marken, die zehn Werte): vor und nach einer Eingabe
+// genommen sagt es, ob sie etwas änderte.
+struct DelErgebnis {
+    explicit DelErgebnis(const DelPartie& p);
+    bool operator==(const DelErgebnis&) const = default;
+
+    int ToreHeim;
+    int ToreGast;
+    int Status;
+    bool Fertig;
+    bool Laeuft;
+    bool Overtime;
+    bool Penalty;
+    int Drittel[DelPartie::AnzahlDrittelwerte];
 };

@@ -2,11 +2,15 @@
 
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/resources/JgJAnsichtenIds.h"
+#include "app/shell/kinds/ErgebnisWeg.h"
 #include "app/shell/kinds/TurnierDokument.h"
 #include "app/shell/views/AnsichtsRahmen.h"
 #include "app/shell/views/PlanZeichnen.h"
 
 #include <commctrl.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -265,6 +269,34 @@ bool eishockeyseite::FrageAendern(HWND besitzer) {
     return ::MessageBoxW(besitzer,
                          L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
                          L"Achtung", MB_YESNO) == IDYES;
+}
+
+bool eishockeyseite::TrageUeberDialog(HWND besitzer, const DelPartie& p, bool siegerNoetig,
+                                      const std::function<bool()>& lebt,
+                                      const std::function<bool(const DelStand&)>& abgelehnt,
+                                      const std::function<bool(const DelStand&)>& trage) {
+    DelStand stand;
+    const auto dialog = [&] {
+        // Der Dialog zeigt eine Kopie: erst das Spiel, nach einer Ablehnung das Getippte mit seiner Wahl.
+        DelPartie gezeigt;
+        gezeigt.Heim = p.Heim;
+        gezeigt.Gast = p.Gast;
+        gezeigt.Fertig = p.Fertig;
+        gezeigt.Overtime = p.Overtime;
+        gezeigt.Penalty = p.Penalty;
+        std::copy(std::begin(p.Drittel), std::end(p.Drittel), gezeigt.Drittel);
+        for (;;) {
+            if (!FrageStand(besitzer, gezeigt, stand, siegerNoetig) || !lebt()) return ergebnisweg::Ende::Nichts;
+            if (!abgelehnt || !abgelehnt(stand)) break;
+            std::copy(std::begin(stand.Drittel), std::end(stand.Drittel), gezeigt.Drittel);
+            gezeigt.Fertig = stand.Fertig;
+            gezeigt.Overtime = stand.Art == DelEntscheidung::Overtime;
+            gezeigt.Penalty = stand.Art == DelEntscheidung::Penalty;
+        }
+        return stand.Fertig || stand.Laeuft ? ergebnisweg::Ende::Ergebnis : ergebnisweg::Ende::Offen;
+    };
+    const auto bucht = [&] { return trage(stand); };
+    return ergebnisweg::Trage(p.Fertig, [&] { return FrageAendern(besitzer); }, dialog, bucht, bucht);
 }
 
 void EishockeySeite::ZeigeOffene() {

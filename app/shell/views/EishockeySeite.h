@@ -149,13 +149,23 @@ bool FrageStand(HWND besitzer, const DelPartie& p, DelStand& stand, bool siegerN
 // "Die Partie ist schon fertig. …" (Ja/Nein); true bei Ja.
 bool FrageAendern(HWND besitzer);
 
+// Der Ergebnisweg eines Eishockeyspiels mit beiden Mannschaften (ergebnisweg::Trage): ein fertiges fragt erst,
+// und auch nach "Ja" nimmt nichts sein Ergebnis zurück; der Dialog zeigt, was das Spiel hält. Lehnt
+// abgelehnt(stand) das Getippte ab (es meldet selbst), kommt der Dialog mit dem Getippten an seinem Ort wieder.
+// trage(stand) bucht den neuen Stand in einer Operation des Dokuments, nach "Offen" offen mit den getippten
+// Werten (wie der Dialog es meint); lebt() sagt nach jedem Dialog, ob das Dokument noch da ist. Escape, der
+// Schließknopf und ein Dialog, der nicht aufging, lassen alles, wie es war. true, wenn sich etwas änderte.
+bool TrageUeberDialog(HWND besitzer, const DelPartie& p, bool siegerNoetig, const std::function<bool()>& lebt,
+                      const std::function<bool(const DelStand&)>& abgelehnt,
+                      const std::function<bool(const DelStand&)>& trage);
+
 // Ein neues Tor der Seite (1 Heim, 2 Gast) nach dem letzten; mehr, als der Endstand dieser Seite hat, nimmt
 // die Liste nicht auf. nimm(tor) gibt es dem Dokument.
 void NeuesTor(HWND besitzer, const KvArray<Trefferliste>& tore, int seite, int endHeim, int endGast,
               const NimmTor& nimm);
 
 // Was die Spieltage der Liga und der Eishockey-Ligaphase an ihrem Dokument gleich tun; Dok bietet die
-// Spieltagsschritte beider (GetPartie, IstTeilnehmerAmSpieltag, SetzeTeilnehmer, OeffneErgebnis,
+// Spieltagsschritte beider (GetPartie, IstTeilnehmerAmSpieltag, SetzeTeilnehmer,
 // TrageStandEin, TauscheSeiten, SetzeLogo, FindeTeilnehmerIndex).
 
 // Die Mannschaften, die am Spieltag d noch nicht spielen; ein besetzter Platz bietet auch "Feld löschen".
@@ -179,22 +189,18 @@ template <class Dok> void BesetzeSeite(Dok& dok, int d, int m, int seite, const 
         dok.SetzeTeilnehmer(d, m, seite, team);
 }
 
-// Ein Ergebnis über den Dialog; ein fertiges Spiel wird nach "Ja" erst zurückgenommen (danach nachOeffnen).
-// lebt() sagt nach dem Dialog, ob die Ansicht ihr Dokument noch hat.
-template <class Dok, class Lebt, class NachOeffnen>
-bool FrageErgebnis(HWND besitzer, Dok& dok, int d, int m, Lebt&& lebt, NachOeffnen&& nachOeffnen) {
+// Ein Ergebnis über den Ergebnisweg (TrageUeberDialog); danach nachAenderung, wenn sich etwas änderte. lebt()
+// sagt nach dem Dialog, ob die Ansicht ihr Dokument noch hat.
+template <class Dok, class Lebt, class NachAenderung>
+bool FrageErgebnis(HWND besitzer, Dok& dok, int d, int m, Lebt&& lebt, NachAenderung&& nachAenderung) {
     const DelPartie* p = dok.GetPartie(d, m);
     if (!p || !p->Heim || !p->Gast) return false;
-    if (p->Fertig) {
-        if (!FrageAendern(besitzer)) return true;
-        if (!dok.OeffneErgebnis(d, m)) return true;
-        nachOeffnen();
-    }
     const auto leben = dok.GetLebenszeichen();
-    DelStand stand;
     // Ein Spiel der Liga und der Ligaphase braucht einen Sieger.
-    if (!FrageStand(besitzer, *p, stand, true) || leben.expired() || !lebt()) return true;
-    dok.TrageStandEin(d, m, stand);
+    if (TrageUeberDialog(
+            besitzer, *p, true, [&] { return !leben.expired() && lebt(); }, {},
+            [&](const DelStand& stand) { return dok.TrageStandEin(d, m, stand); }))
+        nachAenderung();
     return true;
 }
 
@@ -329,8 +335,8 @@ template <class Basis, class Dok> void EishockeySpieltagSeite<Basis, Dok>::Waehl
     if (Dok* dok = SpieltagDok()) eishockeyseite::BesetzeSeite(*dok, GezeigterTag(), m, seite, text);
 }
 
-// Ohne beide Mannschaften zeichnet die Seite nur neu; die offenen Spiele in der Statusleiste folgen dem
-// Zurücknehmen und dem neuen Stand.
+// Ohne beide Mannschaften zeichnet die Seite nur neu; die offenen Spiele in der Statusleiste folgen dem neuen
+// Stand.
 template <class Basis, class Dok> void EishockeySpieltagSeite<Basis, Dok>::FrageErgebnis(Dok& dok, int m) {
     const auto zeigeOffene = [this] { this->ZeigeOffene(); };
     const auto lebt = [&] { return SpieltagDok() == &dok; };

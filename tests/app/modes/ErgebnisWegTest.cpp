@@ -6,6 +6,15 @@
 #include "app/modes/freeform/IndividuellAnmeldung.h"
 #include "app/modes/freeform/IndividuellePhasenAnsicht.h"
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
+#include "app/modes/icehockey/CHlPhasenAnsicht.h"
+#include "app/modes/icehockey/ChlDok.h"
+#include "app/modes/icehockey/ChlTab.h"
+#include "app/modes/icehockey/EishockeyAnmeldung.h"
+#include "app/modes/icehockey/EishockeyGrpPhasenAnsicht.h"
+#include "app/modes/icehockey/EishockeyGrpTab.h"
+#include "app/modes/icehockey/EishockeyGruppeDok.h"
+#include "app/modes/icehockey/EishockeyRundenAnsicht.h"
+#include "app/modes/icehockey/EishockeyRundenDok.h"
 #include "app/modes/knockout/KOAnmeldung.h"
 #include "app/modes/knockout/KOAnsicht.h"
 #include "app/modes/knockout/KOTurnierDok.h"
@@ -18,6 +27,7 @@
 #include "app/openliga/OpenligaAnmeldung.h"
 #include "app/openliga/OpenligaDok.h"
 #include "app/openliga/OpenligadbAnsicht.h"
+#include "app/resources/FolgeplanDialogeIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "tests/support/KvArtRundweg.h"
@@ -286,6 +296,107 @@ TEST_F(ErgebnisWeg, XWeiter) {
         // "Abbruch" kam zuletzt: erst er nahm Adlers Sieg in "1:0" zurück.
         EXPECT_FALSE(dok->GetPartie(8)->Fertig);
         EXPECT_FALSE(dok->GetTeilnehmer(0)->Weiter);
+    });
+}
+
+// ---- Eishockey: ein fertiges Spiel "Ende Overtime 1 : 2" (Drittel 1:0, 0:1, 0:0, Overtime 0:1). Der Dialog
+// zeigt es mit "Overtime"; "Normal" machte es 1:1, was Ligaphase und Gruppen im Dialog ablehnen.
+DelStand OvertimeEinsZwei() {
+    DelStand s;
+    s.Heim = 1;
+    s.Gast = 2;
+    const int werte[DelPartie::AnzahlDrittelwerte] = {1, 0, 0, 1, 0, 0, 0, 1, 0, 0};
+    std::copy(std::begin(werte), std::end(werte), s.Drittel);
+    s.Fertig = true;
+    s.Art = DelEntscheidung::Overtime;
+    return s;
+}
+
+HWND EishockeyRemisAbgelehnt(HWND d) {
+    kvtest::Druecke(d, IDC_DEL_NORMAL);
+    kvtest::Druecke(d, IDOK);
+    return d;
+}
+
+POINT EishockeyStand(KvAnsicht& seite, const DelPartie& p) {
+    return kvtest::Punkt(seite, p.Rechteck, static_cast<int>(p.Rechteck.Width) / 2, 70);
+}
+
+TEST_F(ErgebnisWeg, EishockeyLigaphase) {
+    Starte([&](TurnierFrame& rahmen) {
+        ChlDok* dok = kvtest::LegeLigaphaseAn(rahmen);
+        ASSERT_NE(dok, nullptr);
+        auto* tab = dynamic_cast<ChlTab*>(rahmen.GetHauptAnsicht(SlotChl));
+        ASSERT_NE(tab, nullptr);
+        CHlPhasenAnsicht& tag = *tab->GetSpieltagSeite(0);
+        const DelPartie& p = *dok->GetPartie(0, 0);
+        ASSERT_TRUE(dok->TrageStandEin(0, 0, OvertimeEinsZwei()));
+        kvtest::PumpeNachrichten();
+        ASSERT_GT(p.Rechteck.Width, 0.0f);
+        kvtest::ergebnisweg::PruefeAlleWege({"Eishockey-Ligaphase", [&] { kvtest::Klicke(tag, EishockeyStand(tag, p)); },
+                                             EishockeyRemisAbgelehnt, [&] { return !p.Fertig; },
+                                             Bytes(*dok, L"chl"), dok});
+    });
+}
+
+TEST_F(ErgebnisWeg, EishockeyGruppen) {
+    Starte([&](TurnierFrame& rahmen) {
+        ModusEinstellungen e = kvtest::EishockeyGruppen(2, 4);
+        e.PunkteSieg = 3;
+        e.PunkteOvertimeSieg = e.PunktePenaltySieg = 2;
+        e.PunkteOvertimeNiederlage = e.PunktePenaltyNiederlage = 1;
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog([](HWND d) {
+            kvtest::Druecke(d, IDC_FP_KEINER);
+            kvtest::Druecke(d, IDOK);
+        });
+        auto* dok = kvtest::LegeAn<EishockeyGruppeDok>(rahmen, e, SlotEishockeyGruppe);
+        ASSERT_NE(dok, nullptr);
+        auto* tab = dynamic_cast<EishockeyGrpTab*>(rahmen.GetHauptAnsicht(SlotEishockeyGruppe));
+        ASSERT_NE(tab, nullptr);
+        for (int g = 0; g < 2; ++g)
+            for (int s = 0; s < 4; ++s)
+                ASSERT_TRUE(dok->SetTeilnehmerName(g, s, KvStringW(((g ? L"B" : L"A") + std::to_wstring(s + 1)).c_str())));
+        EishockeyGrpPhasenAnsicht& seite = *tab->GetGruppenSeite(0);
+        const DelPartie& p = *dok->GetPartie(0, 0);
+        ASSERT_TRUE(dok->TrageStandEin(0, 0, OvertimeEinsZwei()));
+        kvtest::PumpeNachrichten();
+        ASSERT_GT(p.Rechteck.Width, 0.0f);
+        kvtest::ergebnisweg::PruefeAlleWege({"Eishockey-Gruppen", [&] { kvtest::Klicke(seite, EishockeyStand(seite, p)); },
+                                             EishockeyRemisAbgelehnt, [&] { return !p.Fertig; },
+                                             Bytes(*dok, L"egr"), dok});
+    });
+}
+
+// Ohne Rückspiele lehnt das Dokument ein Remis ab: Meldung "Gleichstand", der Dialog kommt mit dem Getippten.
+TEST_F(ErgebnisWeg, EishockeyRunden) {
+    Starte([&](TurnierFrame& rahmen) {
+        rahmen.SetWindowPos(HWND_TOP, 0, 0, 1280, 1000, SWP_SHOWWINDOW);
+        ModusEinstellungen e;
+        e.Modus = eishockey::ModusRunden;
+        e.FeldGroesse = 4;
+        e.RueckspielGruppeRunde = false;
+        kvtest::LeereDialoge();
+        auto* dok = kvtest::LegeAn<EishockeyRundenDok>(rahmen, e, SlotEishockeyRunden);
+        ASSERT_NE(dok, nullptr);
+        auto* v = dynamic_cast<EishockeyRundenAnsicht*>(rahmen.GetHauptAnsicht(SlotEishockeyRunden));
+        ASSERT_NE(v, nullptr);
+        bool doppelt = false;
+        ASSERT_TRUE(dok->BenenneInErsterRunde(0, 1, KvStringW(L"Adler"), doppelt));
+        ASSERT_TRUE(dok->BenenneInErsterRunde(0, 2, KvStringW(L"Bären"), doppelt));
+        const DelPartie& p = *dok->GetPartie(0, false, 0);
+        ASSERT_TRUE(dok->TrageStandEin(0, false, 0, OvertimeEinsZwei()));
+        v->Aktualisiere();
+        kvtest::PumpeNachrichten();
+        ASSERT_GT(p.Rechteck.Width, 0.0f);
+        const auto remis = [](HWND d) -> HWND {
+            kvtest::Druecke(d, IDC_DEL_NORMAL);
+            kvtest::AntworteMit(IDOK); // "Gleichstand"
+            kvtest::Druecke(d, IDOK);
+            return nullptr;
+        };
+        kvtest::ergebnisweg::PruefeAlleWege({"Eishockey-Runden", [&] { kvtest::Klicke(*v, EishockeyStand(*v, p)); },
+                                             remis, [&] { return !p.Fertig; }, Bytes(*dok, L"kvt"), dok});
     });
 }
 

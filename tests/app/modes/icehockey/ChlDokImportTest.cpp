@@ -3,6 +3,8 @@
 // der Plan das Spiel andersherum führt; zweimal eingelesen wie einmal. Paarungen der Spieltage (fertige und
 // laufende Spiele bleiben). Dateien, die nicht passen, ändern nichts; Byte-Order-Mark und Größengrenzen.
 #include "app/modes/icehockey/ChlDok.h"
+#include "app/modes/icehockey/EishockeyGruppeDok.h"
+#include "app/modes/icehockey/EishockeyRundenDok.h"
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvTestHilfe.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace {
@@ -127,9 +130,10 @@ TEST(ChlImport, ErgebnisZeilen) {
         EXPECT_EQ(Punkte(dok, 0), f.punkteT1);
         EXPECT_EQ(dok.GetOffenePartien(), f.offen);
         EXPECT_TRUE(u.Meldungen.empty());
-        // Ein Schritt: geändert markiert, einmal gemeldet, die Tabelle geordnet.
-        EXPECT_EQ(dok.GetAenderungsStatus(), 1);
-        EXPECT_EQ(zuschauer.meldungen.size(), 1u);
+        // Ein Schritt: geändert markiert, einmal gemeldet, die Tabelle geordnet; ohne Buchung nichts davon.
+        const bool gebucht = f.offen < 18;
+        EXPECT_EQ(dok.GetAenderungsStatus(), gebucht ? 1 : 0);
+        EXPECT_EQ(zuschauer.meldungen.size(), gebucht ? 1u : 0u);
         if (f.punkteT1 == 3) {
             EXPECT_EQ(dok.GetReihe(0)->Tln, dok.GetTeam(0));
         }
@@ -194,28 +198,30 @@ TEST(ChlImport, ToreUndZweimalWieEinmal) {
 TEST(ChlImport, ErgebnisdateienDieNichtPassen) {
     kvtest::TempOrdner temp;
     const std::wstring z = L"01.10.2026,19:30,T1,T2,1:0,1:1,1:0,3:1,false,false\r\n";
+    // Was T1–T2 danach hält: nichts, nur die Tore des Blocks ohne "End" (das Ergebnis nicht) oder 3:1.
+    enum Folge { Nichts, NurTore, Gebucht };
     struct Fall {
         const char* name;
         std::wstring datei; // leer: eine Datei von 0 Bytes
-        bool ok;
+        Folge folge;
         const wchar_t* titel;
         const wchar_t* anfang;
     };
     const Fall faelle[] = {
-        {"Torblock ohne End", Bom + z + L"Treffer,2\r\nKane,1,0,5\r\nKane,2,0,9\r\n" + z, false, L"Fehler Import",
-         L"Falsches Format der Importdatei in Zeile 5"},
-        {"Torblock am Dateiende", Bom + z + L"Treffer,1\r\nKane,1,0,5\r\n", false, L"Fehler Import",
+        {"Torblock ohne End", Bom + z + L"Treffer,2\r\nKane,1,0,5\r\nKane,2,0,9\r\n" + z, NurTore,
+         L"Fehler Import", L"Falsches Format der Importdatei in Zeile 5"},
+        {"Torblock am Dateiende", Bom + z + L"Treffer,1\r\nKane,1,0,5\r\n", NurTore, L"Fehler Import",
          L"Falsches Format der Importdatei"},
-        {"Torstand über jede Zahl", Bom + z + L"Treffer,1\r\nKane,99999999999,0,5\r\nEnd\r\n", false,
+        {"Torstand über jede Zahl", Bom + z + L"Treffer,1\r\nKane,99999999999,0,5\r\nEnd\r\n", Nichts,
          L"Fehler Import", L"Falsches Format der Importdatei in Zeile 3"},
-        {"Spieltag 7", Bom + z + L"Spieltag 7\r\n" + z, false, L"Fehler Import",
+        {"Spieltag 7", Bom + z + L"Spieltag 7\r\n" + z, Gebucht, L"Fehler Import",
          L"Falsches Format der Importdatei in Zeile 2"},
-        {"Spieltag 0", Bom + std::wstring(L"Spieltag\r\n") + z, false, L"Fehler Import",
+        {"Spieltag 0", Bom + std::wstring(L"Spieltag\r\n") + z, Nichts, L"Fehler Import",
          L"Falsches Format der Importdatei in Zeile 1"},
-        {"leer", L"", false, L"Fehler Import", L"Die Importdatei ist leer"},
-        {"nur Byte-Order-Mark", Bom, false, L"Fehler Import", L"Die Importdatei ist leer"},
-        {"512000 Bytes", Bom + std::wstring(255999, L'x'), true, nullptr, nullptr},
-        {"512002 Bytes", Bom + std::wstring(256000, L'x'), false, L"Fehler Import", L"Die Importdatei ist leer"},
+        {"leer", L"", Nichts, L"Fehler Import", L"Die Importdatei ist leer"},
+        {"nur Byte-Order-Mark", Bom, Nichts, L"Fehler Import", L"Die Importdatei ist leer"},
+        {"512000 Bytes", Bom + std::wstring(255999, L'x'), Nichts, nullptr, nullptr},
+        {"512002 Bytes", Bom + std::wstring(256000, L'x'), Nichts, L"Fehler Import", L"Die Importdatei ist leer"},
     };
     const std::wstring pfad = temp.Datei(L"erg.csv");
     for (const Fall& f : faelle) {
@@ -224,16 +230,23 @@ TEST(ChlImport, ErgebnisdateienDieNichtPassen) {
         auto& [u, dok] = frisch;
         const std::string vorher = Stand(dok) + Spiele(dok);
         ASSERT_TRUE(f.datei.empty() ? kvtest::SchreibeDatei(pfad, "", 0) : kvtest::SchreibeUtf16(pfad, f.datei));
-        EXPECT_EQ(dok.ImportiereErgebnisse(pfad.c_str()), f.ok);
+        EXPECT_EQ(dok.ImportiereErgebnisse(pfad.c_str()), f.folge != Nichts || !f.titel);
         if (f.titel) {
             ASSERT_EQ(u.Meldungen.size(), 1u);
             EXPECT_EQ(u.Meldungen[0].titel, f.titel);
             EXPECT_EQ(u.Meldungen[0].text.rfind(f.anfang, 0), 0u) << kvtest::Utf8(u.Meldungen[0].text);
-            EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+            EXPECT_EQ(dok.GetAenderungsStatus(), f.folge == Nichts ? 0 : 1);
         } else {
             EXPECT_TRUE(u.Meldungen.empty());
         }
-        EXPECT_EQ(Stand(dok) + Spiele(dok), vorher);
+        const DelPartie& p = *dok.GetPartie(0, 0);
+        if (f.folge == Gebucht) {
+            EXPECT_EQ(Text(p.GetErgebnisText()), L"3 : 1 (1:0 ; 1:1 ; 1:0)");
+        } else {
+            EXPECT_EQ(Stand(dok) + Spiele(dok), vorher);
+        }
+        EXPECT_EQ(p.Treffer.GetAnzahlElemente(), f.folge == NurTore ? (f.datei.find(L"Treffer,2") != std::wstring::npos ? 2 : 1) : 0);
+        EXPECT_TRUE(dok.IstStimmig());
     }
     Frisch frisch;
     auto& [u, dok] = frisch;
@@ -297,7 +310,6 @@ TEST(ChlImport, Spieltage) {
     EXPECT_TRUE(dok.IstStimmig());
 }
 
-// Eine Spieltagsdatei, die nicht passt, meldet die Zeile und ändert nichts, auch an den Zeilen davor.
 // Ein Spielplan, der eine Mannschaft gegen sich selbst spielen lässt, legt keine Ligaphase an: die Zeile wird
 // genannt, das Dokument bleibt leer.
 TEST(ChlImport, PlanMitEinerMannschaftAufBeidenSeiten) {
@@ -333,22 +345,28 @@ TEST(ChlImport, SpielplanStehtAufDenPlaetzenEinsBisN) {
     EXPECT_EQ(kvtest::EisTabelle(dok, 4), L"1 Haie|2 Tiger|2 Bären|4 Adler");
 }
 
+// Eine Spieltagsdatei gilt Zeile für Zeile: die erste Zeile, die nicht passt, beendet den Import mit ihrer
+// Nummer; die Paarungen davor bleiben (Spieltag 3 trägt sie), nach ihr wird nichts mehr gelesen.
 TEST(ChlImport, SpieltageDieNichtPassen) {
     struct Fall {
         const char* name;
         const wchar_t* datei;
         int zeile;
+        const char* tag3; // die Paarungen des Spieltags 3 danach
     };
     const Fall faelle[] = {
-        {"erste Zeile ohne Spieltag", L"02.11.2026,19:30,T1,T2\r\n", 1},
-        {"leere erste Zeile", L"\r\nSpieltag 3\r\n02.11.2026,19:30,T1,T2\r\n", 1},
-        {"Spieltag 7", L"Spieltag 3\r\n02.11.2026,19:30,T1,T2\r\nSpieltag 7\r\n02.11.2026,19:30,T3,T4\r\n", 4},
+        {"erste Zeile ohne Spieltag", L"02.11.2026,19:30,T1,T2\r\n", 1, "|---|---|---"},
+        {"leere erste Zeile", L"\r\nSpieltag 3\r\n02.11.2026,19:30,T1,T2\r\n", 1, "|---|---|---"},
+        {"Spieltag 7", L"Spieltag 3\r\n02.11.2026,19:30,T1,T2\r\nSpieltag 7\r\n02.11.2026,19:30,T3,T4\r\n", 4,
+         "|T1-T2 2.11|---|---"},
         {"vier Spiele an einem Tag", L"Spieltag 3\r\n1.1.2027,1:00,T1,T2\r\n1.1.2027,1:00,T3,T4\r\n"
-                                     L"1.1.2027,1:00,T5,T6\r\n1.1.2027,1:00,T1,T3\r\n", 5},
-        {"unbekannte Mannschaft", L"Spieltag 3\r\n1.1.2027,1:00,T1,T2\r\n1.1.2027,1:00,T3,T9\r\n", 3},
-        {"gegen sich selbst", L"Spieltag 3\r\n1.1.2027,1:00,T1,T 1\r\n", 2},
-        {"ohne Zeit", L"Spieltag 3\r\n1.1.2027,,T1,T2\r\n", 2},
-        {"ohne Gast", L"Spieltag 3\r\n1.1.2027,1:00,T1\r\n", 2},
+                                     L"1.1.2027,1:00,T5,T6\r\n1.1.2027,1:00,T1,T3\r\n", 5,
+         "|T1-T2 1.1|T3-T4 1.1|T5-T6 1.1"},
+        {"unbekannte Mannschaft", L"Spieltag 3\r\n1.1.2027,1:00,T1,T2\r\n1.1.2027,1:00,T3,T9\r\n"
+                                  L"1.1.2027,1:00,T5,T6\r\n", 3, "|T1-T2 1.1|---|---"},
+        {"gegen sich selbst", L"Spieltag 3\r\n1.1.2027,1:00,T1,T 1\r\n", 2, "|---|---|---"},
+        {"ohne Zeit", L"Spieltag 3\r\n1.1.2027,,T1,T2\r\n", 2, "|---|---|---"},
+        {"ohne Gast", L"Spieltag 3\r\n1.1.2027,1:00,T1\r\n", 2, "|---|---|---"},
     };
     kvtest::TempOrdner temp;
     const std::wstring pfad = temp.Datei(L"tage.csv");
@@ -357,13 +375,130 @@ TEST(ChlImport, SpieltageDieNichtPassen) {
         Frisch frisch;
         auto& [u, dok] = frisch;
         const std::string vorher = Spiele(dok);
+        const bool gebucht = std::string(f.tag3) != "|---|---|---";
         ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, Bom + std::wstring(f.datei)));
-        EXPECT_FALSE(dok.ImportiereSpieltage(pfad.c_str()));
+        EXPECT_EQ(dok.ImportiereSpieltage(pfad.c_str()), gebucht);
         ASSERT_EQ(u.Meldungen.size(), 1u);
         EXPECT_EQ(u.Meldungen[0].titel, L"Fehler Import");
         EXPECT_NE(u.Meldungen[0].text.find(L"Zeile " + std::to_wstring(f.zeile) + L":"), std::wstring::npos)
             << kvtest::Utf8(u.Meldungen[0].text);
-        EXPECT_EQ(Spiele(dok), vorher);
-        EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+        EXPECT_NE(u.Meldungen[0].text.find(gebucht ? L"Die Zeilen davor wurden übernommen."
+                                                   : L"Es wurde nichts übernommen."),
+                  std::wstring::npos);
+        // Tag 1 und 2 bleiben, wie sie waren; der Rest ist leer.
+        EXPECT_EQ(Spiele(dok), vorher.substr(0, vorher.size() - 48) + f.tag3 + "|---|---|---|---|---|---|---|---|---");
+        EXPECT_EQ(dok.GetAenderungsStatus(), gebucht ? 1 : 0);
+        EXPECT_TRUE(dok.IstStimmig());
+    }
+}
+
+// Die Ergebnisimporte der drei Eishockeyarten, Zeile für Zeile: jede Zeilenform auf zwei Spielen A und B eines
+// frischen Plans. Ein unbekannter Name, eine Zeile ohne Endstand und eine Notiz dahinter übergehen nur, was
+// nicht passt; eine leere Zeile (nur LF) beendet die Datei; ein Torblock ohne "End" lässt A seine Tore, nicht
+// das Ergebnis, und beendet mit Meldung; eine Zeile, die keine Eingabe nähme, beendet mit ihrer Nummer. Was
+// davor gebucht wurde, bleibt, und das Dokument bleibt speicherbar.
+TEST(EishockeyErgebnisImport, JedeZeilenform) {
+    struct Probe {
+        const char* art;
+        std::wstring vor; // was vor Heim steht
+        std::wstring a, b; // "Heim,Gast" der Spiele A und B
+        std::function<const DelPartie&(int)> spiel;
+        std::function<bool(const wchar_t*)> importiere;
+        std::function<bool()> stimmig;
+        std::function<int()> geaendert;
+    };
+    struct Fall {
+        const char* name;
+        const wchar_t* datei; // {A}, {B}, {X}: die Zeilenanfänge von A, B und einem Spiel, das es nicht gibt
+        bool aFertig, bFertig;
+        int aTore;
+        int meldung; // die Zeile der Meldung, 0: keine
+    };
+    const Fall faelle[] = {
+        {"gut", L"{A},1:0,0:0,0:0,1:0,false,false\r\n{B},0:0,0:2,0:0,0:2,false,false\r\n", true, true, 0, 0},
+        {"unbekannter Name", L"{X},1:0,0:0,0:0,1:0,false,false\r\n{B},0:0,0:2,0:0,0:2,false,false\r\n", false,
+         true, 0, 0},
+        {"ohne Endstand", L"{A},1:0,0:0\r\n{B},0:0,0:2,0:0,0:2,false,false\r\n", false, true, 0, 0},
+        {"Notiz dahinter", L"{A},1:0,0:0,0:0,1:0,false,false,Notiz\r\n", true, false, 0, 0},
+        {"leere LF-Zeile", L"{A},1:0,0:0,0:0,1:0,false,false\n\n{B},0:0,0:2,0:0,0:2,false,false\n", true, false, 0,
+         0},
+        {"Torblock mit End", L"{A},2:0,0:0,0:0,2:0,false,false\r\nTreffer,2\r\nKane,1,0,5\r\nKane,2,0,9\r\nEnd\r\n"
+                             L"{B},0:0,0:2,0:0,0:2,false,false\r\n", true, true, 2, 0},
+        {"Torblock ohne End", L"{B},0:0,0:2,0:0,0:2,false,false\r\n{A},1:0,0:0,0:0,1:0,false,false\r\nTreffer,1\r\n"
+                              L"Kane,1,0,5\r\nNachtrag\r\n", false, true, 1, 5},
+        {"falsche Zeile mitten drin", L"{A},1:0,0:0,0:0,1:0,false,false\r\n{B},0:0,0:0,0:0,1000:0,false,false\r\n"
+                                      L"{B},0:0,0:2,0:0,0:2,false,false\r\n", true, false, 0, 2},
+    };
+    const auto ersetze = [](std::wstring t, const wchar_t* was, const std::wstring& durch) {
+        for (size_t i = t.find(was); i != std::wstring::npos; i = t.find(was, i + durch.size()))
+            t.replace(i, 3, durch);
+        return t;
+    };
+    const auto paar = [](const DelPartie& p) { return Text(p.Heim->Name) + L"," + Text(p.Gast->Name); };
+    kvtest::TempOrdner temp;
+    const std::wstring pfad = temp.Datei(L"erg.csv");
+    for (int art = 0; art < 3; ++art) {
+        for (const Fall& f : faelle) {
+            kvtest::TestUmgebung u;
+            ChlDok chl(&u);
+            EishockeyGruppeDok gruppen(&u);
+            EishockeyRundenDok runden(&u);
+            Probe probe;
+            if (art == 0) {
+                Plan(chl);
+                probe = {"Ligaphase", L"01.10.2026,19:30,", L"", L"", [&](int i) -> const DelPartie& {
+                             return *chl.GetPartie(0, i);
+                         },
+                         [&](const wchar_t* d) { return chl.ImportiereErgebnisse(d); },
+                         [&] { return chl.IstStimmig(); }, [&] { return chl.GetAenderungsStatus(); }};
+            } else if (art == 1) {
+                ASSERT_TRUE(gruppen.ErstelleNeu(kvtest::EishockeyGruppen(2, 4)));
+                for (int s = 0; s < 4; ++s)
+                    ASSERT_TRUE(gruppen.SetTeilnehmerName(0, s, KvStringW((L"A" + std::to_wstring(s + 1)).c_str())));
+                probe = {"Gruppen", L"", L"", L"", [&](int i) -> const DelPartie& { return *gruppen.GetPartie(0, i); },
+                         [&](const wchar_t* d) { return gruppen.ImportiereErgebnisse(d); },
+                         [&] { return gruppen.IstStimmig(); }, [&] { return gruppen.GetAenderungsStatus(); }};
+            } else {
+                ModusEinstellungen e;
+                e.FeldGroesse = 8;
+                ASSERT_TRUE(runden.ErstelleNeu(e));
+                bool doppelt = false;
+                for (int m = 0; m < 4; ++m)
+                    for (int seite = 1; seite <= 2; ++seite)
+                        ASSERT_TRUE(runden.BenenneInErsterRunde(
+                            m, seite, KvStringW((L"R" + std::to_wstring(2 * m + seite)).c_str()), doppelt));
+                probe = {"Runden", L"", L"", L"",
+                         [&](int i) -> const DelPartie& { return *runden.GetPartie(0, false, i); },
+                         [&](const wchar_t* d) { return runden.ImportiereErgebnisse(d); },
+                         [&] { return runden.IstStimmig(); }, [&] { return runden.GetAenderungsStatus(); }};
+            }
+            SCOPED_TRACE(std::string(probe.art) + ": " + f.name);
+            chl.SetAenderungsStatus(0);
+            gruppen.SetAenderungsStatus(0);
+            runden.SetAenderungsStatus(0);
+            probe.a = probe.vor + paar(probe.spiel(0));
+            probe.b = probe.vor + paar(probe.spiel(1));
+            std::wstring datei = ersetze(f.datei, L"{A}", probe.a);
+            datei = ersetze(datei, L"{B}", probe.b);
+            datei = ersetze(datei, L"{X}", probe.vor + L"Niemand,Keiner");
+            ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, Bom + datei));
+            EXPECT_TRUE(probe.importiere(pfad.c_str()));
+            EXPECT_EQ(probe.spiel(0).Fertig, f.aFertig);
+            EXPECT_EQ(probe.spiel(1).Fertig, f.bFertig);
+            EXPECT_EQ(probe.spiel(0).Treffer.GetAnzahlElemente(), f.aTore);
+            EXPECT_EQ(probe.geaendert(), 1);
+            if (f.meldung) {
+                ASSERT_EQ(u.Meldungen.size(), 1u);
+                EXPECT_EQ(u.Meldungen[0].titel, L"Fehler Import");
+                EXPECT_EQ(u.Meldungen[0].text.rfind(L"Falsches Format der Importdatei in Zeile " +
+                                                        std::to_wstring(f.meldung) + L":", 0),
+                          0u)
+                    << kvtest::Utf8(u.Meldungen[0].text);
+                EXPECT_NE(u.Meldungen[0].text.find(L"Die Zeilen davor wurden übernommen."), std::wstring::npos);
+            } else {
+                EXPECT_TRUE(u.Meldungen.empty());
+            }
+            EXPECT_TRUE(probe.stimmig());
+        }
     }
 }

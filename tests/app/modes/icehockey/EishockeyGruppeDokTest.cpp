@@ -403,14 +403,14 @@ TEST(EishockeyGruppenImport, Ergebnisse) {
     ASSERT_TRUE(dok.ImportiereErgebnisse(pfad.c_str()));
     EXPECT_TRUE(dok.GetPartie(0, 0)->Fertig);
 
-    // Ein Torblock ohne "End": gemeldet, nichts geändert.
+    // Ein Torblock ohne "End": gemeldet; das Spiel behält die gelesenen Tore, nicht das Ergebnis der Zeile.
     u.Meldungen.clear();
     ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, L"\xFEFF" + zeile + L"Treffer,1\r\nX,1,0,3,0,0,0\r\n"));
     const int punkte = p.Heim->Zaehler[EzPunkte];
-    EXPECT_FALSE(dok.ImportiereErgebnisse(pfad.c_str()));
+    EXPECT_TRUE(dok.ImportiereErgebnisse(pfad.c_str()));
     EXPECT_EQ(u.Meldungen.size(), 1u);
     EXPECT_EQ(p.Heim->Zaehler[EzPunkte], punkte);
-    EXPECT_EQ(p.Treffer.GetAnzahlElemente(), 3);
+    EXPECT_EQ(p.Treffer.GetAnzahlElemente(), 1);
     EXPECT_TRUE(dok.IstStimmig());
 }
 

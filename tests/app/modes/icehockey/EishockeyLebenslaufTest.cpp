@@ -2,6 +2,7 @@
 // Rückspiel als K.-o.-Phase (Folgeplan), gespeichert mit der Begleitdatei ".gre", wieder geöffnet; eine
 // beschädigte Begleitdatei lässt nichts offen. Die Ligaphase mit einfachen Runden (".chr"), die Runden allein
 // mit Menü, Statuszeile und Titel.
+#include "app/modes/TurnierArtenAnmeldung.h"
 #include "app/modes/icehockey/ChlDok.h"
 #include "app/modes/icehockey/EishockeyAnmeldung.h"
 #include "app/modes/icehockey/EishockeyGrpTab.h"
@@ -334,4 +335,64 @@ TEST(EishockeyLebenslauf, LigaphaseMitEinfachenRunden) {
         kvtest::SchliesseOhneSpeichern(rahmen);
     };
     ASSERT_EQ(app.Starte(temp), 0);
+}
+
+// Was der Assistent durchlässt, legt das Dokument an; was das Dokument ablehnen würde, lehnt schon der Assistent
+// ab, solange er mit dem Getippten offen ist. Eine Einstellung, die erst nach dem Assistenten scheiterte, verlöre
+// alles Getippte.
+TEST(EishockeyLebenslauf, WasDerAssistentNimmtEntsteht) {
+    MeldeTurnierArtenAn();
+    const auto ligaphase = [](int n) {
+        ModusEinstellungen e = Gruppen();
+        e.Modus = eishockey::ModusLigaphase;
+        e.AnzahlTeilnehmer = n;
+        return e;
+    };
+    const auto gruppen = [](int n, int g) {
+        ModusEinstellungen e = Gruppen();
+        e.AnzahlTeilnehmer = n;
+        e.AnzahlGruppen = g;
+        e.TeilnehmerProGruppe = 0;
+        return e;
+    };
+    const auto runden = [](int feld) {
+        ModusEinstellungen e;
+        e.Modus = eishockey::ModusRunden;
+        e.FeldGroesse = feld;
+        e.AnzahlTeilnehmer = feld;
+        return e;
+    };
+    const struct Fall {
+        const char* name;
+        ModusEinstellungen e;
+        bool erlaubt;
+    } faelle[] = {
+        {"Ligaphase 4", ligaphase(4), true},          {"Ligaphase 256", ligaphase(256), true},
+        {"Ligaphase 3", ligaphase(3), false},         {"Ligaphase 257", ligaphase(257), false},
+        {"Gruppen 4/2", gruppen(4, 2), true},         {"Gruppen 5/2", gruppen(5, 2), true},
+        {"Gruppen 32/2", gruppen(32, 2), true},       {"Gruppen 256/16", gruppen(256, 16), true},
+        {"Gruppen 64/32", gruppen(64, 32), true},     {"Gruppen 33/2", gruppen(33, 2), false},
+        {"Gruppen 3/2", gruppen(3, 2), false},        {"Gruppen 66/33", gruppen(66, 33), false},
+        {"Runden 4", runden(4), true},                {"Runden 128", runden(128), true},
+        {"Runden 6", runden(6), false},               {"Runden 256", runden(256), false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        KvStringW text, titel;
+        EXPECT_EQ(PruefeNeuesTurnier(f.e, text, titel), f.erlaubt);
+        if (!f.erlaubt) {
+            EXPECT_GT(text.getCount(), 0);
+            continue;
+        }
+        if (f.e.Modus == eishockey::ModusLigaphase) {
+            ChlDok dok;
+            EXPECT_TRUE(dok.ErstelleNeu(f.e, true));
+        } else if (f.e.Modus == eishockey::ModusGruppe) {
+            EishockeyGruppeDok dok;
+            EXPECT_TRUE(dok.ErstelleNeu(f.e));
+        } else {
+            EishockeyRundenDok dok;
+            EXPECT_TRUE(dok.ErstelleNeu(f.e));
+        }
+    }
 }

@@ -2,6 +2,8 @@
 // Reiter "Runden" der Eishockey-Gruppen. Namen der ersten Runde an Ort und Stelle (ins Rückspiel gespiegelt,
 // "Name doppelt"), Ergebnisse über den echten Ergebnisdialog mit abgelehntem Gleichstand im Gesamtergebnis,
 // spätere Runden über die Namenswahl. Bild unter bilder\EishockeyRunden.png.
+// KV_TEST_FOKUS_FAELLE: EishockeyRundenAnsicht.AblehnungBehaeltGetipptesAmOrt
+// die Maus steht nach der Ablehnung woanders (SetCursorPos).
 #include "app/modes/icehockey/EishockeyAnmeldung.h"
 #include "app/modes/icehockey/EishockeyGrpTab.h"
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
@@ -14,6 +16,7 @@
 #include "app/shell/program/TurnierFrame.h"
 #include "tests/support/KvDateiPruefung.h"
 #include "tests/support/KvEishockeyHilfe.h"
+#include "tests/support/KvErgebnisWeg.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
@@ -319,4 +322,45 @@ TEST(EishockeyRundenAnsicht, ReiterRundenDerGruppen) {
         EXPECT_GT(runden->GetRunden()->GetPartie(0, false, 0)->Rechteck.Width, 0.0f);
     };
     ASSERT_EQ(app.Starte(temp), 0);
+}
+
+// Ein Remis ohne Rückspiele lehnt das Dokument ab ("Gleichstand"): der Dialog kommt mit dem Getippten wieder, wo
+// er stand, auch wenn die Maus (unter der er sonst aufgeht) inzwischen woanders steht. Wer dann geht, lässt das
+// Spiel, wie es war.
+TEST(EishockeyRundenAnsicht, AblehnungBehaeltGetipptesAmOrt) {
+    MitRunden(Runden(4, false), [&](TurnierFrame&, EishockeyRundenDok& dok, EishockeyRundenAnsicht& v,
+                                    kvtest::TempOrdner&) {
+        v.Aktualisiere();
+        const DelPartie& p = *dok.GetPartie(0, false, 0);
+        Benenne(v, p, 1, L"Adler");
+        Benenne(v, p, 2, L"Bären");
+        dok.SetAenderungsStatus(0);
+        RECT erster{}, zweiter{};
+        const int felder[] = {IDC_DEL_D1_HEIM, IDC_DEL_D1_GAST, IDC_DEL_D2_HEIM, IDC_DEL_D2_GAST};
+        std::vector<std::wstring> wieder;
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog([&](HWND d) {
+            ::GetWindowRect(d, &erster);
+            kvtest::Tippe(d, IDC_DEL_D1_HEIM, L"2");
+            kvtest::Tippe(d, IDC_DEL_D1_GAST, L"1");
+            kvtest::Tippe(d, IDC_DEL_D2_GAST, L"1");
+            ::SetCursorPos(erster.left > 400 ? erster.left - 300 : erster.right + 300, erster.bottom + 100);
+            Druecke(d, IDOK);
+        });
+        kvtest::AntworteMit(IDOK); // "Gleichstand"
+        kvtest::FuehreDialog([&](HWND d) {
+            ::GetWindowRect(d, &zweiter);
+            for (int id : felder) wieder.push_back(kvtest::Text(d, id));
+            kvtest::ergebnisweg::Schliessknopf(d);
+        });
+        Klicke(v, Stand(v, p));
+        EXPECT_EQ(DialogTitel(), (std::vector<std::wstring>{L"Ergebnis eintragen", L"Gleichstand",
+                                                             L"Ergebnis eintragen"}));
+        EXPECT_EQ(wieder, (std::vector<std::wstring>{L"2", L"1", L"0", L"1"}));
+        EXPECT_EQ(zweiter.left, erster.left);
+        EXPECT_EQ(zweiter.top, erster.top);
+        EXPECT_FALSE(p.Fertig);
+        EXPECT_EQ(p.ToreHeim + p.ToreGast, 0);
+        EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+    });
 }

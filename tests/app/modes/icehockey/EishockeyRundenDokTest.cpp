@@ -417,12 +417,14 @@ TEST(EishockeyRundenImport, ErgebnisseUndRunde) {
     }
     EXPECT_TRUE(u.Meldungen.empty());
 
-    // Nur eine Byte-Order-Mark: leer, gemeldet, nichts geändert; ein Torblock ohne "End" ändert nichts.
+    // Nur eine Byte-Order-Mark: leer, gemeldet, nichts geändert; ein Torblock ohne "End" lässt dem Spiel nur
+    // seine Tore.
     ASSERT_TRUE(kvtest::SchreibeUtf16(erg, L"\xFEFF"));
     EXPECT_FALSE(dok.ImportiereErgebnisse(erg.c_str()));
     ASSERT_TRUE(kvtest::SchreibeUtf16(erg, L"\xFEFFHaie,Tiger,1:0,0:0,0:0,1:0,false,false\r\nTreffer,1\r\nX,1,0,3,0,0,0\r\n"));
-    EXPECT_FALSE(dok.ImportiereErgebnisse(erg.c_str()));
+    EXPECT_TRUE(dok.ImportiereErgebnisse(erg.c_str()));
     EXPECT_FALSE(dok.GetPartie(0, false, 1)->Fertig);
+    EXPECT_EQ(dok.GetPartie(0, false, 1)->Treffer.GetAnzahlElemente(), 1);
 
     // Runden: 1 und außerhalb gemeldet; Runde 2 bekommt ihre Paarung, ihr Rückspiel gespiegelt, offen neu gezählt.
     struct Fall {
