@@ -320,9 +320,9 @@ TEST_F(CL8Ansicht, WiederGeoeffnetOhneDialogBleibtDasErgebnis) {
         EXPECT_EQ(a.ToreHeim, 2);
         EXPECT_EQ(offen(), L"Noch offene Partien: 144");
 
-        // 1000:0 aus einer Datei (der Ergebnisdialog schreibt es mit "+"): wieder geöffnet und mit "Fertig"
-        // bestätigt, weist die Eingabe es ab, und das Spiel zählt wie vorher. Gezeichnet steht der Stand in
-        // seinem Kasten, die 1000 der Tabelle in ihrer Spalte 35 breit.
+        // 1000:0 aus einer Datei (der Ergebnisdialog schreibt es mit "+"): nach "Ja" zeigt der Dialog es, und
+        // "Fertig" ohne neue Eingabe ändert nichts. Gezeichnet steht der Stand in seinem Kasten, die 1000 der
+        // Tabelle in ihrer Spalte 35 breit.
         Partie& b = *dok.GetPartie(0, 1);
         b.ToreHeim = 1000;
         b.ToreGast = 0;
@@ -333,9 +333,8 @@ TEST_F(CL8Ansicht, WiederGeoeffnetOhneDialogBleibtDasErgebnis) {
         kvtest::LeereDialoge();
         kvtest::AntworteMit(IDYES);
         kvtest::FuehreDialog([](HWND d) { Druecke(d, IDOK); });
-        kvtest::AntworteMit(IDOK);
         Klicke(tag, Punkt(tag, b.Rechteck, mitte, 70));
-        EXPECT_EQ(kvtest::DialogTitel().size(), 3u);
+        EXPECT_EQ(kvtest::DialogTitel().size(), 2u);
         EXPECT_TRUE(b.Fertig);
         EXPECT_EQ(cl8test::Abdruck(dok), gross);
         EXPECT_EQ(offen(), L"Noch offene Partien: 143");

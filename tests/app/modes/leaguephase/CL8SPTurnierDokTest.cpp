@@ -1122,7 +1122,7 @@ TEST_F(ImportFall, EingabenAusserhalbDerRegelnWerdenAbgewiesen) {
     u.Meldungen.clear();
     EXPECT_EQ(dok.SetzePlayoffTeam(0, 2, a), A::Ungueltig);
     EXPECT_EQ(dok.SetzePlayoffErgebnis(dok.GetPlayoff(0, true), 1000, 0, CL8SPTurnierDok::Ausgang::Ergebnis),
-              A::Ungueltig);
+              A::Verweigert);
     ASSERT_EQ(u.Meldungen.size(), 2u);
     EXPECT_NE(u.Meldungen[0].text.find(L"dieselbe Mannschaft"), std::wstring::npos);
     EXPECT_NE(u.Meldungen[1].text.find(L"außerhalb von 0 bis 999"), std::wstring::npos);
