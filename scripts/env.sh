@@ -38,6 +38,7 @@ kv_feste_adressen() {
 # Baut mit ccache (scripts/setup.sh installiert ihn) im Zwischenlager: ein weiterer Klon übersetzt nur, was sich
 # geändert hat. Pfade unter dem Checkout zählen relativ, so treffen Klone in anderen Ordnern denselben Eintrag;
 # die Vorköpfe verlangen die Nachsicht pch_defines und time_macros.
+# KV_JOBS begrenzt die Übersetzer, wenn mehrere Klone zugleich bauen.
 kv_build() {
     local starter=""
     if command -v ccache >/dev/null; then
@@ -53,7 +54,7 @@ kv_build() {
           -DCMAKE_CXX_COMPILER_LAUNCHER="$starter" -Wno-dev >/dev/null
     local ziele=()
     [ -n "${KV_NUR_TESTS:-}" ] && mapfile -t ziele < <(kv_testziele "$KV_NUR_TESTS")
-    cmake --build "$BUILD_DIR" -j"$(nproc)" ${ziele[@]:+--target "${ziele[@]}"}
+    cmake --build "$BUILD_DIR" -j"${KV_JOBS:-$(nproc)}" ${ziele[@]:+--target "${ziele[@]}"}
 }
 
 # Die Bauziele der ctest-Einträge, deren Name auf MUSTER passt (ctest -R), dazu was jeder Lauf braucht: ein Lauf

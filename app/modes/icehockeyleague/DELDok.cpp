@@ -336,24 +336,36 @@ void Trage(KvArray<KvStringW>& liste, const KvStringW& name) {
     liste.AddElement(name);
 }
 
+// Nimmt den Namen einmal aus der Liste, wo er steht.
+void Streiche(KvArray<KvStringW>& liste, const KvStringW& name) {
+    for (long long i = 0; i < liste.GetAnzahlElemente(); ++i)
+        if (teilnehmername::GleicherName(liste[i], name)) {
+            liste.DeleteElement(i);
+            return;
+        }
+}
+
+// Der Sieger einer entschiedenen Serie; leer, solange sie offen ist.
+KvStringW Sieger(const Satz& s) {
+    if (!s.IstEntschieden()) return KvStringW(L"");
+    return s.SiegeTeam1 >= s.GetSiegeNoetig() ? s.Team1 : s.Team2;
+}
+
 } // namespace
 
-// Siege und Liste der Stufe folgen aus den Serien: wer eine Serie gewonnen hat, steht in der Liste, sonst
-// niemand. Die Reihenfolge bleibt, wo sie stimmt; ein fehlender Sieger kommt hinten dazu.
+// Die Siege folgen aus den Spielen. Die Liste der Stufe nicht: sie hält, in welcher Folge die Mannschaften
+// weiterkamen, und ändert sich nur, wenn eine Serie entschieden oder ihr Ergebnis zurückgenommen wird.
 void DELDok::ZaehleStufeNeu(PlayoffRunde& r) {
-    KvArray<KvStringW> sieger{20};
-    for (long long k = 0; k < r.Serien.GetAnzahlElemente(); ++k) {
-        Satz& s = r.Serien[k];
-        s.ZaehleSiegeNeu();
-        if (s.IstEntschieden()) Trage(sieger, s.SiegeTeam1 >= s.GetSiegeNoetig() ? s.Team1 : s.Team2);
-    }
-    KvArray<KvStringW> neu{20};
-    for (long long i = 0; i < r.Qualifiziert.GetAnzahlElemente(); ++i)
-        for (long long j = 0; j < sieger.GetAnzahlElemente(); ++j)
-            if (teilnehmername::GleicherName(r.Qualifiziert[i], sieger[j])) Trage(neu, r.Qualifiziert[i]);
-    for (long long j = 0; j < sieger.GetAnzahlElemente(); ++j)
-        Trage(neu, sieger[j]);
-    r.Qualifiziert = neu;
+    for (long long k = 0; k < r.Serien.GetAnzahlElemente(); ++k)
+        r.Serien[k].ZaehleSiegeNeu();
+}
+
+void DELDok::StreicheNichtMehrSieger(int stufe, const Satz& serie, const KvStringW& a, const KvStringW& b) {
+    if (stufe < 0 || stufe >= static_cast<int>(m_D.Stufen.size())) return;
+    const KvStringW sieger = Sieger(serie);
+    for (const KvStringW* name : {&a, &b})
+        if (name->getCount() && !teilnehmername::GleicherName(*name, sieger))
+            Streiche(m_D.Stufen[stufe].Qualifiziert, *name);
 }
 
 bool DELDok::SetzeSerienTeam(int s, int k, int seite, const KvStringW& eingabe) {
@@ -363,7 +375,9 @@ bool DELDok::SetzeSerienTeam(int s, int k, int seite, const KvStringW& eingabe) 
     KvStringW& platz = seite == 1 ? serie->Team1 : serie->Team2;
     if (teilnehmername::GleicherName(platz, name)) return false;
     if (Verweigere(eingaberegeln::SeitenNamen(name, seite == 1 ? serie->Team2 : serie->Team1))) return false;
-    // Mit einer neuen Mannschaft beginnt die Serie von vorn; Siege und Liste der Stufe folgen daraus.
+    // Mit einer neuen Mannschaft beginnt die Serie von vorn: wer sie gewonnen hatte, verlässt die Liste der
+    // Stufe; die Siege zählt ZaehleNeu.
+    const KvStringW sieger = Sieger(*serie);
     platz = name;
     for (long long g = 0; g < serie->Spiele.GetAnzahlElemente(); ++g) {
         SatzPartien& spiel = serie->Spiele[g];
@@ -376,6 +390,8 @@ bool DELDok::SetzeSerienTeam(int s, int k, int seite, const KvStringW& eingabe) 
         spiel.Heim = g % 2 ? serie->Team2 : serie->Team1;
         spiel.Gast = g % 2 ? serie->Team1 : serie->Team2;
     }
+    serie->SiegeTeam1 = serie->SiegeTeam2 = 0;
+    StreicheNichtMehrSieger(s, *serie, sieger, KvStringW(L""));
     Geaendert(aenderung::Plan);
     return true;
 }
@@ -441,7 +457,7 @@ bool DELDok::SetzeSerienspiel(int s, int k, int g, int heim, int gast, DelEntsch
 void DELDok::TrageSerienspielEin(int stufe, Satz& serie, SatzPartien& spiel, int heim, int gast,
                                  DelEntscheidung art) {
     // Über die Serie zurückgenommen: spätere Spiele beginnen von vorn.
-    if (spiel.SatzFertig) NimmSerienspielZurueck(serie, spiel);
+    if (spiel.SatzFertig) NimmSerienspielZurueck(stufe, serie, spiel);
     const bool vorher = serie.IstEntschieden();
     spiel.SatzFertig = true;
     spiel.SatzLaeuft = false;
@@ -462,14 +478,17 @@ bool DELDok::VerweigereGleichstand(int heim, int gast) {
 bool DELDok::OeffneSerienspiel(int s, int k, int g) {
     Satz* serie = nullptr;
     SatzPartien* spiel = Serienspiel(s, k, g, serie);
-    if (!spiel || !NimmSerienspielZurueck(*serie, *spiel)) return false;
+    if (!spiel || !NimmSerienspielZurueck(s, *serie, *spiel)) return false;
     Geaendert(aenderung::Plan);
     return true;
 }
 
-bool DELDok::NimmSerienspielZurueck(Satz& serie, SatzPartien& spiel) {
-    // Wer die Serie nicht mehr gewonnen hat, verlässt die Liste der Stufe in ZaehleNeu.
-    return serie.NimmSpielZurueck(spiel);
+bool DELDok::NimmSerienspielZurueck(int stufe, Satz& serie, SatzPartien& spiel) {
+    const KvStringW heim = spiel.Heim, gast = spiel.Gast;
+    if (!serie.NimmSpielZurueck(spiel)) return false;
+    // Die Namen des Spiels verlassen die Liste der Stufe, jeder einmal, außer dem, der die Serie noch gewann.
+    StreicheNichtMehrSieger(stufe, serie, heim, gast);
+    return true;
 }
 
 bool DELDok::SetzeBestOfStufe(int s, int bestOf) {

@@ -4,8 +4,9 @@
 //
 // Wer ein Ergebnis entscheidet (Ansicht, Import, Abgleich), ruft eine Operation des Dokuments: sie schreibt
 // das Spiel und sagt es einmal den Ansichten (Geaendert). Davor zählt ZaehleNeu alles, was aus den
-// Ergebnissen folgt, von null: Zähler, offene Spiele, Siege der Serien, Sieger der Stufen und die Tabelle,
-// die die eine Rangfolge (app/shell/standings) mit den Eishockey-Folgen von der Teilnehmerliste aus ordnet.
+// Ergebnissen folgt, von null: Zähler, offene Spiele, Siege der Serien und die Tabelle, die die eine
+// Rangfolge (app/shell/standings) mit den Eishockey-Folgen von der Teilnehmerliste aus ordnet. Die Liste der
+// Sieger einer Stufe führt die Operation, die eine Serie entscheidet oder zurücknimmt.
 // Datei: DELDokDatei.cpp, Importe: DELDokImport.cpp, Tabelle: DELDokTabelle.cpp.
 #pragma once
 
@@ -234,10 +235,11 @@ public:
     bool ImportierePlayoffPartien(const wchar_t* pfad);
     bool ImportiereErgebnisse(const wchar_t* pfad);
 
-    // Was das Programm selbst zwischen den Werten hält: Anzahlen, Spieltage, Verweise, zwei verschiedene
-    // Mannschaften je Spiel, Serien bis MaxBestOf Spiele (eine Datei, die das bricht, ist beschädigt),
-    // offene Spiele und Siege einer Serie im Rahmen (die zählt der Leser neu, wie die Zähler).
+    // Hält die Liga, was ihre Eingaben zulassen (Eingabebruch), samt Anzahlen, Spieltagen, Verweisen, offenen
+    // Spielen und Siegen im Rahmen? Jede Operation lässt das so.
     bool IstStimmig() const { return IstStimmig(m_D); }
+    // Dasselbe mit der Linie der Datei (Dateibruch): was eine gelesene Datei ergeben darf.
+    bool IstDateiStimmig() const { return IstDateiStimmig(m_D); }
 
     // ---- OpenLigaDB (DELDokOpenliga.cpp): Gruppen der Liga, Teamprüfung, Live-Abgleich, Anstoßzeiten und die
     // Serien der Playoffs. Jeder Befehl ist ein Durchgang; geht das Dokument währenddessen, endet alles still.
@@ -288,13 +290,18 @@ private:
     // Die neue Liga bekommt ihre Playoffs und wird das Dokument (Anlegen und Spielplan).
     bool UebernimmNeu(Daten& neu);
     static bool IstStimmig(const Daten& d);
+    static bool IstDateiStimmig(const Daten& d);
+    // Der Aufbau: Anzahlen, Spieltage, Stufen, Verweise; was keine Datei anders hält.
     static bool IstLesbar(const Daten& d);
-    // Die eine Regel einer gültigen Liga über den Aufbau hinaus: Tabellentyp, jedes Spiel der Spieltage, jede
-    // Serie und jedes ihrer Spiele (eishockeyregeln). Leer, wenn alles gilt, sonst Stelle und Grund.
-    static KvStringW Regelbruch(const Daten& d);
-    // Was Dateien älterer Programmstände enthalten, obwohl keine Eingabe es zulässt, in seiner einen
-    // Lesart (DELDokDatei.cpp); der Leser ruft es vor der Prüfung.
-    static void NormiereAlteZustaende(Daten& d);
+    // Die zwei Linien der Art. Eine Eingabe (Dialog, Import, Abgleich, Planprüfung) nimmt nur, was
+    // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
+    // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei
+    // Dateibruch. Leer, wenn alles gilt, sonst Stelle und Grund ("Spieltag 3, Partie 2: grund").
+    static KvStringW Eingabebruch(const Daten& d);
+    static KvStringW Dateibruch(const Daten& d);
+    // Die Zustände der Liste bei Dateibruch, die der Leser bereinigt liest (DELDokDatei.cpp); er ruft es vor
+    // der Prüfung.
+    static void BereinigeGelesenes(Daten& d);
     // Der Index der Mannschaft, an den Enden beschnitten verglichen; -1 auch für einen leeren Namen.
     static int FindeIn(const Daten& d, const KvStringW& name);
 
@@ -305,11 +312,13 @@ private:
                              DelEntscheidung art);
     // Meldet einen Gleichstand als Endstand eines Serienspiels (true: abgelehnt).
     bool VerweigereGleichstand(int heim, int gast);
-    // Öffnet ein fertiges Serienspiel (spätere Spiele beginnen von vorn); ohne Meldung. Siege und Liste der
-    // Stufe zählt ZaehleNeu.
-    bool NimmSerienspielZurueck(Satz& serie, SatzPartien& spiel);
-    // Siege jeder Serie und die Liste der Sieger einer Stufe aus ihren Spielen; die Folge der Liste bleibt,
-    // wo sie stimmt (sie hält, wer sich zuerst qualifizierte).
+    // Öffnet ein fertiges Serienspiel der Stufe (spätere Spiele beginnen von vorn); ohne Meldung. Die Namen
+    // des Spiels verlassen die Liste der Stufe, außer dem, der die Serie danach noch gewonnen hat; die Siege
+    // zählt ZaehleNeu.
+    bool NimmSerienspielZurueck(int stufe, Satz& serie, SatzPartien& spiel);
+    // Nimmt a und b einmal aus der Liste der Stufe, außer dem Sieger der Serie.
+    void StreicheNichtMehrSieger(int stufe, const Satz& serie, const KvStringW& a, const KvStringW& b);
+    // Die Siege jeder Serie der Stufe aus ihren Spielen (die Liste der Stufe ist keine Rechnung).
     static void ZaehleStufeNeu(PlayoffRunde& r);
     // Die Meldung eines Imports, der an einer Zeile aufhörte.
     void MeldeImportStopp(int zeile, const wchar_t* grund);
@@ -320,8 +329,8 @@ private:
     class SpieltagImport;
     class PlayoffImport;
     class ErgebnisImport;
-    // Ordnet die Tabelle, ohne Geaendert (nur aus ZaehleNeu).
-    void Ordne();
+    // Ordnet die Tabelle, ohne Geaendert (nur aus ZaehleNeu); gebucht: die Zahl der Spiele, die sie zählt.
+    void Ordne(int gebucht);
     // Ein fertiges Spiel wieder offen, ohne Entscheidung.
     static void OeffneSpiel(DelPartie& p);
 
@@ -330,8 +339,19 @@ private:
     static DateiLeser::Ergebnis Lese(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     void NachDemOeffnen() override;
-    // Die eine Rechnung (DELDokTabelle.cpp): Zähler und offene Spiele aus den fertigen Spielen, Siege und
-    // Sieger der Stufen aus den Serien, dann die Tabelle.
+    // Die eine Rechnung (DELDokTabelle.cpp): Zähler und offene Spiele aus den fertigen Spielen, die Siege
+    // jeder Serie aus ihren Spielen, dann die Tabelle (ohne gezähltes Spiel die Mannschaften in ihrer Folge
+    // auf den Plätzen 1 bis n).
+    //
+    // Abgeleitet, von null gerechnet: Zähler und Punkte, offene Spiele, Siege jeder Serie, Zeilen und Plätze
+    // der Tabelle.
+    //
+    // Daten, gespeichert und gelesen, wie sie stehen, geändert nur von ihrer Operation: Mannschaften (Namen,
+    // Logos), die Spiele mit Seiten, Ständen, Marken, Anstößen, Dritteln und Toren, die Serien mit Namen,
+    // Best of und Spielen samt der Marke "gebraucht" (von Hand, aus Importen und dem Abgleich), die Liste der
+    // Stufe (wächst, wenn eine Serie entschieden wird, und verliert Namen, wenn ihr Ergebnis zurückgenommen
+    // oder die Serie neu besetzt wird), Farben der Zeilen und Legende, der gezeigte Spieltag und die gezeigte
+    // Stufe, Punktwerte, Tabellentyp, Folge, Best of und die Zahl aller Spiele.
     void ZaehleNeu() override;
 
     Daten m_D;

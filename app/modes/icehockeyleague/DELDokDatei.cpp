@@ -5,7 +5,8 @@
 //
 // Der Leser glaubt keiner Zahl der Datei: Mannschaften, Spieltage, Serien, Spiele und Tore haben Obergrenzen
 // und müssen in den Rest der Datei passen, Verweise zeigen in die Mannschaftsliste, die Zahlen des Kopfs
-// passen zueinander, und eine Datei, die früher endet oder danach weitergeht, ist beschädigt.
+// passen zueinander, und eine Datei, die früher endet oder danach weitergeht, ist beschädigt. Was darüber
+// hinaus eine Datei halten darf, sagt Dateibruch; strenger sind nur die Eingaben (Eingabebruch).
 #include "app/modes/icehockeyleague/DELDok.h"
 
 #include "app/shell/kinds/EishockeyRegeln.h"
@@ -14,7 +15,9 @@
 
 #include "gantrel/base/KvDateiStream.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,12 +26,19 @@ const wchar_t* const Versionen[] = {L"Version 01.00.05", L"Version 01.00.04", L"
 constexpr int AnzahlVersionen = 6;
 
 constexpr long long MaxSerien = 64;
-constexpr long long MaxNamen = 256;
-constexpr int MaxSpieltage = 4 * DELDok::MaxTeams;
 constexpr size_t MinText = 2;
+constexpr size_t MinTeam = 1 + 4 + 2 * MinText + 64;
 constexpr size_t MinSpiel = 8 + 8 + 5 * 16 + 2 * MinText + 20 + 8;
 constexpr size_t MinPartie = 7 + 12 + 5 * 16 + 20 + 8 + 8;
 constexpr size_t MinSerie = 12 + 2 * MinText + 8;
+// Ein Spielplan nennt so viele Mannschaften, wie er Zeilen hat: in 64 KB je eine Zeile aus Name und
+// Zeilenende finden höchstens so viele Platz.
+constexpr int MaxTeamsDatei = 16384;
+constexpr int MaxSpieltage = 4 * MaxTeamsDatei;
+// Das Best of des Assistenten hat keine Grenze, und jede Serie bekommt so viele Spiele; die Sieger einer
+// Stufe kommen bei jeder Buchung dazu. Beide begrenzt erst die Größe der Datei.
+constexpr long long MaxSerienspiele = DateiLeser::MaxDateiGroesse / MinSpiel;
+constexpr long long MaxNamen = DateiLeser::MaxDateiGroesse / MinText;
 
 // Wie viele Drittelwerte die Spiele einer Version tragen.
 int Drittelwerte(int v) {
@@ -89,7 +99,7 @@ void LeseStufe(DateiLeser& l, PlayoffRunde& r, int v) {
         Satz s;
         long long spiele = 0;
         l >> s.BestOf >> s.SiegeTeam1 >> s.SiegeTeam2 >> s.Team1 >> s.Team2;
-        if (!l.LeseAnzahl(spiele, DELDok::MaxBestOf, MinSpiel)) return;
+        if (!l.LeseAnzahl(spiele, MaxSerienspiele, MinSpiel)) return;
         for (long long g = 0; g < spiele && l.Ok(); ++g) {
             SatzPartien spiel;
             LeseSpiel(l, spiel, v);
@@ -152,7 +162,7 @@ bool DELDok::Schreibe(KvDateiStream& a) const {
     const Daten& d = m_D;
     if (!IstLesbar(d))
         return SpeichernVerweigert(KvStringW(L"Mannschaften, Spieltage und Playoffs passen nicht zusammen"));
-    if (const KvStringW grund = Regelbruch(d); grund.getCount()) return SpeichernVerweigert(grund);
+    if (const KvStringW grund = Dateibruch(d); grund.getCount()) return SpeichernVerweigert(grund);
     bool ok = SchreibeText(a, Versionen[0]);
     a << static_cast<int>(d.Teams.size()) << d.Folge << d.Modus << d.Punkte.OvertimeNiederlage
       << d.Punkte.OvertimeSieg << d.Punkte.PenaltyNiederlage << d.Punkte.PenaltySieg << d.PunkteRemis
@@ -209,7 +219,7 @@ DateiLeser::Ergebnis DELDok::Lese(DateiLeser& l, Daten& d) {
         d.Gesamt >> d.SpieleProTag >> tage;
     if (v >= 2) l >> d.BestOfPlayoff >> d.BestOfPre;
     l >> d.Bereich[0] >> d.Bereich[1] >> d.Ausdehnung[0] >> d.Ausdehnung[1];
-    if (!l.PruefeAnzahl(n, 2, MaxTeams, 0) || !l.PruefeAnzahl(tage, 0, MaxSpieltage, 12))
+    if (!l.PruefeAnzahl(n, 2, MaxTeamsDatei, MinTeam) || !l.PruefeAnzahl(tage, 0, MaxSpieltage, 12))
         return DateiLeser::Beschaedigt;
 
     d.Teams.resize(static_cast<size_t>(n));
@@ -242,17 +252,55 @@ DateiLeser::Ergebnis DELDok::Lese(DateiLeser& l, Daten& d) {
     }
     if (v >= 3 && l.Ok() && !turnierdatei::LeseLegende(l, d.Legende)) return DateiLeser::KeinSpeicher;
     if (!l.Ok() || l.Rest() != 0) return DateiLeser::Beschaedigt;
-    NormiereAlteZustaende(d);
-    if (!IstLesbar(d) || Regelbruch(d).getCount()) return DateiLeser::Beschaedigt;
+    BereinigeGelesenes(d);
+    if (!IstLesbar(d) || Dateibruch(d).getCount()) return DateiLeser::Beschaedigt;
     return DateiLeser::Gelesen;
 }
 
-// Zwei Zustände schrieben ältere Programmstände, obwohl keine Eingabe hier sie zulässt:
-// - Ein Serienspiel mit Overtime und Penalty: der Abgleich setzte Overtime und ließ ein Penalty stehen. Ein
-//   Penaltyschießen folgt der Verlängerung, also entschied das Penaltyschießen.
-// - Ein laufendes Serienspiel ohne Namen: "Check Runden" leerte die Stufe und ließ "läuft" stehen. Ohne
-//   Mannschaften läuft nichts.
-void DELDok::NormiereAlteZustaende(Daten& d) {
+// Was eine Datei hält, die das Programm selbst schrieb, auch wenn keine Eingabe hier es zulässt: je Zustand
+// der Weg, der ihn schreibt, und wie der Leser ihn nimmt.
+//
+// | Zustand                           | schreibt                              | gelesen                   |
+// |-----------------------------------|---------------------------------------|---------------------------|
+// | Stand außerhalb 0 bis 999         | Ergebnisdialog ("+" ohne Grenze,      | wie er steht: zählt als   |
+// | (negativ, vierstellig, jede       | Drittel summiert), Import Ergebnisse, | Zahl                      |
+// | 32-Bit-Zahl), im Spiel und im     | OpenLigaDB                            |                           |
+// | Serienspiel                       |                                       |                           |
+// | Zwischenstand eines Tors          | Import Ergebnisse, OpenLigaDB         | wie er steht              |
+// | außerhalb -999 bis 999            |                                       |                           |
+// | Spiel einer Mannschaft gegen sich | Spielplan (CSV), Import Spieltag      | wie er steht: zählt ihr   |
+// | selbst                            |                                       | zwei Spiele               |
+// | fertiges oder laufendes Spiel mit | Öffnen einer Datei 01.00.00, deren    | wie er steht: zählt für   |
+// | leerer Seite                      | Spiel eine unbekannte Mannschaft      | niemanden, bleibt offen   |
+// |                                   | nennt                                 |                           |
+// | Tabellenzeile ohne oder mit       | Öffnen einer Datei 01.00.00           | neu gezählt: jede         |
+// | doppelter Mannschaft              | (unbekannter Name)                    | Mannschaft in einer Zeile |
+// | mehr als 40 Mannschaften, zwei    | Spielplan (CSV)                       | wie er steht              |
+// | gleichen Namens                   |                                       |                           |
+// | Best of außerhalb 3 bis 15        | Assistent (prüft die Best-of-Felder   | wie er steht: Sieg mit    |
+// | (gerade, 0, größer), Serien mit   | nicht), Spielplan (CSV); ein          | Best of / 2 + 1           |
+// | mehr als 15 Spielen               | kleineres Best of lässt Spiele stehen |                           |
+// | Serie oder Serienspiel mit        | Import PO Partien (Spiel 0 gibt der   | wie er steht              |
+// | derselben Mannschaft auf beiden   | leeren Serie die Namen der Zeile),    |                           |
+// | Seiten                            | Namenswahl nach "Feld löschen"        |                           |
+// | fertiges Serienspiel mit          | Ergebnisdialog "Fertig", Import       | wie er steht: Sieg des    |
+// | Gleichstand                       | Ergebnisse, OpenLigaDB                | Clubs, der nicht zu Hause |
+// |                                   |                                       | spielte                   |
+// | fertiges Serienspiel mit leerer   | OpenLigaDB, Import Ergebnisse (nach   | wie er steht: zählt für   |
+// | Seite                             | "Feld löschen" eines späteren Spiels  | den Club der Heimseite    |
+// |                                   | bleiben Serie und Anstoß)             |                           |
+// | laufendes Serienspiel mit leerer  | Check Runden (leert die Stufe,        | bereinigt: "läuft" fällt  |
+// | Seite                             | "läuft" bleibt), Laufend-Markierung   | weg                       |
+// |                                   | (fragt nur die Namen der Serie)       |                           |
+// | Serienspiel mit Overtime und      | OpenLigaDB (Overtime vom Dienst,      | bereinigt: Overtime fällt |
+// | Penalty                           | Penalty bleibt; auch offen)           | weg                       |
+//
+// Bereinigt wird nur, was das Programm selbst widersprüchlich zeigte: ein Spiel ohne Mannschaften, das läuft;
+// ein Spiel, das nach Verlängerung entschieden heißt, dessen Drittel aber das Penaltyschießen nennen (ein
+// Penaltyschießen folgt der Verlängerung, also entschied es). "läuft" setzt der Abgleich aus der Uhr neu.
+// Kein Weg schreibt: einen anderen Tabellentyp als 0 und 1, ein Spiel zugleich fertig und laufend, ein Spiel
+// des Spieltags nach Verlängerung und Penaltyschießen; das bleibt Dateibruch.
+void DELDok::BereinigeGelesenes(Daten& d) {
     for (PlayoffRunde& r : d.Stufen)
         for (long long k = 0; k < r.Serien.GetAnzahlElemente(); ++k)
             for (long long g = 0; g < r.Serien[k].Spiele.GetAnzahlElemente(); ++g) {
@@ -264,61 +312,114 @@ void DELDok::NormiereAlteZustaende(Daten& d) {
             }
 }
 
-KvStringW DELDok::Regelbruch(const Daten& d) {
-    KvStringW grund = eishockeyregeln::TabellenTyp(d.TabellenTyp);
-    if (grund.getCount()) return grund;
-    grund = eishockeyregeln::ErstesRegelwidriges(
-        L"Spieltag", d.Spieltage, [](const DELSpieltage& tag) -> const auto& { return tag.Partien; });
-    if (grund.getCount()) return grund;
-    for (const PlayoffRunde& r : d.Stufen)
+namespace {
+
+// "Viertelfinale, Serie 2, Spiel 3: grund"; ohne Spiel (0) gilt der Grund der Serie.
+KvStringW SerienStelle(const KvStringW& stufe, long long serie, long long spiel, const KvStringW& grund) {
+    KvStringW text;
+    const wchar_t* name = stufe.getData() ? stufe.getData() : L"";
+    if (spiel)
+        text.Format(L"%s, Serie %d, Spiel %d: %s", name, static_cast<int>(serie) + 1, static_cast<int>(spiel),
+                    grund.getData());
+    else
+        text.Format(L"%s, Serie %d: %s", name, static_cast<int>(serie) + 1, grund.getData());
+    return text;
+}
+
+// Die erste Serie oder das erste Serienspiel, für das regel (Serie, Spiel oder null) einen Grund gibt.
+template <class Regel> KvStringW ErsteSerienStelle(const std::vector<PlayoffRunde>& stufen, Regel&& regel) {
+    for (const PlayoffRunde& r : stufen)
         for (long long k = 0; k < r.Serien.GetAnzahlElemente(); ++k) {
             const Satz& s = r.Serien[k];
-            int spiel = 0;
-            grund = eingaberegeln::SeitenNamen(s.Team1, s.Team2);
-            for (long long g = 0; !grund.getCount() && g < s.Spiele.GetAnzahlElemente(); ++g) {
-                grund = eishockeyregeln::Serienspiel(s.Spiele[g]);
-                spiel = static_cast<int>(g) + 1;
-            }
-            if (!grund.getCount()) continue;
-            // "Viertelfinale, Serie 2, Spiel 3: grund"; ohne Spiel gilt der Grund der Serie.
-            KvStringW text;
-            const wchar_t* stufe = r.Name.getData() ? r.Name.getData() : L"";
-            if (spiel)
-                text.Format(L"%s, Serie %d, Spiel %d: %s", stufe, static_cast<int>(k) + 1, spiel, grund.getData());
-            else
-                text.Format(L"%s, Serie %d: %s", stufe, static_cast<int>(k) + 1, grund.getData());
-            return text;
+            if (KvStringW grund = regel(s, nullptr); grund.getCount())
+                return SerienStelle(r.Name, k, 0, grund);
+            for (long long g = 0; g < s.Spiele.GetAnzahlElemente(); ++g)
+                if (KvStringW grund = regel(s, &s.Spiele[g]); grund.getCount())
+                    return SerienStelle(r.Name, k, g + 1, grund);
         }
     return KvStringW(L"");
 }
 
+KvStringW ZuViele(const wchar_t* was, long long anzahl, int grenze) {
+    KvStringW grund;
+    if (anzahl > grenze)
+        grund.Format(L"%s %d, eine Eingabe gibt höchstens %d", was, static_cast<int>(anzahl), grenze);
+    return grund;
+}
+
+} // namespace
+
+KvStringW DELDok::Dateibruch(const Daten& d) {
+    KvStringW grund = eishockeyregeln::TabellenTyp(d.TabellenTyp);
+    if (grund.getCount()) return grund;
+    int nummer = 0;
+    for (const DELSpieltage& tag : d.Spieltage) {
+        ++nummer;
+        for (long long m = 0; m < tag.Partien.GetAnzahlElemente(); ++m) {
+            const DelPartie& p = tag.Partien[m];
+            // Jeder Text belegt Speicher: gefragt wird erst ohne, der Grund nur beim Verstoß.
+            if (!(p.Fertig && p.Laeuft) && !(p.Overtime && p.Penalty)) continue;
+            return eingaberegeln::Stelle(
+                L"Spieltag", nummer, static_cast<int>(m) + 1,
+                eishockeyregeln::Marken(p.Fertig, p.Laeuft, p.Overtime, p.Penalty, true));
+        }
+    }
+    return ErsteSerienStelle(d.Stufen, [](const Satz&, const SatzPartien* s) {
+        return s ? eishockeyregeln::Marken(s->SatzFertig, s->SatzLaeuft, false, false, true) : KvStringW(L"");
+    });
+}
+
+KvStringW DELDok::Eingabebruch(const Daten& d) {
+    KvStringW grund = Dateibruch(d);
+    if (grund.getCount()) return grund;
+    grund = ZuViele(L"Mannschaften", static_cast<long long>(d.Teams.size()), MaxTeams);
+    for (int bestOf : {d.BestOfPre, d.BestOfPlayoff})
+        if (!grund.getCount()) grund = ZuViele(L"Best of", bestOf, MaxBestOf);
+    if (grund.getCount()) return grund;
+    grund = eishockeyregeln::ErstesRegelwidriges(
+        L"Spieltag", d.Spieltage, [](const DELSpieltage& tag) -> const auto& { return tag.Partien; });
+    if (grund.getCount()) return grund;
+    return ErsteSerienStelle(d.Stufen, [](const Satz& serie, const SatzPartien* s) {
+        if (s) return eishockeyregeln::Serienspiel(*s);
+        KvStringW g = ZuViele(L"Best of", serie.BestOf, MaxBestOf);
+        if (!g.getCount()) g = ZuViele(L"Spiele", serie.Spiele.GetAnzahlElemente(), MaxBestOf);
+        if (!g.getCount()) g = eingaberegeln::SeitenNamen(serie.Team1, serie.Team2);
+        return g;
+    });
+}
+
 bool DELDok::IstLesbar(const Daten& d) {
     const int n = static_cast<int>(d.Teams.size());
-    if (n < 2 || n > MaxTeams || d.Reihen.size() != d.Teams.size() || d.Modus != Modus) return false;
+    if (n < 2 || n > MaxTeamsDatei || d.Reihen.size() != d.Teams.size() || d.Modus != Modus) return false;
     if (d.SpieleProTag != n / 2 || d.Gesamt != (2 * n - 2) * n) return false;
     const int tage = static_cast<int>(d.Spieltage.size());
     if (tage != d.Gesamt / d.SpieleProTag) return false;
     if (d.AktSpieltag < 0 || d.AktSpieltag >= tage || d.AktStufe < 0 || d.AktStufe >= AnzahlStufen)
         return false;
     if (d.TabellenTyp < 0 || d.Folge < 0 || d.Stufen.size() != AnzahlStufen) return false;
-    for (int bestOf : {d.BestOfPre, d.BestOfPlayoff})
-        if (bestOf < 0 || bestOf > MaxBestOf) return false;
-    for (const DELSpieltage& tag : d.Spieltage) {
+    for (const DELSpieltage& tag : d.Spieltage)
         if (tag.Partien.GetAnzahlElemente() > d.SpieleProTag) return false;
-        for (long long m = 0; m < tag.Partien.GetAnzahlElemente(); ++m)
-            if (tag.Partien[m].Heim && tag.Partien[m].Heim == tag.Partien[m].Gast) return false;
-    }
-    // Keine Eingabe macht eine Serie länger als MaxBestOf; ihre Seiten prüft Regelbruch.
-    for (const PlayoffRunde& r : d.Stufen)
+    // Eine Serie hat mindestens ihr Best of an Spielen (angelegt und aufgefüllt wird so); das Best of des
+    // Kopfs gab einer Serie ihre Spiele, bis MaxBestOf auch eine spätere Einstellung.
+    long long laengste[2] = {MaxBestOf, MaxBestOf};
+    for (size_t st = 0; st < d.Stufen.size(); ++st) {
+        const PlayoffRunde& r = d.Stufen[st];
         for (long long k = 0; k < r.Serien.GetAnzahlElemente(); ++k) {
             const Satz& s = r.Serien[k];
-            if (s.BestOf < 0 || s.BestOf > MaxBestOf || s.Spiele.GetAnzahlElemente() > MaxBestOf) return false;
+            const long long spiele = s.Spiele.GetAnzahlElemente();
+            if (s.BestOf < 0 || s.BestOf > std::max<long long>(MaxBestOf, spiele)) return false;
+            laengste[st ? 1 : 0] = std::max(laengste[st ? 1 : 0], spiele);
         }
-    return turnierdatei::JedeZeileEinTeilnehmer(d.Reihen.data(), d.Teams.data(), n);
+    }
+    return d.BestOfPre >= 0 && d.BestOfPre <= laengste[0] && d.BestOfPlayoff >= 0 &&
+           d.BestOfPlayoff <= laengste[1];
 }
 
-bool DELDok::IstStimmig(const Daten& d) {
-    if (!IstLesbar(d) || Regelbruch(d).getCount() || d.Offen < 0 || d.Offen > d.Gesamt) return false;
+namespace {
+
+// Offene Spiele und Siege jeder Serie im Rahmen (beide zählt ZaehleNeu).
+template <class Daten> bool ZahlenImRahmen(const Daten& d) {
+    if (d.Offen < 0 || d.Offen > d.Gesamt) return false;
     for (const PlayoffRunde& r : d.Stufen)
         for (long long k = 0; k < r.Serien.GetAnzahlElemente(); ++k) {
             const Satz& s = r.Serien[k];
@@ -326,4 +427,14 @@ bool DELDok::IstStimmig(const Daten& d) {
                 return false;
         }
     return true;
+}
+
+} // namespace
+
+bool DELDok::IstDateiStimmig(const Daten& d) {
+    return IstLesbar(d) && !Dateibruch(d).getCount() && ZahlenImRahmen(d);
+}
+
+bool DELDok::IstStimmig(const Daten& d) {
+    return IstDateiStimmig(d) && !Eingabebruch(d).getCount();
 }

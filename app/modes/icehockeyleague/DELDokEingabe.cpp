@@ -96,7 +96,7 @@ bool DELDok::TrageSerienStandEin(int s, int k, int g, const DelStand& stand) {
     if (!spiel || !spiel->Heim.getCount() || !spiel->Gast.getCount()) return false;
     if (Verweigere(eingaberegeln::Stand(stand.Heim, stand.Gast))) return false;
     if (stand.Fertig && VerweigereGleichstand(stand.Heim, stand.Gast)) return false;
-    if (spiel->SatzFertig) NimmSerienspielZurueck(*serie, *spiel);
+    if (spiel->SatzFertig) NimmSerienspielZurueck(s, *serie, *spiel);
     for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
         spiel->Drittel[i] = stand.Drittel[i];
     if (stand.Fertig) {

@@ -267,7 +267,7 @@ void DELDok::Abgleich::BucheSerienspiel(const matcholgdb& s) {
         spiel->BerechneDrittel();
     } else if (!s.matchIsFinished) {
         // Wieder geöffnet: über die Serie zurückgenommen (Siege neu gezählt, Liste der Stufe nachgeführt).
-        m_Dok.NimmSerienspielZurueck(*serie, *spiel);
+        m_Dok.NimmSerienspielZurueck(st, *serie, *spiel);
         m_Dok.MarkiereLaufendePartien(m_Jetzt);
     }
     m_Geaendert = m_Geaendert || siege != serie->SiegeTeam1 * 100 + serie->SiegeTeam2 ||
@@ -408,7 +408,7 @@ void DELDok::StufenFuellung::Leere() {
             laeuft.push_back(serie.Spiele[g].SatzLaeuft);
         for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g) {
             SatzPartien& spiel = serie.Spiele[g];
-            if (spiel.SatzFertig) m_Dok.NimmSerienspielZurueck(serie, spiel);
+            if (spiel.SatzFertig) m_Dok.NimmSerienspielZurueck(m_Stufe, serie, spiel);
         }
         for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g) {
             SatzPartien& spiel = serie.Spiele[g];

@@ -15,21 +15,37 @@
 
 void DELDok::ZaehleNeu() {
     std::vector<const KvArray<DelPartie>*> listen;
-    for (const DELSpieltage& tag : m_D.Spieltage)
+    int gebucht = 0;
+    for (const DELSpieltage& tag : m_D.Spieltage) {
         listen.push_back(&tag.Partien);
-    // Ein Tabellentyp, der keine Tabelle führt, bucht nichts; offen sind die Spiele trotzdem nicht mehr.
-    m_D.Offen = m_D.Gesamt - eishockeytabelle::ZaehleNeu(m_D.Teams.data(), GetAnzahlTeams(), listen,
-                                                         {m_D.Punkte, m_D.PunkteRemis}, m_D.TabellenTyp <= 1);
+        for (long long m = 0; m < tag.Partien.GetAnzahlElemente(); ++m) {
+            const DelPartie& p = tag.Partien[m];
+            if (p.Fertig && p.Heim && p.Gast) ++gebucht;
+        }
+    }
+    eishockeytabelle::ZaehleNeu(m_D.Teams.data(), GetAnzahlTeams(), listen, {m_D.Punkte, m_D.PunkteRemis},
+                                m_D.TabellenTyp <= 1);
+    // Ein fertiges Spiel mit leerer Seite (eine Datei 01.00.00 nannte eine unbekannte Mannschaft) zählt für
+    // niemanden und bleibt offen; ein Spiel einer Mannschaft gegen sich selbst zählt ihr zweimal.
+    m_D.Offen = m_D.Gesamt - gebucht;
     for (PlayoffRunde& r : m_D.Stufen)
         ZaehleStufeNeu(r);
-    Ordne();
+    Ordne(gebucht);
 }
 
 long long DELDok::PunkteJeSpiel(const Teilnehmer& t) {
     return eishockeytabelle::PunkteJeSpiel(t);
 }
 
-void DELDok::Ordne() {
+void DELDok::Ordne(int gebucht) {
+    // Die Zeilen folgen allein aus der Teilnehmerliste: auch eine Datei, deren Zeile keine oder eine doppelte
+    // Mannschaft nannte (01.00.00), zeigt danach jede Mannschaft in einer Zeile. Solange kein Spiel zählt,
+    // stehen sie in ihrer Folge auf den Plätzen 1 bis n, wie die neue Liga sie anlegt.
+    for (size_t i = 0; i < m_D.Reihen.size() && i < m_D.Teams.size(); ++i) {
+        m_D.Reihen[i].Tln = &m_D.Teams[i];
+        if (gebucht == 0) m_D.Reihen[i].Platz = static_cast<int>(i) + 1;
+    }
+    if (gebucht == 0) return;
     eishockeytabelle::Ordne(m_D.Reihen.data(), static_cast<int>(m_D.Reihen.size()), m_D.Teams.data(),
                             GetAnzahlTeams(), m_D.Spieltage, {m_D.Punkte, m_D.PunkteRemis}, m_D.TabellenTyp,
                             m_D.Folge);

@@ -87,11 +87,13 @@ public:
     Teilnehmer* GetTeilnehmer(int i);
     // Die Tabellenzeilen, AnzahlTeilnehmer Stück; null ohne Plan.
     Tabellenreihe* GetTabelle() { return m_D.Reihen.get(); }
-    // Was das Programm selbst zwischen den Werten des Plans hält: jede Tabellenzeile zeigt auf einen anderen
-    // Teilnehmer, niemand spielt gegen sich selbst, ein fertiges Spiel läuft nicht (eine Datei, die das
-    // bricht, ist beschädigt), und Zähler und offene Spiele folgen aus den fertigen Spielen (ZaehleNeu nach
-    // dem Lesen und nach jeder Operation).
+    // Was das Programm selbst zwischen den Werten des Plans hält: der Plan hält die Linie der Datei
+    // (Dateibruch; eine Datei, die sie bricht, ist beschädigt), und Zähler und offene Spiele folgen aus den
+    // fertigen Spielen (ZaehleNeu nach dem Lesen und nach jeder Operation).
     bool IstStimmig() const { return IstStimmig(m_D); }
+    // Dazu hält der Plan die Linie der Eingaben: was Dialoge und Importe allein anlegen (eine Datei eines
+    // anderen Wegs darf mehr halten).
+    bool HaeltEingaberegeln() const { return IstStimmig(m_D) && Eingabebruch(m_D).getCount() == 0; }
 
     // Erstes Spiel a <= i <= b mit diesen Namen, Heim zuerst; verglichen ohne Leerzeichen, sonst genau.
     // -1, wenn keines passt oder a, b nicht im Plan liegen oder b < a ist.
@@ -244,16 +246,17 @@ public:
 
     // ---- Teiltabellen und Legende (JgJTurnierDokTeiltabellen.cpp)
     enum class Teiltabelle { Heim, Auswaerts, Hinrunde, Rueckrunde, Vorlaeufig };
-    // Kopien der Teilnehmer und Zeilen; die Zeilen zeigen in die kopierten Teilnehmer.
+    // Kopien der Teilnehmer und Zeilen; Zeile j zeigt auf die Kopie j, anfangs der Teilnehmer von Zeile j der
+    // Haupttabelle.
     struct TeiltabellenKopie {
         std::unique_ptr<Teilnehmer[]> Tln;
         std::unique_ptr<Tabellenreihe[]> Reihen;
         int Anzahl = 0;
     };
     static const wchar_t* TeiltabellenTitel(Teiltabelle art);
-    // Rechnet eine Teiltabelle aus dem Plan in Kopien (in der Folge der Teilnehmerliste) und ordnet sie.
-    // false, wenn kein fertiges Spiel zählte (die vorläufige Tabelle ist immer da). Den Änderungsstand lässt
-    // es, wie er war; nur die vorläufige Tabelle markiert das Dokument geändert.
+    // Rechnet eine Teiltabelle aus dem Plan in Kopien (in der Folge der Haupttabelle; wer gleich steht,
+    // bleibt in ihr) und ordnet sie. false, wenn kein fertiges Spiel zählte (die vorläufige Tabelle ist immer
+    // da). Den Änderungsstand lässt es, wie er war; nur die vorläufige Tabelle markiert das Dokument geändert.
     bool BaueTeiltabelle(Teiltabelle art, TeiltabellenKopie& kopie);
     // Öffnet ein Fenster mit der Teiltabelle; null, wenn es nichts zu zeigen gibt oder das Fenster nicht
     // entsteht. Die Fenster gehören dem Dokument und gehen mit ihm.
@@ -340,18 +343,25 @@ private:
     static bool Zaehlt(const Daten& d, const Partie& p);
     static void Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast);
     static bool IstStimmig(const Daten& d);
-    // Aufbau und Regeln: was der Leser annimmt und der Schreiber schreibt.
+    // Aufbau und Dateibruch: was der Leser annimmt und der Schreiber schreibt.
     static bool IstLesbar(const Daten& d);
-    // Die Regeln eines gültigen Plans, die jede Eingabe einhält (nur auf einem Plan, dessen Verweise
-    // stimmen): kein Teilnehmer gegen sich selbst oder zweimal an einem Spieltag, Stände 0 bis 999, ein
-    // fertiges Spiel hat beide Teilnehmer und läuft nicht. Die erste Verletzung als Stelle, leer wenn keine.
-    static KvStringW Regelbruch(const Daten& d);
+    // Die zwei Linien der Art. Eine Eingabe (Dialog, Import, Abgleich, Planprüfung) nimmt nur, was
+    // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
+    // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei Dateibruch.
+    // Beide nur auf einem Plan, dessen Verweise stimmen; die erste Verletzung als Stelle, leer wenn keine.
+    // Eingabe: kein Teilnehmer gegen sich selbst oder zweimal an einem Spieltag, Stände 0 bis 999, ein
+    // fertiges Spiel hat beide Teilnehmer und läuft nicht.
+    static KvStringW Eingabebruch(const Daten& d);
+    // Datei: nur, was kein Weg schreibt.
+    static KvStringW Dateibruch(const Daten& d);
     // Kreismethode: füllt d.Partien für d.AnzahlTeilnehmer und d.Modus; false, wenn der Speicher fehlte.
     static bool ErzeugeKreisplan(Daten& d);
     bool PruefeTeilnehmerZahl(int n);
     // Ordnet und nummeriert reihen (AnzahlTeilnehmer Zeilen; null: die eigene Tabelle) nach der
     // Platzierungsfolge, ohne Änderungsmarke; die Zähler stehen schon.
     void OrdneTabelle(Tabellenreihe* reihen);
+    // Zeile i auf Teilnehmer i von feld, Platz i + 1: eine Tabelle, in der noch nichts zählt.
+    static void StelleInFolge(Tabellenreihe* reihen, Teilnehmer* feld, int n);
     // Ein Spiel dieses Plans (nicht eines, das es nicht mehr gibt).
     bool IstEigenesSpiel(const Partie* partie) const;
     // OpenligaDB (JgJTurnierDokOpenliga.cpp). Die Schritte sagen in geaendert, ob sie am Plan etwas
@@ -378,6 +388,7 @@ private:
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     // Die eine Rechnung der Tabelle (JgJTurnierDokTabelle.cpp): Zähler und offene Spiele von null aus den
     // fertigen Spielen in Planfolge, Punkte nach den Punktwerten, dann ordnen von der Teilnehmerliste aus.
+    // Was Daten sind und was abgeleitet, steht bei der Rechnung.
     void ZaehleNeu() override;
     void NachDemOeffnen() override;
 

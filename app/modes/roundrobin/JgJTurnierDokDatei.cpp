@@ -5,8 +5,8 @@
 // Spielen als Index in die Teilnehmerliste (-1: keiner). Der Leser prüft Zahlen und Indizes, bevor er
 // ihnen folgt, und liest in ein frisches Objekt: eine beschädigte Datei ändert nichts. Zähler, offene Spiele
 // und die Folge der Zeilen rechnet danach ZaehleNeu aus den Ergebnissen; was die Datei dazu hielt, gilt
-// nicht. Leser und Schreiber prüfen dieselben Regeln (Regelbruch); was ältere Programmstände schrieben,
-// öffnet nur, wo es eine eindeutige Lesart gibt: ein fertiges Spiel mit Laufmarke ist fertig.
+// nicht. Leser und Schreiber prüfen dieselbe Linie (Dateibruch): alles, was ein Weg des Programms schreibt,
+// öffnet und wird so zurückgeschrieben, auch was die Eingaben heute nicht mehr annehmen (die Liste dort).
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
@@ -73,8 +73,8 @@ bool LesePartie(DateiLeser& l, int version, Teilnehmer* feld, int n, Partie& p) 
         p.ZweitwertGast;
     LeseVerweis(l, feld, n, p.Heim);
     LeseVerweis(l, feld, n, p.Gast);
-    // Ältere Dateien halten Spiele, die fertig sind und laufen; keine Eingabe lässt das mehr zu, gelesen
-    // wird es eindeutig: ein fertiges Spiel läuft nicht mehr.
+    // Ältere Dateien halten Spiele, die fertig sind und laufen (Liste bei Dateibruch): ein fertiges Spiel
+    // läuft nicht mehr.
     if (p.Fertig) p.Laeuft = false;
     if (version == V1) return true;
     l >> p.TrefferRechteck >> p.BildRechteck1;
@@ -92,9 +92,9 @@ int JgJTurnierDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool JgJTurnierDok::SchreibeJgJ(KvDateiStream& a) const {
     const Daten& d = m_D;
-    // Was der Leser abwiese, wird nicht geschrieben: ohne Plan oder mit einer gebrochenen Regel.
+    // Was der Leser abwiese, wird nicht geschrieben: ohne Plan oder mit einem Zustand, den kein Weg schreibt.
     if (!IstLesbar(d)) {
-        const KvStringW grund = d.Tln && d.Reihen && d.Partien ? Regelbruch(d) : KvStringW(L"");
+        const KvStringW grund = d.Tln && d.Reihen && d.Partien ? Dateibruch(d) : KvStringW(L"");
         return SpeichernVerweigert(grund.getCount() ? grund : KvStringW(L"der Plan ist unvollständig"));
     }
     bool ok = SchreibeText(a, Versionen[V4]);
@@ -179,16 +179,16 @@ bool JgJTurnierDok::IstLesbar(const Daten& d) {
         const Partie& p = d.Partien[i];
         if ((p.Heim && d.IndexVon(p.Heim) < 0) || (p.Gast && d.IndexVon(p.Gast) < 0)) return false;
     }
-    return Regelbruch(d).getCount() == 0;
+    return Dateibruch(d).getCount() == 0;
 }
 
-KvStringW JgJTurnierDok::Regelbruch(const Daten& d) {
+KvStringW JgJTurnierDok::Eingabebruch(const Daten& d) {
     const int m = d.PartienProRunde;
     using namespace eingaberegeln;
     for (int i = 0; m > 0 && i < d.AnzahlPartien; ++i) {
         const Partie& p = d.Partien[i];
-        // Die Texte erst beim Verstoß: je Spiel angelegt kosteten sie beim Öffnen und Speichern eines großen
-        // Plans mehr als das Lesen selbst.
+        // Die Texte erst beim Verstoß: je Spiel angelegt kosteten sie bei einem großen Plan mehr als das
+        // Lesen selbst.
         KvStringW grund;
         if (BrichtSeiten(p.Heim, p.Gast))
             grund = Seiten(p.Heim, p.Gast);
@@ -205,6 +205,34 @@ KvStringW JgJTurnierDok::Regelbruch(const Daten& d) {
         else
             continue;
         return Stelle(L"Spieltag", i / m + 1, i % m + 1, grund);
+    }
+    return KvStringW(L"");
+}
+
+// Zwischen den Linien: was ein Weg des Programms schreibt, die Eingaben aber nicht annehmen.
+//
+//   Zustand                          Weg, der ihn schreibt                       Leser
+//   Team zweimal an einem Spieltag   Planimport (CSV), Spieltagsimport,          wie er steht: beide Spiele
+//                                    OpenligaDB-Import (Folge des Dienstes)      zählen
+//   Team gegen sich selbst           Planimport (CSV), Spieltagsimport           wie er steht: zählt für das
+//                                                                                Team als Heim und als Gast
+//   Stand negativ (-5:1), über 999   Ergebnisimport (jede 32-Bit-Zahl mit        wie er steht: zählt als
+//                                    Vorzeichen), Ergebnisdialog "+" (1000:0),   Zahl
+//                                    OpenligaDB-Import und -Abgleich
+//   fertiges Spiel, leere Seite      OpenligaDB-Import (Team des Dienstes ohne   wie er steht: zählt nie,
+//                                    Teilnehmer; Stand und Tore des Dienstes)    bleibt bei den offenen
+//   fertiges Spiel mit Laufmarke     ältere Programmstände                       bereinigt: die Laufmarke
+//                                                                                geht (LesePartie)
+//
+// Abgewiesen bleibt, was kein Weg schreibt: Zahlen, die nicht zu Teilnehmerzahl und Modus passen, Verweise
+// außerhalb der Liste, zwei Zeilen auf einem Teilnehmer (IstLesbar) und ein fertiges Spiel, das läuft.
+KvStringW JgJTurnierDok::Dateibruch(const Daten& d) {
+    const int m = d.PartienProRunde;
+    for (int i = 0; m > 0 && i < d.AnzahlPartien; ++i) {
+        const Partie& p = d.Partien[i];
+        if (!eingaberegeln::BrichtFertigUndLaeuft(p.Fertig, p.Laeuft)) continue;
+        return eingaberegeln::Stelle(L"Spieltag", i / m + 1, i % m + 1,
+                                     eingaberegeln::FertigUndLaeuft(p.Fertig, p.Laeuft));
     }
     return KvStringW(L"");
 }

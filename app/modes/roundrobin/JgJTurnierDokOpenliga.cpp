@@ -142,13 +142,8 @@ void JgJTurnierDok::LigaAnlage::UebernimmSpiel(ImportDienst& dienst, const match
         p.ToreHeim = p.ToreGast = 0;
         p.Fertig = false;
     }
-    // Ein Spiel mit leerem Platz zählt für niemanden: es bleibt offen, ohne Stand und Tore.
-    if (!p.Heim || !p.Gast) {
-        p.ToreHeim = p.ToreGast = 0;
-        p.Fertig = false;
-        p.Treffer.DeleteAllElemente();
-        return;
-    }
+    // Ein Spiel mit leerem Platz (ein Team des Dienstes ohne Teilnehmer) hält Stand, Tore und Ende des
+    // Dienstes; es zählt für niemanden und bleibt bei den offenen Spielen, der Abgleich geht daran vorbei.
     UebernimmTore(s, p.Treffer);
 }
 

@@ -26,6 +26,12 @@ bool JgJTurnierDok::Zaehlt(const Daten& d, const Partie& p) {
     return p.Fertig && p.Heim && p.Gast && (d.TabellenTyp == 0 || d.TabellenTyp == 1);
 }
 
+// Daten, gelesen und geschrieben, wie sie stehen, und nur von der Operation geändert, die sie meint: die
+// Teilnehmer (Folge, Namen, Logos), der Plan (Paarungen, Stände, Marken, Anstöße, Tore in ihrer Folge), die
+// Kästen, Marken und Farben der Zeilen (sie bleiben an ihrer Stelle), die Legende, der gezeigte Spieltag und die
+// Einstellungen. Abgeleitet und hier neu gerechnet: die Zähler, die offenen Spiele und welcher Teilnehmer auf
+// welcher Zeile mit welchem Platz steht. Solange kein Spiel zählt, steht die Tabelle in der Folge der
+// Teilnehmer auf den Plätzen 1 bis n, wie ein neuer Plan.
 void JgJTurnierDok::ZaehleNeu() {
     for (int i = 0; m_D.Tln && i < m_D.AnzahlTeilnehmer; ++i)
         std::fill(std::begin(m_D.Tln[i].Zaehler), std::end(m_D.Tln[i].Zaehler), 0);
@@ -36,7 +42,17 @@ void JgJTurnierDok::ZaehleNeu() {
         Buche(m_D, *p.Heim, *p.Gast, p.ToreHeim, p.ToreGast);
         --m_D.OffenePartien;
     }
-    OrdneTabelle(nullptr);
+    if (m_D.OffenePartien < m_D.AnzahlPartien)
+        OrdneTabelle(nullptr);
+    else if (GetPlatzierungsfolge() && m_D.Reihen && m_D.Tln)
+        StelleInFolge(m_D.Reihen.get(), m_D.Tln.get(), m_D.AnzahlTeilnehmer);
+}
+
+void JgJTurnierDok::StelleInFolge(Tabellenreihe* reihen, Teilnehmer* feld, int n) {
+    for (int i = 0; i < n; ++i) {
+        reihen[i].Tln = &feld[i];
+        reihen[i].Platz = i + 1;
+    }
 }
 
 // ---------------------------------------------------------------- Sortieren

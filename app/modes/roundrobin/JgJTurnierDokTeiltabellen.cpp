@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,23 +49,27 @@ bool JgJTurnierDok::BaueTeiltabelle(Teiltabelle art, TeiltabellenKopie& kopie) {
         return false;
     }
     const bool vorlaeufig = art == Teiltabelle::Vorlaeufig;
-    for (int i = 0; i < n && m_D.Tln; ++i) {
-        const Teilnehmer& t = m_D.Tln[i];
-        Teilnehmer& c = k.Tln[i];
-        c.Name = t.Name;
-        c.ImageListName = t.ImageListName;
-        c.IndexIcon = t.IndexIcon;
-        if (vorlaeufig) std::copy(std::begin(t.Zaehler), std::end(t.Zaehler), std::begin(c.Zaehler));
-    }
-    for (int j = 0; j < n && m_D.Reihen; ++j) {
+    // Die Kopien stehen in der Folge der Haupttabelle: Zeile j zeigt auf die Kopie des Teilnehmers ihrer
+    // Zeile, und wer in der Teiltabelle gleich steht, bleibt in der Folge der Haupttabelle (das Ordnen
+    // beginnt in der Folge des Kopienfelds). kopieVon[i] ist die Kopie von Teilnehmer i des Dokuments.
+    std::vector<int> kopieVon(static_cast<size_t>(n > 0 ? n : 0), -1);
+    for (int j = 0; j < n && m_D.Reihen && m_D.Tln; ++j) {
         const Tabellenreihe& r = m_D.Reihen[j];
         Tabellenreihe& c = k.Reihen[j];
         c.Platz = r.Platz;
         c.LogoBox = r.LogoBox;
         c.NameBox = r.NameBox;
         std::copy(std::begin(r.SpaltenBoxen), std::end(r.SpaltenBoxen), std::begin(c.SpaltenBoxen));
-        // Zeile j auf Teilnehmer j: eine Teiltabelle hängt nicht an der Folge der Haupttabelle.
-        c.Tln = &k.Tln[j];
+        const int i = m_D.IndexVon(r.Tln);
+        if (i < 0) continue;
+        const Teilnehmer& t = m_D.Tln[i];
+        Teilnehmer& kopie = k.Tln[j];
+        kopie.Name = t.Name;
+        kopie.ImageListName = t.ImageListName;
+        kopie.IndexIcon = t.IndexIcon;
+        if (vorlaeufig) std::copy(std::begin(t.Zaehler), std::end(t.Zaehler), std::begin(kopie.Zaehler));
+        c.Tln = &kopie;
+        kopieVon[i] = j;
     }
 
     const int m = m_D.Modus == ModusHinRueck ? m_D.AnzahlPartien / 2 : m_D.AnzahlPartien;
@@ -79,8 +84,8 @@ bool JgJTurnierDok::BaueTeiltabelle(Teiltabelle art, TeiltabellenKopie& kopie) {
         const Partie& p = m_D.Partien[i];
         // Über die Stelle in der Teilnehmerliste, nicht den Namen: Teilnehmer ohne oder mit gleichem Namen
         // sind verschiedene.
-        const int h = m_D.IndexVon(p.Heim);
-        const int g = m_D.IndexVon(p.Gast);
+        const int h = m_D.IndexVon(p.Heim) < 0 ? -1 : kopieVon[m_D.IndexVon(p.Heim)];
+        const int g = m_D.IndexVon(p.Gast) < 0 ? -1 : kopieVon[m_D.IndexVon(p.Gast)];
         if (h < 0 || g < 0) continue;
         if (vorlaeufig ? !p.Laeuft : !p.Fertig) continue;
         ++gezaehlt;
@@ -100,7 +105,9 @@ bool JgJTurnierDok::BaueTeiltabelle(Teiltabelle art, TeiltabellenKopie& kopie) {
     }
     if (!vorlaeufig && gezaehlt == 0) return false;
     // Die Kopien ändern die Tabelle des Plans nicht; nur die vorläufige Tabelle markiert, wie festgelegt.
-    OrdneTabelle(k.Reihen.get());
+    // Zählt in der vorläufigen Tabelle nichts (kein fertiges, kein laufendes Spiel), bleibt sie, wie die
+    // Haupttabelle dann steht: in der Folge der Teilnehmer auf den Plätzen 1 bis n.
+    if (gezaehlt > 0 || m_D.OffenePartien < m_D.AnzahlPartien) OrdneTabelle(k.Reihen.get());
     if (vorlaeufig) SetAenderungsStatus(1);
     kopie = std::move(k);
     return true;

@@ -275,22 +275,40 @@ void SatzJgJDok::LeerePlatz(SatzJgJRundenPartie& partie, Teilnehmer*& platz) con
     GetWertung().SetzePartieZurueck(partie);
 }
 
+// Daten, gelesen und geschrieben, wie sie stehen, und nur von der Operation geändert, die sie meint: die
+// Teilnehmer (Folge, Namen, Logos), die Runden mit Namen und Partien, Paarungen, Anstöße, Satzpunkte und
+// Satzmarken, die Kästen, Marken und Farben der Zeilen (sie bleiben an ihrer Stelle), die Legende, die gezeigte
+// Runde und die Einstellungen. Abgeleitet und hier neu gerechnet: gewonnene Sätze und Spiele, entschiedene
+// Spiele, die Zähler, die offenen Partien und welcher Teilnehmer auf welcher Zeile mit welchem Platz steht.
+// Solange kein Satz zählt, steht die Tabelle in der Folge der Teilnehmer auf den Plätzen 1 bis n, wie ein
+// neuer Plan.
 void SatzJgJDok::ZaehleNeu() {
     for (int i = 0; m_D.Tln && i < m_D.AnzahlTeilnehmer; ++i)
         std::fill(std::begin(m_D.Tln[i].Zaehler), std::end(m_D.Tln[i].Zaehler), 0);
     const SatzWertung w = Wertung(m_D);
     m_D.OffenePartien = m_D.AnzahlPartien;
+    bool gezaehlt = false;
     for (int r = 0; m_D.Runden && r < m_D.AnzahlRunden; ++r) {
         KvArray<SatzJgJRundenPartie>& partien = m_D.Runden[r].Partien;
-        for (long long j = 0; j < partien.GetAnzahlElemente(); ++j)
-            if (w.ZaehleNeu(partien[j]).Komplett) --m_D.OffenePartien;
+        for (long long j = 0; j < partien.GetAnzahlElemente(); ++j) {
+            const SatzWertung::Nachrechnung n = w.ZaehleNeu(partien[j]);
+            if (n.Komplett) --m_D.OffenePartien;
+            gezaehlt = gezaehlt || (n.Gebucht && partien[j].Heim && partien[j].Gast);
+        }
     }
-    OrdneTabelle();
+    OrdneTabelle(gezaehlt);
 }
 
-void SatzJgJDok::OrdneTabelle() {
-    if (m_D.TabellenTyp != 0 || m_D.TabellenOption != 0) return;
-    satzspiele::OrdneNachZaehlern(m_D.Reihen.get(), m_D.Tln.get(), m_D.AnzahlTeilnehmer);
+void SatzJgJDok::OrdneTabelle(bool gezaehlt) {
+    if (m_D.TabellenTyp != 0 || m_D.TabellenOption != 0 || !m_D.Reihen || !m_D.Tln) return;
+    if (gezaehlt) {
+        satzspiele::OrdneNachZaehlern(m_D.Reihen.get(), m_D.Tln.get(), m_D.AnzahlTeilnehmer);
+        return;
+    }
+    for (int i = 0; i < m_D.AnzahlTeilnehmer; ++i) {
+        m_D.Reihen[i].Tln = &m_D.Tln[i];
+        m_D.Reihen[i].Platz = i + 1;
+    }
 }
 
 void SatzJgJDok::SortiereTabelle() {

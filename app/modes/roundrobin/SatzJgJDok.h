@@ -69,10 +69,13 @@ public:
     // Die Tabellenzeilen, AnzahlTeilnehmer Stück; null ohne Plan.
     Tabellenreihe* GetTabelle() { return m_D.Reihen.get(); }
     // Was das Programm selbst zwischen den Werten des Plans hält: jede Tabellenzeile zeigt auf einen anderen
-    // Teilnehmer, niemand spielt gegen sich selbst, jede Partie hat ihre Spiele und Sätze (eine Datei, die
-    // das bricht, ist beschädigt); gewonnene Sätze und Spiele, Zähler und offene Partien folgen aus den
-    // gebuchten Sätzen (ZaehleNeu nach dem Lesen und nach jeder Operation).
+    // Teilnehmer, jede Partie hat ihre Spiele und Sätze, der Plan hält die Linie der Datei (Dateibruch; eine
+    // Datei, die das bricht, ist beschädigt); gewonnene Sätze und Spiele, Zähler und offene Partien folgen
+    // aus den gebuchten Sätzen (ZaehleNeu nach dem Lesen und nach jeder Operation).
     bool IstStimmig() const { return IstStimmig(m_D); }
+    // Dazu hält der Plan die Linie der Eingaben: was Dialoge und Importe allein anlegen (eine Datei eines
+    // anderen Wegs darf mehr halten).
+    bool HaeltEingaberegeln() const { return IstStimmig(m_D) && Eingabebruch(m_D).getCount() == 0; }
 
     // Erste Partie aller Runden mit diesen Namen, Heim zuerst, verglichen ohne jedes Leerzeichen; ein leerer
     // Platz hat den leeren Namen. null, wenn keine passt.
@@ -216,8 +219,9 @@ private:
     // Eine neue Partie mit SpieleProPartie Spielen zu je BestOf neuen Sätzen.
     static bool FuelleSpiele(const Daten& d, SatzJgJRundenPartie& partie);
     static int FindeIndexIn(const Daten& d, const KvStringW& name);
-    // Ordnet und nummeriert die eigenen Zeilen ohne Änderungsmarke; die Zähler stehen schon.
-    void OrdneTabelle();
+    // Ordnet und nummeriert die eigenen Zeilen ohne Änderungsmarke; die Zähler stehen schon. Zählt noch kein
+    // Satz, stehen die Zeilen in der Folge der Teilnehmer auf den Plätzen 1 bis n.
+    void OrdneTabelle(bool gezaehlt);
     // Leert einen Platz samt allen Sätzen der Partie (die Zähler rechnet danach ZaehleNeu).
     void LeerePlatz(SatzJgJRundenPartie& partie, Teilnehmer*& platz) const;
     bool IstEigenePartie(const SatzJgJRundenPartie* partie) const;
@@ -230,13 +234,18 @@ private:
     static bool SpieltInRunde(const Daten& d, int r, const Teilnehmer* t, const SatzJgJRundenPartie* ausser);
     static SatzWertung Wertung(const Daten& d);
     static bool IstStimmig(const Daten& d);
-    // Aufbau und Regeln: was der Leser annimmt und der Schreiber schreibt.
+    // Aufbau und Dateibruch: was der Leser annimmt und der Schreiber schreibt.
     static bool IstLesbar(const Daten& d);
-    // Die Regeln eines gültigen Plans, die jede Eingabe einhält (nur auf einem Plan, dessen Verweise
-    // stimmen): kein Teilnehmer gegen sich selbst oder zweimal an einem Spieltag, gebuchte oder laufende
+    // Die zwei Linien der Art. Eine Eingabe (Dialog, Import, Abgleich, Planprüfung) nimmt nur, was
+    // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
+    // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei Dateibruch.
+    // Beide nur auf einem Plan, dessen Verweise stimmen; die erste Verletzung als Stelle, leer wenn keine.
+    // Eingabe: kein Teilnehmer gegen sich selbst oder zweimal an einem Spieltag, gebuchte oder laufende
     // Sätze nur mit beiden Teilnehmern, Satzpunkte 0 bis 999, kein fertiger Satz unentschieden oder nach der
-    // Entscheidung seines Spiels. Die erste Verletzung als Stelle, leer wenn keine.
-    static KvStringW Regelbruch(const Daten& d);
+    // Entscheidung seines Spiels.
+    static KvStringW Eingabebruch(const Daten& d);
+    // Datei: nur, was kein Weg schreibt.
+    static KvStringW Dateibruch(const Daten& d);
 
     // Die Textimporte als eigene Typen mit ihren Schritten (SatzJgJDokImport.cpp).
     class PlanImport;
@@ -248,7 +257,8 @@ private:
     static DateiLeser::Ergebnis LeseDatei(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     // Die eine Rechnung der Tabelle (SatzJgJDok.cpp): Stände jeder Partie, Zähler und offene Partien von null
-    // aus den gebuchten Sätzen, Punkte nach den Punktwerten, dann ordnen von der Teilnehmerliste aus.
+    // aus den gebuchten Sätzen, Punkte nach den Punktwerten, dann ordnen von der Teilnehmerliste aus. Was
+    // Daten sind und was abgeleitet, steht bei der Rechnung.
     void ZaehleNeu() override;
 
     Daten m_D;

@@ -3,8 +3,9 @@
 // Geschrieben wird immer "Version 1.0.1"; "Version 1.0.0" kennt keine Zeilenfarbe und keine Legende.
 // Teilnehmer stehen in Zeilen und Partien als Index in die Teilnehmerliste (-1: keiner); Daten als fünf
 // int (Jahr, Monat, Tag, Stunde, Minute). Der Leser prüft Zahlen und Indizes, bevor er ihnen folgt, und
-// liest in ein frisches Objekt: eine beschädigte Datei ändert nichts. Leser und Schreiber prüfen dieselben
-// Regeln (Regelbruch); von älteren Programmständen öffnet ein unentschiedener fertiger Satz als offen.
+// liest in ein frisches Objekt: eine beschädigte Datei ändert nichts. Leser und Schreiber prüfen dieselbe
+// Linie (Dateibruch): alles, was ein Weg des Programms schreibt, öffnet und wird so zurückgeschrieben, auch
+// was die Eingaben heute nicht mehr annehmen (die Liste dort).
 #include "app/modes/roundrobin/SatzJgJDok.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
@@ -57,9 +58,9 @@ int SatzJgJDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool SatzJgJDok::SchreibeDatei(KvDateiStream& a) const {
     const Daten& d = m_D;
-    // Was der Leser abwiese, wird nicht geschrieben: ohne Plan oder mit einer gebrochenen Regel.
+    // Was der Leser abwiese, wird nicht geschrieben: ohne Plan oder mit einem Zustand, den kein Weg schreibt.
     if (!IstLesbar(d)) {
-        const KvStringW grund = d.Tln && d.Reihen && d.Runden ? Regelbruch(d) : KvStringW(L"");
+        const KvStringW grund = d.Tln && d.Reihen && d.Runden ? Dateibruch(d) : KvStringW(L"");
         return SpeichernVerweigert(grund.getCount() ? grund : KvStringW(L"der Plan ist unvollständig"));
     }
     bool ok = SchreibeText(a, Kopf[Art]) && SchreibeText(a, Kopf[V101]);
@@ -148,23 +149,6 @@ DateiLeser::Ergebnis SatzJgJDok::LeseDatei(DateiLeser& l, Daten& d) {
                 return DateiLeser::KeinSpeicher;
         }
     }
-    // Der Satzimport älterer Programmstände buchte auch einen unentschiedenen Satz und einen Satz in ein schon
-    // entschiedenes Spiel als fertig; beide zählen für keine Seite und gelten als offen, mit ihren Punkten.
-    const SatzWertung w = Wertung(d);
-    for (int r = 0; r < d.AnzahlRunden && l.Ok(); ++r)
-        for (long long j = 0; j < d.Runden[r].Partien.GetAnzahlElemente(); ++j)
-            for (long long k = 0; k < d.Runden[r].Partien[j].Spiele.GetAnzahlElemente(); ++k) {
-                KvArray<SatzPartien>& saetze = d.Runden[r].Partien[j].Spiele[k].Saetze;
-                int gewonnen[2] = {0, 0};
-                for (long long s = 0; s < saetze.GetAnzahlElemente(); ++s) {
-                    SatzPartien& satz = saetze[s];
-                    if (!satz.SatzFertig) continue;
-                    if (satz.PunkteHeim == satz.PunkteGast || w.IstSpielEntschieden(gewonnen[0], gewonnen[1]))
-                        satz.SatzFertig = satz.Overtime = satz.Penalty = false;
-                    else
-                        ++gewonnen[satz.PunkteHeim > satz.PunkteGast ? 0 : 1];
-                }
-            }
     // Was hinter der letzten Runde steht, gehört zu keiner Datei dieses Aufbaus.
     return l.Ok() && l.Rest() == 0 && IstLesbar(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
 }
@@ -185,17 +169,17 @@ bool SatzJgJDok::IstLesbar(const Daten& d) {
         for (long long j = 0; j < runde.Partien.GetAnzahlElemente(); ++j) {
             const SatzJgJRundenPartie& p = runde.Partien[j];
             if ((p.Heim && d.IndexVon(p.Heim) < 0) || (p.Gast && d.IndexVon(p.Gast) < 0) ||
-                (p.Heim && p.Heim == p.Gast) || (p.BestOf != 0 && p.BestOf != d.BestOf) ||
+                (p.BestOf != 0 && p.BestOf != d.BestOf) ||
                 p.Spiele.GetAnzahlElemente() != d.SpieleProPartie)
                 return false;
             for (long long k = 0; k < p.Spiele.GetAnzahlElemente(); ++k)
                 if (p.Spiele[k].Saetze.GetAnzahlElemente() != d.BestOf) return false;
         }
     }
-    return Regelbruch(d).getCount() == 0;
+    return Dateibruch(d).getCount() == 0;
 }
 
-KvStringW SatzJgJDok::Regelbruch(const Daten& d) {
+KvStringW SatzJgJDok::Eingabebruch(const Daten& d) {
     const SatzWertung w = Wertung(d);
     for (int r = 0; r < d.AnzahlRunden; ++r) {
         const KvArray<SatzJgJRundenPartie>& partien = d.Runden[r].Partien;
@@ -223,6 +207,41 @@ KvStringW SatzJgJDok::Regelbruch(const Daten& d) {
                 }
             }
             if (grund.getCount()) return eingaberegeln::Stelle(L"Spieltag", r + 1, static_cast<int>(j) + 1, grund);
+        }
+    }
+    return KvStringW(L"");
+}
+
+// Zwischen den Linien: was ein Weg des Programms schreibt, die Eingaben aber nicht annehmen.
+//
+//   Zustand                          Weg, der ihn schreibt                       Leser
+//   Satzpunkte außerhalb 0 bis 999   Ergebnisimport (die Ziffern, gewandelt zu   wie er steht: zählt als
+//                                    jeder 32-Bit-Zahl), Ergebnisdialog "+"      Zahl
+//   fertiger Satz unentschieden      Ergebnisimport (bucht ihn)                  wie er steht: die Punkte
+//                                                                                zählen, den Satz gewinnt
+//                                                                                keiner
+//   fertiger Satz nach der           Ergebnisimport (mehr Sätze, als das Spiel   wie er steht: Punkte und
+//   Entscheidung seines Spiels       brauchte)                                   Satz zählen, das Spiel
+//                                                                                einmal
+//   Teilnehmer gegen sich selbst     Spieltagsimport (beide Namen gleich);       wie er steht: zählt für
+//                                    Planimport und Teilnehmerwahl, wenn sich    den Teilnehmer als Heim
+//                                    Namen nur in inneren Leerzeichen            und als Gast
+//                                    unterscheiden
+//   Teilnehmer zweimal in einer      Planimport und Teilnehmerwahl (Namen, die   wie er steht: beide
+//   Runde                            sich nur in inneren Leerzeichen             Partien zählen
+//                                    unterscheiden)
+//
+// Abgewiesen bleibt, was kein Weg schreibt: Zahlen, die nicht zu Teilnehmerzahl und Rückrunde passen,
+// Partien, Spiele und Sätze in anderer Zahl, Verweise außerhalb der Liste, zwei Zeilen auf einem
+// Teilnehmer (IstLesbar) und gebuchte oder laufende Sätze in einer Partie mit leerem Platz.
+KvStringW SatzJgJDok::Dateibruch(const Daten& d) {
+    for (int r = 0; r < d.AnzahlRunden; ++r) {
+        const KvArray<SatzJgJRundenPartie>& partien = d.Runden[r].Partien;
+        for (long long j = 0; j < partien.GetAnzahlElemente(); ++j) {
+            const SatzJgJRundenPartie& p = partien[j];
+            if (!HatSaetze(p) || !eingaberegeln::BrichtErgebnisOhneSeite(p.Heim, p.Gast)) continue;
+            return eingaberegeln::Stelle(L"Spieltag", r + 1, static_cast<int>(j) + 1,
+                                         eingaberegeln::ErgebnisOhneSeite(p.Heim, p.Gast));
         }
     }
     return KvStringW(L"");

@@ -33,9 +33,11 @@ void DelPartie::BerechneDrittel(const KvArray<Trefferliste>& tore, int toreHeim,
             abschnitt = DwDrittesHeim;
         else
             continue;
+        // Stände aus einer Datei oder vom Dienst können jede Zahl sein: gerechnet wird mit Überlauf wie die
+        // 32-Bit-Zahl der Datei, nie undefiniert.
         for (int vorher = DwErstesHeim; vorher < abschnitt; vorher += 2) {
-            heim -= drittel[vorher];
-            gast -= drittel[vorher + 1];
+            heim = static_cast<int>(static_cast<unsigned>(heim) - static_cast<unsigned>(drittel[vorher]));
+            gast = static_cast<int>(static_cast<unsigned>(gast) - static_cast<unsigned>(drittel[vorher + 1]));
         }
         drittel[abschnitt] = heim;
         drittel[abschnitt + 1] = gast;

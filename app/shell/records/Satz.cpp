@@ -35,9 +35,10 @@ bool Satz::PasseBestOfAn() {
 
 namespace {
 
-// Der Club, dem ein Spiel der Serie zählt: 1 Team1, 2 Team2, 0 niemand (Unentschieden, fremde Namen).
+// Der Club, dem ein Spiel der Serie zählt: 1 Team1, 2 Team2, 0 niemand (die Heimseite ist keiner der
+// beiden). Wer zu Hause nicht mehr Tore hat, verliert: ein Gleichstand, den eine Datei halten kann (Import,
+// Abgleich), zählt für den Club, der nicht zu Hause spielte.
 int SiegerDerSerie(const Satz& s, const SatzPartien& spiel) {
-    if (spiel.PunkteHeim == spiel.PunkteGast) return 0;
     const bool heimSiegt = spiel.PunkteHeim > spiel.PunkteGast;
     if (spiel.Heim == s.Team1) return heimSiegt ? 1 : 2;
     if (spiel.Heim == s.Team2) return heimSiegt ? 2 : 1;

@@ -77,8 +77,9 @@ struct Satz {
     // früheres größeres BestOf mehr Spiele hinterließ (entfernt wird keines, nachgezählt nichts).
     bool PasseBestOfAn();
     // Trägt das Ergebnis eines Spiels der Serie ein und zählt den Sieg für den Club, der es mit mehr Toren
-    // gewann; ein Unentschieden und ein Spiel zweier fremder Namen zählen für niemanden. Steht die Serie
-    // danach so, dass noch ein Spiel fehlt, wird das nächste gebraucht, mit getauschtem Heimrecht.
+    // gewann; ein Gleichstand zählt für den Club, der nicht zu Hause spielte, ein Spiel, dessen Heimseite
+    // keiner der beiden ist, für niemanden. Steht die Serie danach so, dass noch ein Spiel fehlt, wird das
+    // nächste gebraucht, mit getauschtem Heimrecht.
     void TrageSpielEin(SatzPartien& spiel, int heim, int gast, bool overtime);
     // Öffnet ein fertiges Spiel wieder und zählt die Serie aus ihren Spielen neu: ab dem ersten offenen Spiel
     // wird jedes Spiel zurückgesetzt (Tore und Marken; Torliste, Drittel und Anstoß bleiben). Gebraucht

@@ -590,7 +590,7 @@ const Art Arten[] = {
     {"HinRueckRunden", SlotRndHR, &FuelleRndHR, &Stimmig<RndHRDok>},
     {"HinRueckRundenPhase", SlotRndHR, &AlsPhase<&FuelleRndHR>, &Stimmig<RndHRDok>, true},
     {"Openliga", SlotOpenliga, &FuelleOpenliga},
-    {"DEL", SlotDEL, &FuelleDEL, &Stimmig<DELDok>},
+    {"DEL", SlotDEL, &FuelleDEL, &DateiStimmig<DELDok>},
     {"SatzTurnier", SlotSatzTurnier, &FuelleSatzTurnier, &Stimmig<SatzTurnierDok>},
     {"SatzTurnierPhase", SlotSatzTurnier, &AlsPhase<&FuelleSatzTurnier>, &Stimmig<SatzTurnierDok>, true},
     {"Ligaphase", SlotCL8SP, &FuelleLigaphase},

@@ -928,3 +928,39 @@ TEST_F(DELAnsichten, ErgebnisMitTasten) {
         EXPECT_EQ(p.Heim->Zaehler[EzPunkte], dok.GetPunktwerte().OvertimeSieg);
     });
 }
+
+// Ein Stand, den eine Datei halten kann (Ergebnisimport, Ergebnisdialog "+"), steht im Spielkasten und in der
+// Torspalte der Tabelle in seinem Rahmen: was nicht hineinpasst, schneidet der Rahmen ab, nichts reicht in
+// eine Nachbarspalte.
+TEST_F(DELAnsichten, GrosseStaendeBleibenInIhrenKaesten) {
+    Starte([&](TurnierFrame& /*rahmen*/, DELDok& dok, DELTab& tab, DELAnsicht& tabelle) {
+        DelPartie& p = *dok.GetPartieKaesten(0, 0);
+        p.Fertig = true;
+        p.ToreHeim = 1234;
+        p.ToreGast = -5;
+        dok.SortiereTabelle(); // zählt neu
+        ASSERT_EQ(p.Heim->Zaehler[EzToreFuer], 1234);
+        DELPhasenAnsicht& tag = *tab.GetPhasen();
+        {
+            kvtest::Zeichnung mitschrift;
+            tag.InvalidateRect(nullptr, FALSE);
+            tag.UpdateWindow();
+            const kvtest::Gezeichnet* stand = mitschrift.Text(L"1234 : -5 (0:0 ; 0:0 ; 0:0)");
+            ASSERT_NE(stand, nullptr) << mitschrift.Liste();
+            EXPECT_GE(stand->rahmen.X, p.Rechteck.X);
+            EXPECT_LE(stand->rahmen.X + stand->rahmen.Width, p.Rechteck.X + p.Rechteck.Width);
+        }
+        {
+            kvtest::Zeichnung mitschrift;
+            tabelle.InvalidateRect(nullptr, FALSE);
+            tabelle.UpdateWindow();
+            // Die Spalte "Tore" liegt bei 655 und ist 80 breit.
+            for (const wchar_t* tore : {L"1234:-5", L"-5:1234"}) {
+                const kvtest::Gezeichnet* zelle = mitschrift.Text(tore);
+                ASSERT_NE(zelle, nullptr) << mitschrift.Liste();
+                EXPECT_FLOAT_EQ(zelle->rahmen.X, 655);
+                EXPECT_FLOAT_EQ(zelle->rahmen.Width, 80);
+            }
+        }
+    });
+}

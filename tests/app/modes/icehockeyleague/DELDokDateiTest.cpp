@@ -150,7 +150,8 @@ std::vector<unsigned char> AlteDatei(int v) {
 } // namespace
 
 // Was aus den Ergebnissen folgt (die Zähler der Tabelle, die Siege einer Serie), glaubt das Öffnen der
-// Datei nicht, es zählt neu. Eine Serie mit Best of 15 speichert und öffnet sich mit allen Spielen.
+// Datei nicht, es zählt neu; die Liste der Stufe ist keine Rechnung und bleibt, wie sie steht. Eine Serie mit
+// Best of 15 speichert und öffnet sich mit allen Spielen.
 TEST(DELDokDatei, AbgeleitetesZaehltDasOeffnenNeu) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
@@ -173,7 +174,7 @@ TEST(DELDokDatei, AbgeleitetesZaehltDasOeffnenNeu) {
     dok.GetTeamZumZeichnen(1)->Zaehler[EzPunkte] += 7;
     dok.GetTeamZumZeichnen(2)->Zaehler[EzSpiele] = 0;
     serie->SiegeTeam2 = 3;
-    // Die Liste der Sieger einer Stufe folgt auch aus den Serien.
+    // Die Liste der Sieger einer Stufe folgt nicht aus den Serien: sie bleibt.
     const_cast<PlayoffRunde*>(dok.GetStufe(1))->Qualifiziert.AddElement(KvStringW(L"C"));
     ASSERT_NE(stand(dok), soll);
     const std::wstring pfad = ordner.Datei(L"anders.del");
@@ -190,7 +191,8 @@ TEST(DELDokDatei, AbgeleitetesZaehltDasOeffnenNeu) {
     ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
     EXPECT_TRUE(u.Meldungen.empty());
     EXPECT_EQ(stand(wieder), soll);
-    EXPECT_EQ(wieder.GetStufe(1)->Qualifiziert.GetAnzahlElemente(), 0);
+    ASSERT_EQ(wieder.GetStufe(1)->Qualifiziert.GetAnzahlElemente(), 1);
+    EXPECT_EQ(kvtest::Text(wieder.GetStufe(1)->Qualifiziert[0]), L"C");
     EXPECT_TRUE(wieder.IstStimmig());
     // Ein zweites Speichern gibt dieselben Bytes wie das erste nach dem Öffnen.
     const std::wstring zweite = ordner.Datei(L"zweite.del"), dritte = ordner.Datei(L"dritte.del");
@@ -308,6 +310,8 @@ TEST(DELDokDatei, BeschaedigteDateienWerdenAbgelehnt) {
     DELDok ziel;
     kvtest::DateiPruefung p = kvtest::DokumentPruefung(
         ziel, [&] { return Abdruck(ziel); }, "Eishockey-Liga");
+    // Eine gelesene Datei hält, was die Linie der Datei erlaubt, nicht nur, was Eingaben geben.
+    p.Stimmig = [&ziel] { return ziel.IstDateiStimmig(); };
     p.KopfBytes = zahlen + 40;
     p.KippSchritt = 7;
     p.Zaehler = {{texte - 40, 4, "Mannschaften"},
@@ -399,9 +403,9 @@ std::vector<unsigned char> GoldeneDatei() {
             a.L(0);
         }
     }
-    // Ohne fertiges Spiel teilen sich alle den ersten Platz, in der Folge der Mannschaften.
+    // Ohne fertiges Spiel stehen die Mannschaften in ihrer Folge auf den Plätzen 1 bis 4.
     for (int r = 0; r < 4; ++r) {
-        a.F(false).I(1).R().R().I(r == 0 ? 0x00FF00 : -1).I(r);
+        a.F(false).I(r + 1).R().R().I(r == 0 ? 0x00FF00 : -1).I(r);
         for (int k = 0; k < 8; ++k)
             a.R();
     }
@@ -448,14 +452,16 @@ TEST(DELDokDatei, GoldeneDateiFeldFuerFeld) {
     EXPECT_EQ(kvtest::LeseDatei(wieder), gold);
 }
 
-// Eine Serie hat höchstens 15 Spiele: mehr schreibt der Schreiber nicht, denn kein Leser nähme sie.
-TEST(DELDokDatei, SerienlaengeBeimSpeichern) {
+// Das Best of des Assistenten hat keine Grenze, und jede Serie bekommt so viele Spiele; ein kleineres Best of
+// danach lässt die Spiele stehen. Solche Serien nimmt keine Eingabe mehr, aber Schreiber und Leser.
+TEST(DELDokDatei, LangeSerienSpeichernUndOeffnen) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
+    const size_t kopfBestOf = kvtest::DateiText(L"Version 01.00.05").size() + 40 + 10 + 24;
     const struct {
         int bestOf, spiele;
-        bool gespeichert;
-    } faelle[] = {{15, 15, true}, {7, 16, false}};
+        bool eingabe;
+    } faelle[] = {{15, 15, true}, {7, 16, false}, {21, 21, false}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.bestOf << "/" << f.spiele);
         DELDok dok(&u);
@@ -464,37 +470,264 @@ TEST(DELDokDatei, SerienlaengeBeimSpeichern) {
         serie->BestOf = f.bestOf;
         while (serie->Spiele.GetAnzahlElemente() < f.spiele)
             serie->Spiele.AddElement(SatzPartien());
-        EXPECT_EQ(dok.IstStimmig(), f.gespeichert);
+        EXPECT_EQ(dok.IstStimmig(), f.eingabe);
+        EXPECT_TRUE(dok.IstDateiStimmig());
         const std::wstring pfad = ordner.Datei(L"serie.del");
-        EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), f.gespeichert ? 1 : 0);
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
         dok.OnCloseDokument();
-        if (!f.gespeichert) continue;
+        // Der Assistent gab dann auch dem Kopf dieses Best of.
+        std::vector<unsigned char> bytes = kvtest::LeseDatei(pfad);
+        ASSERT_EQ(kvtest::WertBei(bytes, kopfBestOf), 3);
+        if (f.bestOf > DELDok::MaxBestOf) kvtest::SetzeWert(bytes, kopfBestOf, f.bestOf);
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, bytes.data(), bytes.size()));
         DELDok wieder(&u);
-        ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
+        ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
         EXPECT_EQ(wieder.GetSerie(1, 0)->Spiele.GetAnzahlElemente(), f.spiele);
+        EXPECT_EQ(wieder.GetSerie(1, 0)->GetSiegeNoetig(), f.bestOf / 2 + 1);
+        EXPECT_EQ(wieder.GetBestOfPlayoff(), f.bestOf > DELDok::MaxBestOf ? f.bestOf : 3);
+        const std::wstring zweite = ordner.Datei(L"zweite.del");
+        ASSERT_EQ(wieder.OnSpeichernDokument(zweite.c_str()), 1);
+        wieder.OnCloseDokument();
+        EXPECT_EQ(kvtest::LeseDatei(zweite), bytes);
     }
 }
 
-// Zustände, die keine Eingabe zulässt, von Hand in eine gespeicherte Datei gesetzt: jeder macht die Datei
-// beschädigt, außer den zwei, die ältere Programmstände schrieben; die öffnen in ihrer einen Lesart.
-TEST(DELDokDatei, RegelwidrigeZustaende) {
+// Was das Programm in eine Liga schreibt, auch wenn keine Eingabe hier es zulässt, von Hand in eine
+// gespeicherte Datei gesetzt (die Liste bei DELDok::Dateibruch): jede öffnet, zählt, wie das Programm es
+// zählt, speichert, öffnet wieder und speichert dieselben Bytes. Was kein Weg schreibt, bleibt beschädigt.
+namespace {
+
+// Merkzeichen für die Bytes: ein laufendes Spiel 777:555 am Spieltag 2, am Spieltag 3 ein fertiges 13:11 mit
+// dem Anstoß 6.5.2031 7:08, ein nach Penaltyschießen entschiedenes Serienspiel C–D 666:555 (Anstoß 2.1.2032
+// 3:04), ein offenes Finalspiel 777:554 ohne Namen, ein Tor "Zz" und Tabellenplatz 1 in der Farbe 0x123456.
+void FuelleMitMarken(DELDok& dok, kvtest::TestUmgebung& u) {
+    ASSERT_NO_FATAL_FAILURE(Fuelle(dok, u));
+    DelPartie& laeuft = *dok.GetPartieKaesten(1, 0);
+    laeuft.Laeuft = true;
+    laeuft.ToreHeim = 777;
+    laeuft.ToreGast = 555;
+    ASSERT_TRUE(dok.SetzeErgebnis(2, 1, 13, 11, DelEntscheidung::Regulaer));
+    dok.GetPartieKaesten(2, 1)->Anstoss = kvtest::Anstoss(2031, 5, 6, 7, 8);
+    ASSERT_TRUE(dok.SetzeSerie(1, 0, L"C", L"D"));
+    ASSERT_TRUE(dok.SetzeSerienspiel(1, 0, 0, 666, 555, DelEntscheidung::Penalty));
+    dok.GetSerieKaesten(1, 0)->Spiele[0].Anstoss = kvtest::Anstoss(2032, 1, 2, 3, 4);
+    SatzPartien& leer = dok.GetSerieKaesten(3, 0)->Spiele[0];
+    leer.PunkteHeim = 777;
+    leer.PunkteGast = 554;
+    ASSERT_TRUE(dok.FuegeTorHinzu(0, 0, kvtest::Tor(L"Zz", 1, 1, 0)));
+    KvArray<TabPtzLegende> plaetze;
+    TabPtzLegende platz;
+    platz.Platz = 1;
+    platz.Bezeichnung = L"X";
+    platz.Farbe = 0x123456;
+    plaetze.AddElement(platz);
+    ASSERT_TRUE(dok.SetzeTabellenplaetze(plaetze));
+}
+
+// Der Index einer Mannschaft in der Liste.
+int Index(const DELDok& dok, const Teilnehmer* t) {
+    return t ? static_cast<int>(t - dok.GetTeam(0)) : -1;
+}
+
+std::vector<int> Zaehler(const DELDok& dok, int team) {
+    const Teilnehmer* t = dok.GetTeam(team);
+    return std::vector<int>(t->Zaehler, t->Zaehler + 10);
+}
+
+// Öffnet daten, prüft, speichert, öffnet das Gespeicherte und speichert es wieder: die zweite Datei gleicht
+// der ersten. Ergebnis: die erste gespeicherte Datei (leer, wenn daten nicht öffnete).
+std::vector<unsigned char> Rundweg(kvtest::TestUmgebung& u, kvtest::TempOrdner& ordner,
+                                   const std::vector<unsigned char>& daten,
+                                   const std::function<void(const DELDok&)>& pruefe) {
+    const std::wstring eins = ordner.Datei(L"eins.del"), zwei = ordner.Datei(L"zwei.del");
+    bool gespeichert = false;
+    const bool offen = kvtest::OeffneBytes<DELDok>(u, ordner.Datei(L"fall.del"), daten, [&](DELDok& dok) {
+        EXPECT_TRUE(u.Meldungen.empty()) << kvtest::Utf8(u.Titel());
+        EXPECT_TRUE(dok.IstDateiStimmig());
+        pruefe(dok);
+        gespeichert = dok.OnSpeichernDokument(eins.c_str()) == 1;
+    });
+    EXPECT_TRUE(offen);
+    EXPECT_TRUE(gespeichert) << kvtest::Utf8(u.Titel());
+    if (!offen || !gespeichert) return {};
+    DELDok wieder(&u);
+    EXPECT_EQ(wieder.OnOpenDokument(eins.c_str()), 1);
+    pruefe(wieder);
+    EXPECT_EQ(wieder.OnSpeichernDokument(zwei.c_str()), 1);
+    wieder.OnCloseDokument();
+    const std::vector<unsigned char> erste = kvtest::LeseDatei(eins);
+    EXPECT_EQ(kvtest::LeseDatei(zwei), erste);
+    return erste;
+}
+
+kvtest::ArchivBytes Bytes() {
+    return kvtest::ArchivBytes();
+}
+
+} // namespace
+
+TEST(DELDokDatei, ZustaendeDesProgrammsOeffnen) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring gutPfad = ordner.Datei(L"gut.del");
+    DELDok basis(&u);
+    ASSERT_NO_FATAL_FAILURE(FuelleMitMarken(basis, u));
+    ASSERT_EQ(basis.OnSpeichernDokument(gutPfad.c_str()), 1);
+    basis.OnCloseDokument();
+    const std::vector<unsigned char> gut = kvtest::LeseDatei(gutPfad);
+    // Das Spiel mit dem Anstoß 2031: seine Mannschaften und was sie vorher hatten.
+    const DelPartie& marke = *basis.GetPartie(2, 1);
+    const int h = Index(basis, marke.Heim), g = Index(basis, marke.Gast);
+    const std::vector<int> heimVorher = Zaehler(basis, h), gastVorher = Zaehler(basis, g);
+    const int offenVorher = basis.GetOffenePartien();
+    const int zeile0 = Index(basis, basis.GetReihe(0)->Tln);
+    const int zeile1 = Index(basis, basis.GetReihe(1)->Tln);
+
+    using S = kvtest::EishockeySpielBytes;
+    const S laeuft{.Laeuft = true, .Heim = 777, .Gast = 555};
+    const S fertig{.Fertig = true, .Heim = 13, .Gast = 11};
+    const S penalty{
+        .Fertig = true, .Penalty = true, .Serienspiel = true, .Gebraucht = true, .Heim = 666, .Gast = 555};
+    const S ohneNamen{.Serienspiel = true, .Gebraucht = true, .Heim = 777, .Gast = 554};
+    // Das Spiel mit dem Anstoß 2031 und seine beiden Verweise.
+    const auto verweise = [](int heim, int gast) {
+        return Bytes().I(2031).I(5).I(6).I(7).I(8).I(heim).I(gast).b;
+    };
+    const auto spiel = [](const wchar_t* heim, const wchar_t* gast) {
+        return Bytes().S(heim).S(gast).I(2032).I(1).I(2).I(3).I(4).b;
+    };
+    const auto serie = [](int bestOf, const wchar_t* t1, const wchar_t* t2) {
+        return Bytes().I(bestOf).I(1).I(0).S(t1).S(t2).L(3).b;
+    };
+    const auto zeile = [](int team) { return Bytes().I(0x123456).I(team).b; };
+    const auto tor = [](int heim, int gast) { return Bytes().S(L"Zz").S(L"10").I(1).I(heim).I(gast).b; };
+    const struct {
+        const char* fall;
+        std::vector<unsigned char> alt, neu;
+        std::function<void(const DELDok&)> pruefe;
+        bool bereinigt = false; // gespeichert wie die gute Datei
+    } faelle[] = {
+        {"Spiel -5:1234 (Ergebnisimport)", fertig.Bytes(),
+         S{.Fertig = true, .Heim = -5, .Gast = 1234}.Bytes(),
+         [&](const DELDok& d) {
+             std::vector<int> heim = heimVorher, gast = gastVorher;
+             heim[EzToreFuer] += -5 - 13, heim[EzToreGegen] += 1234 - 11, gast[EzToreFuer] += 1234 - 11,
+                 gast[EzToreGegen] += -5 - 13;
+             heim[EzSiegeRegulaer] -= 1, heim[EzNiederlagenRegulaer] += 1, heim[EzPunkte] -= 3;
+             gast[EzNiederlagenRegulaer] -= 1, gast[EzSiegeRegulaer] += 1, gast[EzPunkte] += 3;
+             EXPECT_EQ(Zaehler(d, h), heim);
+             EXPECT_EQ(Zaehler(d, g), gast);
+             EXPECT_EQ(d.GetOffenePartien(), offenVorher);
+         }},
+        {"Spiel über 32 Bit summiert", fertig.Bytes(),
+         S{.Fertig = true, .Heim = 2147483647, .Gast = -2147483647 - 1}.Bytes(),
+         [&](const DELDok& d) {
+             EXPECT_EQ(d.GetPartie(2, 1)->ToreHeim, 2147483647);
+             // Die Summe läuft über wie die 32-Bit-Zahl der Datei.
+             EXPECT_EQ(static_cast<unsigned>(d.GetTeam(h)->Zaehler[EzToreFuer]),
+                       static_cast<unsigned>(heimVorher[EzToreFuer]) - 13u + 2147483647u);
+         }},
+        {"laufend 1000:-3 (Ergebnisdialog)", laeuft.Bytes(),
+         S{.Laeuft = true, .Heim = 1000, .Gast = -3}.Bytes(),
+         [&](const DELDok& d) {
+             EXPECT_EQ(d.GetPartie(1, 0)->ToreHeim, 1000);
+             EXPECT_EQ(d.GetOffenePartien(), offenVorher);
+         }},
+        {"Tor 5000:-7 (Import, Abgleich)", tor(1, 0), tor(5000, -7),
+         [](const DELDok& d) { EXPECT_EQ(d.GetPartie(0, 0)->Treffer[0].StandHeim, 5000); }},
+        {"Mannschaft gegen sich selbst (Spielplan, Import Spieltag)", verweise(h, g), verweise(h, h),
+         [&](const DELDok& d) {
+             EXPECT_EQ(d.GetPartie(2, 1)->Gast, d.GetTeam(h));
+             // Zwei Spiele, ein Sieg und eine Niederlage für dieselbe Mannschaft; der Gegner verliert eines.
+             std::vector<int> heim = heimVorher;
+             heim[EzSpiele] += 1, heim[EzNiederlagenRegulaer] += 1, heim[EzToreFuer] += 11,
+                 heim[EzToreGegen] += 13;
+             EXPECT_EQ(Zaehler(d, h), heim);
+             EXPECT_EQ(d.GetTeam(g)->Zaehler[EzSpiele], gastVorher[EzSpiele] - 1);
+             EXPECT_EQ(d.GetOffenePartien(), offenVorher);
+         }},
+        {"fertig mit leerer Seite (Datei 01.00.00)", verweise(h, g), verweise(h, -1),
+         [&](const DELDok& d) {
+             EXPECT_TRUE(d.GetPartie(2, 1)->Fertig);
+             EXPECT_EQ(d.GetPartie(2, 1)->Gast, nullptr);
+             // Zählt für niemanden und bleibt offen.
+             EXPECT_EQ(d.GetOffenePartien(), offenVorher + 1);
+             EXPECT_EQ(d.GetTeam(h)->Zaehler[EzSpiele], heimVorher[EzSpiele] - 1);
+         }},
+        {"Zeile ohne Mannschaft (Datei 01.00.00)", zeile(zeile0), zeile(-1),
+         [&](const DELDok& d) { EXPECT_EQ(Index(d, d.GetReihe(0)->Tln), zeile0); }, true},
+        {"zwei Zeilen einer Mannschaft", zeile(zeile0), zeile(zeile1),
+         [&](const DELDok& d) { EXPECT_EQ(Index(d, d.GetReihe(1)->Tln), zeile1); }, true},
+        {"Serienspiel 1666:555", penalty.Bytes(),
+         S{.Fertig = true, .Penalty = true, .Serienspiel = true, .Gebraucht = true, .Heim = 1666, .Gast = 555}
+             .Bytes(),
+         [](const DELDok& d) {
+             EXPECT_EQ(d.GetSerie(1, 0)->Spiele[0].PunkteHeim, 1666);
+             EXPECT_EQ(d.GetSerie(1, 0)->SiegeTeam1, 1);
+         }},
+        {"Serienspiel fertig 555:555 (Ergebnisdialog, Import, Abgleich)", penalty.Bytes(),
+         S{.Fertig = true, .Penalty = true, .Serienspiel = true, .Gebraucht = true, .Heim = 555, .Gast = 555}
+             .Bytes(),
+         [](const DELDok& d) {
+             // Der Gleichstand zählt für den Club, der nicht zu Hause spielte (C hatte Heimrecht).
+             EXPECT_EQ(d.GetSerie(1, 0)->SiegeTeam1, 0);
+             EXPECT_EQ(d.GetSerie(1, 0)->SiegeTeam2, 1);
+         }},
+        {"Serie C gegen C (Import PO Partien)", serie(3, L"C", L"D"), serie(3, L"C", L"C"),
+         [](const DELDok& d) {
+             EXPECT_EQ(kvtest::Text(d.GetSerie(1, 0)->Team2), L"C");
+             EXPECT_EQ(d.GetSerie(1, 0)->SiegeTeam1, 1);
+         }},
+        {"Serienspiel C gegen C", spiel(L"C", L"D"), spiel(L"C", L"C"),
+         [](const DELDok& d) { EXPECT_EQ(kvtest::Text(d.GetSerie(1, 0)->Spiele[0].Gast), L"C"); }},
+        {"Serienspiel fertig ohne Gast (Abgleich nach \"Feld löschen\")", spiel(L"C", L"D"), spiel(L"C", L""),
+         [](const DELDok& d) {
+             EXPECT_TRUE(d.GetSerie(1, 0)->Spiele[0].SatzFertig);
+             EXPECT_EQ(d.GetSerie(1, 0)->SiegeTeam1, 1);
+         }},
+        {"Best of 4 (Assistent)", serie(3, L"C", L"D"), serie(4, L"C", L"D"),
+         [](const DELDok& d) {
+             EXPECT_EQ(d.GetSerie(1, 0)->GetSiegeNoetig(), 3);
+             EXPECT_FALSE(d.GetSerie(1, 0)->IstEntschieden());
+         }},
+        {"Best of 0 (Assistent)", serie(3, L"C", L"D"), serie(0, L"C", L"D"),
+         [](const DELDok& d) { EXPECT_TRUE(d.GetSerie(1, 0)->IstEntschieden()); }},
+        {"Serienspiel ohne Namen läuft (Check Runden)", ohneNamen.Bytes(),
+         S{.Laeuft = true, .Serienspiel = true, .Gebraucht = true, .Heim = 777, .Gast = 554}.Bytes(),
+         [](const DELDok& d) { EXPECT_FALSE(d.GetSerie(3, 0)->Spiele[0].SatzLaeuft); }, true},
+        {"Serienspiel mit Overtime und Penalty (Abgleich)", penalty.Bytes(),
+         S{.Fertig = true,
+           .Overtime = true,
+           .Penalty = true,
+           .Serienspiel = true,
+           .Gebraucht = true,
+           .Heim = 666,
+           .Gast = 555}
+             .Bytes(),
+         [](const DELDok& d) {
+             const SatzPartien& s = d.GetSerie(1, 0)->Spiele[0];
+             EXPECT_TRUE(s.SatzFertig && s.Penalty && !s.Overtime);
+         },
+         true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        std::vector<unsigned char> daten = gut;
+        ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, f.alt, f.neu));
+        const std::vector<unsigned char> gespeichert = Rundweg(u, ordner, daten, f.pruefe);
+        if (f.bereinigt) {
+            EXPECT_EQ(gespeichert, gut);
+        }
+    }
+}
+
+TEST(DELDokDatei, WasKeinWegSchreibtIstBeschaedigt) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
     const std::wstring gutPfad = ordner.Datei(L"gut.del");
     {
         DELDok dok(&u);
-        Fuelle(dok, u);
-        // Stände, die sonst nirgends stehen: ein laufendes Spiel am Spieltag 2, ein nach Penaltyschießen
-        // entschiedenes Serienspiel und ein offenes Finalspiel ohne Namen.
-        DelPartie& p = *dok.GetPartieKaesten(1, 0);
-        p.Laeuft = true;
-        p.ToreHeim = 777;
-        p.ToreGast = 555;
-        ASSERT_TRUE(dok.SetzeSerie(1, 0, L"C", L"D"));
-        ASSERT_TRUE(dok.SetzeSerienspiel(1, 0, 0, 666, 555, DelEntscheidung::Penalty));
-        SatzPartien& leer = dok.GetSerieKaesten(3, 0)->Spiele[0];
-        leer.PunkteHeim = 777;
-        leer.PunkteGast = 554;
+        ASSERT_NO_FATAL_FAILURE(FuelleMitMarken(dok, u));
         ASSERT_EQ(dok.OnSpeichernDokument(gutPfad.c_str()), 1);
     }
     const std::vector<unsigned char> gut = kvtest::LeseDatei(gutPfad);
@@ -502,109 +735,192 @@ TEST(DELDokDatei, RegelwidrigeZustaende) {
     const S laeuft{.Laeuft = true, .Heim = 777, .Gast = 555};
     const S penalty{
         .Fertig = true, .Penalty = true, .Serienspiel = true, .Gebraucht = true, .Heim = 666, .Gast = 555};
-    const S ohneNamen{.Serienspiel = true, .Gebraucht = true, .Heim = 777, .Gast = 554};
     const size_t tabellenTyp = kvtest::DateiText(L"Version 01.00.05").size() + 8 * 4;
+    const size_t bestOf = kvtest::DateiText(L"Version 01.00.05").size() + 40 + 10 + 24;
     ASSERT_EQ(gut[tabellenTyp], 0);
+    ASSERT_EQ(gut[bestOf], 3);
     const struct {
         const char* fall;
-        S alt, neu;
-        std::optional<int> typ;
-        bool geoeffnet;
+        std::vector<unsigned char> alt, neu;
+        size_t stelle;
+        int wert;
     } faelle[] = {
-        {"Stand über 999", laeuft, {.Laeuft = true, .Heim = 1000, .Gast = 555}, {}, false},
-        {"Stand unter 0", laeuft, {.Laeuft = true, .Heim = 777, .Gast = -1}, {}, false},
-        {"fertig und läuft", laeuft, {.Laeuft = true, .Fertig = true, .Heim = 777, .Gast = 555}, {}, false},
-        {"Overtime und Penalty",
-         laeuft,
-         {.Fertig = true, .Overtime = true, .Penalty = true, .Heim = 777, .Gast = 555},
-         {},
-         false},
-        {"Serienspiel über 999",
-         penalty,
-         {.Fertig = true, .Penalty = true, .Serienspiel = true, .Gebraucht = true, .Heim = 1666, .Gast = 555},
-         {},
-         false},
-        {"Serienspiel fertig und läuft",
-         penalty,
-         {.Laeuft = true,
-          .Fertig = true,
-          .Penalty = true,
-          .Serienspiel = true,
-          .Gebraucht = true,
-          .Heim = 666,
-          .Gast = 555},
-         {},
-         false},
-        {"Serienspiel ohne Namen fertig",
-         ohneNamen,
-         {.Fertig = true, .Serienspiel = true, .Gebraucht = true, .Heim = 777, .Gast = 554},
-         {},
-         false},
-        {"Tabellentyp 2", laeuft, laeuft, 2, false},
-        {"Tabellentyp -1", laeuft, laeuft, -1, false},
-        // Ältere Programmstände: Overtime zum Penalty gesetzt, "läuft" an einer geleerten Stufe.
-        {"Serienspiel mit Overtime und Penalty",
-         penalty,
-         {.Fertig = true,
-          .Overtime = true,
-          .Penalty = true,
-          .Serienspiel = true,
-          .Gebraucht = true,
-          .Heim = 666,
-          .Gast = 555},
-         {},
-         true},
-        {"Serienspiel ohne Namen läuft",
-         ohneNamen,
-         {.Laeuft = true, .Serienspiel = true, .Gebraucht = true, .Heim = 777, .Gast = 554},
-         {},
-         true},
+        {"fertig und läuft", laeuft.Bytes(),
+         S{.Laeuft = true, .Fertig = true, .Heim = 777, .Gast = 555}.Bytes()},
+        {"Overtime und Penalty", laeuft.Bytes(),
+         S{.Fertig = true, .Overtime = true, .Penalty = true, .Heim = 777, .Gast = 555}.Bytes()},
+        {"Serienspiel fertig und läuft", penalty.Bytes(),
+         S{.Laeuft = true,
+           .Fertig = true,
+           .Penalty = true,
+           .Serienspiel = true,
+           .Gebraucht = true,
+           .Heim = 666,
+           .Gast = 555}
+             .Bytes()},
+        {"Tabellentyp 2", {}, {}, tabellenTyp, 2},
+        {"Tabellentyp -1", {}, {}, tabellenTyp, -1},
+        // Ein Best of gab jeder Serie seiner Stufen so viele Spiele; mehr als 15 ohne eine so lange Serie
+        // nie.
+        {"Best of 16 ohne lange Serie", {}, {}, bestOf, 16},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
         std::vector<unsigned char> daten = gut;
-        ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, f.alt.Bytes(), f.neu.Bytes()));
-        if (f.typ) std::memcpy(&daten[tabellenTyp], &*f.typ, 4);
-        const bool offen =
-            kvtest::OeffneBytes<DELDok>(u, ordner.Datei(L"fall.del"), daten, [&](const DELDok& dok) {
-                const SatzPartien& penaltySpiel = dok.GetSerie(1, 0)->Spiele[0];
-                EXPECT_TRUE(penaltySpiel.SatzFertig && penaltySpiel.Penalty && !penaltySpiel.Overtime);
-                EXPECT_EQ(dok.GetSerie(1, 0)->SiegeTeam1, 1);
-                const SatzPartien& leer = dok.GetSerie(3, 0)->Spiele[0];
-                EXPECT_FALSE(leer.SatzLaeuft || leer.SatzFertig);
-                EXPECT_EQ(leer.PunkteHeim, 777);
-                EXPECT_TRUE(dok.IstStimmig());
-            });
-        EXPECT_EQ(offen, f.geoeffnet);
+        if (f.alt.empty()) {
+            kvtest::SetzeWert(daten, f.stelle, f.wert);
+        } else {
+            ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, f.alt, f.neu));
+        }
+        EXPECT_FALSE(kvtest::OeffneBytes<DELDok>(u, ordner.Datei(L"fall.del"), daten, [](const DELDok&) {}));
     }
 }
 
-// Was die Regeln bricht, schreibt der Schreiber nicht, und er sagt, wo es steht.
+// Was kein Weg schreibt, schreibt der Schreiber nicht, und er sagt, wo es steht; was ein Weg schreibt, auch
+// wenn keine Eingabe es zulässt, schreibt er, und es öffnet wieder.
 TEST(DELDokDatei, SchreiberNenntDieStelle) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
     const struct {
         const char* fall;
         std::function<void(DELDok&)> setze;
-        const wchar_t* grund;
+        const wchar_t* grund; // null: geschrieben
+        std::function<bool(const DELDok&)> steht = nullptr;
     } faelle[] = {
         {"Spiel fertig und läuft",
          [](DELDok& d) { d.GetPartieKaesten(2, 1)->Laeuft = d.GetPartieKaesten(2, 1)->Fertig = true; },
          L"Spieltag 3, Partie 2: das Spiel ist zugleich beendet und läuft"},
-        {"Stand", [](DELDok& d) { d.GetPartieKaesten(0, 0)->ToreGast = 1000; },
-         L"Spieltag 1, Partie 1: der Stand 4:1000 liegt außerhalb von 0 bis 999"},
-        {"Serie X gegen X",
-         [](DELDok& d) { d.GetSerieKaesten(0, 1)->Team2 = d.GetSerieKaesten(0, 1)->Team1 = L"C"; },
-         L"Pre-Playoff, Serie 2: C steht auf beiden Seiten"},
+        {"Spiel Overtime und Penalty",
+         [](DELDok& d) { d.GetPartieKaesten(0, 0)->Overtime = d.GetPartieKaesten(0, 0)->Penalty = true; },
+         L"Spieltag 1, Partie 1: das Spiel ist zugleich nach Verlängerung und nach Penaltyschießen "
+         L"entschieden"},
+        {"Serienspiel fertig und läuft",
+         [](DELDok& d) { d.GetSerieKaesten(0, 0)->Spiele[0].SatzLaeuft = true; },
+         L"Pre-Playoff, Serie 1, Spiel 1: das Spiel ist zugleich beendet und läuft"},
+        {"Stand 4:1000", [](DELDok& d) { d.GetPartieKaesten(0, 0)->ToreGast = 1000; }, nullptr,
+         [](const DELDok& d) { return d.GetPartie(0, 0)->ToreGast == 1000; }},
+        {"Serie C gegen C",
+         [](DELDok& d) { d.GetSerieKaesten(0, 1)->Team2 = d.GetSerieKaesten(0, 1)->Team1 = L"C"; }, nullptr,
+         [](const DELDok& d) { return d.GetSerie(0, 1)->Team2 == d.GetSerie(0, 1)->Team1; }},
         {"Serienspiel ohne Namen läuft",
-         [](DELDok& d) { d.GetSerieKaesten(2, 1)->Spiele[1].SatzLaeuft = true; },
-         L"Halbfinale, Serie 2, Spiel 2: ein beendetes oder laufendes Spiel braucht beide Mannschaften"},
+         [](DELDok& d) { d.GetSerieKaesten(2, 1)->Spiele[1].SatzLaeuft = true; }, nullptr,
+         [](const DELDok& d) { return !d.GetSerie(2, 1)->Spiele[1].SatzLaeuft; }},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
         DELDok dok(&u);
         ASSERT_NO_FATAL_FAILURE(Fuelle(dok, u));
         f.setze(dok);
-        kvtest::ErwarteSpeichernVerweigert(dok, ordner.Datei(L"nein.del"), f.grund);
+        const std::wstring pfad = ordner.Datei(L"fall.del");
+        if (f.grund) {
+            kvtest::ErwarteSpeichernVerweigert(dok, pfad, f.grund);
+            continue;
+        }
+        EXPECT_FALSE(dok.IstStimmig());
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        dok.OnCloseDokument();
+        DELDok wieder(&u);
+        ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_TRUE(f.steht(wieder));
+        wieder.OnCloseDokument();
+        ASSERT_TRUE(::DeleteFileW(pfad.c_str()));
     }
+}
+
+// Die Liste einer Stufe ist keine Rechnung: wer zuerst weiterkam, steht vorn, und eine Datei, deren Liste
+// anders steht (ein Name, der keine Serie gewann, ein Sieger, der fehlt, eine andere Folge), öffnet und
+// speichert dieselben Bytes.
+TEST(DELDokDatei, ListeDerStufeWieGespeichert) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring pfad = ordner.Datei(L"liste.del");
+    {
+        DELDok dok(&u);
+        ASSERT_NO_FATAL_FAILURE(Fuelle(dok, u)); // Pre-Playoff: A gewann Spiel 0 gegen B
+        ASSERT_TRUE(dok.SetzeSerie(0, 1, L"C", L"D"));
+        ASSERT_TRUE(dok.SetzeSerienspiel(0, 1, 0, 0, 1, DelEntscheidung::Regulaer)); // D
+        ASSERT_TRUE(dok.SetzeSerienspiel(0, 1, 1, 1, 0, DelEntscheidung::Regulaer)); // D zu Hause
+        ASSERT_TRUE(dok.SetzeSerienspiel(0, 0, 1, 0, 1, DelEntscheidung::Regulaer)); // A auswärts
+        ASSERT_EQ(dok.GetStufe(0)->Qualifiziert.GetAnzahlElemente(), 2);
+        EXPECT_EQ(kvtest::Text(dok.GetStufe(0)->Qualifiziert[0]), L"D");
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    }
+    const std::vector<unsigned char> gut = kvtest::LeseDatei(pfad);
+    const std::vector<unsigned char> liste = Bytes().S(L"Pre-Playoff").L(2).S(L"D").S(L"A").b;
+    const struct {
+        const char* fall;
+        std::vector<unsigned char> neu;
+        const wchar_t* erwartet;
+    } faelle[] = {
+        {"wie geschrieben", liste, L"D|A"},
+        {"andere Folge, ein Fremder", Bytes().S(L"Pre-Playoff").L(3).S(L"A").S(L"Niemand").S(L"D").b,
+         L"A|Niemand|D"},
+        {"Sieger fehlen", Bytes().S(L"Pre-Playoff").L(1).S(L"Niemand").b, L"Niemand"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        std::vector<unsigned char> daten = gut;
+        ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, liste, f.neu));
+        const std::vector<unsigned char> gespeichert = Rundweg(u, ordner, daten, [&](const DELDok& d) {
+            std::wstring t;
+            for (long long i = 0; i < d.GetStufe(0)->Qualifiziert.GetAnzahlElemente(); ++i)
+                t += (i ? L"|" : L"") + kvtest::Text(d.GetStufe(0)->Qualifiziert[i]);
+            EXPECT_EQ(t, f.erwartet);
+            EXPECT_TRUE(d.GetSerie(0, 0)->IstEntschieden() && d.GetSerie(0, 1)->IstEntschieden());
+        });
+        EXPECT_EQ(gespeichert, daten);
+    }
+}
+
+// Ein Spielplan nennt beliebig viele Mannschaften, auch zwei gleichen Namens, und muss keine Spiele
+// enthalten: eine solche Liga (42 Mannschaften, 164 leere Spieltage), Byte für Byte gelegt, öffnet und
+// speichert dieselben Bytes; ohne Spiel stehen die Mannschaften in ihrer Folge auf den Plätzen 1 bis 42.
+TEST(DELDokDatei, VieleMannschaftenAusDemSpielplan) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    constexpr int n = 42, tage = 164;
+    kvtest::ArchivBytes a;
+    a.S(L"Version 01.00.05").I(n).I(0).I(10).I(1).I(2).I(1).I(2).I(0).I(0).I(3).S(L"Plan").S(L"").S(L"X");
+    a.I(0).I(0).I((2 * n - 2) * n).I((2 * n - 2) * n).I(n / 2).I(tage).I(3).I(3).I(795).I(600).I(10).I(20);
+    for (int i = 0; i < n; ++i) {
+        a.F(false).I(-1).S(i == 5 || i == 6 ? L"Doppelt" : (L"Team " + std::to_wstring(i)).c_str()).S(L"");
+        for (int z = 0; z < 16; ++z)
+            a.I(0);
+    }
+    const wchar_t* stufen[] = {L"Pre-Playoff", L"Viertelfinale", L"Halbfinale", L"Finale"};
+    const int serien[] = {2, 4, 2, 1};
+    for (int s = 0; s < 4; ++s) {
+        a.S(stufen[s]).L(0).L(serien[s]);
+        for (int k = 0; k < serien[s]; ++k) {
+            a.I(3).I(0).I(0).S(L"").S(L"").L(3);
+            for (int g = 0; g < 3; ++g) {
+                for (int f = 0; f < 8; ++f)
+                    a.F(f == 6 && g < 2);
+                a.I(0).I(0);
+                for (int r = 0; r < 5; ++r)
+                    a.R(0, 0, 0, 0);
+                a.S(L"").S(L"");
+                for (int w = 0; w < 5 + 10; ++w)
+                    a.I(0);
+                a.L(0);
+            }
+        }
+    }
+    for (int d = 0; d < tage; ++d)
+        a.I(d + 1).L(0);
+    for (int r = 0; r < n; ++r) {
+        a.F(false).I(r + 1).R(0, 0, 0, 0).R(0, 0, 0, 0).I(-1).I(r);
+        for (int k = 0; k < 8; ++k)
+            a.R(0, 0, 0, 0);
+    }
+    a.L(0);
+    const std::vector<unsigned char> gespeichert = Rundweg(u, ordner, a.b, [=](const DELDok& d) {
+        EXPECT_EQ(d.GetAnzahlTeams(), n);
+        EXPECT_EQ(d.GetAnzahlSpieltage(), tage);
+        EXPECT_EQ(d.GetOffenePartien(), d.GetGesamtPartien());
+        EXPECT_EQ(kvtest::Text(d.GetTeam(6)->Name), kvtest::Text(d.GetTeam(5)->Name));
+        EXPECT_EQ(d.GetReihe(n - 1)->Platz, n);
+        EXPECT_FALSE(d.IstStimmig()); // keine Eingabe legt mehr als 40 an
+    });
+    EXPECT_EQ(gespeichert, a.b);
 }

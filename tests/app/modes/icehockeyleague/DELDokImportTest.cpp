@@ -83,6 +83,11 @@ TEST(DELDokImport, SpielplanBautDieLiga) {
         EXPECT_EQ(p->Anstoss.tm_year, 2025);
         EXPECT_EQ(dok.GetBestOfPlayoff(), 7);
         EXPECT_EQ(dok.GetSerie(1, 0)->Spiele.GetAnzahlElemente(), 7);
+        // Ohne Ergebnis stehen die Mannschaften in der Folge der Datei auf den Plätzen 1 bis n.
+        for (int i = 0; i < f.n; ++i) {
+            EXPECT_EQ(dok.GetReihe(i)->Tln, dok.GetTeam(i));
+            EXPECT_EQ(dok.GetReihe(i)->Platz, i + 1);
+        }
         EXPECT_TRUE(dok.IstStimmig());
         EXPECT_TRUE(dok.GetAenderungsStatus());
     }

@@ -145,6 +145,30 @@ TEST(DELDok, NeueLigaAusDenEinstellungen) {
     }
 }
 
+// Eine neue Liga, besetzt oder leer, in beiden Tabellentypen: die Mannschaften in ihrer Folge auf den Plätzen
+// 1 bis n, solange kein Spiel zählt; ein Ergebnis ordnet, zurückgenommen steht alles wieder so.
+TEST_F(LigaFixture, NeuePlaeneStehenInIhrerFolge) {
+    for (int typ : {0, 1})
+        for (int antwort : {IDYES, IDNO}) {
+            SCOPED_TRACE(testing::Message() << typ << "/" << (antwort == IDYES ? "besetzt" : "leer"));
+            ModusEinstellungen e = Liga(5);
+            e.TabellenTyp = typ;
+            u.Antworten = {antwort};
+            ASSERT_TRUE(dok.ErstelleNeu(e));
+            for (int i = 0; i < 5; ++i)
+                dok.BenenneTeilnehmer(i, KvStringW(std::wstring(1, static_cast<wchar_t>(L'A' + i)).c_str()));
+            const std::wstring neu = L"1 A|2 B|3 C|4 D|5 E";
+            EXPECT_EQ(Tabelle(), neu);
+            if (antwort == IDNO) continue;
+            const DelPartie& p = *dok.GetPartie(0, 0);
+            ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 0, 2, DelEntscheidung::Regulaer));
+            EXPECT_EQ(dok.GetReihe(0)->Tln, p.Gast);
+            EXPECT_NE(Tabelle(), neu);
+            ASSERT_TRUE(dok.OeffneErgebnis(0, 0));
+            EXPECT_EQ(Tabelle(), neu);
+        }
+}
+
 // ---------------------------------------------------------------------------------------------- Ergebnisse
 
 // Punkte 3/2/1/2/1, Remis 1: was ein Ergebnis zählt, ist nach dem Zurücknehmen genau wieder weg.
@@ -328,10 +352,10 @@ TEST_F(LigaFixture, PunkteJeSpielUndGeteiltePlaetze) {
         const wchar_t* vorher;
         const wchar_t* erwartet;
     } faelle[] = {
-        {0, L"1 A|1 B|1 C|1 D|1 E", L"1 A|2 B|2 C|4 E|5 D"},
+        // Ohne gezähltes Spiel stehen die Mannschaften in ihrer Folge auf den Plätzen 1 bis 5.
+        {0, L"1 A|2 B|3 C|4 D|5 E", L"1 A|2 B|2 C|4 E|5 D"},
         // Punkte je Spiel: ohne Spiel hinten, und den Platz teilt E mit der Zeile darüber.
-        // Ohne Spiele tauscht jede obere Zeile mit jeder späteren: alle auf Platz 1, die Folge umgekehrt.
-        {1, L"1 E|1 D|1 C|1 B|1 A", L"1 A|2 B|2 C|4 D|4 E"},
+        {1, L"1 A|2 B|3 C|4 D|5 E", L"1 A|2 B|2 C|4 D|4 E"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.typ);
@@ -407,6 +431,37 @@ TEST_F(LigaFixture, SerieBisZurEntscheidungUndZurueck) {
     ASSERT_TRUE(dok.OeffneSerienspiel(1, 0, 4));
     EXPECT_EQ(dok.GetStufe(1)->Qualifiziert.GetAnzahlElemente(), 0);
     EXPECT_FALSE(dok.OeffneSerienspiel(1, 0, 4));
+}
+
+// Die Liste der Stufe hält, in welcher Folge die Mannschaften weiterkamen: die später begonnene Serie zuerst
+// entschieden steht vorn. Zurückgenommen verlässt ihr Sieger die Liste, der andere bleibt an seiner Stelle;
+// neu entschieden kommt er hinten wieder dazu. Eine neu besetzte Serie nimmt ihren Sieger heraus.
+TEST_F(LigaFixture, ListeDerStufeInDerFolgeDerEntscheidung) {
+    Lege(8);
+    ASSERT_TRUE(dok.SetzeSerie(0, 0, L"A", L"B")); // Pre-Playoff, Best of 3
+    ASSERT_TRUE(dok.SetzeSerie(0, 1, L"C", L"D"));
+    const auto liste = [&] {
+        std::wstring t;
+        for (long long i = 0; i < dok.GetStufe(0)->Qualifiziert.GetAnzahlElemente(); ++i)
+            t += Text(dok.GetStufe(0)->Qualifiziert[i]);
+        return t;
+    };
+    ASSERT_TRUE(dok.SetzeSerienspiel(0, 0, 0, 3, 1, DelEntscheidung::Regulaer)); // A
+    ASSERT_TRUE(dok.SetzeSerienspiel(0, 1, 0, 0, 2, DelEntscheidung::Regulaer)); // D
+    ASSERT_TRUE(dok.SetzeSerienspiel(0, 1, 1, 4, 1, DelEntscheidung::Regulaer)); // D zu Hause: D 2:0
+    EXPECT_EQ(liste(), L"D");
+    ASSERT_TRUE(dok.SetzeSerienspiel(0, 0, 1, 1, 2, DelEntscheidung::Regulaer)); // A auswärts: A 2:0
+    EXPECT_EQ(liste(), L"DA");
+    // Ein Ergebnis anderswo zählt alles neu, die Liste bleibt.
+    ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 1, 0, DelEntscheidung::Regulaer));
+    EXPECT_EQ(liste(), L"DA");
+    ASSERT_TRUE(dok.OeffneSerienspiel(0, 1, 1));
+    EXPECT_EQ(liste(), L"A");
+    ASSERT_TRUE(dok.SetzeSerienspiel(0, 1, 1, 4, 1, DelEntscheidung::Regulaer));
+    EXPECT_EQ(liste(), L"AD");
+    ASSERT_TRUE(dok.SetzeSerienTeam(0, 0, 2, KvStringW(L"E")));
+    EXPECT_EQ(liste(), L"D");
+    EXPECT_TRUE(dok.IstStimmig());
 }
 
 // Schon entschieden vor dem ersten offenen Spiel: kein zurückgesetztes Spiel wird noch gebraucht.

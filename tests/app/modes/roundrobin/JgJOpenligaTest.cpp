@@ -194,17 +194,98 @@ TEST_F(JgJOpenliga, SpieltageDesDienstesFuellenNurIhrenPlatz) {
     EXPECT_EQ(Anfragen("/getmatchdata/dup/2023/238609296"), 0);
     for (int i = 9; i < 27; ++i)
         EXPECT_EQ(dok.GetPartie(i)->Heim, nullptr) << "Spieltage 2 und 3 bleiben leer: " << i;
-    // Spieltag 4 bringt die Bayern zweimal: im zweiten Spiel bleibt ihr Platz leer, das Spiel offen.
+    // Spieltag 4 bringt die Bayern zweimal: im zweiten Spiel bleibt ihr Platz leer; es hält Stand und Ende des
+    // Dienstes, zählt aber nicht.
     const Partie* erstes = dok.GetPartie(27);
     const Partie* zweites = dok.GetPartie(28);
     ASSERT_NE(erstes->Heim, nullptr);
     EXPECT_EQ(W(erstes->Heim->Name), L"FC Bayern München");
     EXPECT_EQ(zweites->Heim, nullptr);
     EXPECT_NE(zweites->Gast, nullptr);
-    EXPECT_FALSE(zweites->Fertig) << "ein Spiel mit leerem Platz bleibt offen";
-    EXPECT_EQ(zweites->ToreHeim + zweites->ToreGast, 0);
+    EXPECT_TRUE(zweites->Fertig);
+    EXPECT_EQ(zweites->ToreHeim, 3);
+    EXPECT_EQ(zweites->ToreGast, 0);
     EXPECT_EQ(dok.GetOffenePartien(), 306 - (9 + 1 + 30 * 9))
         << "gezählt: Spieltag 1, ein Spiel, Spieltage 5 bis 34";
+}
+
+// Ein Team des Dienstes ohne Teilnehmer (hier fehlt Mönchengladbach): seine Spiele bekommen eine leere Seite,
+// halten aber Stand, Tore und Ende des Dienstes; sie zählen nie in der Tabelle und bleiben bei den offenen
+// Spielen. Gespeichert und wieder geöffnet steht alles gleich da, und der Live-Abgleich geht an ihnen vorbei,
+// auch wenn der Teilnehmer später den Namen des Teams bekommt.
+TEST_F(JgJOpenliga, TeamOhneTeilnehmerHaeltDenStandDesDienstes) {
+    long long gladbach = -1;
+    for (long long i = 0; i < namen.GetAnzahlElemente(); ++i)
+        if (W(namen[i]) == L"Borussia Mönchengladbach") gladbach = i;
+    ASSERT_GE(gladbach, 0);
+    namen[gladbach] = L"FC Irgendwo";
+    dok.SetOpenligaTeilnehmer(namen);
+    ASSERT_TRUE(dok.ErstelleVonOpenliga(L"1 Bundesliga", L"bl1/2023"));
+
+    // Spieltag 12: Dortmund gegen Mönchengladbach, beendet 4:2 mit sechs Toren.
+    const int spieltag12 = 11 * 9;
+    Partie* dortmund = nullptr;
+    for (int i = spieltag12; i < spieltag12 + 9; ++i) {
+        Partie* p = dok.GetPartie(i);
+        if (p->Heim && W(p->Heim->Name) == L"Borussia Dortmund") dortmund = p;
+    }
+    ASSERT_NE(dortmund, nullptr);
+    EXPECT_EQ(dortmund->Gast, nullptr);
+    EXPECT_TRUE(dortmund->Fertig);
+    EXPECT_EQ(dortmund->ToreHeim, 4);
+    EXPECT_EQ(dortmund->ToreGast, 2);
+    EXPECT_EQ(dortmund->Treffer.GetAnzahlElemente(), 6);
+    // Dortmund zählt nur die 32 Spiele gegen die anderen; offen: zwei laufende und die 34 ohne Gegner.
+    EXPECT_EQ(dortmund->Heim->Zaehler[TzSpiele], 32);
+    EXPECT_EQ(dok.GetOffenePartien(), 2 + 34);
+    const Teilnehmer* irgendwo = dok.GetTeilnehmer(static_cast<int>(gladbach));
+    EXPECT_EQ(irgendwo->Zaehler[TzSpiele], 0);
+    EXPECT_TRUE(dok.IstStimmig());
+    EXPECT_FALSE(dok.HaeltEingaberegeln()) << "ein Ergebnis ohne Gegner nähme keine Eingabe an";
+
+    kvtest::TempOrdner ordner;
+    const std::wstring erste = ordner.Datei(L"liga.jgj");
+    const std::wstring zweite = ordner.Datei(L"kopie.jgj");
+    ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1);
+    const std::string abdruck = Abdruck(dok);
+    dok.OnCloseDokument(); // gibt die Datei frei; das Turnier bleibt
+    {
+        kvtest::TestUmgebung u2;
+        JgJTurnierDok wieder(&u2);
+        ASSERT_EQ(wieder.OnOpenDokument(erste.c_str()), 1);
+        EXPECT_TRUE(u2.Meldungen.empty());
+        EXPECT_EQ(Abdruck(wieder), abdruck);
+        ASSERT_EQ(wieder.OnSpeichernDokument(zweite.c_str()), 1);
+        wieder.OnCloseDokument();
+    }
+    EXPECT_TRUE(kvtest::LeseDatei(zweite) == kvtest::LeseDatei(erste));
+
+    // Mit dem richtigen Namen passt die Liga; der Abgleich beendet die beiden laufenden Spiele und lässt das
+    // Spiel ohne Gegner, wie es ist.
+    ASSERT_TRUE(dok.BenenneTeilnehmer(dok.GetTeilnehmer(static_cast<int>(gladbach)), L"Borussia Mönchengladbach"));
+    const Partie vorher = *dortmund;
+    u.Antworten.push_back(IDYES);
+    ASSERT_TRUE(dok.StarteOpenligaSync(kvtest::Uhrzeit(2023, 11, 26, 18, 0)));
+    EXPECT_EQ(dok.GetOffenePartien(), 34);
+    EXPECT_EQ(dortmund->Gast, nullptr);
+    EXPECT_TRUE(dortmund->Fertig);
+    EXPECT_EQ(dortmund->ToreHeim, vorher.ToreHeim);
+    EXPECT_EQ(dortmund->ToreGast, vorher.ToreGast);
+    EXPECT_TRUE(Trefferliste::GleicheTore(dortmund->Treffer, vorher.Treffer));
+    EXPECT_EQ(dortmund->Heim->Zaehler[TzSpiele], 32);
+}
+
+// Ein Plan aus einer Liga, von der noch kein Spiel fertig ist (hier liefert der Dienst keinen Spieltag), steht
+// wie jeder neue Plan in der Folge der Teams auf den Plätzen 1 bis 18.
+TEST_F(JgJOpenliga, NeuerPlanOhneFertigesSpielInDerFolgeDerTeams) {
+    for (long long i = 0; i < gruppen.GetAnzahlElemente(); ++i) gruppen[i].groupOrderID = L"0";
+    dok.SetOpenligaGruppen(gruppen);
+    ASSERT_TRUE(dok.ErstelleVonOpenliga(L"Vor der Saison", L"bl1/2023"));
+    EXPECT_EQ(dok.GetOffenePartien(), 306);
+    for (int i = 0; i < 18; ++i) {
+        EXPECT_EQ(dok.GetTabelle()[i].Tln, dok.GetTeilnehmer(i));
+        EXPECT_EQ(dok.GetTabelle()[i].Platz, i + 1);
+    }
 }
 
 TEST_F(JgJOpenliga, FalscheSpieltagzahlOderFremdeLigaStartetNichts) {

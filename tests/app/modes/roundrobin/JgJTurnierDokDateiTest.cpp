@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -300,6 +302,11 @@ int LiesInt(const std::vector<unsigned char>& d, size_t stelle) {
     return d[stelle] | d[stelle + 1] << 8 | d[stelle + 2] << 16 | d[stelle + 3] << 24;
 }
 
+// Felder eines Spiels ab seinem Anfang.
+namespace SpielFeld {
+constexpr size_t Fertig = 0, Laeuft = 1, ToreHeim = 51, ToreGast = 59, Heim = 67, Gast = 71;
+}
+
 } // namespace
 
 TEST(JgJDatei, BeschaedigteDateienAendernNichts) {
@@ -366,16 +373,14 @@ TEST(JgJDatei, BeschaedigteDateienAendernNichts) {
     EXPECT_EQ(meldungen, bilanz.Abgelehnt);
 }
 
-// Abgewiesen wird, was keine Eingabe anlegt (ein Team gegen sich selbst oder zweimal an einem Spieltag,
-// Stände außerhalb 0 bis 999, ein fertiges Spiel mit leerer Seite); was aus den Ergebnissen folgt (Zähler,
-// offene Spiele), zählt das Öffnen neu, statt der Datei zu glauben.
+// Abgewiesen wird, was kein Weg des Programms schreibt (zwei Zeilen auf einem Team); was aus den Ergebnissen
+// folgt (Zähler, offene Spiele), zählt das Öffnen neu, statt der Datei zu glauben.
 TEST(JgJDatei, UnstimmigeZaehlerWerdenNeuGezaehlt) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
     const KleinesTurnier k = SpieleKleinesTurnier(ordner, u);
     const size_t zaehler0 = k.teilnehmer + 2 * (KleineNamen[0].size() + 1) + 1 + 4 + 2;
-    // Feld eines Spiels ab seinem Anfang.
-    constexpr size_t Fertig = 0, Laeuft = 1, ToreHeim = 51, ToreGast = 59, Heim = 67, Gast = 71;
+    constexpr size_t Fertig = SpielFeld::Fertig, ToreHeim = SpielFeld::ToreHeim, Gast = SpielFeld::Gast;
     const std::vector<unsigned char>& g = k.gut;
     // Offene Spiele, Zähler und Tabelle: was das Öffnen aus den Ergebnissen zählt.
     auto stand = [](JgJTurnierDok& dok) {
@@ -398,26 +403,17 @@ TEST(JgJDatei, UnstimmigeZaehlerWerdenNeuGezaehlt) {
     };
     const Fall faelle[] = {
         {"ein Team zweimal in der Tabelle", k.reihen + KleinesTurnier::Reihe + 5, LiesInt(g, k.reihen + 5), 0},
-        {"ein Team spielt gegen sich selbst", k.Spiel(1) + Gast, LiesInt(g, k.Spiel(1) + Heim), 0},
         {"ein Sieg zu viel", zaehler0 + 4 * TzSiege, LiesInt(g, zaehler0 + 4 * TzSiege) + 1, 1},
         {"ein offenes Spiel zu wenig", 56, LiesInt(g, 56) - 1, 1},
         {"ein anderes Ergebnis als gebucht", k.Spiel(0) + ToreHeim, LiesInt(g, k.Spiel(0) + ToreHeim) + 1, 2},
-        {"ein Team zweimal am ersten Spieltag", k.Spiel(1) + Heim, LiesInt(g, k.Spiel(0) + Heim), 0},
-        {"ein Stand von -2147483648", k.Spiel(0) + ToreHeim, INT_MIN, 0},
-        {"ein Stand über 999", k.Spiel(0) + ToreGast, 1000, 0},
-        {"ein negativer Stand im offenen Spiel", k.Spiel(1) + ToreHeim, -1, 0},
-        {"ein fertiges Spiel ohne Gast", k.Spiel(0) + Gast, -1, 0},
-        {"ein fertiges Spiel ohne Heim", k.Spiel(0) + Heim, -1, 0},
         {"ein offenes Spiel ohne Gast", k.Spiel(1) + Gast, -1, 3},
         {"ein gebuchtes Spiel heißt offen", k.Spiel(0) + Fertig, 0, 2},
-        // Ältere Programmstände schrieben ein fertiges Spiel mit Laufmarke: es öffnet fertig.
-        {"ein fertiges Spiel läuft", k.Spiel(0) + Laeuft, 1, 1},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         std::vector<unsigned char> d = g;
-        if (f.stelle == k.Spiel(0) + Fertig || f.stelle == k.Spiel(0) + Laeuft) {
-            ASSERT_EQ(d[f.stelle], f.stelle == k.Spiel(0) + Fertig ? 1 : 0);
+        if (f.stelle == k.Spiel(0) + Fertig) {
+            ASSERT_EQ(d[f.stelle], 1);
             d[f.stelle] = static_cast<unsigned char>(f.wert);
         } else {
             SetzeInt(d, f.stelle, f.wert);
@@ -447,6 +443,101 @@ TEST(JgJDatei, UnstimmigeZaehlerWerdenNeuGezaehlt) {
         JgJTurnierDok wieder(&u);
         ASSERT_EQ(wieder.OnOpenDokument(ordner.Datei(L"wieder.jgj").c_str()), 1);
         EXPECT_EQ(Abdruck(wieder), neu);
+    }
+}
+
+// Was ein anderer Weg des Programms schreibt, als die Eingaben heute annehmen (die Importe prüfen keinen
+// Spieltag, der Ergebnisimport nimmt Zahlen mit Vorzeichen, "+" im Ergebnisdialog kennt keine Grenze, der
+// OpenligaDB-Import lässt für ein fremdes Team die Seite leer): die Datei öffnet, die Tabelle zählt, wie das
+// Programm zählt, und gespeichert steht das Spiel wieder so in der Datei; wieder geöffnet und gespeichert
+// gibt es dieselben Bytes.
+TEST(JgJDatei, ZustaendeAndererWegeOeffnenWieSieStehen) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const KleinesTurnier k = SpieleKleinesTurnier(ordner, u);
+    using namespace SpielFeld;
+    // Plan: Ost-Süd 2:0 (fertig), West-Nord | Nord-Ost, Süd-West 1:1 (fertig) | Ost-West, Nord-Süd.
+    enum Tn { Ost, West, Nord, Sued };
+    struct Feld {
+        size_t stelle;
+        int wert;
+        bool byte = false;
+    };
+    struct Fall {
+        const char* name;
+        std::vector<Feld> felder;
+        bool wieErSteht; // sonst bereinigt: das Spiel steht danach anders in der Datei
+        const wchar_t* tabelle;
+        int offen;
+        int team;         // dessen Zähler ...
+        int zaehler[8];   // SP, G, U, V, X+, X-, XD, P
+    };
+    const Fall faelle[] = {
+        {"ein Team zweimal an einem Spieltag",
+         {{k.Spiel(1) + Heim, Ost}, {k.Spiel(1) + Fertig, 1, true}, {k.Spiel(1) + ToreHeim, 3},
+          {k.Spiel(1) + ToreGast, 1}},
+         true, L"1 Ost|2 West|3 Süd|4 Nord", 3, Ost, {2, 2, 0, 0, 5, 1, 4, 6}},
+        {"ein Team gegen sich selbst",
+         {{k.Spiel(1) + Gast, West}, {k.Spiel(1) + Fertig, 1, true}, {k.Spiel(1) + ToreHeim, 2},
+          {k.Spiel(1) + ToreGast, 1}},
+         true, L"1 West|2 Ost|3 Süd|4 Nord", 3, West, {3, 1, 1, 1, 4, 4, 0, 4}},
+        {"ein negativer Stand", {{k.Spiel(0) + ToreHeim, -5}, {k.Spiel(0) + ToreGast, 1}}, true,
+         L"1 Süd|2 West|3 Nord|4 Ost", 4, Ost, {1, 0, 0, 1, -5, 1, -6, 0}},
+        {"1000:0", {{k.Spiel(0) + ToreHeim, 1000}}, true, L"1 Ost|2 West|3 Süd|4 Nord", 4, Sued,
+         {2, 0, 1, 1, 1, 1001, -1000, 1}},
+        // Ein offenes Spiel zählt nicht; sein Stand bleibt, wie er steht.
+        {"ein Stand von -2147483648 im offenen Spiel", {{k.Spiel(2) + ToreGast, INT_MIN}}, true,
+         L"1 Ost|2 West|3 Süd|4 Nord", 4, Nord, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {"ein fertiges Spiel ohne Gast", {{k.Spiel(0) + Gast, -1}}, true, L"1 West|1 Süd|3 Nord|3 Ost", 5, Ost,
+         {0, 0, 0, 0, 0, 0, 0, 0}},
+        {"ein fertiges Spiel ohne Heim", {{k.Spiel(0) + Heim, -1}}, true, L"1 West|1 Süd|3 Nord|3 Ost", 5, Sued,
+         {1, 0, 1, 0, 1, 1, 0, 1}},
+        // Ältere Programmstände: das fertige Spiel läuft nicht mehr.
+        {"ein fertiges Spiel mit Laufmarke", {{k.Spiel(0) + Laeuft, 1, true}}, false, L"1 Ost|2 West|3 Süd|4 Nord",
+         4, Ost, {1, 1, 0, 0, 2, 0, 2, 3}},
+    };
+    const std::wstring pfad = ordner.Datei(L"anderer-weg.jgj");
+    const std::wstring erste = ordner.Datei(L"erste.jgj");
+    const std::wstring zweite = ordner.Datei(L"zweite.jgj");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<unsigned char> d = k.gut;
+        for (const Feld& feld : f.felder) {
+            if (feld.byte)
+                d[feld.stelle] = static_cast<unsigned char>(feld.wert);
+            else
+                SetzeInt(d, feld.stelle, feld.wert);
+        }
+        ASSERT_NE(d, k.gut);
+        ASSERT_TRUE(Schreibe(pfad, d));
+        std::string abdruck;
+        {
+            JgJTurnierDok dok(&u);
+            u.Meldungen.clear();
+            ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
+            EXPECT_TRUE(u.Meldungen.empty());
+            EXPECT_TRUE(dok.IstStimmig());
+            EXPECT_EQ(dok.HaeltEingaberegeln(), !f.wieErSteht) << "die Eingaben nähmen es nicht an";
+            EXPECT_EQ(Tabelle(dok), f.tabelle);
+            EXPECT_EQ(dok.GetOffenePartien(), f.offen);
+            const Teilnehmer* t = dok.GetTeilnehmer(f.team);
+            EXPECT_TRUE(std::equal(std::begin(f.zaehler), std::end(f.zaehler), t->Zaehler))
+                << t->Zaehler[0] << ' ' << t->Zaehler[1] << ' ' << t->Zaehler[2] << ' ' << t->Zaehler[3] << ' '
+                << t->Zaehler[4] << ' ' << t->Zaehler[5] << ' ' << t->Zaehler[6] << ' ' << t->Zaehler[7];
+            EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+            ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1);
+            abdruck = Abdruck(dok);
+        }
+        const std::vector<unsigned char> geschrieben = Bytes(erste);
+        // Die Spiele stehen, wie sie gelesen wurden; nur Zähler, Plätze und Zeilen rechnet das Öffnen neu.
+        ASSERT_EQ(geschrieben.size(), d.size());
+        EXPECT_EQ(std::equal(d.begin() + k.spiele, d.end(), geschrieben.begin() + k.spiele), f.wieErSteht);
+        JgJTurnierDok wieder(&u);
+        ASSERT_EQ(wieder.OnOpenDokument(erste.c_str()), 1);
+        EXPECT_EQ(Abdruck(wieder), abdruck);
+        ASSERT_EQ(wieder.OnSpeichernDokument(zweite.c_str()), 1);
+        wieder.OnCloseDokument();
+        EXPECT_TRUE(Bytes(zweite) == geschrieben);
     }
 }
 

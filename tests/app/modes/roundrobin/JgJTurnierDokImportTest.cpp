@@ -89,6 +89,8 @@ TEST_F(ImportTest, PlanAusCsv) {
     EXPECT_EQ(a.tm_year, 2022);
     EXPECT_EQ(a.tm_hour, 18);
     EXPECT_EQ(a.tm_min, 30);
+    // Wie jeder neue Plan: in der Folge der Teams auf den Plätzen 1 bis 4.
+    EXPECT_EQ(Tabelle(dok), L"1 Rot Weiß|2 Grün|3 Blau|4 Gelb");
 
     // Mit Rückrunde braucht der Plan zwölf Zeilen; die fehlenden Spiele bleiben ohne Paarung.
     u.Einstellungen.Modus = 3;

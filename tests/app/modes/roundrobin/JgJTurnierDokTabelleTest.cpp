@@ -315,6 +315,41 @@ TEST(JgJTabelle, JedeFolgeDerEingabeGibtDieselbeTabelle) {
     }
 }
 
+// Ein neuer Plan (mit oder ohne Namen) steht in der Folge der Teilnehmer auf den Plätzen 1 bis n, solange
+// kein Spiel fertig ist; ein laufendes Spiel ändert das nicht. Das erste fertige Spiel ordnet die Tabelle, ist
+// es wieder offen, steht sie wie neu, auch nach Speichern und Öffnen.
+TEST(JgJTabelle, NeuerPlanStehtInDerFolgeDerTeilnehmer) {
+    kvtest::TempOrdner ordner;
+    for (const bool mitNamen : {false, true}) {
+        SCOPED_TRACE(mitNamen ? "mit Namen" : "nur Anzahl");
+        JgJTurnierDok dok;
+        if (mitNamen)
+            ASSERT_TRUE(Erstelle(dok, Einstellungen(3, 5), {L"E", L"D", L"C", L"B", L"A"}));
+        else
+            ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(3, 5)));
+        const std::wstring neu = mitNamen ? L"1 E|2 D|3 C|4 B|5 A" : L"1 |2 |3 |4 |5 ";
+        EXPECT_EQ(Tabelle(dok), neu);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(dok.GetTabelle()[i].Tln, dok.GetTeilnehmer(i));
+        if (!mitNamen) continue;
+        Partie* p = SpielVon(dok, L"B", L"A");
+        if (!p) p = SpielVon(dok, L"A", L"B");
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(dok.SetzeErgebnis(p, 0, 3, false, true));
+        EXPECT_EQ(Tabelle(dok), neu) << "ein laufendes Spiel ist nicht fertig";
+        ASSERT_TRUE(dok.SetzeErgebnis(p, 0, 3, true, false));
+        EXPECT_NE(Tabelle(dok), neu);
+        EXPECT_EQ(dok.GetTabelle()[1].Platz, 2);
+        ASSERT_TRUE(dok.SetzeErgebnis(p, 0, 3, false, false));
+        EXPECT_EQ(Tabelle(dok), neu);
+        const std::wstring pfad = ordner.Datei(L"neu.jgj");
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        dok.OnCloseDokument();
+        JgJTurnierDok wieder;
+        ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_EQ(Tabelle(wieder), neu);
+    }
+}
+
 // Teiltabellen rechnen in Kopien, die an keinem Spiel des Plans teilnehmen: dort entscheidet kein direkter
 // Vergleich, mit Tabellentyp 1 trennt er Gleiche sogar, weil sie nie gegeneinander spielten.
 TEST(JgJTabelle, TeiltabelleMitKopienKenntKeinenVergleich) {
@@ -323,8 +358,9 @@ TEST(JgJTabelle, TeiltabelleMitKopienKenntKeinenVergleich) {
         const wchar_t* tabelle;
         const wchar_t* kopien;
     };
-    const Fall faelle[] = {{0, L"1 B|2 A|3 D|4 C", L"1 A|1 B|3 D|4 C"},
-                           {1, L"1 B|1 A|3 D|4 C", L"1 A|2 B|3 D|4 C"}};
+    // Wer in der Teiltabelle gleich steht, bleibt in der Folge der Haupttabelle: B vor A.
+    const Fall faelle[] = {{0, L"1 B|2 A|3 D|4 C", L"1 B|1 A|3 D|4 C"},
+                           {1, L"1 B|1 A|3 D|4 C", L"1 B|2 A|3 D|4 C"}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.typ);
         JgJTurnierDok dok;
@@ -362,8 +398,12 @@ TEST(JgJTabelle, SchnelleSortierungGleichDemTauschNachRegeln) {
             return false;
         });
         std::vector<Tabellenreihe> vorbild(n);
-        for (int i = 0; i < n; ++i) vorbild[i].Tln = dok.GetTeilnehmer(i);
-        Vorbild(dok).Sortiere(vorbild.data());
+        for (int i = 0; i < n; ++i) {
+            vorbild[i].Tln = dok.GetTeilnehmer(i);
+            vorbild[i].Platz = i + 1;
+        }
+        // Ohne fertiges Spiel steht die Tabelle in der Folge der Teilnehmer auf den Plätzen 1 bis n.
+        if (dok.GetOffenePartien() < dok.GetAnzahlPartien()) Vorbild(dok).Sortiere(vorbild.data());
         for (int i = 0; i < n; ++i) {
             ASSERT_EQ(dok.GetTabelle()[i].Tln, vorbild[i].Tln) << "Zeile " << i;
             ASSERT_EQ(dok.GetTabelle()[i].Platz, vorbild[i].Platz) << "Zeile " << i;
@@ -425,7 +465,8 @@ TEST(JgJTabelle, TorschuetzenlisteDesPlans) {
 
 // Was den direkten Vergleich oder die Auswärtstore ändert, ordnet die Tabelle neu, auch an einem offenen
 // Spiel, das seinen Stand hält: einen Platz neu besetzen und die Seiten tauschen. Gleiche stehen in der Folge
-// der Teilnehmerliste.
+// der Teilnehmerliste. (Ein fertiges Spiel C-D 0:0 ordnet die Tabelle; ohne jedes fertige Spiel stünde sie in
+// der Folge der Teilnehmer auf den Plätzen 1 bis n.)
 TEST(JgJTabelle, PlatzUndSeitentauschOrdnenNeu) {
     struct Fall {
         const char* name;
@@ -437,18 +478,19 @@ TEST(JgJTabelle, PlatzUndSeitentauschOrdnenNeu) {
     const Fall faelle[] = {
         // Der Stand geht mit: kein Duell mehr, beide gleich.
         {"Platz neu besetzen", 0, 2, [](JgJTurnierDok& d, Partie* p) { return d.SetzeTeilnehmer(p, 2, p->Gast); },
-         L"1 B|2 A", L"1 A|1 B"},
+         L"1 C|1 D|3 B|4 A", L"1 C|1 D|3 A|3 B"},
         // Das Auswärtstor im Duell wechselt die Seite.
-        {"Seiten tauschen", 1, 1, [](JgJTurnierDok& d, Partie* p) { return d.TauscheSeiten(p); }, L"1 B|1 A",
-         L"1 A|1 B"},
+        {"Seiten tauschen", 1, 1, [](JgJTurnierDok& d, Partie* p) { return d.TauscheSeiten(p); },
+         L"1 C|1 D|3 B|3 A", L"1 C|1 D|3 A|3 B"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         JgJTurnierDok dok;
-        ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 2, 0, 0), {L"A", L"B"}));
+        ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 4, 0, 0), {L"A", L"B", L"C", L"D"}));
+        TrageEin(dok, {{L"C", L"D", 0, 0}});
         // Ein laufendes Spiel zählt mit seinem Stand im direkten Vergleich.
-        Partie* p = dok.GetPartie(0);
-        ASSERT_EQ(W(p->Heim->Name), L"A");
+        Partie* p = SpielVon(dok, L"A", L"B");
+        ASSERT_NE(p, nullptr);
         ASSERT_TRUE(dok.SetzeErgebnis(p, f.heim, f.gast, false, true));
         ASSERT_EQ(Tabelle(dok), f.vorher);
         ASSERT_TRUE(f.schritt(dok, p));

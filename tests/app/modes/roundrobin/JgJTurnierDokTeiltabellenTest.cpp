@@ -103,10 +103,10 @@ TEST_F(Teiltabellen, GleichenDenVonHandGerechneten) {
           {L"C", {2, 1, 1, 0, 3, 1, 2, 4}},
           {L"D", {3, 0, 2, 1, 2, 3, -1, 2}}},
          0},
-        // A und B liegen gleichauf; ihr Duell (A-B 2:1) entscheidet in einer Teiltabelle nicht. Der Tausch
-        // von der Teilnehmerliste aus (A, B, C, D) legt B vor A: D tauscht mit A, dann A mit C.
+        // A und B liegen gleichauf; ihr Duell (A-B 2:1) entscheidet in einer Teiltabelle nicht: sie bleiben in
+        // der Folge der Haupttabelle, A vor B.
         {Art::Rueckrunde,
-         L"1 D|2 B|2 A|4 C",
+         L"1 D|2 A|2 B|4 C",
          {{L"A", {1, 0, 1, 0, 1, 1, 0, 1}},
           {L"B", {1, 0, 1, 0, 1, 1, 0, 1}},
           {L"C", {1, 0, 0, 1, 0, 2, -2, 0}},
@@ -199,11 +199,12 @@ TEST(TeiltabellenOhneNamen, JederTeilnehmerSeineZeile) {
         std::set<const Teilnehmer*> zeilen;
         for (int i = 0; i < 4; ++i) zeilen.insert(hin.Reihen[i].Tln);
         EXPECT_EQ(zeilen.size(), 4u);
-        // Ohne Rückrunde ist die Hinrunde die ganze Tabelle, Teilnehmer für Teilnehmer.
-        for (int i = 0; i < 4; ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_TRUE(std::equal(std::begin(hin.Tln[i].Zaehler), std::end(hin.Tln[i].Zaehler),
-                                   std::begin(dok.GetTeilnehmer(i)->Zaehler)));
+        // Ohne Rückrunde ist die Hinrunde die ganze Tabelle, Teilnehmer für Teilnehmer: Kopie j gehört zum
+        // Teilnehmer der Zeile j der Haupttabelle.
+        for (int j = 0; j < 4; ++j) {
+            SCOPED_TRACE(j);
+            EXPECT_TRUE(std::equal(std::begin(hin.Tln[j].Zaehler), std::end(hin.Tln[j].Zaehler),
+                                   std::begin(dok.GetTabelle()[j].Tln->Zaehler)));
         }
     }
 }

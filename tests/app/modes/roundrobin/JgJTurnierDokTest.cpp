@@ -128,10 +128,10 @@ TEST(JgJPlan, JederGegenJedenVon2Bis40) {
                 }
             }
             for (int t = 0; t < n; ++t) EXPECT_EQ(spielfrei[t], n % 2 ? faktor : 0);
-            // Die Zeilen zeigen der Reihe nach auf die Teilnehmer; ohne Ergebnis stehen alle auf Platz 1.
+            // Die Zeilen zeigen der Reihe nach auf die Teilnehmer, ohne Ergebnis auf den Plätzen 1 bis n.
             for (int i = 0; i < n; ++i) {
                 EXPECT_EQ(dok.GetTabelle()[i].Tln, dok.GetTeilnehmer(i));
-                EXPECT_EQ(dok.GetTabelle()[i].Platz, 1);
+                EXPECT_EQ(dok.GetTabelle()[i].Platz, i + 1);
                 EXPECT_EQ(dok.GetTabelle()[i].Farbe, -1);
             }
         }
@@ -361,24 +361,23 @@ TEST(JgJTurnierDok, TeilnehmerOhneNamenSpieltNicht) {
     EXPECT_EQ(dok.GetOffenePartien(), dok.GetAnzahlPartien() - 1);
 }
 
-// Der Schreiber schreibt keinen Plan, der eine Regel bricht, und nennt Spieltag und Partie.
+// Der Schreiber schreibt keinen Plan, den kein Weg des Programms schreibt (ein fertiges Spiel, das läuft), und
+// nennt Spieltag und Partie. Was ein anderer Weg als die Eingaben schreibt (Importe ohne Prüfung des
+// Spieltags, Stände jeder Größe, ein fertiges Spiel mit leerer Seite aus OpenligaDB), schreibt er, wie es
+// steht, obwohl keine Eingabe es annähme.
 TEST(JgJTurnierDok, SchreiberNenntDieStelle) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
     struct Fall {
         const char* name;
         void (*verbiege)(JgJTurnierDok& d);
-        const wchar_t* grund;
+        const wchar_t* grund; // null: geschrieben
     };
     const Fall faelle[] = {
-        {"Stand unter null", [](JgJTurnierDok& d) { d.GetPartie(3)->ToreHeim = -2147483647 - 1; },
-         L"Spieltag 2, Partie 2: der Stand -2147483648:0"},
-        {"fertig ohne Gast", [](JgJTurnierDok& d) { d.GetPartie(0)->Gast = nullptr; },
-         L"Spieltag 1, Partie 1: ein Ergebnis braucht beide Teilnehmer"},
-        {"zweimal an Spieltag 3",
-         [](JgJTurnierDok& d) { d.GetPartie(5)->Gast = d.GetPartie(4)->Heim; }, L"Spieltag 3, Partie 1: "},
-        {"gegen sich selbst", [](JgJTurnierDok& d) { d.GetPartie(2)->Gast = d.GetPartie(2)->Heim; },
-         L"Spieltag 2, Partie 1: dieselbe Mannschaft"},
+        {"Stand unter null", [](JgJTurnierDok& d) { d.GetPartie(3)->ToreHeim = -2147483647 - 1; }, nullptr},
+        {"fertig ohne Gast", [](JgJTurnierDok& d) { d.GetPartie(0)->Gast = nullptr; }, nullptr},
+        {"zweimal an Spieltag 3", [](JgJTurnierDok& d) { d.GetPartie(5)->Gast = d.GetPartie(4)->Heim; }, nullptr},
+        {"gegen sich selbst", [](JgJTurnierDok& d) { d.GetPartie(2)->Gast = d.GetPartie(2)->Heim; }, nullptr},
         {"fertig und läuft", [](JgJTurnierDok& d) { d.GetPartie(0)->Laeuft = true; },
          L"Spieltag 1, Partie 1: ein Spiel ist zugleich fertig und läuft"},
     };
@@ -388,6 +387,12 @@ TEST(JgJTurnierDok, SchreiberNenntDieStelle) {
         ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 4)));
         SpielEin(dok, 0, 1, 0);
         f.verbiege(dok);
+        EXPECT_FALSE(dok.HaeltEingaberegeln());
+        if (!f.grund) {
+            EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"x.jgj").c_str()), 1);
+            dok.OnCloseDokument();
+            continue;
+        }
         EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"x.jgj").c_str()), 0);
         EXPECT_EQ(W(dok.GetSpeicherGrund()).rfind(f.grund, 0), 0u) << kvtest::Utf8(W(dok.GetSpeicherGrund()));
     }

@@ -11,6 +11,7 @@
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
+#include "app/shell/views/TabellenBild.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "gantrel/base/ZeichenDC.h"
@@ -340,6 +341,52 @@ TEST_F(JgjPlan, PlanZeigtNamenStandUndFarben) {
         const POINT fertig = Punkt(plan, a.Rechteck, 2, 40), offen = Punkt(plan, b.Rechteck, 2, 40);
         EXPECT_EQ(Punkte(plan, RECT{fertig.x, fertig.y, fertig.x + 1, fertig.y + 1}, RGB(0x0A, 0xD2, 0x0A)), 1);
         EXPECT_EQ(Punkte(plan, RECT{offen.x, offen.y, offen.x + 1, offen.y + 1}, RGB(0x50, 0x50, 0x50)), 1);
+    });
+}
+
+// Stände, die eine Datei eines anderen Wegs hält (1000:0 über "+", -5:1 aus dem Ergebnisimport): der Plan
+// schreibt sie in den Spielkasten, die Tabelle jede Zahl in ihre Zelle von 35 Punkten (was nicht passt,
+// schneidet GDI+ dort ab), keine über eine Nachbarspalte.
+TEST_F(JgjPlan, GrosseUndNegativeStaendeBleibenInIhrenKaesten) {
+    Starte([&](TurnierFrame& rahmen, JgJTurnierDok& dok, JgjPhasenAnsicht& plan) {
+        Partie& a = *dok.GetPartie(0);
+        Partie& b = *dok.GetPartie(1);
+        a.ToreHeim = 1000;
+        a.ToreGast = 0;
+        a.Fertig = true;
+        b.ToreHeim = -5;
+        b.ToreGast = 1;
+        b.Fertig = true;
+        dok.SortiereTabelle();
+        kvtest::Zeichnung texte;
+        plan.InvalidateRect(nullptr, FALSE);
+        plan.UpdateWindow();
+        auto imKasten = [&](const std::wstring& text, const Gdiplus::RectF& k) {
+            const kvtest::Gezeichnet* t = texte.Text(text);
+            ASSERT_NE(t, nullptr) << kvtest::Utf8(text) << "\n" << texte.Liste();
+            EXPECT_GE(t->rahmen.X, k.X);
+            EXPECT_LE(t->rahmen.X + t->rahmen.Width, k.X + k.Width);
+            EXPECT_GE(t->rahmen.Y, k.Y);
+            EXPECT_LE(t->rahmen.Y + t->rahmen.Height, k.Y + k.Height);
+        };
+        imKasten(L"1000  :  0", a.Rechteck);
+        imKasten(L"-5  :  1", b.Rechteck);
+
+        CFenster* tabelle = rahmen.GetBereich(SlotJgJ);
+        ASSERT_NE(tabelle, nullptr);
+        texte.Leere();
+        tabelle->InvalidateRect(nullptr, FALSE);
+        tabelle->UpdateWindow();
+        int zahlen = 0;
+        for (const kvtest::Gezeichnet& t : texte.Texte()) {
+            if (t.rahmen.X < tabellenbild::WerteLinks || t.rahmen.Y < tabellenbild::ZeilenOben) continue;
+            SCOPED_TRACE(kvtest::Utf8(t.text));
+            ++zahlen;
+            EXPECT_EQ(t.rahmen.Width, tabellenbild::WerteBreite);
+            EXPECT_EQ(std::fmod(t.rahmen.X - tabellenbild::WerteLinks, tabellenbild::WerteBreite), 0.0f);
+        }
+        EXPECT_EQ(zahlen, 6 * 8);
+        for (const wchar_t* zahl : {L"1000", L"-1000", L"-5", L"-6"}) EXPECT_TRUE(texte.Hat(zahl)) << zahl;
     });
 }
 

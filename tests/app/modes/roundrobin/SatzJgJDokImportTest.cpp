@@ -69,6 +69,11 @@ TEST_F(SatzImport, PlanMitLueckenUndDoppeltenPlaetzen) {
     ASSERT_EQ(p.Spiele.GetAnzahlElemente(), 2);
     EXPECT_EQ(p.Spiele[1].Saetze.GetAnzahlElemente(), 3);
     EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+    // Wie jeder neue Plan: in der Folge der Teilnehmer auf den Plätzen 1 bis 4.
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(dok.GetTabelle()[i].Tln, dok.GetTeilnehmer(i));
+        EXPECT_EQ(dok.GetTabelle()[i].Platz, i + 1);
+    }
 
     // Mit Rückrunde: zwölf Zeilen, die Rückspiele heißen nach Spieltag.
     umgebung.Einstellungen.Rueckrunde = true;

@@ -143,11 +143,11 @@ TEST_F(SatzDok, PlanHatRundenNamenUndJedesPaarEinmalJeHaelfte) {
                 const int zahl = static_cast<int>(paare.count({h, a}) + paare.count({a, h}));
                 EXPECT_EQ(zahl, f.rueck ? 2 : 1);
             }
-        // Ohne Ergebnis stehen alle gleich: in der Folge der Teilnehmer, alle auf Platz 1.
+        // Ohne Ergebnis in der Folge der Teilnehmer auf den Plätzen 1 bis n.
         for (int i = 0; i < f.n; ++i) {
             EXPECT_EQ(spielfrei[i], f.n % 2 ? (f.rueck ? 2 : 1) : 0);
             EXPECT_EQ(dok.GetTabelle()[i].Tln, dok.GetTeilnehmer(i));
-            EXPECT_EQ(dok.GetTabelle()[i].Platz, 1);
+            EXPECT_EQ(dok.GetTabelle()[i].Platz, i + 1);
             EXPECT_EQ(dok.GetTabelle()[i].Farbe, -1);
         }
     }
@@ -267,6 +267,21 @@ TEST_F(SatzDok, GleicheSatzpunkteUndLeererPlatzBuchenNicht) {
 
 TEST_F(SatzDok, TabelleTeiltPlaetzeUndPunkteNeu) {
     Erstelle(Satzeinstellungen(4, 3, 1));
+    auto tabelle = [&] {
+        std::wstring t;
+        for (int i = 0; i < 4; ++i)
+            t += std::to_wstring(dok.GetTabelle()[i].Platz) + W(dok.GetTabelle()[i].Tln->Name) + L" ";
+        return t;
+    };
+    // Neu in der Folge der Teilnehmer auf 1 bis 4; ein gebuchter Satz ordnet, wieder offen steht die Tabelle
+    // wie neu.
+    EXPECT_EQ(tabelle(), L"1A 2B 3C 4D ");
+    SatzJgJRundenPartie* db = Partie(L"D", L"B") ? Partie(L"D", L"B") : Partie(L"B", L"D");
+    ASSERT_NE(db, nullptr);
+    ASSERT_TRUE(SetzeSatz(db, 0, 0, 11, 3, SatzJgJDok::Satzstand::Fertig));
+    EXPECT_NE(tabelle(), L"1A 2B 3C 4D ");
+    ASSERT_TRUE(SetzeSatz(db, 0, 0, 11, 3, SatzJgJDok::Satzstand::Offen));
+    EXPECT_EQ(tabelle(), L"1A 2B 3C 4D ");
     // Die Sätze von x gegen y, gleich wer Heim ist.
     auto spiel = [&](const wchar_t* x, const wchar_t* y, std::vector<std::pair<int, int>> punkte) {
         SatzJgJRundenPartie* p = Partie(x, y);
@@ -289,12 +304,6 @@ TEST_F(SatzDok, TabelleTeiltPlaetzeUndPunkteNeu) {
     EXPECT_EQ(Zaehler(L"C"), Zaehler(L"A"));
     EXPECT_EQ(Zaehler(L"B"), "3 1/0/2 76:44 32 2");
     EXPECT_EQ(dok.GetOffenePartien(), 0);
-    auto tabelle = [&] {
-        std::wstring t;
-        for (int i = 0; i < 4; ++i)
-            t += std::to_wstring(dok.GetTabelle()[i].Platz) + W(dok.GetTabelle()[i].Tln->Name) + L" ";
-        return t;
-    };
     EXPECT_EQ(tabelle(), L"1A 1C 3B 4D ");
 
     // Neue Punkte gelten mit der nächsten Rechnung für die ganze Tabelle.
@@ -686,28 +695,27 @@ TEST_F(SatzDatei, JedeFolgeDerEingabeGibtDieselbeTabelle) {
     }
 }
 
-// Was gegen Aufbau oder Regeln verstößt, schreibt der Schreiber nicht: er nennt den Grund und, wo es eine
-// Partie betrifft, ihre Stelle.
+// Was kein Weg des Programms schreibt (gegen den Aufbau oder gebuchte Sätze ohne Gegner), schreibt der
+// Schreiber nicht: er nennt den Grund und, wo es eine Partie betrifft, ihre Stelle. Was ein anderer Weg als die
+// Eingaben schreibt (ein Team gegen sich selbst oder zweimal in einer Runde, Satzpunkte über 999), schreibt
+// er, wie es steht.
 TEST_F(SatzDatei, GebrocheneStaendeSchreibtDerSchreiberNicht) {
     struct Fall {
         const char* name;
         void (*verbiege)(SatzJgJDok& d);
-        const wchar_t* grund; // Anfang des Grundes
+        const wchar_t* grund; // Anfang des Grundes; null: geschrieben
     };
     const Fall faelle[] = {
         {"ein Team zweimal in der Tabelle",
          [](SatzJgJDok& d) { d.GetTabelle()[1].Tln = d.GetTabelle()[0].Tln; }, L"der Plan ist unvollständig"},
         {"ein Team spielt gegen sich selbst",
-         [](SatzJgJDok& d) { d.GetRunde(1)->Partien[0].Gast = d.GetRunde(1)->Partien[0].Heim; },
-         L"Spieltag 2, Partie 1: dieselbe Mannschaft"},
+         [](SatzJgJDok& d) { d.GetRunde(1)->Partien[0].Gast = d.GetRunde(1)->Partien[0].Heim; }, nullptr},
         {"ein Team zweimal in einer Runde",
-         [](SatzJgJDok& d) { d.GetRunde(1)->Partien[1].Heim = d.GetRunde(1)->Partien[0].Heim; },
-         L"Spieltag 2, Partie 1: "},
+         [](SatzJgJDok& d) { d.GetRunde(1)->Partien[1].Heim = d.GetRunde(1)->Partien[0].Heim; }, nullptr},
         {"ein gebuchter Satz ohne Gegner", [](SatzJgJDok& d) { d.GetRunde(0)->Partien[0].Gast = nullptr; },
          L"Spieltag 1, Partie 1: ein Ergebnis braucht beide Teilnehmer"},
         {"Satzpunkte über 999",
-         [](SatzJgJDok& d) { d.GetRunde(0)->Partien[0].Spiele[0].Saetze[0].PunkteHeim = 1000; },
-         L"Spieltag 1, Partie 1: der Stand 1000:5"},
+         [](SatzJgJDok& d) { d.GetRunde(0)->Partien[0].Spiele[0].Saetze[0].PunkteHeim = 1000; }, nullptr},
         {"eine Partie zu wenig in der Runde", [](SatzJgJDok& d) { d.GetRunde(2)->Partien.DeleteElement(1); },
          L"der Plan ist unvollständig"},
         {"ein Satz zu wenig im Spiel",
@@ -719,18 +727,37 @@ TEST_F(SatzDatei, GebrocheneStaendeSchreibtDerSchreiberNicht) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Fuelle();
-        ASSERT_TRUE(dok.IstStimmig());
+        ASSERT_TRUE(dok.HaeltEingaberegeln());
         f.verbiege(dok);
-        EXPECT_FALSE(dok.IstStimmig());
+        EXPECT_FALSE(dok.HaeltEingaberegeln());
         const std::wstring pfad = Pfad(L"unstimmig.kvt");
+        if (!f.grund) {
+            // Die Zähler folgen erst mit der nächsten Rechnung; der Plan selbst hält die Linie der Datei.
+            dok.SortiereTabelle();
+            EXPECT_TRUE(dok.IstStimmig());
+            EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+            const std::string abdruck = Abdruck(dok);
+            dok.OnCloseDokument();
+            kvtest::TestUmgebung u2;
+            SatzJgJDok wieder(&u2);
+            ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
+            EXPECT_EQ(Abdruck(wieder), abdruck);
+            continue;
+        }
+        EXPECT_FALSE(dok.IstStimmig());
         EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 0);
         EXPECT_EQ(W(dok.GetSpeicherGrund()).rfind(f.grund, 0), 0u) << kvtest::Utf8(W(dok.GetSpeicherGrund()));
         dok.OnCloseDokument();
     }
 }
 
-// Von Hand gebaute Dateien (gespeicherte Bytes verbogen): was gegen die Regeln verstößt, ist beschädigt; ein
-// unentschiedener fertiger Satz, den der Satzimport älterer Programmstände buchte, öffnet als offener Satz.
+// Von Hand gebaute Dateien (gespeicherte Bytes verbogen) mit dem, was ein anderer Weg des Programms als die
+// Eingaben schreibt: der Ergebnisimport bucht auch einen unentschiedenen Satz, einen Satz nach der
+// Entscheidung seines Spiels und Punkte jeder Größe, der Spieltagsimport ein Team gegen sich selbst, Planimport
+// und Teilnehmerwahl (Namen, die sich nur in inneren Leerzeichen unterscheiden) ein Team zweimal in einer
+// Runde. Die Datei öffnet, gezählt wird, wie das Programm die Sätze bucht, gespeichert stehen die Runden wie
+// gelesen, und wieder geöffnet und gespeichert gibt es dieselben Bytes. Gebuchte Sätze ohne Gast schreibt
+// kein Weg: beschädigt.
 TEST_F(SatzDatei, VerbogeneDateien) {
     Fuelle();
     // Die erste Partie trägt als einzige den Anstoß 2024-3-9 18:30; davor stehen Heim und Gast.
@@ -748,23 +775,31 @@ TEST_F(SatzDatei, VerbogeneDateien) {
     const auto stelle = std::search(gut.begin(), gut.end(), anstoss.b.begin(), anstoss.b.end());
     ASSERT_NE(stelle, gut.end());
     const size_t gast = static_cast<size_t>(stelle - gut.begin()) - 4;
-    // Das erste Spiel: 11:5, 7:11 und der entscheidende dritte Satz 15:13.
+    const std::vector<unsigned char> name = kvtest::DateiText(L"Hinrunde 1");
+    const size_t runden = static_cast<size_t>(std::search(gut.begin(), gut.end(), name.begin(), name.end()) - gut.begin());
+    ASSERT_LT(runden, gast);
+    // Das erste Spiel: 11:5, 7:11 und der dritte Satz 15:13, als Entscheidungssatz ein Punkt (Tiebreak); das
+    // zweite Spiel 11:2. Heim also 30:18 Satzpunkte, ohne den Tiebreak-Punkt 29:18.
     struct Fall {
         const char* name;
-        int wert;                 // neuer Gast der ersten Partie, oder
-        std::vector<int> punkte;  // alte und neue Punkte eines Satzes des ersten Spiels
-        bool oeffnet;             // dann ist der dritte Satz offen
+        int wert;                // neuer Gast der ersten Partie, oder
+        std::vector<int> punkte; // alte und neue Punkte eines Satzes des ersten Spiels
+        bool oeffnet;
+        int saetzeHeim, saetzeGast;
         bool spielFertig;
+        int fuer, gegen; // Satzpunkte des Heimteams
     };
     const Fall faelle[] = {
-        {"ein Team gegen sich selbst", heim, {}, false, false},
-        {"ein Team zweimal am ersten Spieltag", andere, {}, false, false},
-        {"gebuchte Sätze ohne Gast", -1, {}, false, false},
-        {"negative Satzpunkte", 0, {15, 13, -1, 13}, false, false},
-        {"Satzpunkte über 999", 0, {15, 13, 15, 1000}, false, false},
-        // Beides buchte der Satzimport älterer Programmstände: der Satz öffnet offen.
-        {"ein fertiger Satz unentschieden", 0, {15, 13, 13, 13}, true, false},
-        {"ein fertiger Satz nach dem entschiedenen Spiel", 0, {7, 11, 11, 7}, true, true},
+        // Heim und Gast zugleich: die Partie zählt zweimal für dasselbe Team.
+        {"ein Team gegen sich selbst", heim, {}, true, 2, 1, true, 48, 47},
+        {"ein Team zweimal am ersten Spieltag", andere, {}, true, 2, 1, true, 30, 18},
+        {"gebuchte Sätze ohne Gast", -1, {}, false},
+        {"negative Satzpunkte", 0, {15, 13, -1, 13}, true, 1, 2, true, 29, 18},
+        {"Satzpunkte über 999", 0, {15, 13, 15, 1000}, true, 1, 2, true, 29, 18},
+        // Ein unentschiedener Entscheidungssatz zählt keinen Punkt und gewinnt keinen Satz.
+        {"ein fertiger Satz unentschieden", 0, {15, 13, 13, 13}, true, 1, 1, false, 29, 18},
+        // 11:5, 11:7 entschieden, dann 15:13: kein Entscheidungssatz mehr, seine Punkte zählen.
+        {"ein fertiger Satz nach dem entschiedenen Spiel", 0, {7, 11, 11, 7}, true, 3, 0, true, 48, 27},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -788,13 +823,37 @@ TEST_F(SatzDatei, VerbogeneDateien) {
         ASSERT_EQ(d.OnOpenDokument(pfad.c_str()), 1);
         EXPECT_TRUE(u2.Meldungen.empty());
         EXPECT_TRUE(d.IstStimmig());
-        const SatzJgjSpiele& spiel = d.GetRunde(0)->Partien[0].Spiele[0];
-        EXPECT_FALSE(spiel.Saetze[2].SatzFertig);
-        EXPECT_EQ(spiel.Saetze[2].PunkteGast, 13) << "die Punkte bleiben";
+        EXPECT_FALSE(d.HaeltEingaberegeln()) << "die Eingaben nähmen es nicht an";
+        const SatzJgJRundenPartie& p = d.GetRunde(0)->Partien[0];
+        const SatzJgjSpiele& spiel = p.Spiele[0];
+        EXPECT_TRUE(spiel.Saetze[2].SatzFertig) << "der Satz bleibt gebucht";
+        EXPECT_EQ(spiel.SaetzeHeim, f.saetzeHeim);
+        EXPECT_EQ(spiel.SaetzeGast, f.saetzeGast);
         EXPECT_EQ(spiel.Fertig, f.spielFertig);
-        EXPECT_EQ(spiel.SaetzeHeim + spiel.SaetzeGast, 2);
-        EXPECT_EQ(d.OnSpeichernDokument(Pfad(L"wieder.kvt").c_str()), 1);
+        EXPECT_EQ(p.Heim->Zaehler[TzToreFuer], f.fuer);
+        EXPECT_EQ(p.Heim->Zaehler[TzToreGegen], f.gegen);
+        EXPECT_EQ(p.Heim->Zaehler[TzDifferenz], f.fuer - f.gegen);
+        const std::wstring erstePfad = Pfad(L"erste.kvt");
+        ASSERT_EQ(d.OnSpeichernDokument(erstePfad.c_str()), 1);
+        const std::string abdruck = Abdruck(d);
         d.OnCloseDokument();
+        const std::vector<unsigned char> geschrieben = kvtest::LeseDatei(erstePfad);
+        // Paarung und Satzpunkte stehen, wie sie gelesen wurden (die Stände von Spiel und Partie rechnet das
+        // Öffnen neu).
+        ASSERT_EQ(geschrieben.size(), b.size());
+        if (f.punkte.empty()) {
+            EXPECT_EQ(std::memcmp(&geschrieben[gast], &f.wert, 4), 0);
+        } else {
+            const std::vector<unsigned char> neu = kvtest::ArchivBytes().I(f.punkte[2]).I(f.punkte[3]).b;
+            EXPECT_NE(std::search(geschrieben.begin() + runden, geschrieben.end(), neu.begin(), neu.end()),
+                      geschrieben.end());
+        }
+        SatzJgJDok wieder(&u2);
+        ASSERT_EQ(wieder.OnOpenDokument(erstePfad.c_str()), 1);
+        EXPECT_EQ(Abdruck(wieder), abdruck);
+        ASSERT_EQ(wieder.OnSpeichernDokument(Pfad(L"zweite.kvt").c_str()), 1);
+        wieder.OnCloseDokument();
+        EXPECT_TRUE(kvtest::LeseDatei(Pfad(L"zweite.kvt")) == geschrieben);
     }
 }
 
