@@ -95,18 +95,6 @@ protected:
         Klicke(tag, Punkt(tag, plus, 12, 12));
     }
 
-    // Alle 144 Spiele fertig, als ein Schritt: die Ansichten zeichnen einmal statt nach jedem Ergebnis neu.
-    static void SpieleAlleSpieltage(CL8SPTurnierDok& dok) {
-        dok.AendereZusammen(0, [&] {
-            for (int t = 0; t < CL8SPTurnierDok::AnzahlSpieltage; ++t)
-                for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k)
-                    EXPECT_TRUE(
-                        dok.SetzeErgebnis(dok.GetPartie(t, k), (k + t) % 4, (2 * k + t) % 3, true, false));
-            return false;
-        });
-        ASSERT_EQ(dok.GetOffenePartien(), 0);
-    }
-
     kvtest::TempOrdner temp;
     kvtest::PruefApp app;
     std::wstring befehle;
@@ -282,8 +270,8 @@ TEST_F(CL8Ansicht, TeamsErgebnisseToreUndSuche) {
     });
 }
 
-// "Ja" öffnet ein fertiges Spiel oder Playoffspiel wieder. Geht der Ergebnisdialog danach nicht auf, zählt das
-// alte Ergebnis wieder, samt Entscheidung und Sieger des Duells; "Offen" lässt es offen, der Stand bleibt.
+// "Ja" über einem fertigen Spiel oder Playoffspiel nimmt nichts zurück: geht der Ergebnisdialog danach nicht
+// auf, bleibt alles, samt Entscheidung und Sieger des Duells; "Offen" öffnet es, der Stand bleibt.
 TEST_F(CL8Ansicht, WiederGeoeffnetOhneDialogBleibtDasErgebnis) {
     Starte([&](TurnierFrame& rahmen, CL8SPTurnierDok& dok, CL8SPReiter& reiter) {
         using E = CL8SPTurnierDok::Ausgang;
@@ -361,7 +349,7 @@ TEST_F(CL8Ansicht, WiederGeoeffnetOhneDialogBleibtDasErgebnis) {
         }
 
         // Das Playoff: ein Duell, dessen Rückspiel nach Toren oder per Entscheidung fertig ist.
-        SpieleAlleSpieltage(dok);
+        cl8test::SpieleAlleSpieltage(dok);
         reiter.SetAktivTab(8);
         CL8PlayoffPhasenAnsicht& po = *reiter.GetPlayoff();
         po.Aktualisiere();
@@ -571,7 +559,7 @@ TEST_F(CL8Ansicht, PlayoffDuelleUndFolgeplaetze) {
         EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Playoff"});
         EXPECT_FALSE(::IsWindowVisible(wahl));
 
-        SpieleAlleSpieltage(dok);
+        cl8test::SpieleAlleSpieltage(dok);
         const std::wstring neunter = cl8test::W(dok.GetTabelle()[8].Tln->Name);
         const std::wstring letzter = cl8test::W(dok.GetTabelle()[23].Tln->Name);
 

@@ -527,6 +527,8 @@ TEST(CL8Eingabe, JedeAenderungMarkiertUndMeldetEinmal) {
     } faelle[] = {
         {"Ergebnis", [&] { return dok.SetzeErgebnis(p, 1, 0, true, false); }, aenderung::Tabelle},
         {"gleiches Ergebnis", [&] { return dok.SetzeErgebnis(p, 1, 0, true, false); }, 0},
+        {"neues Ergebnis des fertigen Spiels", [&] { return dok.SetzeErgebnis(p, 2, 0, true, false); },
+         aenderung::Tabelle},
         {"Tor", [&] { return dok.FuegeTorHinzu(p, tor); }, aenderung::Plan},
         {"Tor ändern", [&] { return dok.AendereTor(p, 0, anders); }, aenderung::Plan},
         {"Tor löschen", [&] { return dok.LoescheTor(p, 0); }, aenderung::Plan},
@@ -755,6 +757,69 @@ TEST(CL8Playoff, FolgeplaetzeUndHandbearbeitung) {
     EXPECT_EQ(dok.GetPlayoff(3, true)->ToreGast, 0);
     EXPECT_EQ(dok.GetPlayoff(3, false)->ToreGast, 1);
     EXPECT_EQ(dok.GetOffenePlayoffPartien(), 16);
+}
+
+// Ein Duell, dessen Rückspiel per Los entschieden ist, mit Folgeplätzen von Hand: dasselbe Ergebnis in einem
+// der beiden Spiele und jedes abgewiesene ändern nichts, auch nicht Los, Sieger und Folgeplätze des anderen
+// Spiels. Erst ein neuer Ausgang oder "Offen" nimmt sie, in einem Schritt.
+TEST(CL8Playoff, NurEinNeuerAusgangNimmtDemDuellSeineEntscheidung) {
+    using A = CL8SPTurnierDok::PlayoffAntwort;
+    using E = CL8SPTurnierDok::Ausgang;
+    const struct Fall {
+        const char* name;
+        bool hinspiel; // welches Spiel
+        int heim, gast;
+        E ausgang;
+        int sieger;
+        A antwort;
+        int duellSieger; // danach, Seite des Hinspiels; -1: alles wie vorher
+        bool losBleibt;
+    } faelle[] = {
+        {"Hinspiel, dasselbe Ergebnis", true, 2, 1, E::Ergebnis, 0, A::Unveraendert, -1, true},
+        {"Rückspiel, dasselbe Los", false, 1, 0, E::Los, 1, A::Unveraendert, -1, true},
+        {"Hinspiel, Gleichstand", true, 3, 2, E::Ergebnis, 0, A::Gleichstand, -1, true},
+        {"Rückspiel, Gleichstand nach Toren", false, 1, 0, E::Ergebnis, 0, A::Gleichstand, -1, true},
+        {"Hinspiel, über 999", true, 1000, 0, E::Ergebnis, 0, A::Verweigert, -1, true},
+        {"Hinspiel, neues Ergebnis", true, 3, 1, E::Ergebnis, 0, A::Gesetzt, 1, false},
+        {"Hinspiel, Offen", true, 2, 1, E::Offen, 0, A::Gesetzt, 0, false},
+        {"Rückspiel, Los für den Gast", false, 0, 1, E::Los, 2, A::Gesetzt, 1, true},
+        {"Rückspiel, Entscheidung", false, 2, 1, E::Entscheidung, 0, A::Gesetzt, 2, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kvtest::TestUmgebung u;
+        CL8SPTurnierDok dok(&u);
+        cl8test::Erstelle(dok);
+        SpieleAlles(dok);
+        Teilnehmer* a = AufPlatz(dok, 9);
+        Teilnehmer* b = AufPlatz(dok, 24);
+        ASSERT_EQ(dok.SetzePlayoffTeam(0, 1, a), A::Gesetzt);
+        ASSERT_EQ(dok.SetzePlayoffTeam(0, 2, b), A::Gesetzt);
+        Partie& hin = *dok.GetPlayoff(0, true);
+        Partie& rueck = *dok.GetPlayoff(0, false);
+        ASSERT_EQ(dok.SetzePlayoffErgebnis(&hin, 2, 1, E::Ergebnis), A::Gesetzt);
+        ASSERT_EQ(dok.SetzePlayoffErgebnis(&rueck, 1, 0, E::Los, 1), A::Gesetzt); // b gewinnt das Los
+        ASSERT_TRUE(dok.SetzeFolgeplatz(8, KvStringW(L"Von Hand")));
+        const std::string vorher = cl8test::Abdruck(dok);
+        dok.SetAenderungsStatus(0);
+        u.Meldungen.clear();
+
+        EXPECT_EQ(dok.SetzePlayoffErgebnis(f.hinspiel ? &hin : &rueck, f.heim, f.gast, f.ausgang, f.sieger),
+                  f.antwort);
+        EXPECT_EQ(u.Meldungen.size(), f.antwort == A::Verweigert ? 1u : 0u);
+        if (f.duellSieger < 0) {
+            EXPECT_EQ(cl8test::Abdruck(dok), vorher);
+            EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+            continue;
+        }
+        EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+        EXPECT_EQ(rueck.GruppenIndex == 1, f.losBleibt);
+        EXPECT_EQ(hin.ZweiterIndex, f.duellSieger);
+        EXPECT_FALSE(dok.GetFolgeVonHand());
+        const Teilnehmer* sieger = f.duellSieger == 1 ? a : f.duellSieger == 2 ? b : nullptr;
+        EXPECT_EQ(Folgeplatz(dok, 9), sieger ? cl8test::W(sieger->Name) : L"");
+        EXPECT_TRUE(dok.IstStimmig());
+    }
 }
 
 // Auslage ohne Torkästen: Folgeplätze ab 100 + 8 x 80 + 100 + 8 x 80 + 100 = 1580, Platz 16 bei 1780, Höhe
