@@ -261,12 +261,14 @@ public:
     void SetAktiverReiter(int reiter) { m_D.AktiverReiter = reiter; }
 
     // ---- Textimporte (CL8SPTurnierDokImport.cpp). UTF-16LE-Dateien; nur eine Byte-Order-Mark am Anfang
-    // fällt weg. false: die Datei ging nicht (gemeldet) oder passte nicht; was eine Zeile nicht fand, wird
-    // übergangen.
+    // fällt weg. Zeile für Zeile: die erste falsche Zeile hält an (gemeldet mit ihrer Nummer), was davor
+    // gebucht wurde, bleibt. false: die Datei ging nicht (gemeldet) oder nichts wurde gebucht; was eine Zeile
+    // nicht fand, wird übergangen.
     static constexpr const wchar_t* FrageTeilnehmer =
         L"Es werden alle Teilnehmer überschrieben, sind Sie sich sicher?";
-    // "Mannschaften,36" und 36 Namen (".csv"): alle oder keiner, nach der Frage; die Spiele bleiben.
-    // fragen: vorher "Es werden alle Teilnehmer überschrieben ...".
+    // "Mannschaften,36" und 36 Namen (".csv"), Zeile k für Teilnehmer k; die Spiele bleiben. true erst mit
+    // allen 36; endet die Liste früher, bleiben die Namen davor. fragen: vorher "Es werden alle Teilnehmer
+    // überschrieben ...".
     bool ImportiereTeilnehmer(const wchar_t* pfad, bool fragen = true);
     // Paarungen und Anstoß von Spieltag tag (".csv", Zeile i für Spiel i): "TT.MM.JJJJ,hh:mm,Heim,Gast". Ein
     // fertiges oder laufendes Spiel bleibt, die anderen Spiele des Tages auch; wer danach zweimal am Tag
@@ -278,7 +280,8 @@ public:
     bool ImportierePlayoff(const wchar_t* pfad);
     // Ergebnisse: Abschnitte "Spieltag" ("Heim,Gast,h:a") und "Playoff" ("Heim,Gast,h:a,d"; d 0 auf dem
     // Platz, 1 oder 2 Sieger Heim oder Gast nach Entscheidung), je mit Torblock "Treffer,n", n Torzeilen,
-    // "End". Ein Spiel wird beim Namen von Heim und Gast gefunden; zweimal eingelesen ändert nichts.
+    // "End". Ein Spiel wird beim Namen von Heim und Gast gefunden; zweimal eingelesen ändert nichts. Fehlt
+    // "End", behält das Spiel die gelesenen Tore und sein Ergebnis, und der Import endet dort.
     bool ImportiereErgebnisse(const wchar_t* pfad);
 
     // ---- Tabelle (CL8SPTurnierDokTabelle.cpp). Sie folgt nach jeder Änderung neu aus den Spielen (ZaehleNeu).
