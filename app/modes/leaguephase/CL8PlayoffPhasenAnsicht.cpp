@@ -211,7 +211,8 @@ void CL8PlayoffPhasenAnsicht::WaehleTeilnehmer() {
 
 namespace {
 
-// Ein Ausgang eines Playoffspiels, wie ihn der Dialog zeigt und zurückgibt; sieger ist eine Seite dieses Spiels.
+// Ein Ausgang eines Playoffspiels, wie ihn der Dialog zeigt und zurückgibt; sieger ist eine Seite dieses
+// Spiels.
 struct PlayoffEingabe {
     int Tore1 = 0;
     int Tore2 = 0;
@@ -290,7 +291,8 @@ void CL8PlayoffPhasenAnsicht::FrageErgebnis(int spiel) {
     const auto trage = [&] {
         return dok->SetzePlayoffErgebnis(p, e.Tore1, e.Tore2, e.Art, e.Sieger) == Antwort::Gesetzt;
     };
-    ergebnisweg::Trage(p->Fertig, [this] { return FrageAendern(); }, frage, trage, trage);
+    ergebnisweg::Trage(
+        p->Fertig, [this] { return FrageAendern(); }, frage, trage, trage);
 }
 
 void CL8PlayoffPhasenAnsicht::KontextBefehl(int id) {

@@ -333,7 +333,8 @@ void CL8SPPhasenAnsicht::WaehleTeilnehmer() {
 }
 
 bool CL8SPPhasenAnsicht::FrageAendern() {
-    return ::MessageBoxW(m_hWnd, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
+    return ::MessageBoxW(m_hWnd,
+                         L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
                          L"Achtung", MB_YESNO) == IDYES;
 }
 
@@ -362,7 +363,8 @@ void CL8SPPhasenAnsicht::FrageErgebnis(int spiel) {
         },
         [&] { return dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv); },
         [&] {
-            return besetzt ? dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, false, false) : dok->OeffneErgebnis(p);
+            return besetzt ? dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, false, false)
+                           : dok->OeffneErgebnis(p);
         });
     if (m_pRahmen) m_Rahmen.ZeigeOffenePartien();
 }

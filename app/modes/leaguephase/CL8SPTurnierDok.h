@@ -163,8 +163,8 @@ public:
     // gesetzt sein. Offen mit dem Stand, der steht, öffnet nur (wie OeffneErgebnis).
     bool SetzeErgebnis(Partie* partie, int toreHeim, int toreGast, bool fertig, bool laeuft);
     // Ob eine Eingaberegel dieses Ergebnis abweist (dann ist es gemeldet), ohne etwas zu ändern: damit fragt
-    // die Ansicht mit dem Getippten neu, statt es zu verlieren. Dasselbe Ergebnis wie vorher und offen mit dem
-    // Stand, der steht, weist keine ab.
+    // die Ansicht mit dem Getippten neu, statt es zu verlieren. Dasselbe Ergebnis wie vorher und offen mit
+    // dem Stand, der steht, weist keine ab.
     bool VerweigertErgebnis(const Partie* partie, int toreHeim, int toreGast, bool fertig, bool laeuft);
     // Ein fertiges oder laufendes Spiel wieder öffnen: es zählt nicht mehr, die Tore bleiben stehen.
     bool OeffneErgebnis(Partie* partie);
@@ -202,7 +202,15 @@ public:
     static constexpr int PlayoffSeite = AnzahlSpieltage; // Seite der Ansichten: 0 bis 7 Spieltage, 8 Playoff
     enum class Ausgang { Offen, Laeuft, Ergebnis, Los, Entscheidung };
     // Verweigert: eine Eingaberegel wies das Ergebnis ab und hat es gemeldet.
-    enum class PlayoffAntwort { Gesetzt, Unveraendert, Gesperrt, LigaOffen, Gleichstand, Ungueltig, Verweigert };
+    enum class PlayoffAntwort {
+        Gesetzt,
+        Unveraendert,
+        Gesperrt,
+        LigaOffen,
+        Gleichstand,
+        Ungueltig,
+        Verweigert
+    };
     static constexpr const wchar_t* TextLigaOffen = L"Playoff erst möglich wenn alle Spieltage fertig sind";
     static constexpr const wchar_t* TextGleichstand =
         L"Gleichstand nicht nöglich. Ein Teilnehmer muss gewinnen";
@@ -229,10 +237,10 @@ public:
     PlayoffAntwort SetzePlayoffTeam(int duell, int seite, Teilnehmer* tln);
     // Ein Ergebnis eines Playoffspiels, in einem Schritt. Ergebnis: fertig; ist das andere Spiel fertig und
     // steht die Summe gleich, wird abgelehnt (Gleichstand). Los und Entscheidung nur, wenn das andere Spiel
-    // fertig ist; sieger ist dann 1 (Heim) oder 2 (Gast) DIESES Spiels, bei Entscheidung ohne sieger die Seite
-    // mit mehr Toren. Der Stand bleibt, wie er übergeben wird. Ein neuer Ausgang eines fertigen Spiels (auch
-    // Offen) öffnet es erst wie OeffnePlayoff; derselbe wie vorher ändert nichts (Unveraendert), auch nicht
-    // Entscheidung und Sieger des anderen Spiels oder die Folgeplätze von Hand.
+    // fertig ist; sieger ist dann 1 (Heim) oder 2 (Gast) DIESES Spiels, bei Entscheidung ohne sieger die
+    // Seite mit mehr Toren. Der Stand bleibt, wie er übergeben wird. Ein neuer Ausgang eines fertigen Spiels
+    // (auch Offen) öffnet es erst wie OeffnePlayoff; derselbe wie vorher ändert nichts (Unveraendert), auch
+    // nicht Entscheidung und Sieger des anderen Spiels oder die Folgeplätze von Hand.
     PlayoffAntwort SetzePlayoffErgebnis(Partie* p, int toreHeim, int toreGast, Ausgang ausgang,
                                         int sieger = 0);
     // Was SetzePlayoffErgebnis antworten würde, ohne etwas zu ändern; eine Eingaberegel, die abweist, meldet
@@ -378,7 +386,8 @@ private:
     PlayoffAntwort BucheDuell(Partie* p, int toreHeim, int toreGast, Ausgang ausgang, int sieger);
     // Was die Regel des Duells zu einem Ausgang sagt, ohne zu buchen: Gesetzt, Unveraendert, Gleichstand oder
     // Ungueltig. sieger wird bei Los und Entscheidung die Seite dieses Spiels (1 oder 2).
-    PlayoffAntwort PruefeDuell(const Partie& p, int toreHeim, int toreGast, Ausgang ausgang, int& sieger) const;
+    PlayoffAntwort PruefeDuell(const Partie& p, int toreHeim, int toreGast, Ausgang ausgang,
+                               int& sieger) const;
     // Trägt einen geprüften Ausgang ein (PruefeDuell sagte Gesetzt): Stand, Marken, Entscheidung, Sieger.
     void TrageInsDuell(Partie& p, int toreHeim, int toreGast, Ausgang ausgang, int sieger);
     // Ein Playoffspiel wieder offen, mit seinem Stand: keine Entscheidung im Duell (so auch kein Sieger),

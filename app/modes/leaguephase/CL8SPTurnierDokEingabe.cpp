@@ -24,7 +24,8 @@ bool CL8SPTurnierDok::SetzeErgebnis(Partie* p, int toreHeim, int toreGast, bool 
 // Nur, was sich ändert, geht durch die Regeln: derselbe Stand mit denselben Marken ist kein neues Ergebnis,
 // und offen mit dem Stand, der steht, trägt keinen neuen Stand ein (auch nicht einen aus einer Datei, den
 // keine Eingabe nähme).
-bool CL8SPTurnierDok::VerweigertErgebnis(const Partie* p, int toreHeim, int toreGast, bool fertig, bool laeuft) {
+bool CL8SPTurnierDok::VerweigertErgebnis(const Partie* p, int toreHeim, int toreGast, bool fertig,
+                                         bool laeuft) {
     if (!IstSpieltagsSpiel(p)) return false;
     if (laeuft) fertig = false;
     const bool gleicherStand = p->ToreHeim == toreHeim && p->ToreGast == toreGast;

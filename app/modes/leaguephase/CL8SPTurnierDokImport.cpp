@@ -73,8 +73,8 @@ bool LeseErgebnis(std::wstring_view zeile, Ergebniszeile& e) {
 }
 
 // Der Torblock: "Treffer,n", n Torzeilen, "End". Der Leser steht danach auf seiner letzten Zeile; ohne
-// Torblock bleibt er. Fehlt "End" (auch wenn die Datei vorher endet), ist ohneEnde gesetzt: die gelesenen Tore
-// stehen in e, geordnet, und der Leser steht auf der Zeile, wo "End" stehen sollte.
+// Torblock bleibt er. Fehlt "End" (auch wenn die Datei vorher endet), ist ohneEnde gesetzt: die gelesenen
+// Tore stehen in e, geordnet, und der Leser steht auf der Zeile, wo "End" stehen sollte.
 bool LeseTorblock(Leser& l, Ergebniszeile& e, bool& ohneEnde) {
     ohneEnde = false;
     const Zeile* kopf = l.Folgende();
@@ -246,7 +246,8 @@ bool CL8SPTurnierDok::SpieltagImport::Buche(std::vector<Paarung>& paarungen) {
         p->ZweiterIndex = 0;
         p->ToreHeim = p->ToreGast = 0;
         m_Geaendert = true;
-        // Bei gleichem Stand zählen die Gegner mit, und die hat die Zeile eben neu gesetzt: Geaendert ordnet neu.
+        // Bei gleichem Stand zählen die Gegner mit, und die hat die Zeile eben neu gesetzt: Geaendert ordnet
+        // neu.
         m_Dok.Geaendert(aenderung::Plan | aenderung::Tabelle);
     }
     return true;

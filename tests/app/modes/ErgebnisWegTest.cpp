@@ -118,7 +118,8 @@ template <class Ansicht> void KlickeErgebnis(Ansicht& ansicht, const Partie& p) 
     kvtest::Klicke(ansicht, kvtest::Punkt(ansicht, p.Rechteck, static_cast<int>(p.Rechteck.Width) / 2, 70));
 }
 
-// Ein Stand über 999 (gesetzt, nicht getippt) weist die Ligaphase nach dem Dialog ab; er kommt mit ihm wieder.
+// Ein Stand über 999 (gesetzt, nicht getippt) weist die Ligaphase nach dem Dialog ab; er kommt mit ihm
+// wieder.
 HWND UeberGrenzeAbgelehnt(HWND d) {
     kvtest::AntworteMit(IDOK); // die Meldung der Ligaphase
     kvtest::SetzeText(d, IDC_ERG_TORE1, L"1000");
@@ -185,9 +186,9 @@ TEST_F(ErgebnisWeg, LigaphasePlayoffMitLos) {
                                              gleichstand(L"3", L"2"), [&] { return !hin.Fertig; },
                                              Bytes(*dok, L"cl8"), dok});
         entscheide();
-        kvtest::ergebnisweg::PruefeAlleWege({"Ligaphase, Rückspiel per Los", [&] { KlickeErgebnis(po, rueck); },
-                                             gleichstand(L"1", L"0"), [&] { return !rueck.Fertig; },
-                                             Bytes(*dok, L"cl8"), dok});
+        kvtest::ergebnisweg::PruefeAlleWege({"Ligaphase, Rückspiel per Los",
+                                             [&] { KlickeErgebnis(po, rueck); }, gleichstand(L"1", L"0"),
+                                             [&] { return !rueck.Fertig; }, Bytes(*dok, L"cl8"), dok});
     });
 }
 

@@ -965,9 +965,9 @@ std::wstring Namensliste(int anzahl, const wchar_t* kopf = L"Mannschaften,36") {
 } // namespace
 
 // Teilnehmer, Zeile k für Teilnehmer k: falsche Endung und fehlende Datei sind false (mit Meldung); nur die
-// Byte-Order-Mark fällt weg; ein falscher Kopf ändert nichts. Endet die Liste vor dem 36. Namen oder steht ein
-// Name zweimal, bleiben die Namen davor, die Meldung nennt die Zeile, und die Liste gilt nicht als importiert.
-// Namen ohne Komma, auf 32 Zeichen gekürzt; die Spiele behalten ihre Teilnehmer.
+// Byte-Order-Mark fällt weg; ein falscher Kopf ändert nichts. Endet die Liste vor dem 36. Namen oder steht
+// ein Name zweimal, bleiben die Namen davor, die Meldung nennt die Zeile, und die Liste gilt nicht als
+// importiert. Namen ohne Komma, auf 32 Zeichen gekürzt; die Spiele behalten ihre Teilnehmer.
 TEST_F(ImportFall, TeilnehmerZeileFuerZeile) {
     const std::wstring lang = L"Ein, sehr langer Name mit mehr als zweiunddreißig Zeichen\r\n";
     const struct Fall {
@@ -975,7 +975,7 @@ TEST_F(ImportFall, TeilnehmerZeileFuerZeile) {
         const wchar_t* datei;
         std::wstring text; // leer: keine Datei
         bool ok;
-        int neu; // so viele Teilnehmer heißen danach "Neu1" ...
+        int neu;                // so viele Teilnehmer heißen danach "Neu1" ...
         const wchar_t* meldung; // nullptr: keine; "": eine, Wortlaut gleich
     } faelle[] = {
         {"falsche Endung", L"t.txt", Namensliste(36), false, 0, L""},
@@ -983,7 +983,8 @@ TEST_F(ImportFall, TeilnehmerZeileFuerZeile) {
         {"Kopf mit 18", L"a.csv", Namensliste(36, L"Mannschaften,18"), false, 0, L"Zeile 1:"},
         {"X vor dem Kopf", L"c.csv", L"X" + Namensliste(36), false, 0, L"Zeile 1:"},
         {"35 Namen", L"b.csv", L"\xFEFF" + Namensliste(35), false, 35, L"Zeile 37: es fehlen Namen"},
-        {"leere Zeile nach 3 Namen", L"d.csv", Namensliste(3) + L"\r\n" + lang, false, 3, L"Zeile 5: es fehlen"},
+        {"leere Zeile nach 3 Namen", L"d.csv", Namensliste(3) + L"\r\n" + lang, false, 3,
+         L"Zeile 5: es fehlen"},
         {"Name zweimal", L"e.csv", Namensliste(3) + L"Neu2\r\n" + lang, false, 3, L"Zeile 5: der Name steht"},
         {"36 Namen", L"f.csv", Namensliste(35) + lang + L"Notiz\r\n", true, 36, nullptr},
     };
@@ -1002,7 +1003,8 @@ TEST_F(ImportFall, TeilnehmerZeileFuerZeile) {
                       std::wstring::npos);
         }
         for (int i = 0; i < 35; ++i)
-            EXPECT_EQ(W(d.GetTeilnehmer(i)->Name), i < f.neu ? L"Neu" + std::to_wstring(i + 1) : L"T" + std::to_wstring(i + 1));
+            EXPECT_EQ(W(d.GetTeilnehmer(i)->Name),
+                      i < f.neu ? L"Neu" + std::to_wstring(i + 1) : L"T" + std::to_wstring(i + 1));
         EXPECT_EQ(W(d.GetTeilnehmer(35)->Name), f.neu == 36 ? L"Ein sehr langer Name mit mehr al" : L"T36");
         EXPECT_EQ(d.GetTeilnehmerImportiert(), f.neu == 36);
         EXPECT_EQ(d.GetPartie(0, 0)->Heim, d.GetTeilnehmer(0)); // die Spiele bleiben
@@ -1041,14 +1043,17 @@ TEST_F(ImportFall, SpieltagZeileFuerZeile) {
         CL8SPTurnierDok d(&umgebung);
         Erstelle(d);
         std::vector<std::pair<Teilnehmer*, Teilnehmer*>> vorher;
-        for (int k = 0; k < 3; ++k) vorher.emplace_back(d.GetPartie(2, k)->Heim, d.GetPartie(2, k)->Gast);
+        for (int k = 0; k < 3; ++k)
+            vorher.emplace_back(d.GetPartie(2, k)->Heim, d.GetPartie(2, k)->Gast);
         const auto getauscht = [&](int k) {
             return L"02.10.2024,18:45," + W(vorher[k].second->Name) + L"," + W(vorher[k].first->Name);
         };
         std::wstring zweite = f.zweite;
         for (const auto& [marke, t] : {std::pair{L"%H", vorher[1].first}, std::pair{L"%G", vorher[1].second}})
-            for (size_t i; (i = zweite.find(marke)) != std::wstring::npos;) zweite.replace(i, 2, W(t->Name));
-        const std::wstring text = L"\xFEFF" + getauscht(0) + L"\r\n" + zweite + L"\r\n" + getauscht(2) + L"\r\n";
+            for (size_t i; (i = zweite.find(marke)) != std::wstring::npos;)
+                zweite.replace(i, 2, W(t->Name));
+        const std::wstring text =
+            L"\xFEFF" + getauscht(0) + L"\r\n" + zweite + L"\r\n" + getauscht(2) + L"\r\n";
         EXPECT_TRUE(d.ImportiereSpieltag(Datei(L"tag.csv", text).c_str(), 2));
         for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(d.GetPartie(2, k)->Heim, f.gesetzt[k] ? vorher[k].second : vorher[k].first) << k;
@@ -1110,9 +1115,10 @@ TEST_F(ImportFall, PaarungenVonSpieltagUndPlayoff) {
             if (!dok.GetPartie(t, k)->Fertig)
                 dok.SetzeErgebnis(dok.GetPartie(t, k), (k + t) % 4, (2 * k + t) % 3, true, false);
     auto name = [&](int platz) { return W(dok.GetTabelle()[platz - 1].Tln->Name); };
-    const std::wstring playoff = L"\xFEFF" L"01.02.2025,21:00," + name(8) + L"," + name(20) +
-                                 L"\r\n01.02.2025,21:00," + name(9) + L"," + name(24) +
-                                 L"\r\n01.02.2025,21:00," + name(9) + L"," + name(10) + L"\r\n";
+    auto duell = [&](int heim, int gast) {
+        return L"01.02.2025,21:00," + name(heim) + L"," + name(gast) + L"\r\n";
+    };
+    const std::wstring playoff = L"\xFEFF" + duell(8, 20) + duell(9, 24) + duell(9, 10);
     ASSERT_TRUE(dok.ImportierePlayoff(Datei(L"po.csv", playoff).c_str()));
     EXPECT_EQ(dok.GetPlayoff(0, true)->Heim, nullptr);
     EXPECT_EQ(dok.GetPlayoff(2, true)->Heim, nullptr) << "Platz 9 steht seit der Zeile davor im Playoff";

@@ -111,7 +111,8 @@ inline void SpieleAlleSpieltage(CL8SPTurnierDok& dok) {
     dok.AendereZusammen(0, [&] {
         for (int t = 0; t < CL8SPTurnierDok::AnzahlSpieltage; ++t)
             for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k)
-                EXPECT_TRUE(dok.SetzeErgebnis(dok.GetPartie(t, k), (k + t) % 4, (2 * k + t) % 3, true, false));
+                EXPECT_TRUE(
+                    dok.SetzeErgebnis(dok.GetPartie(t, k), (k + t) % 4, (2 * k + t) % 3, true, false));
         return false;
     });
     ASSERT_EQ(dok.GetOffenePartien(), 0);
