@@ -81,7 +81,7 @@ void PruefeAlleWege(const Art& art) {
         art.klicke();
         PumpeNachrichten();
         ASSERT_GE(Dialoge().size(), 2u) << "Frage und Ergebnisdialog";
-        if (w == Weg::Offen) {
+        if (w == Weg::Offen && !art.offenLaesst) {
             EXPECT_TRUE(art.offen());
             EXPECT_TRUE(art.dok->GetAenderungsStatus());
             continue;

@@ -26,6 +26,9 @@ struct Art {
     std::function<std::vector<unsigned char>()> bytes;
     // Das Dokument, dessen Änderungsmarke zählt.
     KvDokument* dok = nullptr;
+    // "Offen" lässt ein fertiges Spiel, wie es ist (der K.-o.-Baum: an seinem Ergebnis hängen die
+    // Folgespiele); dann prüft der Weg "Offen" wie die anderen, dass nichts sich änderte.
+    bool offenLaesst = false;
 };
 
 // Escape als echte Taste an das aktive Fenster (die Schleife des Dialogs deutet sie).

@@ -394,40 +394,55 @@ void KOAnsicht::Starte() {
 void KOAnsicht::ErgebnisEingabe(int m) {
     KOTurnierDok* dok = GetKO();
     if (!dok || !dok->KannErgebnisEintragen(m)) return;
-    if (!dok->GetPartie(m)->Fertig) {
-        TrageUeberDialogEin(*dok, m);
-        return;
-    }
-    const wchar_t* frage = L"Möchten Sie das Ergebnis wirklich ändern?";
-    if (::MessageBoxW(m_hWnd, frage, L"Partie ist fertig", MB_YESNO) != IDYES) return;
-    dok->OeffneErgebnis(m);
-    // Jeder Ausgang ohne neues Ergebnis (Aktiv, Offen, abgelehnt, kein Dialog) gibt die Plätze zurück.
-    if (!TrageUeberDialogEin(*dok, m)) dok->SchliesseErgebnis(m);
-}
-
-bool KOAnsicht::TrageUeberDialogEin(KOTurnierDok& dok, int m) {
-    KOPartie* p = dok.GetPartie(m);
-    DialogErgebnis dialog(IDD_ERGEBNIS);
-    dialog.Name1 = dok.GetTeilnehmerName(p->TeilnehmerA);
-    dialog.Name2 = dok.GetTeilnehmerName(p->TeilnehmerB);
-    dialog.Tore1 = p->ToreA < 0 ? 0 : p->ToreA;
-    dialog.Tore2 = p->ToreB < 0 ? 0 : p->ToreB;
-    const INT_PTR ergebnis = dialog.DoModal(m_hWnd);
-    if (!DialogErgebnis::Beendet(ergebnis)) return false;
-    if (ergebnis == IDCANCEL) {
-        dok.BeendeLaufend(m);
-        return false;
-    }
-    if (ergebnis == DialogErgebnis::ErgebnisAktiv) {
-        // Ein fertiges Spiel läuft nicht wieder an; es behält sein Ergebnis.
-        if (!p->Fertig && dok.SetzeLaufend(m, dialog.Tore1, dialog.Tore2)) NeuZeichnen();
-        return false;
-    }
-    // Ein Gleichstand bekommt seine Meldung vom Dokument.
-    if (dok.TrageErgebnisEin(m, dialog.Tore1, dialog.Tore2) != KOTurnierDok::Eingetragen) return false;
+    bool geoeffnet = false;
+    ErgebnisWahl wahl;
+    const bool geaendert = ergebnisweg::Trage(
+        dok->GetPartie(m)->Fertig,
+        [&] {
+            if (::MessageBoxW(m_hWnd, L"Möchten Sie das Ergebnis wirklich ändern?", L"Partie ist fertig",
+                              MB_YESNO) != IDYES)
+                return false;
+            dok->OeffneErgebnis(m);
+            geoeffnet = true;
+            return true;
+        },
+        [&] { return FrageErgebnis(*dok, m, wahl); },
+        [&] {
+            if (wahl.Aktiv) return dok->SetzeLaufend(m, wahl.Tore1, wahl.Tore2);
+            return dok->TrageErgebnisEin(m, wahl.Tore1, wahl.Tore2) == KOTurnierDok::Eingetragen;
+        },
+        // "Offen" hält nur ein laufendes Spiel an; an einem fertigen hängen die Folgespiele.
+        [&] { return dok->BeendeLaufend(m); });
+    // Jeder Ausgang ohne neues Ergebnis gibt die Plätze zurück, die "Ja" auf 1 setzte.
+    if (geoeffnet && !geaendert) dok->SchliesseErgebnis(m);
+    if (!geaendert) return;
     ZeichneErgebnisseNeu();
     NeuZeichnen();
-    return true;
+}
+
+ergebnisweg::Ende KOAnsicht::FrageErgebnis(KOTurnierDok& dok, int m, ErgebnisWahl& wahl) {
+    const KOPartie* p = dok.GetPartie(m);
+    wahl.Tore1 = p->ToreA < 0 ? 0 : p->ToreA;
+    wahl.Tore2 = p->ToreB < 0 ? 0 : p->ToreB;
+    for (;;) {
+        DialogErgebnis dialog(IDD_ERGEBNIS);
+        dialog.Name1 = dok.GetTeilnehmerName(p->TeilnehmerA);
+        dialog.Name2 = dok.GetTeilnehmerName(p->TeilnehmerB);
+        dialog.Tore1 = wahl.Tore1;
+        dialog.Tore2 = wahl.Tore2;
+        const INT_PTR ende = dialog.DoModal(m_hWnd);
+        if (!DialogErgebnis::Beendet(ende)) return ergebnisweg::Ende::Nichts;
+        if (ende == IDCANCEL) return ergebnisweg::Ende::Offen;
+        wahl.Tore1 = dialog.Tore1;
+        wahl.Tore2 = dialog.Tore2;
+        wahl.Aktiv = ende == DialogErgebnis::ErgebnisAktiv;
+        // Ein fertiges Spiel läuft nicht wieder an; es behält sein Ergebnis.
+        if (wahl.Aktiv && p->Fertig) return ergebnisweg::Ende::Nichts;
+        // Eine Ablehnung meldet das Dokument selbst; danach steht das Getippte wieder im Dialog.
+        if (dok.PruefeErgebnis(m, wahl.Tore1, wahl.Tore2, wahl.Aktiv) == KOTurnierDok::Eingetragen)
+            return ergebnisweg::Ende::Ergebnis;
+        if (!dok.KannErgebnisEintragen(m)) return ergebnisweg::Ende::Nichts;
+    }
 }
 
 void KOAnsicht::ZeichneErgebnisseNeu() {

@@ -8,6 +8,7 @@
 // mit der Rollposition dorthin umgerechnet. Die Listenfenster gehören der Ansicht und gehen mit ihr.
 #pragma once
 
+#include "app/shell/kinds/ErgebnisWeg.h"
 #include "app/shell/views/NamensFeld.h"
 
 #include "gantrel/base/KvStringW.h"
@@ -83,9 +84,17 @@ private:
         HWND Hwnd;
     };
 
+    // Was im Ergebnisdialog stand, als er mit einer Eingabe endete.
+    struct ErgebnisWahl {
+        int Tore1 = 0;
+        int Tore2 = 0;
+        bool Aktiv = false;
+    };
+
     void Aufraeumen();
-    // Der Ergebnisdialog für Spiel m; true, wenn er ein Ergebnis eintrug.
-    bool TrageUeberDialogEin(KOTurnierDok& dok, int m);
+    // Der Ergebnisdialog für Spiel m, gefüllt mit dem, was das Spiel hält; lehnt das Dokument die Eingabe
+    // ab, kommt er mit dem Getippten wieder, bis es sie nähme oder der Benutzer ohne Eingabe geht.
+    ergebnisweg::Ende FrageErgebnis(KOTurnierDok& dok, int m, ErgebnisWahl& wahl);
     POINT Zeichenpunkt(POINT client);
     void NeuZeichnen();
     void Melde(const wchar_t* text, const wchar_t* titel, unsigned typ);

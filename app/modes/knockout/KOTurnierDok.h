@@ -121,8 +121,8 @@ public:
     int IndexVon(const KOPartie* p) const;
 
     // ---- Spielen (KOTurnierDokSpiel.cpp)
-    // Ausgang einer Ergebniseingabe.
-    enum Eingabe { Eingetragen, KeinSieger, Abgelehnt };
+    // Ausgang einer Ergebniseingabe; Unveraendert: dasselbe Ergebnis wie gespeichert, nichts geändert.
+    enum Eingabe { Eingetragen, KeinSieger, Abgelehnt, Unveraendert };
 
     // Start: alle Teilnehmer benannt, höchstens halb so viele Freilose; dann setzt der Freilospass die
     // Gegner der Freilose und der Baum gilt als gestartet. Sonst eine Meldung und false.
@@ -132,20 +132,25 @@ public:
     // Ob Spiel m ein Ergebnis bekommen kann: beide Teilnehmer gesetzt, Baum gestartet, und ist es schon
     // fertig, dann ist keines seiner Folgespiele fertig.
     bool KannErgebnisEintragen(int m) const;
-    // Vor dem Ändern eines fertigen Ergebnisses: beide Teilnehmer gelten bis zur nächsten Rechnung der Plätze
-    // (jede Operation, auch eine abgebrochene Änderung) wieder als Platz 1, auch in der Rangliste. Wer
-    // öffnet, endet mit einem eingetragenen Ergebnis oder mit SchliesseErgebnis.
+    // Vor dem Ändern eines fertigen Ergebnisses: beide Teilnehmer stehen, solange der Dialog offen ist, auf
+    // Platz 1, auch in der Rangliste. Das Ergebnis selbst bleibt, nichts wird markiert. Wer öffnet, endet mit
+    // TrageErgebnisEin oder SchliesseErgebnis.
     void OeffneErgebnis(int m);
-    // Das Ende einer Änderung ohne neues Ergebnis: die Plätze kommen wieder aus den fertigen Spielen.
+    // Das Ende einer Änderung ohne neues Ergebnis: die Plätze kommen wieder aus den fertigen Spielen, ohne
+    // Änderungsmarke; Tabelle und Ergebnisfenster erfahren es.
     void SchliesseErgebnis(int m);
+    // Ob TrageErgebnisEin (laufend: SetzeLaufend) diese Tore nähme. Sonst sagt es, was es dort sagte
+    // (Gleichstand "Kein Gewinner", ein Stand außerhalb der Regeln), und ändert nichts.
+    Eingabe PruefeErgebnis(int m, int toreA, int toreB, bool laufend = false);
     // Ein Endergebnis: speichert es, führt Sieger und Verlierer weiter und setzt neue Freilose; die Plätze
-    // folgen. Gleichstand: Meldung "Kein Gewinner", nichts ändert sich; abgewiesen oder Gleichstand nach
-    // OeffneErgebnis: die Plätze der fertigen Spiele gelten wieder.
+    // folgen. Ein geändertes Ergebnis ersetzt das alte in dieser einen Operation; dasselbe wie gespeichert
+    // ändert nichts (Unveraendert). Gleichstand: Meldung "Kein Gewinner", nichts ändert sich; abgewiesen,
+    // Gleichstand oder unverändert nach OeffneErgebnis: die Plätze der fertigen Spiele gelten wieder.
     Eingabe TrageErgebnisEin(int m, int toreA, int toreB);
-    // Ein Zwischenstand eines noch nicht fertigen Spiels.
+    // Ein Zwischenstand eines noch nicht fertigen Spiels; derselbe wie schon laufend ändert nichts.
     bool SetzeLaufend(int m, int toreA, int toreB);
-    // "Offen": das Spiel läuft nicht mehr (geändert, wenn es lief).
-    void BeendeLaufend(int m);
+    // "Offen": das Spiel läuft nicht mehr; true (geändert), wenn es lief. Ein fertiges Spiel bleibt fertig.
+    bool BeendeLaufend(int m);
     // Tauscht die Seiten von Spiel m samt Toren und Seitenwerten; die Verweise bleiben.
     bool TauscheSeiten(int m);
     // Die Rangliste: die Teilnehmer nach Platz geordnet (Kopien von Name und Platz), getauscht von der

@@ -138,23 +138,32 @@ void KOTurnierDok::OeffneErgebnis(int m) {
 
 void KOTurnierDok::SchliesseErgebnis(int m) {
     if (!GetPartie(m)) return;
-    // Die Plätze 1 aus OeffneErgebnis gelten nicht mehr; Tabelle und Ergebnisfenster erfahren es.
-    Geaendert(aenderung::Tabelle);
+    // Die Plätze 1 aus OeffneErgebnis gelten nicht mehr. In der Datei steht nichts anderes als vorher.
+    ZaehleNeu();
+    Benachrichtige(aenderung::Tabelle);
+}
+
+KOTurnierDok::Eingabe KOTurnierDok::PruefeErgebnis(int m, int toreA, int toreB, bool laufend) {
+    if (!KannErgebnisEintragen(m) || (laufend && m_D.Partien[m].Fertig)) return Abgelehnt;
+    if (Verweigere(eingaberegeln::Stand(toreA, toreB))) return Abgelehnt;
+    if (laufend || toreA != toreB) return Eingetragen;
+    Melde(L"Bitte Ergebnis korrigieren. Bei KO gibt es kein Unentschieden", L"Kein Gewinner",
+          MB_OK | MB_ICONINFORMATION);
+    return KeinSieger;
 }
 
 KOTurnierDok::Eingabe KOTurnierDok::TrageErgebnisEin(int m, int toreA, int toreB) {
     // Ohne neues Ergebnis gelten wieder die Plätze der fertigen Spiele (OeffneErgebnis setzte Platz 1).
-    if (!KannErgebnisEintragen(m) || Verweigere(eingaberegeln::Stand(toreA, toreB))) {
+    const Eingabe pruefung = PruefeErgebnis(m, toreA, toreB);
+    if (pruefung != Eingetragen) {
         ZaehleNeu();
-        return Abgelehnt;
-    }
-    if (toreA == toreB) {
-        ZaehleNeu();
-        Melde(L"Bitte Ergebnis korrigieren. Bei KO gibt es kein Unentschieden", L"Kein Gewinner",
-              MB_OK | MB_ICONINFORMATION);
-        return KeinSieger;
+        return pruefung;
     }
     KOPartie& p = m_D.Partien[m];
+    if (p.Fertig && p.ToreA == toreA && p.ToreB == toreB) {
+        ZaehleNeu();
+        return Unveraendert;
+    }
     // Ein geändertes Ergebnis ersetzt Sieger und Verlierer des alten in den Folgespielen.
     const int alteSeite = Sieger(p);
     const int altSieger = alteSeite == 0 ? -1 : alteSeite == 1 ? p.TeilnehmerA : p.TeilnehmerB;
@@ -189,8 +198,8 @@ void KOTurnierDok::SetzeZweitesFinale(const KOPartie& finale) {
 
 bool KOTurnierDok::SetzeLaufend(int m, int toreA, int toreB) {
     KOPartie* p = GetPartie(m);
-    if (!p || p->Fertig || !KannErgebnisEintragen(m) || Verweigere(eingaberegeln::Stand(toreA, toreB)))
-        return false;
+    if (!p || PruefeErgebnis(m, toreA, toreB, true) != Eingetragen) return false;
+    if (p->Laeuft && p->ToreA == toreA && p->ToreB == toreB) return false;
     p->Laeuft = true;
     p->ToreA = toreA;
     p->ToreB = toreB;
@@ -198,12 +207,12 @@ bool KOTurnierDok::SetzeLaufend(int m, int toreA, int toreB) {
     return true;
 }
 
-void KOTurnierDok::BeendeLaufend(int m) {
+bool KOTurnierDok::BeendeLaufend(int m) {
     KOPartie* p = GetPartie(m);
-    if (!p) return;
-    if (!p->Laeuft) return;
+    if (!p || !p->Laeuft) return false;
     p->Laeuft = false;
     Geaendert(aenderung::Plan);
+    return true;
 }
 
 void KOPartie::VertauscheSeiten() {

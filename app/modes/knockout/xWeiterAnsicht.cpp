@@ -233,29 +233,32 @@ void xWeiterAnsicht::KlickePartie(XWeiterPartie& p, int teil, int gruppe) {
         return;
     }
     if (teil != 3 || p.TeamA < 0 || p.TeamB < 0) return;
-    if (p.Fertig) {
-        if (::MessageBoxW(m_hWnd,
-                          L"Die Partie ist schon fertig, wollen Sie diese Ändern? \n Falls dies tun, werden alle "
-                          L"Partien danach auch geändert",
-                          L"Partie fertig", MB_YESNO) != IDYES)
-            return;
-        dok->OeffnePartie(static_cast<int>(&p - dok->GetPartie(0)));
-    }
-    FrageErgebnis(p);
+    // Ein fertiges Spiel bleibt, wie es ist, bis ein neues Ergebnis oder "Abbruch" (das Spiel wieder offen)
+    // kommt; erst dann fällt weg, was ihm folgte. Escape und der Schließknopf lassen alles stehen.
+    const int m = static_cast<int>(&p - dok->GetPartie(0));
+    int tore1 = 0, tore2 = 0;
+    ergebnisweg::Trage(
+        p.Fertig,
+        [&] {
+            return ::MessageBoxW(m_hWnd,
+                                 L"Die Partie ist schon fertig, wollen Sie diese Ändern? \n Falls dies tun, werden "
+                                 L"alle Partien danach auch geändert",
+                                 L"Partie fertig", MB_YESNO) == IDYES;
+        },
+        [&] { return FrageErgebnis(p, tore1, tore2); }, [&] { return dok->TrageErgebnisEin(m, tore1, tore2); },
+        [&] { return dok->OeffnePartie(m); });
     NeuZeichnen();
 }
 
-// Der Ergebnisdialog, bis ein Sieger feststeht oder der Benutzer abbricht; ein Unentschieden meldet das
-// Dokument selbst.
-void xWeiterAnsicht::FrageErgebnis(XWeiterPartie& p) {
+ergebnisweg::Ende xWeiterAnsicht::FrageErgebnis(XWeiterPartie& p, int& tore1, int& tore2) {
     xWeiterDoc* dok = GetXWeiter();
     KvStringW heim, gast;
     if (!dok->GetTeilnehmerName(p.TeamA, heim) || !dok->GetTeilnehmerName(p.TeamB, gast) || !heim.getCount() ||
         !gast.getCount())
-        return;
+        return ergebnisweg::Ende::Nichts;
     const int m = static_cast<int>(&p - dok->GetPartie(0));
-    int tore1 = p.ToreA < 0 ? 0 : p.ToreA;
-    int tore2 = p.ToreB < 0 ? 0 : p.ToreB;
+    tore1 = p.ToreA < 0 ? 0 : p.ToreA;
+    tore2 = p.ToreB < 0 ? 0 : p.ToreB;
     for (;;) {
         DialogErgebnis dialog(IDD_ERGEBNIS);
         dialog.OhneAktiv = true;
@@ -264,11 +267,13 @@ void xWeiterAnsicht::FrageErgebnis(XWeiterPartie& p) {
         dialog.Name2 = gast;
         dialog.Tore1 = tore1;
         dialog.Tore2 = tore2;
-        dialog.DoModal(m_hWnd);
-        if (!dialog.Fertig) return;
+        const INT_PTR ende = dialog.DoModal(m_hWnd);
+        if (!DialogErgebnis::Beendet(ende)) return ergebnisweg::Ende::Nichts;
+        if (!dialog.Fertig) return ergebnisweg::Ende::Offen;
         tore1 = dialog.Tore1;
         tore2 = dialog.Tore2;
-        if (dok->TrageErgebnisEin(m, tore1, tore2) || tore1 != tore2) return;
+        // Ein Unentschieden meldet das Dokument selbst; dann kommt der Dialog mit dem Getippten wieder.
+        if (dok->PruefeErgebnis(m, tore1, tore2)) return ergebnisweg::Ende::Ergebnis;
     }
 }
 

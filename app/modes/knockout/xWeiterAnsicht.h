@@ -8,6 +8,7 @@
 // dieselben Kästchen in Flächenkoordinaten (Client plus Rollposition).
 #pragma once
 
+#include "app/shell/kinds/ErgebnisWeg.h"
 #include "app/shell/views/NamensFeld.h"
 #include "gantrel/window/KvAnsicht.h"
 #include "gantrel/window/KvComboBox.h"
@@ -70,7 +71,9 @@ private:
     void KlickeTeam(int team);
     void KlickeNichtsImTeamfeld();
     void KlickePartie(XWeiterPartie& p, int teil, int gruppe);
-    void FrageErgebnis(XWeiterPartie& p);
+    // Der Ergebnisdialog mit dem Stand des Spiels, bis das Dokument nähme, was getippt wurde, oder der
+    // Benutzer ohne Eingabe geht; nach einer Ablehnung steht das Getippte wieder darin.
+    ergebnisweg::Ende FrageErgebnis(XWeiterPartie& p, int& tore1, int& tore2);
     void EnterImNamenFeld();
     void WaehleTeam();
     void KontextBefehl(int id);

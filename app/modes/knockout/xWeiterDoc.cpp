@@ -245,18 +245,22 @@ bool xWeiterDoc::SetzeFeld(int m, int seite, const KvStringW& name) {
     return true;
 }
 
-bool xWeiterDoc::TrageErgebnisEin(int m, int toreA, int toreB) {
+bool xWeiterDoc::PruefeErgebnis(int m, int toreA, int toreB) {
     XWeiterPartie* p = GetPartie(m);
-    if (!p || p->Fertig || p->TeamA < 0 || p->TeamB < 0 || Verweigere(eingaberegeln::Stand(toreA, toreB)))
-        return false;
-    XWeiterTeilnehmer& a = m_D.Teams[p->TeamA];
-    XWeiterTeilnehmer& b = m_D.Teams[p->TeamB];
-    if (a.Name.getCount() == 0 || b.Name.getCount() == 0) return false;
-    if (toreA == toreB) {
-        Melde(L"Unentschieden bei dem Modus nicht möglich, es muss einen Gewinner geben", L"Kein Sieger",
-              MB_OK | MB_ICONINFORMATION);
-        return false;
-    }
+    if (!p || p->TeamA < 0 || p->TeamB < 0 || Verweigere(eingaberegeln::Stand(toreA, toreB))) return false;
+    if (m_D.Teams[p->TeamA].Name.getCount() == 0 || m_D.Teams[p->TeamB].Name.getCount() == 0) return false;
+    if (toreA != toreB) return true;
+    Melde(L"Unentschieden bei dem Modus nicht möglich, es muss einen Gewinner geben", L"Kein Sieger",
+          MB_OK | MB_ICONINFORMATION);
+    return false;
+}
+
+bool xWeiterDoc::TrageErgebnisEin(int m, int toreA, int toreB) {
+    if (!PruefeErgebnis(m, toreA, toreB)) return false;
+    XWeiterPartie* p = GetPartie(m);
+    if (p->Fertig && p->ToreA == toreA && p->ToreB == toreB) return false;
+    // Erst jetzt, mit dem neuen Ergebnis, fällt weg, was dem alten folgte.
+    if (p->Fertig) NimmZurueck(m);
     p->ToreA = toreA;
     p->ToreB = toreB;
     p->Fertig = true;
@@ -292,12 +296,17 @@ void xWeiterDoc::NimmNachErgebnisAuf(int m) {
 bool xWeiterDoc::OeffnePartie(int m) {
     XWeiterPartie* p = GetPartie(m);
     if (!p || !p->Fertig || p->TeamA < 0 || p->TeamB < 0) return false;
-    const int g = GruppeVonPartie(m);
-    p->Fertig = false;
-    EntferneTeilnehmerAb(g + 1, p->TeamA);
-    EntferneTeilnehmerAb(g + 1, p->TeamB);
+    NimmZurueck(m);
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
+}
+
+void xWeiterDoc::NimmZurueck(int m) {
+    XWeiterPartie& p = m_D.Partien[m];
+    const int g = GruppeVonPartie(m);
+    p.Fertig = false;
+    EntferneTeilnehmerAb(g + 1, p.TeamA);
+    EntferneTeilnehmerAb(g + 1, p.TeamB);
 }
 
 bool xWeiterDoc::LoescheFeld(int m, int seite) {

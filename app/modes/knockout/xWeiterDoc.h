@@ -133,11 +133,15 @@ public:
     bool SetzeFeld(int m, int seite, const KvStringW& name);
     // "Feld löschen": leert Feld seite eines offenen Spiels und nimmt zurück, was beiden Teams folgte.
     bool LoescheFeld(int m, int seite);
-    // Ein Endergebnis für ein offenes Spiel mit zwei benannten Teams. Unentschieden: Meldung "Kein Sieger"
-    // und false.
+    // Ob TrageErgebnisEin diese Tore für Spiel m nähme; sonst sagt es, was es dort sagte (Unentschieden:
+    // "Kein Sieger", ein Stand außerhalb der Regeln), und ändert nichts.
+    bool PruefeErgebnis(int m, int toreA, int toreB);
+    // Ein Endergebnis für ein Spiel mit zwei benannten Teams. Ist das Spiel schon fertig, ersetzt es das alte
+    // in dieser einen Operation: zurückgenommen wird, was OeffnePartie zurücknimmt, dann gilt das neue;
+    // dasselbe Ergebnis wie gespeichert ändert nichts (false). Unentschieden: Meldung "Kein Sieger" und false.
     bool TrageErgebnisEin(int m, int toreA, int toreB);
-    // Öffnet ein fertiges Spiel wieder (nach Ja auf die Frage der Ansicht): die Tore bleiben als Vorschlag,
-    // alles, was danach kam, wird zurückgenommen.
+    // Öffnet ein fertiges Spiel wieder ("Abbruch" im Ergebnisdialog nach Ja auf die Frage der Ansicht): die
+    // Tore bleiben als Vorschlag, alles, was danach kam, wird zurückgenommen.
     bool OeffnePartie(int m);
 
     // Was das Programm selbst zwischen den Werten der Runde hält (beide Linien unten): kein Team steht zweimal
@@ -181,6 +185,8 @@ private:
     // Füllt Namen, Bilanzen und Spielbereiche der Gruppen nach dem Plan.
     static void FuelleGruppen(Daten& d);
     void RaeumeSpielAb(XWeiterPartie& p, int seite);
+    // Nimmt zurück, was einem fertigen Spiel m folgte (beide Teams ab der nächsten Gruppe), und öffnet es.
+    void NimmZurueck(int m);
     // Nimmt Team t aus den Mitgliedern jeder Gruppe ab g, leert dort jedes seiner Felder samt Ergebnis und
     // beim Gegner alles, was danach kam; zuletzt gibt es seine Plätze in "weiter" und "raus" frei.
     void EntferneTeilnehmerAb(int g, int t);

@@ -3,6 +3,12 @@
 // "Fertig" ohne neue Eingabe ebenso; "Offen" öffnet (kvtest::ergebnisweg). Die Tasten sind echte Eingaben.
 // KV_TEST_FOKUS
 #include "app/modes/TurnierArtenAnmeldung.h"
+#include "app/modes/knockout/KOAnmeldung.h"
+#include "app/modes/knockout/KOAnsicht.h"
+#include "app/modes/knockout/KOTurnierDok.h"
+#include "app/modes/knockout/xWeiterAnmeldung.h"
+#include "app/modes/knockout/xWeiterAnsicht.h"
+#include "app/modes/knockout/xWeiterDoc.h"
 #include "app/modes/leaguephase/CL8Anmeldung.h"
 #include "app/modes/leaguephase/CL8PlayoffPhasenAnsicht.h"
 #include "app/modes/leaguephase/CL8SPPhasenAnsicht.h"
@@ -17,6 +23,7 @@
 #include "tests/support/KvErgebnisWeg.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPlanHilfe.h"
+#include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
@@ -98,6 +105,85 @@ TEST_F(ErgebnisWeg, JederGegenJeden) {
              NegativAbgelehnt, [&] { return !p.Fertig; }, Bytes(*dok, L"jgj"), dok});
     });
     SetzeJgJUmgebung(nullptr);
+}
+
+// Ein Gleichstand im Dialog 112: das Dokument lehnt ihn nach dem Dialog ab, der Dialog kommt mit 1:1 wieder.
+HWND GleichstandAbgelehnt(HWND d) {
+    kvtest::SetzeText(d, IDC_ERG_TORE1, L"1");
+    kvtest::SetzeText(d, IDC_ERG_TORE2, L"1");
+    kvtest::AntworteMit(IDOK);
+    kvtest::Druecke(d, IDOK);
+    return nullptr;
+}
+
+// Der K.-o.-Baum: "Offen" hält nur ein laufendes Spiel an, ein fertiges bleibt fertig; sein Sieger steht
+// schon im Folgespiel.
+TEST_F(ErgebnisWeg, KOBaum) {
+    Starte([&](TurnierFrame& rahmen) {
+        ModusEinstellungen e;
+        e.Modus = KOTurnierDok::ModusEinfach;
+        e.FeldGroesse = 8;
+        e.Titel = L"Pokal";
+        auto* dok = kvtest::LegeAn<KOTurnierDok>(rahmen, e, SlotKO);
+        auto* baum = dynamic_cast<KOAnsicht*>(rahmen.GetHauptAnsicht(SlotKO));
+        ASSERT_NE(dok, nullptr);
+        ASSERT_NE(baum, nullptr);
+        for (int i = 0; i < 8; ++i) dok->SetTeilnehmerName(i, KvStringW((L"Team " + std::to_wstring(i + 1)).c_str()));
+        ASSERT_TRUE(dok->Starte());
+        ASSERT_EQ(dok->TrageErgebnisEin(0, 3, 1), KOTurnierDok::Eingetragen);
+        const KOPartie& p = *dok->GetPartie(0);
+        kvtest::PumpeNachrichten();
+        Art art{"K.-o.-Baum",
+                [&] { kvtest::Klicke(*baum, kvtest::Punkt(*baum, p.Box, 115, 45)); },
+                GleichstandAbgelehnt,
+                [&] { return !p.Fertig; },
+                Bytes(*dok, L"ko"),
+                dok};
+        art.offenLaesst = true;
+        kvtest::ergebnisweg::PruefeAlleWege(art);
+        EXPECT_EQ(dok->GetPartie(4)->TeilnehmerA, 0);
+    });
+}
+
+// xWeiter / xRaus: "Abbruch" öffnet das Spiel und nimmt zurück, was ihm folgte; alles andere lässt auch die
+// Spiele danach stehen (hier Adlers Sieg in "1:0", mit dem er weiter ist).
+TEST_F(ErgebnisWeg, XWeiter) {
+    Starte([&](TurnierFrame& rahmen) {
+        ModusEinstellungen e;
+        e.Modus = xWeiterDoc::Modus;
+        e.FeldGroesse = 16;
+        e.ZweiSiege = true;
+        e.Titel = L"Hallenpokal";
+        auto* dok = kvtest::LegeAn<xWeiterDoc>(rahmen, e, SlotXWeiter);
+        auto* ansicht = dynamic_cast<xWeiterAnsicht*>(rahmen.GetHauptAnsicht(SlotXWeiter));
+        ASSERT_NE(dok, nullptr);
+        ASSERT_NE(ansicht, nullptr);
+        const wchar_t* const namen[] = {L"Adler", L"Bären", L"Cobras", L"Dachse"};
+        for (int i = 0; i < 16; ++i)
+            ASSERT_TRUE(dok->BenenneTeilnehmer(i, KvStringW(i < 4 ? namen[i] : (L"Team " + std::to_wstring(i)).c_str())));
+        const struct {
+            int m;
+            const wchar_t *a, *b;
+            int toreA, toreB;
+        } spiele[] = {{0, L"Adler", L"Bären", 3, 1}, {1, L"Cobras", L"Dachse", 2, 0}, {8, L"Adler", L"Cobras", 1, 0}};
+        for (const auto& s : spiele) {
+            ASSERT_TRUE(dok->SetzeFeld(s.m, 1, KvStringW(s.a)));
+            ASSERT_TRUE(dok->SetzeFeld(s.m, 2, KvStringW(s.b)));
+            ASSERT_TRUE(dok->TrageErgebnisEin(s.m, s.toreA, s.toreB));
+        }
+        ASSERT_TRUE(dok->GetTeilnehmer(0)->Weiter);
+        const XWeiterPartie& p = *dok->GetPartie(0);
+        kvtest::PumpeNachrichten();
+        kvtest::ergebnisweg::PruefeAlleWege({"xWeiter / xRaus",
+                                             [&] { kvtest::Klicke(*ansicht, kvtest::Punkt(*ansicht, p.ErgebnisBox, 20, 20)); },
+                                             GleichstandAbgelehnt,
+                                             [&] { return !p.Fertig; },
+                                             Bytes(*dok, L"kvt"),
+                                             dok});
+        // "Abbruch" kam zuletzt: erst er nahm Adlers Sieg in "1:0" zurück.
+        EXPECT_FALSE(dok->GetPartie(8)->Fertig);
+        EXPECT_FALSE(dok->GetTeilnehmer(0)->Weiter);
+    });
 }
 
 // Die Ligaphase im echten Programm, mit Plan und ohne K.-o.-Phase; die Teams heißen "T1" bis "T36".

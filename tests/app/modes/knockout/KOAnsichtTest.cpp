@@ -222,10 +222,24 @@ TEST_F(KOBaum, StartenUndErgebnisse) {
         EXPECT_EQ(dok.GetPartie(4)->TeilnehmerB, 3);
         EXPECT_EQ(dok.GetPartie(5)->TeilnehmerA, 5);
 
-        // 2:2 gibt "Kein Gewinner"; "Offen" ändert nichts; "Aktiv" zeigt einen Zwischenstand.
+        // 2:2 gibt "Kein Gewinner", dann steht 2:2 wieder im Dialog; "Offen" ändert nichts; "Aktiv" zeigt
+        // einen Zwischenstand.
         kvtest::LeereDialoge();
-        TrageEin(baum, dok, 3, L"2", L"2");
-        EXPECT_EQ(DialogTitel(), (std::vector<std::wstring>{L"Ergebnis", L"Kein Gewinner"}));
+        std::wstring wieder;
+        kvtest::FuehreDialog([](HWND d) {
+            Tippe(d, IDC_ERG_TORE1, L"2");
+            Tippe(d, IDC_ERG_TORE2, L"2");
+            Druecke(d, IDOK);
+        });
+        kvtest::AntworteMit(IDOK);
+        kvtest::FuehreDialog([&](HWND d) {
+            wieder = kvtest::Text(d, IDC_ERG_TORE1) + L":" + kvtest::Text(d, IDC_ERG_TORE2);
+            Druecke(d, IDCANCEL);
+        });
+        const POINT spiel3 = Mitte(baum, *dok.GetPartie(3));
+        kvtest::Klicke(baum, spiel3.x, spiel3.y);
+        EXPECT_EQ(DialogTitel(), (std::vector<std::wstring>{L"Ergebnis", L"Kein Gewinner", L"Ergebnis"}));
+        EXPECT_EQ(wieder, L"2:2");
         EXPECT_FALSE(dok.GetPartie(3)->Fertig);
         TrageEin(baum, dok, 3, L"1", L"0", IDC_SD_AKTIV);
         EXPECT_TRUE(dok.GetPartie(3)->Laeuft);
@@ -262,8 +276,9 @@ TEST_F(KOBaum, StartenUndErgebnisse) {
     });
 }
 
-// "Ergebnis ändern? Ja" setzt beide Teilnehmer bis zur nächsten Rechnung auf Platz 1; wie der Dialog danach
-// auch endet, ohne neues Ergebnis stehen wieder die Plätze der fertigen Spiele da und das Ergebnis bleibt.
+// "Ergebnis ändern? Ja" setzt beide Teilnehmer, solange der Dialog offen ist, auf Platz 1; wie der Dialog
+// danach auch endet, ohne neues Ergebnis stehen wieder die Plätze der fertigen Spiele da, das Ergebnis bleibt
+// und nichts ist markiert.
 TEST_F(KOBaum, AenderungOhneNeuesErgebnisZaehltDiePlaetze) {
     Starte(4, 8, [&](TurnierFrame& rahmen, KOTurnierDok& dok, KOAnsicht& baum) {
         BenenneAlle(baum, dok, Namen(8));
@@ -288,8 +303,9 @@ TEST_F(KOBaum, AenderungOhneNeuesErgebnisZaehltDiePlaetze) {
             {"Aktiv mit anderem Stand", tippe(L"3", L"1", IDC_SD_AKTIV), {L"Partie ist fertig", L"Ergebnis"}},
             {"Aktiv mit Gleichstand", tippe(L"1", L"1", IDC_SD_AKTIV), {L"Partie ist fertig", L"Ergebnis"}},
             {"Offen", [](HWND d) { Druecke(d, IDCANCEL); }, {L"Partie ist fertig", L"Ergebnis"}},
-            {"Fertig mit Gleichstand", tippe(L"1", L"1", IDOK),
-             {L"Partie ist fertig", L"Ergebnis", L"Kein Gewinner"}},
+            {"Fertig mit Gleichstand, dann Offen", tippe(L"1", L"1", IDOK),
+             {L"Partie ist fertig", L"Ergebnis", L"Kein Gewinner", L"Ergebnis"}},
+            {"Fertig ohne neue Eingabe", [](HWND d) { Druecke(d, IDOK); }, {L"Partie ist fertig", L"Ergebnis"}},
             {"Dialog ohne Ende", [](HWND d) { ::EndDialog(d, -1); }, {L"Partie ist fertig", L"Ergebnis"}},
         };
         for (const auto& f : faelle) {
@@ -303,7 +319,7 @@ TEST_F(KOBaum, AenderungOhneNeuesErgebnisZaehltDiePlaetze) {
             EXPECT_EQ(DialogTitel(), f.titel);
             EXPECT_EQ(dok.GetTeilnehmer(0)->Platzierung, sieger);
             EXPECT_EQ(dok.GetTeilnehmer(1)->Platzierung, verlierer);
-            EXPECT_EQ(dok.GetAenderungsStatus(), 1) << "die Rechnung ist eine Operation";
+            EXPECT_EQ(dok.GetAenderungsStatus(), 0);
             const KOPartie& p = *dok.GetPartie(0);
             EXPECT_TRUE(p.Fertig);
             EXPECT_FALSE(p.Laeuft);

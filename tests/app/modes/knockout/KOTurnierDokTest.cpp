@@ -6,6 +6,7 @@
 #include "tests/support/KvDateiPruefung.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
+#include "tests/support/KvZuschauer.h"
 
 #include <gtest/gtest.h>
 
@@ -593,19 +594,36 @@ TEST(KOBaum, ErgebnisseAendernUndGleichstand) {
     EXPECT_FALSE(dok.SetzeLaufend(0, 1, 1)) << "fertig läuft nicht mehr";
 
     // Eine Änderung ohne neues Ergebnis endet mit SchliesseErgebnis: die Plätze, wie die Ergebnisse sie
-    // geben, als Operation, die Tabelle und Fenster erfahren.
+    // geben; Tabelle und Fenster erfahren es, markiert wird nichts (die Datei bliebe dieselbe).
+    kvtest::Zuschauer zuschauer(&dok);
     dok.OeffneErgebnis(1);
     EXPECT_EQ(dok.GetTeilnehmer(2)->Platzierung, 1);
     dok.SetAenderungsStatus(0);
     dok.SchliesseErgebnis(1);
     EXPECT_EQ(dok.GetTeilnehmer(2)->Platzierung, 5);
-    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
-    // Ebenso ein Gleichstand oder ein abgewiesener Stand statt des neuen Ergebnisses.
-    for (const int tore : {1, 1000}) {
+    EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+    EXPECT_TRUE(zuschauer.Sah(aenderung::Tabelle));
+    // Ebenso ein Gleichstand, ein abgewiesener Stand oder dasselbe Ergebnis noch einmal statt eines neuen.
+    const struct {
+        int tore;
+        KOTurnierDok::Eingabe ausgang;
+    } ohneNeues[] = {{1, KOTurnierDok::KeinSieger}, {1000, KOTurnierDok::Abgelehnt}, {0, KOTurnierDok::Unveraendert}};
+    for (const auto& f : ohneNeues) {
+        SCOPED_TRACE(f.tore);
         dok.OeffneErgebnis(1);
-        EXPECT_NE(dok.TrageErgebnisEin(1, tore, 1), KOTurnierDok::Eingetragen);
-        EXPECT_EQ(dok.GetTeilnehmer(2)->Platzierung, 5) << tore;
+        EXPECT_EQ(dok.TrageErgebnisEin(1, f.tore, 1), f.ausgang);
+        EXPECT_EQ(dok.GetTeilnehmer(2)->Platzierung, 5);
+        EXPECT_EQ(dok.GetPartie(1)->ToreB, 1);
+        EXPECT_EQ(dok.GetPartie(4)->TeilnehmerB, 3);
+        EXPECT_EQ(dok.GetAenderungsStatus(), 0);
     }
+    // Ein Zwischenstand, wie er schon läuft, ändert nichts; "Offen" über einem fertigen Spiel ebenso.
+    ASSERT_TRUE(dok.SetzeLaufend(2, 1, 0));
+    dok.SetAenderungsStatus(0);
+    EXPECT_FALSE(dok.SetzeLaufend(2, 1, 0));
+    EXPECT_FALSE(dok.BeendeLaufend(1));
+    EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+    EXPECT_TRUE(dok.BeendeLaufend(2));
 
     // Das Halbfinale ist offen: das Viertelfinale lässt sich drehen, der andere rückt nach.
     EXPECT_TRUE(dok.KannErgebnisEintragen(0));

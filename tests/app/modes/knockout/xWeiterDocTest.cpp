@@ -6,6 +6,7 @@
 #include "tests/support/KvDateiPruefung.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
+#include "tests/support/KvZuschauer.h"
 
 #include <gtest/gtest.h>
 
@@ -365,6 +366,43 @@ TEST(XWeiter, GeaendertesSpielNimmtAllesDanachZurueck) {
     ASSERT_TRUE(dok.TrageErgebnisEin(0, 2, 0));
     SpieleAlles(dok, [](int) { return true; });
     for (int i = 0; i < 20; ++i) EXPECT_TRUE(dok.GetPartie(i)->Fertig);
+}
+
+// Ein neues Ergebnis für ein fertiges Spiel ersetzt das alte in einer Operation: danach steht alles wie nach
+// Öffnen und Eintragen. Dasselbe Ergebnis, ein Unentschieden oder ein Stand über der Grenze ändern nichts,
+// auch nicht, was dem Spiel folgte.
+TEST(XWeiter, NeuesErgebnisErsetztDasAlteInEinerOperation) {
+    const auto gespielt = [](xWeiterDoc& dok) {
+        ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(16, true)));
+        BenenneAlle(dok);
+        SpieleAlles(dok, [](int m) { return m % 3 != 1; });
+        dok.SetAenderungsStatus(0);
+    };
+    kvtest::TestUmgebung u;
+    xWeiterDoc zwei(&u), eins(&u);
+    gespielt(zwei);
+    gespielt(eins);
+    ASSERT_TRUE(zwei.OeffnePartie(0));
+    ASSERT_TRUE(zwei.TrageErgebnisEin(0, 0, 4));
+
+    const std::string vorher = Abdruck(eins);
+    kvtest::Zuschauer zuschauer(&eins);
+    const struct {
+        const char* name;
+        int a, b;
+    } nichts[] = {{"dasselbe", 2, 0}, {"Unentschieden", 1, 1}, {"über der Grenze", 1000, 0}};
+    for (const auto& f : nichts) {
+        SCOPED_TRACE(f.name);
+        EXPECT_FALSE(eins.TrageErgebnisEin(0, f.a, f.b));
+        EXPECT_EQ(Abdruck(eins), vorher);
+        EXPECT_EQ(eins.GetAenderungsStatus(), 0);
+    }
+    EXPECT_TRUE(zuschauer.meldungen.empty());
+    ASSERT_TRUE(eins.TrageErgebnisEin(0, 0, 4));
+    EXPECT_EQ(zuschauer.meldungen.size(), 1u) << "eine Operation";
+    EXPECT_EQ(eins.GetAenderungsStatus(), 1);
+    EXPECT_EQ(Abdruck(eins), Abdruck(zwei));
+    EXPECT_NE(Abdruck(eins), vorher);
 }
 
 namespace {
