@@ -4,6 +4,7 @@
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "app/resources/CL8AnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/kinds/ErgebnisWeg.h"
 #include "app/shell/views/AnsichtsRahmen.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/PlanZeichnen.h"
@@ -208,64 +209,90 @@ void CL8PlayoffPhasenAnsicht::WaehleTeilnehmer() {
     VersteckeNamenWahl();
 }
 
-// Der Dialog kommt wieder, solange ein normales Ergebnis die Summe gleichstellt. "Ja" öffnet ein fertiges
-// Spiel wieder; geht der Dialog danach nicht auf, wird sein alter Ausgang wieder gebucht. "Offen" und Abbrechen
-// lassen es offen.
+namespace {
+
+// Ein Ausgang eines Playoffspiels, wie ihn der Dialog zeigt und zurückgibt; sieger ist eine Seite dieses
+// Spiels.
+struct PlayoffEingabe {
+    int Tore1 = 0;
+    int Tore2 = 0;
+    Ausgang Art = Ausgang::Ergebnis;
+    int Sieger = 0;
+};
+
+// Was der Dialog brachte. Das Los schreibt er als 1:0 oder 0:1 für den Sieger, die Entscheidung geht an die
+// Seite mit mehr Toren: beides sagt der Stand, auch bei zwei Teams gleichen Namens.
+PlayoffEingabe AusDialog(const DialogErghrr& dialog, INT_PTR ende) {
+    PlayoffEingabe e{dialog.Tore1, dialog.Tore2, Ausgang::Ergebnis, 0};
+    if (ende == IDCANCEL || (!dialog.Fertig && !dialog.Aktiv))
+        e.Art = Ausgang::Offen;
+    else if (dialog.Aktiv)
+        e.Art = Ausgang::Laeuft;
+    else if (dialog.Los || dialog.Entscheidung) {
+        e.Art = dialog.Los ? Ausgang::Los : Ausgang::Entscheidung;
+        e.Sieger = dialog.Tore1 > dialog.Tore2 ? 1 : 2;
+    }
+    return e;
+}
+
+} // namespace
+
+// Der Dialog zeigt das Spiel, wie es steht: Stand, Art und beim Los den Sieger; "Fertig" ohne neue Eingabe
+// ändert nichts. Weist das Dokument den Ausgang ab (die Summe stünde gleich, eine Eingaberegel), kommt er mit
+// dem Getippten wieder. Erst ein neuer Ausgang oder "Offen" nimmt dem Duell Entscheidung, Sieger und die
+// Folgeplätze von Hand; jeder andere Weg hinaus lässt alles, wie es war.
 void CL8PlayoffPhasenAnsicht::FrageErgebnis(int spiel) {
+    using ergebnisweg::Ende;
     CL8SPTurnierDok* dok = GetCL8();
     Partie* p = SeitenSpiel(spiel);
     int duell = 0;
     bool hinspiel = false;
     if (!dok->FindeDuell(p, duell, hinspiel) || !p->Heim || !p->Gast) return;
-    const bool wiederGeoeffnet = p->Fertig;
-    const int alteHeim = p->ToreHeim, alteGast = p->ToreGast;
-    const Ausgang alterAusgang = p->GruppenIndex == 1   ? Ausgang::Los
-                                 : p->GruppenIndex == 2 ? Ausgang::Entscheidung
-                                                        : Ausgang::Ergebnis;
+    const Partie& andere = *dok->GetPlayoff(duell, !hinspiel);
     // Der Sieger steht im Hinspiel als dessen Seite; der Dialog nennt die Seite dieses Spiels.
     const int hinSieger = dok->GetPlayoff(duell, true)->ZweiterIndex;
-    const int alterSieger = hinSieger != 1 && hinSieger != 2 ? 0 : hinspiel ? hinSieger : 3 - hinSieger;
-    if (wiederGeoeffnet) {
-        if (::MessageBoxW(m_hWnd,
-                          L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
-                          L"Achtung", MB_YESNO) != IDYES)
-            return;
-        dok->OeffnePlayoff(p);
+    PlayoffEingabe e{p->ToreHeim, p->ToreGast, Ausgang::Ergebnis, 0};
+    if (p->Fertig && (p->GruppenIndex == 1 || p->GruppenIndex == 2)) {
+        e.Art = p->GruppenIndex == 1 ? Ausgang::Los : Ausgang::Entscheidung;
+        e.Sieger = hinSieger != 1 && hinSieger != 2 ? 0 : hinspiel ? hinSieger : 3 - hinSieger;
     }
-    const Partie& andere = *dok->GetPlayoff(duell, !hinspiel);
     const LogoBild heim = ErzeugeLogoBild(p->Heim);
     const LogoBild gast = ErzeugeLogoBild(p->Gast);
-    int tore1 = p->ToreHeim, tore2 = p->ToreGast;
-    for (;;) {
-        DialogErghrr dialog(IDD_ERGHRR);
-        dialog.Name1 = p->Heim->Name;
-        dialog.Name2 = p->Gast->Name;
-        dialog.Tore1 = tore1;
-        dialog.Tore2 = tore2;
-        dialog.Bild1 = heim.get();
-        dialog.Bild2 = gast.get();
-        dialog.OhneEntscheidung = !andere.Fertig;
-        const INT_PTR ende = dialog.DoModal(m_hWnd);
-        if (!DialogErghrr::Beendet(ende)) {
-            if (wiederGeoeffnet) dok->SetzePlayoffErgebnis(p, alteHeim, alteGast, alterAusgang, alterSieger);
-            break;
+    const auto frage = [&] {
+        for (;;) {
+            DialogErghrr dialog(IDD_ERGHRR);
+            dialog.Name1 = p->Heim->Name;
+            dialog.Name2 = p->Gast->Name;
+            dialog.Tore1 = e.Tore1;
+            dialog.Tore2 = e.Tore2;
+            dialog.Bild1 = heim.get();
+            dialog.Bild2 = gast.get();
+            dialog.OhneEntscheidung = !andere.Fertig;
+            dialog.VorwahlArt = e.Art == Ausgang::Los            ? IDC_HRR_LOS
+                                : e.Art == Ausgang::Entscheidung ? IDC_HRR_ENTSCHEIDUNG
+                                                                 : 0;
+            dialog.VorwahlSieger = e.Art == Ausgang::Los ? e.Sieger : 0;
+            const INT_PTR ende = dialog.DoModal(m_hWnd);
+            if (!DialogErghrr::Beendet(ende)) return Ende::Nichts;
+            e = AusDialog(dialog, ende);
+            switch (dok->PruefePlayoffErgebnis(p, e.Tore1, e.Tore2, e.Art, e.Sieger)) {
+            case Antwort::Gesetzt:
+                return e.Art == Ausgang::Offen ? Ende::Offen : Ende::Ergebnis;
+            case Antwort::Gleichstand:
+                ::MessageBoxW(m_hWnd, CL8SPTurnierDok::TextGleichstand, L"Gleichstand", MB_OK);
+                break;
+            case Antwort::Verweigert: // gemeldet
+                break;
+            default:
+                return Ende::Nichts;
+            }
         }
-        tore1 = dialog.Tore1;
-        tore2 = dialog.Tore2;
-        Ausgang ausgang = Ausgang::Offen;
-        int sieger = 0;
-        if (ende == IDCANCEL || (!dialog.Fertig && !dialog.Aktiv))
-            ausgang = Ausgang::Offen;
-        else if (dialog.Aktiv)
-            ausgang = Ausgang::Laeuft;
-        else if (dialog.Los || dialog.Entscheidung) {
-            ausgang = dialog.Los ? Ausgang::Los : Ausgang::Entscheidung;
-            if (dialog.Sieger.getCount()) sieger = dialog.Sieger == p->Heim->Name ? 1 : 2;
-        } else
-            ausgang = Ausgang::Ergebnis;
-        if (dok->SetzePlayoffErgebnis(p, tore1, tore2, ausgang, sieger) != Antwort::Gleichstand) break;
-        ::MessageBoxW(m_hWnd, CL8SPTurnierDok::TextGleichstand, L"Gleichstand", MB_OK);
-    }
+    };
+    const auto trage = [&] {
+        return dok->SetzePlayoffErgebnis(p, e.Tore1, e.Tore2, e.Art, e.Sieger) == Antwort::Gesetzt;
+    };
+    ergebnisweg::Trage(
+        p->Fertig, [this] { return FrageAendern(); }, frage, trage, trage);
 }
 
 void CL8PlayoffPhasenAnsicht::KontextBefehl(int id) {

@@ -9,6 +9,7 @@
 #include "app/resources/CL8AnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
+#include "app/shell/kinds/ErgebnisWeg.h"
 #include "app/shell/standings/Platzierungsfolgen.h"
 #include "app/shell/views/AnsichtsRahmen.h"
 #include "app/shell/store/TeilnehmerLogo.h"
@@ -331,40 +332,40 @@ void CL8SPPhasenAnsicht::WaehleTeilnehmer() {
     VersteckeNamenWahl();
 }
 
-// "Ja" öffnet ein fertiges Spiel wieder; geht der Dialog danach nicht auf oder wird sein Ergebnis abgewiesen,
-// zählt das alte Ergebnis wieder (die Tore blieben stehen). "Offen" lässt es offen, ebenso ein Spiel mit
-// leerer Seite: nur offen lässt sie sich wieder besetzen.
+bool CL8SPPhasenAnsicht::FrageAendern() {
+    return ::MessageBoxW(m_hWnd,
+                         L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
+                         L"Achtung", MB_YESNO) == IDYES;
+}
+
+// Der Dialog zeigt das Spiel, wie es steht; weist das Dokument sein Ergebnis ab, kommt er mit dem Getippten
+// wieder. Ein fertiges Spiel ohne beide Teams hat keinen Dialog: "Ja" öffnet es, nur offen lässt sich die
+// Seite wieder besetzen.
 void CL8SPPhasenAnsicht::FrageErgebnis(int spiel) {
+    using ergebnisweg::Ende;
     CL8SPTurnierDok* dok = GetCL8();
     Partie* p = SeitenSpiel(spiel);
-    const bool wiederGeoeffnet = p->Fertig;
-    const int alteHeim = p->ToreHeim, alteGast = p->ToreGast;
-    if (wiederGeoeffnet) {
-        if (::MessageBoxW(m_hWnd, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
-                          L"Achtung", MB_YESNO) != IDYES)
-            return;
-        dok->OeffneErgebnis(p);
-    }
-    if (!p->Heim || !p->Gast) return;
-    DialogErgebnis dialog(IDD_ERGEBNIS);
-    dialog.Bezeichnung = dok->GetEinheit();
-    dialog.Name1 = p->Heim->Name;
-    dialog.Name2 = p->Gast->Name;
-    dialog.Tore1 = p->ToreHeim;
-    dialog.Tore2 = p->ToreGast;
-    const LogoBild heim = ErzeugeLogoBild(p->Heim);
-    const LogoBild gast = ErzeugeLogoBild(p->Gast);
-    dialog.Bild1 = heim.get();
-    dialog.Bild2 = gast.get();
-    const bool beendet = DialogErgebnis::Beendet(dialog.DoModal(m_hWnd));
-    if (beendet) dok->SetzeErgebnis(p, dialog.Tore1, dialog.Tore2, dialog.Fertig, dialog.Aktiv);
-    // Ging der Dialog nicht auf oder wies das Dokument sein Ergebnis ab, ist ein wieder geöffnetes Spiel
-    // fertig wie vorher, auch mit einem Stand aus einer Datei, den der Dialog nicht annähme.
-    const bool laeuft = beendet && dialog.Aktiv;
-    const bool wieVerlangt = beendet && p->ToreHeim == dialog.Tore1 && p->ToreGast == dialog.Tore2 &&
-                             p->Laeuft == laeuft && p->Fertig == (dialog.Fertig && !laeuft);
-    if (wiederGeoeffnet && !wieVerlangt && p->ToreHeim == alteHeim && p->ToreGast == alteGast)
-        dok->SchliesseWieder(p);
+    const bool besetzt = p->Heim && p->Gast;
+    if (!besetzt && !p->Fertig) return;
+    SpielErgebnis e{true, p->ToreHeim, p->ToreGast, false, false};
+    ergebnisweg::Trage(
+        p->Fertig, [this] { return FrageAendern(); },
+        [&] {
+            if (!besetzt) return Ende::Offen;
+            do {
+                Partie gezeigt = *p;
+                gezeigt.ToreHeim = e.ToreHeim;
+                gezeigt.ToreGast = e.ToreGast;
+                e = FrageSpielErgebnis(m_hWnd, dok->GetEinheit(), gezeigt);
+                if (!e.Beendet) return Ende::Nichts;
+            } while (dok->VerweigertErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv));
+            return e.Fertig || e.Aktiv ? Ende::Ergebnis : Ende::Offen;
+        },
+        [&] { return dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv); },
+        [&] {
+            return besetzt ? dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, false, false)
+                           : dok->OeffneErgebnis(p);
+        });
     if (m_pRahmen) m_Rahmen.ZeigeOffenePartien();
 }
 

@@ -85,6 +85,8 @@ protected:
     void KlickeNamensfeld(int spiel, int seite) override;
     virtual void WaehleTeilnehmer();
     void FrageErgebnis(int spiel) override;
+    // "Die Partie ist schon fertig ...": true bei "Ja".
+    bool FrageAendern();
     virtual void KontextBefehl(int id);
     // Der Klickweg der gemeinsamen Spieltagseite; die Spiele zählen wie die Seite des Dokuments (k).
     bool Bereit() const override;

@@ -158,14 +158,16 @@ public:
     // einmal geändert markiert und die Ansichten wissen es. false: nichts geändert (ein fremdes Spiel, ein
     // leerer Platz ...).
 
-    // Das Ergebnis aus dem Ergebnisdialog: Tore und "läuft" oder "fertig" (dann zählt es). Beide Teilnehmer
-    // müssen gesetzt sein.
+    // Das Ergebnis aus dem Ergebnisdialog: Tore und "läuft" oder "fertig" (dann zählt es), weder noch: offen.
+    // Es ersetzt das alte in einem Schritt; dasselbe wie vorher ändert nichts. Beide Teilnehmer müssen
+    // gesetzt sein. Offen mit dem Stand, der steht, öffnet nur (wie OeffneErgebnis).
     bool SetzeErgebnis(Partie* partie, int toreHeim, int toreGast, bool fertig, bool laeuft);
-    // Ein fertiges Spiel wieder öffnen: es zählt nicht mehr, die Tore bleiben stehen.
+    // Ob eine Eingaberegel dieses Ergebnis abweist (dann ist es gemeldet), ohne etwas zu ändern: damit fragt
+    // die Ansicht mit dem Getippten neu, statt es zu verlieren. Dasselbe Ergebnis wie vorher und offen mit
+    // dem Stand, der steht, weist keine ab.
+    bool VerweigertErgebnis(const Partie* partie, int toreHeim, int toreGast, bool fertig, bool laeuft);
+    // Ein fertiges oder laufendes Spiel wieder öffnen: es zählt nicht mehr, die Tore bleiben stehen.
     bool OeffneErgebnis(Partie* partie);
-    // Der Weg zurück, wenn nach OeffneErgebnis kein neues Ergebnis kam (abgebrochen oder abgewiesen): das
-    // Spiel ist wieder fertig mit dem Stand, der steht, auch einem, den keine Eingabe annähme.
-    bool SchliesseWieder(Partie* partie);
     // Ein Platz (1 Heim, 2 Gast) eines Spiels, das nicht fertig ist, bekommt einen Teilnehmer; null leert ihn
     // ("Feld löschen"). Ein fertiges Spiel behält seine Teams: sein Ergebnis zählt. Wer an diesem Spieltag
     // schon spielt, kommt nicht dazu.
@@ -199,7 +201,16 @@ public:
     // solange ein Spieltag offen ist.
     static constexpr int PlayoffSeite = AnzahlSpieltage; // Seite der Ansichten: 0 bis 7 Spieltage, 8 Playoff
     enum class Ausgang { Offen, Laeuft, Ergebnis, Los, Entscheidung };
-    enum class PlayoffAntwort { Gesetzt, Unveraendert, Gesperrt, LigaOffen, Gleichstand, Ungueltig };
+    // Verweigert: eine Eingaberegel wies das Ergebnis ab und hat es gemeldet.
+    enum class PlayoffAntwort {
+        Gesetzt,
+        Unveraendert,
+        Gesperrt,
+        LigaOffen,
+        Gleichstand,
+        Ungueltig,
+        Verweigert
+    };
     static constexpr const wchar_t* TextLigaOffen = L"Playoff erst möglich wenn alle Spieltage fertig sind";
     static constexpr const wchar_t* TextGleichstand =
         L"Gleichstand nicht nöglich. Ein Teilnehmer muss gewinnen";
@@ -224,12 +235,18 @@ public:
     // des Rückspiels; null leert beide ("Feld löschen"). Beide Spiele sind danach offen, ohne Sieger, der
     // Stand der ersetzten Seite ist 0; die Folgeplätze gelten wieder automatisch.
     PlayoffAntwort SetzePlayoffTeam(int duell, int seite, Teilnehmer* tln);
-    // Ein Ergebnis eines Playoffspiels. Ein fertiges Spiel wird dazu erst wieder geöffnet. Ergebnis: fertig;
-    // ist das andere Spiel fertig und steht die Summe gleich, wird abgelehnt (Gleichstand). Los und
-    // Entscheidung nur, wenn das andere Spiel fertig ist; sieger ist dann 1 (Heim) oder 2 (Gast) DIESES
-    // Spiels, bei Entscheidung ohne sieger die Seite mit mehr Toren. Der Stand bleibt, wie er übergeben wird.
+    // Ein Ergebnis eines Playoffspiels, in einem Schritt. Ergebnis: fertig; ist das andere Spiel fertig und
+    // steht die Summe gleich, wird abgelehnt (Gleichstand). Los und Entscheidung nur, wenn das andere Spiel
+    // fertig ist; sieger ist dann 1 (Heim) oder 2 (Gast) DIESES Spiels, bei Entscheidung ohne sieger die
+    // Seite mit mehr Toren. Der Stand bleibt, wie er übergeben wird. Ein neuer Ausgang eines fertigen Spiels
+    // (auch Offen) öffnet es erst wie OeffnePlayoff; derselbe wie vorher ändert nichts (Unveraendert), auch
+    // nicht Entscheidung und Sieger des anderen Spiels oder die Folgeplätze von Hand.
     PlayoffAntwort SetzePlayoffErgebnis(Partie* p, int toreHeim, int toreGast, Ausgang ausgang,
                                         int sieger = 0);
+    // Was SetzePlayoffErgebnis antworten würde, ohne etwas zu ändern; eine Eingaberegel, die abweist, meldet
+    // es (Verweigert). Offen mit dem Stand, der steht, weist keine ab.
+    PlayoffAntwort PruefePlayoffErgebnis(const Partie* p, int toreHeim, int toreGast, Ausgang ausgang,
+                                         int sieger = 0);
     // Öffnet ein fertiges Playoffspiel: kein Sieger, keine Entscheidung im Duell, Folgeplätze wieder
     // automatisch.
     bool OeffnePlayoff(Partie* p);
@@ -252,12 +269,14 @@ public:
     void SetAktiverReiter(int reiter) { m_D.AktiverReiter = reiter; }
 
     // ---- Textimporte (CL8SPTurnierDokImport.cpp). UTF-16LE-Dateien; nur eine Byte-Order-Mark am Anfang
-    // fällt weg. false: die Datei ging nicht (gemeldet) oder passte nicht; was eine Zeile nicht fand, wird
-    // übergangen.
+    // fällt weg. Zeile für Zeile: die erste falsche Zeile hält an (gemeldet mit ihrer Nummer), was davor
+    // gebucht wurde, bleibt. false: die Datei ging nicht (gemeldet) oder nichts wurde gebucht; was eine Zeile
+    // nicht fand, wird übergangen.
     static constexpr const wchar_t* FrageTeilnehmer =
         L"Es werden alle Teilnehmer überschrieben, sind Sie sich sicher?";
-    // "Mannschaften,36" und 36 Namen (".csv"): alle oder keiner, nach der Frage; die Spiele bleiben.
-    // fragen: vorher "Es werden alle Teilnehmer überschrieben ...".
+    // "Mannschaften,36" und 36 Namen (".csv"), Zeile k für Teilnehmer k; die Spiele bleiben. true erst mit
+    // allen 36; endet die Liste früher, bleiben die Namen davor. fragen: vorher "Es werden alle Teilnehmer
+    // überschrieben ...".
     bool ImportiereTeilnehmer(const wchar_t* pfad, bool fragen = true);
     // Paarungen und Anstoß von Spieltag tag (".csv", Zeile i für Spiel i): "TT.MM.JJJJ,hh:mm,Heim,Gast". Ein
     // fertiges oder laufendes Spiel bleibt, die anderen Spiele des Tages auch; wer danach zweimal am Tag
@@ -269,7 +288,8 @@ public:
     bool ImportierePlayoff(const wchar_t* pfad);
     // Ergebnisse: Abschnitte "Spieltag" ("Heim,Gast,h:a") und "Playoff" ("Heim,Gast,h:a,d"; d 0 auf dem
     // Platz, 1 oder 2 Sieger Heim oder Gast nach Entscheidung), je mit Torblock "Treffer,n", n Torzeilen,
-    // "End". Ein Spiel wird beim Namen von Heim und Gast gefunden; zweimal eingelesen ändert nichts.
+    // "End". Ein Spiel wird beim Namen von Heim und Gast gefunden; zweimal eingelesen ändert nichts. Fehlt
+    // "End", behält das Spiel die gelesenen Tore und sein Ergebnis, und der Import endet dort.
     bool ImportiereErgebnisse(const wchar_t* pfad);
 
     // ---- Tabelle (CL8SPTurnierDokTabelle.cpp). Sie folgt nach jeder Änderung neu aus den Spielen (ZaehleNeu).
@@ -364,6 +384,12 @@ private:
     void SortiereNachAnstoss(int seite, int gruppe, KvArray<int>& folge) const;
     // Die Regel eines Duells ohne die Sperren der Ansicht (Abgleich, offene Spieltage); markiert nicht.
     PlayoffAntwort BucheDuell(Partie* p, int toreHeim, int toreGast, Ausgang ausgang, int sieger);
+    // Was die Regel des Duells zu einem Ausgang sagt, ohne zu buchen: Gesetzt, Unveraendert, Gleichstand oder
+    // Ungueltig. sieger wird bei Los und Entscheidung die Seite dieses Spiels (1 oder 2).
+    PlayoffAntwort PruefeDuell(const Partie& p, int toreHeim, int toreGast, Ausgang ausgang,
+                               int& sieger) const;
+    // Trägt einen geprüften Ausgang ein (PruefeDuell sagte Gesetzt): Stand, Marken, Entscheidung, Sieger.
+    void TrageInsDuell(Partie& p, int toreHeim, int toreGast, Ausgang ausgang, int sieger);
     // Ein Playoffspiel wieder offen, mit seinem Stand: keine Entscheidung im Duell (so auch kein Sieger),
     // Folgeplätze wieder automatisch; markiert nicht.
     bool OeffneImDuell(Partie& p);

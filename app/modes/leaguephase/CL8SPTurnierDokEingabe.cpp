@@ -10,26 +10,34 @@
 #include "app/shell/records/EingabeRegeln.h"
 
 bool CL8SPTurnierDok::SetzeErgebnis(Partie* p, int toreHeim, int toreGast, bool fertig, bool laeuft) {
-    if (!IstSpieltagsSpiel(p)) return false;
-    if (laeuft && !fertig && Verweigere(LaufmarkeGegenUhr(*p, LiveSteuerung::Jetzt()))) return false;
+    if (!IstSpieltagsSpiel(p) || !p->Heim || !p->Gast ||
+        VerweigertErgebnis(p, toreHeim, toreGast, fertig, laeuft))
+        return false;
+    if (!fertig && !laeuft && p->ToreHeim == toreHeim && p->ToreGast == toreGast) return OeffneErgebnis(p);
     if (!partiestand::Setze(*p, toreHeim, toreGast, fertig, laeuft,
-                                               [this](const KvStringW& grund) { return Verweigere(grund); }))
+                            [this](const KvStringW& grund) { return Verweigere(grund); }))
         return false;
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
 
-bool CL8SPTurnierDok::OeffneErgebnis(Partie* p) {
-    if (!IstSpieltagsSpiel(p) || !p->Fertig) return false;
-    p->Fertig = false;
-    p->Laeuft = false;
-    Geaendert(aenderung::Plan | aenderung::Tabelle);
-    return true;
+// Nur, was sich ändert, geht durch die Regeln: derselbe Stand mit denselben Marken ist kein neues Ergebnis,
+// und offen mit dem Stand, der steht, trägt keinen neuen Stand ein (auch nicht einen aus einer Datei, den
+// keine Eingabe nähme).
+bool CL8SPTurnierDok::VerweigertErgebnis(const Partie* p, int toreHeim, int toreGast, bool fertig,
+                                         bool laeuft) {
+    if (!IstSpieltagsSpiel(p)) return false;
+    if (laeuft) fertig = false;
+    const bool gleicherStand = p->ToreHeim == toreHeim && p->ToreGast == toreGast;
+    if (gleicherStand && ((p->Fertig == fertig && p->Laeuft == laeuft) || (!fertig && !laeuft))) return false;
+    if (laeuft && Verweigere(LaufmarkeGegenUhr(*p, LiveSteuerung::Jetzt()))) return true;
+    return Verweigere(eingaberegeln::Stand(toreHeim, toreGast));
 }
 
-bool CL8SPTurnierDok::SchliesseWieder(Partie* p) {
-    if (!IstSpieltagsSpiel(p) || p->Fertig || p->Laeuft) return false;
-    p->Fertig = true;
+bool CL8SPTurnierDok::OeffneErgebnis(Partie* p) {
+    if (!IstSpieltagsSpiel(p) || (!p->Fertig && !p->Laeuft)) return false;
+    p->Fertig = false;
+    p->Laeuft = false;
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }

@@ -1,8 +1,9 @@
 // Die vier Textimporte der Ligaphase: Teilnehmer, Paarungen eines Spieltags, Paarungen des Playoffs und
-// Ergebnisse mit Toren. Jeder liest und prüft erst die ganze Datei (Gerüst aus importtext); eine falsche
-// Zeile meldet er mit ihrer Nummer und ändert nichts. Erst dann setzt er die Spiele, und das in einem Schritt:
-// einmal neu gezählt, einmal geändert, eine Meldung an die Ansichten. Was eine Zeile im Plan nicht findet, wird
-// dabei übergangen.
+// Ergebnisse mit Toren. Jeder bucht Zeile für Zeile (Gerüst aus importtext): eine gute Zeile gilt, sobald sie
+// gelesen ist, die erste falsche hält an und wird mit ihrer Nummer gemeldet, was davor gebucht wurde, bleibt.
+// Alles zusammen ist eine Änderung: die Tabelle zählt nach jeder Zeile neu, die Ansichten hören einmal davon.
+// Was eine Zeile im Plan nicht findet, wird übergangen. Der Plan hat eine feste Größe: eine Zeile kostet
+// gleich viel, wie lang die Datei auch ist.
 // Ob ein Duell entschieden ist, sagt dieselbe Regel wie in der Ansicht (BucheDuell).
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 
@@ -32,11 +33,13 @@ KvStringW Name(std::wstring_view feld) {
     return eingaberegeln::Name(name);
 }
 
-// Eine Paarungszeile ohne Anführungszeichen an den Enden, Namen gekürzt wie die Teilnehmer.
+// Eine Paarungszeile ohne Anführungszeichen an den Enden, Namen gekürzt wie die Teilnehmer. Vier Felder; was
+// nach dem vierten steht (eine Notiz), zählt nicht.
 bool LesePaarung(std::wstring_view zeile, Spielzeile& s) {
-    if (!LeseSpielzeile(Trimme(zeile, L"\""), s)) return false;
+    zeile = Trimme(zeile, L"\r\n\"");
+    if (!LeseSpielzeile(zeile, s)) return false;
     s.Heim = Name(std::wstring_view(s.Heim.getData(), s.Heim.getCount()));
-    s.Gast = Name(std::wstring_view(s.Gast.getData(), s.Gast.getCount()));
+    s.Gast = Name(Feld(zeile, 3));
     return s.Heim.getCount() > 0 && s.Gast.getCount() > 0;
 }
 
@@ -70,8 +73,10 @@ bool LeseErgebnis(std::wstring_view zeile, Ergebniszeile& e) {
 }
 
 // Der Torblock: "Treffer,n", n Torzeilen, "End". Der Leser steht danach auf seiner letzten Zeile; ohne
-// Torblock bleibt er.
-bool LeseTorblock(Leser& l, Ergebniszeile& e) {
+// Torblock bleibt er. Fehlt "End" (auch wenn die Datei vorher endet), ist ohneEnde gesetzt: die gelesenen
+// Tore stehen in e, geordnet, und der Leser steht auf der Zeile, wo "End" stehen sollte.
+bool LeseTorblock(Leser& l, Ergebniszeile& e, bool& ohneEnde) {
+    ohneEnde = false;
     const Zeile* kopf = l.Folgende();
     if (!kopf || !Enthaelt(kopf->Text, L"Treffer")) return true;
     l.Nimm();
@@ -81,19 +86,19 @@ bool LeseTorblock(Leser& l, Ergebniszeile& e) {
         if (ende && Enthaelt(ende->Text, L"End")) l.Nimm();
         return true;
     }
-    const Zeile* ende = l.Folgende(n + 1);
-    if (!ende || !Enthaelt(ende->Text, L"End"))
-        return l.Falsch(L"Nach den Torzeilen muss eine Zeile \"End\" kommen.");
-    for (int k = 0; k < n; ++k) {
+    for (int k = 0; k < n && l.Folgende(); ++k) {
         l.Nimm();
         const Trefferliste tor = LeseTorzeile(l.Text());
         if (!PruefeTorstand(l, tor)) return false;
         if (e.Tore.AddElement(tor) < 0) return l.OhneSpeicher();
     }
-    l.Nimm();
+    // Einmal je Block geordnet, nicht nach jedem Tor.
     Trefferliste::SortiereNachStand(e.Tore);
     Trefferliste::SetzeSeitenNachStand(e.Tore);
     e.MitToren = true;
+    const Zeile* ende = l.Folgende();
+    ohneEnde = !ende || !Enthaelt(ende->Text, L"End");
+    if (!ohneEnde) l.Nimm();
     return true;
 }
 
@@ -101,67 +106,84 @@ bool LeseTorblock(Leser& l, Ergebniszeile& e) {
 
 // ---------------------------------------------------------------------------------------------- Teilnehmer
 
-// "Mannschaften,36", dann die 36 Namen bis zur ersten leeren Zeile; ein Name zweimal weist die Datei ab.
+// "Mannschaften,36", dann die 36 Namen bis zur ersten leeren Zeile; Zeile k benennt Teilnehmer k. Ein Name,
+// der schon weiter oben in der Liste stand, hält an. Erst mit dem 36. Namen gilt die Liste als importiert.
 class CL8SPTurnierDok::TeilnehmerImport {
 public:
     using Satz = KvStringW;
+    static constexpr importtext::Buchung Weise = importtext::Buchung::Zeilenweise;
     static constexpr bool LeereZeileEndet = true;
-    TeilnehmerImport(CL8SPTurnierDok& dok, bool fragen) : m_Dok(dok), m_Fragen(fragen) {}
+    explicit TeilnehmerImport(CL8SPTurnierDok& dok) : m_Dok(dok) {}
 
     bool Kopf(Leser& l);
     bool Lies(Leser& l, std::vector<KvStringW>& namen);
-    bool PruefeAlle(Leser& l, const std::vector<KvStringW>& namen);
     bool Buche(std::vector<KvStringW>& namen);
+
+    int Gebucht() const { return static_cast<int>(m_Namen.size()); }
+    // Die Zeile nach dem letzten Namen: dort fehlt der nächste.
+    int NaechsteZeile() const { return m_Zeile + 1; }
+    bool Angehalten() const { return m_Angehalten; }
 
 private:
     CL8SPTurnierDok& m_Dok;
-    bool m_Fragen;
+    std::vector<KvStringW> m_Namen;
+    int m_Zeile = 1;
+    bool m_Angehalten = false;
 };
 
 bool CL8SPTurnierDok::TeilnehmerImport::Kopf(Leser& l) {
     while (l.Nimm() && Leer(l.Text())) {
     }
     const std::wstring_view kopf = l.Index() < l.Anzahl() ? l.Text() : std::wstring_view();
+    m_Zeile = l.Nummer();
     if (!(Text(Trimme(Feld(kopf, 0), L" ")) == L"Mannschaften") ||
-        Text(Trimme(Feld(kopf, 1), L" ")) != KvStringW(L"36"))
+        Text(Trimme(Feld(kopf, 1), L" ")) != KvStringW(L"36")) {
+        m_Angehalten = true;
         return l.Falsch(L"die erste Zeile muss \"Mannschaften,36\" sein.");
+    }
     return true;
 }
 
 bool CL8SPTurnierDok::TeilnehmerImport::Lies(Leser& l, std::vector<KvStringW>& namen) {
     if (Leer(l.Text())) return l.Beende();
     const KvStringW name = Name(l.Text());
-    for (const KvStringW& schon : namen)
-        if (schon == name) return l.Falsch(L"der Name steht zweimal in der Liste.");
+    for (const KvStringW& schon : m_Namen)
+        if (schon == name) {
+            m_Angehalten = true;
+            return l.Falsch(L"der Name steht zweimal in der Liste.");
+        }
+    m_Zeile = l.Nummer();
     namen.push_back(name);
-    return namen.size() < AnzahlTeilnehmer ? true : l.Beende();
+    return m_Namen.size() + 1 < AnzahlTeilnehmer ? true : l.Beende();
 }
 
-bool CL8SPTurnierDok::TeilnehmerImport::PruefeAlle(Leser& l, const std::vector<KvStringW>& namen) {
-    if (namen.size() >= AnzahlTeilnehmer) return true;
-    // Die Zeile, in der der nächste Name hätte stehen müssen.
-    const bool aufLeerer = l.Index() < l.Anzahl() && Leer(l.Text());
-    return l.Falsch(aufLeerer ? l.Nummer() : l.Nummer() + 1, L"es fehlen Namen; nötig sind 36.");
-}
-
+// Der Teilnehmer der Zeile bekommt seinen Namen; die Spiele behalten ihre Teilnehmer.
 bool CL8SPTurnierDok::TeilnehmerImport::Buche(std::vector<KvStringW>& namen) {
-    if (m_Fragen && m_Dok.Melde(FrageTeilnehmer, L"Import", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
-    for (int i = 0; i < AnzahlTeilnehmer; ++i) {
-        Teilnehmer& t = m_Dok.m_D.Tln[i];
-        t.Name = namen[i];
+    for (KvStringW& name : namen) {
+        if (m_Namen.size() >= AnzahlTeilnehmer) break;
+        Teilnehmer& t = m_Dok.m_D.Tln[m_Namen.size()];
+        t.Name = name;
         t.Flag = false;
         t.IndexIcon = -1;
         t.ImageListName = L"";
+        m_Namen.push_back(name);
     }
-    m_Dok.m_D.TeilnehmerImportiert = true;
+    if (m_Namen.size() == AnzahlTeilnehmer) m_Dok.m_D.TeilnehmerImportiert = true;
     m_Dok.Geaendert(aenderung::Namen | aenderung::Plan | aenderung::Tabelle);
     return true;
 }
 
+// Die Frage kommt vor dem Lesen; true erst, wenn alle 36 Namen gelesen sind. Endet die Liste früher, bleiben
+// die Namen davor, und die Meldung nennt die Zeile des fehlenden.
 bool CL8SPTurnierDok::ImportiereTeilnehmer(const wchar_t* pfad, bool fragen) {
     if (!HatPlan()) return false;
-    TeilnehmerImport imp(*this, fragen);
-    return Importiere(pfad, {MaxPaarungen, true, true}, Schritte(imp));
+    if (fragen && Melde(FrageTeilnehmer, L"Import", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+    TeilnehmerImport imp(*this);
+    const bool gelesen = Importiere(pfad, {MaxPaarungen, true, true}, Schritte(imp));
+    if (imp.Gebucht() == AnzahlTeilnehmer) return gelesen;
+    if (gelesen && !imp.Angehalten())
+        MeldeImportFehler(imp.NaechsteZeile(), L"es fehlen Namen; nötig sind 36.", imp.Gebucht() > 0);
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------- Paarungen
@@ -189,48 +211,50 @@ bool LiesPaarung(Leser& l, std::vector<Paarung>& paarungen, int bis,
 class CL8SPTurnierDok::SpieltagImport {
 public:
     using Satz = Paarung;
+    static constexpr importtext::Buchung Weise = importtext::Buchung::Zeilenweise;
     static constexpr bool LeereZeileEndet = true;
     SpieltagImport(CL8SPTurnierDok& dok, int tag) : m_Dok(dok), m_Tag(tag) {}
 
     bool Lies(Leser& l, std::vector<Paarung>& paarungen) {
-        return LiesPaarung(l, paarungen, PartienProTag,
+        return LiesPaarung(l, paarungen, PartienProTag - m_Zeilen,
                            [this](const KvStringW& n) { return m_Dok.FindeTeilnehmer(n); });
     }
     bool Buche(std::vector<Paarung>& paarungen);
-
-private:
-    // Wer nach der Buchung zweimal am Tag steht, erfährt der Benutzer mit Namen.
+    // Wer nach dem Import zweimal am Tag steht, erfährt der Benutzer mit Namen.
     void MeldeZweimal();
 
+private:
     CL8SPTurnierDok& m_Dok;
     int m_Tag;
+    int m_Zeilen = 0; // gebuchte Zeilen: die nächste ist für dieses Spiel
+    bool m_Geaendert = false;
 };
 
 // Die übrigen Spiele des Tages bleiben, wie sie sind (keines verliert eine Seite). Wer danach zweimal am Tag
 // steht, ist ein Stand, den auch Dateien halten (siehe Dateibruch); der Benutzer bereinigt ihn von Hand.
 bool CL8SPTurnierDok::SpieltagImport::Buche(std::vector<Paarung>& paarungen) {
-    bool geaendert = false;
-    for (int i = 0; i < static_cast<int>(paarungen.size()); ++i) {
-        Partie& p = *m_Dok.GetPartie(m_Tag, i);
-        if (!paarungen[i].Heim || !paarungen[i].Gast || p.Fertig || p.Laeuft) continue;
-        p.Heim = paarungen[i].Heim;
-        p.Gast = paarungen[i].Gast;
-        p.TrefferOffen = p.TrefferAuswahl = false;
-        p.AnstossBekannt = true;
-        p.Anstoss = paarungen[i].Zeit.Anstoss();
-        p.Treffer.DeleteAllElemente();
-        p.ZweiterIndex = 0;
-        p.ToreHeim = p.ToreGast = 0;
-        geaendert = true;
+    for (const Paarung& pa : paarungen) {
+        Partie* p = m_Zeilen < PartienProTag ? m_Dok.GetPartie(m_Tag, m_Zeilen) : nullptr;
+        ++m_Zeilen;
+        if (!p || !pa.Heim || !pa.Gast || p->Fertig || p->Laeuft) continue;
+        p->Heim = pa.Heim;
+        p->Gast = pa.Gast;
+        p->TrefferOffen = p->TrefferAuswahl = false;
+        p->AnstossBekannt = true;
+        p->Anstoss = pa.Zeit.Anstoss();
+        p->Treffer.DeleteAllElemente();
+        p->ZweiterIndex = 0;
+        p->ToreHeim = p->ToreGast = 0;
+        m_Geaendert = true;
+        // Bei gleichem Stand zählen die Gegner mit, und die hat die Zeile eben neu gesetzt: Geaendert ordnet
+        // neu.
+        m_Dok.Geaendert(aenderung::Plan | aenderung::Tabelle);
     }
-    if (!geaendert) return true;
-    // Bei gleichem Stand zählen die Gegner mit, und die hat die Datei eben neu gesetzt: Geaendert ordnet neu.
-    m_Dok.Geaendert(aenderung::Plan | aenderung::Tabelle);
-    MeldeZweimal();
     return true;
 }
 
 void CL8SPTurnierDok::SpieltagImport::MeldeZweimal() {
+    if (!m_Geaendert) return;
     const KvStringW doppelt = m_Dok.ZweimalAmTag(m_Tag);
     if (!doppelt.getCount()) return;
     KvStringW text;
@@ -242,7 +266,9 @@ void CL8SPTurnierDok::SpieltagImport::MeldeZweimal() {
 bool CL8SPTurnierDok::ImportiereSpieltag(const wchar_t* pfad, int tag) {
     if (!GetSpieltag(tag)) return false;
     SpieltagImport imp(*this, tag);
-    return Importiere(pfad, {MaxPaarungen, true, true}, Schritte(imp));
+    const bool gelesen = Importiere(pfad, {MaxPaarungen, true, true}, Schritte(imp));
+    imp.MeldeZweimal();
+    return gelesen;
 }
 
 KvStringW CL8SPTurnierDok::ZweimalAmTag(int tag) const {
@@ -260,37 +286,36 @@ KvStringW CL8SPTurnierDok::ZweimalAmTag(int tag) const {
 }
 
 // Zeile i besetzt Duell i, wenn beide Kandidaten des Playoffs und noch in keinem Duell sind.
+// Zeile i besetzt Duell i; wer eine Zeile davor schon ins Playoff kam, steht darin.
 class CL8SPTurnierDok::PlayoffImport {
 public:
     using Satz = Paarung;
+    static constexpr importtext::Buchung Weise = importtext::Buchung::Zeilenweise;
     static constexpr bool LeereZeileEndet = true;
     explicit PlayoffImport(CL8SPTurnierDok& dok) : m_Dok(dok) {}
 
     bool Lies(Leser& l, std::vector<Paarung>& paarungen) {
-        return LiesPaarung(l, paarungen, AnzahlDuelle,
+        return LiesPaarung(l, paarungen, AnzahlDuelle - m_Zeilen,
                            [this](const KvStringW& n) { return m_Dok.FindeTeilnehmer(n); });
     }
     bool Buche(std::vector<Paarung>& paarungen);
 
 private:
     CL8SPTurnierDok& m_Dok;
+    int m_Zeilen = 0;
 };
 
 bool CL8SPTurnierDok::PlayoffImport::Buche(std::vector<Paarung>& paarungen) {
-    bool geaendert = false;
-    for (int i = 0; i < static_cast<int>(paarungen.size()); ++i) {
-        Teilnehmer* heim = paarungen[i].Heim;
-        Teilnehmer* gast = paarungen[i].Gast;
-        const Partie& hin = *m_Dok.GetPlayoff(i, true);
-        if (!heim || !gast || hin.Fertig || hin.Laeuft) continue;
-        if (m_Dok.IstImPlayoff(heim->Name) || m_Dok.IstImPlayoff(gast->Name)) continue;
-        if (!m_Dok.IstPlayoffKandidat(heim->Name) || !m_Dok.IstPlayoffKandidat(gast->Name)) continue;
-        m_Dok.BesetzeDuell(i, heim, gast, paarungen[i].Zeit.Anstoss());
-        geaendert = true;
+    for (const Paarung& pa : paarungen) {
+        const int i = m_Zeilen++;
+        const Partie* hin = i < AnzahlDuelle ? m_Dok.GetPlayoff(i, true) : nullptr;
+        if (!hin || !pa.Heim || !pa.Gast || hin->Fertig || hin->Laeuft) continue;
+        if (m_Dok.IstImPlayoff(pa.Heim->Name) || m_Dok.IstImPlayoff(pa.Gast->Name)) continue;
+        if (!m_Dok.IstPlayoffKandidat(pa.Heim->Name) || !m_Dok.IstPlayoffKandidat(pa.Gast->Name)) continue;
+        m_Dok.BesetzeDuell(i, pa.Heim, pa.Gast, pa.Zeit.Anstoss());
+        m_Dok.m_D.FolgeVonHand = false;
+        m_Dok.Geaendert(aenderung::Plan);
     }
-    if (!geaendert) return true;
-    m_Dok.m_D.FolgeVonHand = false;
-    m_Dok.Geaendert(aenderung::Plan);
     return true;
 }
 
@@ -306,12 +331,16 @@ bool CL8SPTurnierDok::ImportierePlayoff(const wchar_t* pfad) {
 class CL8SPTurnierDok::ErgebnisImport {
 public:
     using Satz = Ergebniszeile;
+    static constexpr importtext::Buchung Weise = importtext::Buchung::Zeilenweise;
     explicit ErgebnisImport(CL8SPTurnierDok& dok) : m_Dok(dok) {}
 
     bool Lies(Leser& l, std::vector<Ergebniszeile>& ergebnisse);
     bool Buche(std::vector<Ergebniszeile>& ergebnisse);
 
 private:
+    Partie* FindeSpiel(const Ergebniszeile& e) const;
+    // Die Tore eines Blocks gehen an das Spiel der Zeile (die Schützen in den Speicher der Torschützen).
+    static void SetzeTore(CL8SPTurnierDok& dok, Partie& p, const Ergebniszeile& e);
     // Bucht eine Zeile; true, wenn sich damit etwas änderte.
     bool BucheEins(Ergebniszeile& e);
     bool BucheDuell(Partie* p, const Ergebniszeile& e);
@@ -333,9 +362,28 @@ bool CL8SPTurnierDok::ErgebnisImport::Lies(Leser& l, std::vector<Ergebniszeile>&
     const KvStringW grund = eingaberegeln::Stand(e.ToreHeim, e.ToreGast);
     if (grund.getCount()) return l.Falsch(grund);
     e.Playoff = m_Abschnitt == Abschnitt::Playoff;
-    if (!LeseTorblock(l, e)) return false;
+    bool ohneEnde = false;
+    if (!LeseTorblock(l, e, ohneEnde)) return false;
+    if (ohneEnde) {
+        // Die gelesenen Tore bleiben beim Spiel, sein Ergebnis, wie es war; hier endet der Import.
+        if (Partie* p = FindeSpiel(e)) {
+            SetzeTore(m_Dok, *p, e);
+            m_Dok.Geaendert(aenderung::Plan);
+        }
+        return l.Falsch(l.Nummer() + 1, L"Nach den Torzeilen muss eine Zeile \"End\" kommen.");
+    }
     ergebnisse.push_back(std::move(e));
     return true;
+}
+
+Partie* CL8SPTurnierDok::ErgebnisImport::FindeSpiel(const Ergebniszeile& e) const {
+    return e.Playoff ? m_Dok.FindePlayoffPartie(e.Heim, e.Gast) : m_Dok.FindePartieHeimGast(e.Heim, e.Gast);
+}
+
+void CL8SPTurnierDok::ErgebnisImport::SetzeTore(CL8SPTurnierDok& dok, Partie& p, const Ergebniszeile& e) {
+    for (long long k = 0; dok.GetUmgebung() && k < e.Tore.GetAnzahlElemente(); ++k)
+        dok.GetUmgebung()->LegeTrefferAn(e.Tore[k].Torschuetze);
+    p.Treffer = e.Tore;
 }
 
 // Entscheidung 1 oder 2 nennt den Sieger eines Rückspiels, dessen Hinspiel fertig ist; der Stand der Zeile
@@ -355,13 +403,9 @@ bool CL8SPTurnierDok::ErgebnisImport::BucheDuell(Partie* p, const Ergebniszeile&
 }
 
 bool CL8SPTurnierDok::ErgebnisImport::BucheEins(Ergebniszeile& e) {
-    Partie* p = e.Playoff ? m_Dok.FindePlayoffPartie(e.Heim, e.Gast) : m_Dok.FindePartieHeimGast(e.Heim, e.Gast);
+    Partie* p = FindeSpiel(e);
     if (!p) return false;
-    if (e.MitToren) {
-        for (long long k = 0; m_Dok.GetUmgebung() && k < e.Tore.GetAnzahlElemente(); ++k)
-            m_Dok.GetUmgebung()->LegeTrefferAn(e.Tore[k].Torschuetze);
-        p->Treffer = e.Tore;
-    }
+    if (e.MitToren) SetzeTore(m_Dok, *p, e);
     if (e.Playoff) return BucheDuell(p, e);
     p->ToreHeim = e.ToreHeim;
     p->ToreGast = e.ToreGast;

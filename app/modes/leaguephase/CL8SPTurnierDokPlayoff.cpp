@@ -1,8 +1,9 @@
 // Das Playoff der Ligaphase: wer in ein Duell darf, Ergebnisse mit Hin- und Rückspiel, wann ein Duell einen
 // Sieger hat, Seitentausch, die Folgeplätze von Hand und die Auslage der Playoffseite. Die Regel des Siegers
-// steht nur hier (SiegerNachToren und SetzePlayoffErgebnis); Ansicht, Importe und Abgleich rufen sie. Der
-// Sieger wird gesetzt, wenn sein Spiel entschieden wird, und gelöscht, wenn es wieder aufgeht oder ein Team
-// wechselt; danach bleibt er, wie er steht (auch einer aus einer Datei, der nicht aus den Toren folgt).
+// steht nur hier (SiegerNachToren und PruefeDuell); Ansicht, Importe und Abgleich rufen sie. Der Sieger wird
+// gesetzt, wenn sein Spiel entschieden wird, und gelöscht, wenn es wieder aufgeht oder ein Team wechselt;
+// danach bleibt er, wie er steht (auch einer aus einer Datei, der nicht aus den Toren folgt). Aufgehen heißt:
+// ein neuer Ausgang eines fertigen Spiels, nie schon die Frage, ob es geändert werden soll.
 // Offene Spiele und die Folgeplätze zählt ZaehleNeu nach jeder Änderung neu; Folgeplätze von Hand bleiben.
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "app/openliga/LiveSteuerung.h"
@@ -21,6 +22,12 @@ bool Heisst(const Teilnehmer* t, const KvStringW& name) {
 // Die Seite des Hinspiels, die Seite seite des Spiels p ist.
 int HinspielSeite(int seite, bool hinspiel) {
     return hinspiel ? seite : 3 - seite;
+}
+
+// Eine Entscheidung ohne genannten Sieger geht an die Seite mit mehr Toren.
+int SiegerDes(CL8SPTurnierDok::Ausgang ausgang, int toreHeim, int toreGast, int sieger) {
+    if (ausgang != CL8SPTurnierDok::Ausgang::Entscheidung || sieger == 1 || sieger == 2) return sieger;
+    return toreHeim > toreGast ? 1 : 2;
 }
 
 } // namespace
@@ -105,60 +112,91 @@ CL8SPTurnierDok::PlayoffAntwort CL8SPTurnierDok::SetzePlayoffTeam(int duell, int
 
 CL8SPTurnierDok::PlayoffAntwort CL8SPTurnierDok::SetzePlayoffErgebnis(Partie* p, int toreHeim, int toreGast,
                                                                       Ausgang ausgang, int sieger) {
+    const PlayoffAntwort antwort = PruefePlayoffErgebnis(p, toreHeim, toreGast, ausgang, sieger);
+    if (antwort != PlayoffAntwort::Gesetzt) return antwort;
+    // Ein fertiges Spiel geht erst wieder auf, wie nach "Ja": erst der neue Ausgang nimmt dem Duell seine
+    // Entscheidung, seinen Sieger und die Folgeplätze von Hand, im selben Schritt.
+    if (p->Fertig) OeffneImDuell(*p);
+    TrageInsDuell(*p, toreHeim, toreGast, ausgang, sieger);
+    Geaendert(aenderung::Plan);
+    return PlayoffAntwort::Gesetzt;
+}
+
+// Erst die Regel des Duells (derselbe Ausgang weist nichts ab), dann die Regeln jeder Eingabe. Offen mit dem
+// Stand, der steht, trägt keinen neuen Stand ein: auch einen aus einer Datei, den keine Eingabe nähme.
+CL8SPTurnierDok::PlayoffAntwort CL8SPTurnierDok::PruefePlayoffErgebnis(const Partie* p, int toreHeim,
+                                                                       int toreGast, Ausgang ausgang,
+                                                                       int sieger) {
     int duell = 0;
     bool hinspiel = true;
     if (!FindeDuell(p, duell, hinspiel) || !p->Heim || !p->Gast) return PlayoffAntwort::Ungueltig;
     if (IstOpenligaSyncAktiv()) return PlayoffAntwort::Gesperrt;
     if (m_D.OffenePartien > 0) return PlayoffAntwort::LigaOffen;
-    if (Verweigere(eingaberegeln::Stand(toreHeim, toreGast))) return PlayoffAntwort::Ungueltig;
+    const PlayoffAntwort antwort = PruefeDuell(*p, toreHeim, toreGast, ausgang, sieger);
+    if (antwort != PlayoffAntwort::Gesetzt && antwort != PlayoffAntwort::Gleichstand) return antwort;
+    const bool nurOffen = ausgang == Ausgang::Offen && toreHeim == p->ToreHeim && toreGast == p->ToreGast;
+    if (!nurOffen && Verweigere(eingaberegeln::Stand(toreHeim, toreGast))) return PlayoffAntwort::Verweigert;
     if (ausgang == Ausgang::Laeuft && Verweigere(LaufmarkeGegenUhr(*p, LiveSteuerung::Jetzt())))
-        return PlayoffAntwort::Ungueltig;
-    const PlayoffAntwort antwort = BucheDuell(p, toreHeim, toreGast, ausgang, sieger);
-    if (antwort == PlayoffAntwort::Gesetzt) Geaendert(aenderung::Plan);
+        return PlayoffAntwort::Verweigert;
     return antwort;
 }
 
 CL8SPTurnierDok::PlayoffAntwort CL8SPTurnierDok::BucheDuell(Partie* p, int toreHeim, int toreGast,
                                                             Ausgang ausgang, int sieger) {
+    if (!p) return PlayoffAntwort::Ungueltig;
+    const PlayoffAntwort antwort = PruefeDuell(*p, toreHeim, toreGast, ausgang, sieger);
+    if (antwort == PlayoffAntwort::Gesetzt) TrageInsDuell(*p, toreHeim, toreGast, ausgang, sieger);
+    return antwort;
+}
+
+CL8SPTurnierDok::PlayoffAntwort CL8SPTurnierDok::PruefeDuell(const Partie& p, int toreHeim, int toreGast,
+                                                             Ausgang ausgang, int& sieger) const {
     int duell = 0;
     bool hinspiel = true;
-    if (!FindeDuell(p, duell, hinspiel) || !p->Heim || !p->Gast || toreHeim < 0 || toreGast < 0)
+    if (!FindeDuell(&p, duell, hinspiel) || !p.Heim || !p.Gast || toreHeim < 0 || toreGast < 0)
         return PlayoffAntwort::Ungueltig;
-    Partie& hin = *GetPlayoff(duell, true);
-    Partie& rueck = *GetPlayoff(duell, false);
-    Partie& andere = hinspiel ? rueck : hin;
+    const Partie& hin = m_D.Playoff[duell];
+    const Partie& rueck = m_D.Playoff[AnzahlDuelle + duell];
+    const Partie& andere = hinspiel ? rueck : hin;
     const bool entschieden = ausgang == Ausgang::Los || ausgang == Ausgang::Entscheidung;
     if (entschieden && !andere.Fertig) return PlayoffAntwort::Ungueltig;
     if (ausgang == Ausgang::Los && sieger != 1 && sieger != 2) return PlayoffAntwort::Ungueltig;
+    sieger = SiegerDes(ausgang, toreHeim, toreGast, sieger);
+    const int art = ausgang == Ausgang::Los ? 1 : ausgang == Ausgang::Entscheidung ? 2 : 0;
+    const bool fertig = ausgang == Ausgang::Ergebnis || entschieden;
+    const bool laeuft = ausgang == Ausgang::Laeuft;
+    // Derselbe Ausgang ändert nichts; bei Los und Entscheidung gehört der Sieger dazu.
+    if (p.ToreHeim == toreHeim && p.ToreGast == toreGast && p.Fertig == fertig && p.Laeuft == laeuft &&
+        p.GruppenIndex == art && (!entschieden || hin.ZweiterIndex == HinspielSeite(sieger, hinspiel)))
+        return PlayoffAntwort::Unveraendert;
     if (ausgang == Ausgang::Ergebnis && andere.Fertig) {
-        Partie probe = *p;
+        Partie probe = p;
         probe.ToreHeim = toreHeim;
         probe.ToreGast = toreGast;
         probe.Fertig = true;
         if (SiegerNachToren(hinspiel ? probe : hin, hinspiel ? rueck : probe) == 0)
             return PlayoffAntwort::Gleichstand;
     }
-    const int art = ausgang == Ausgang::Los ? 1 : ausgang == Ausgang::Entscheidung ? 2 : 0;
-    const bool fertig = ausgang == Ausgang::Ergebnis || entschieden;
-    const bool laeuft = ausgang == Ausgang::Laeuft;
-    if (p->ToreHeim == toreHeim && p->ToreGast == toreGast && p->Fertig == fertig && p->Laeuft == laeuft &&
-        p->GruppenIndex == art && !entschieden)
-        return PlayoffAntwort::Unveraendert;
-    // Ein fertiges Spiel wird erst geöffnet: seine Entscheidung und die des Duells gelten nicht mehr.
-    if (p->Fertig) andere.GruppenIndex = 0;
-    p->ToreHeim = toreHeim;
-    p->ToreGast = toreGast;
-    p->Fertig = fertig;
-    p->Laeuft = laeuft;
-    p->GruppenIndex = art;
-    // Los und Entscheidung halten ihren Sieger fest; nach Toren zählt ZaehleNeu ihn bei jeder Änderung neu.
-    if (entschieden) {
-        if (sieger != 1 && sieger != 2) sieger = toreHeim > toreGast ? 1 : 2;
-        hin.ZweiterIndex = HinspielSeite(sieger, hinspiel);
-    } else {
-        hin.ZweiterIndex = SiegerNachToren(hin, rueck);
-    }
     return PlayoffAntwort::Gesetzt;
+}
+
+void CL8SPTurnierDok::TrageInsDuell(Partie& p, int toreHeim, int toreGast, Ausgang ausgang, int sieger) {
+    int duell = 0;
+    bool hinspiel = true;
+    if (!FindeDuell(&p, duell, hinspiel)) return;
+    Partie& hin = *GetPlayoff(duell, true);
+    Partie& rueck = *GetPlayoff(duell, false);
+    const bool entschieden = ausgang == Ausgang::Los || ausgang == Ausgang::Entscheidung;
+    // Ein fertiges Spiel wird erst geöffnet: seine Entscheidung und die des Duells gelten nicht mehr.
+    if (p.Fertig) (hinspiel ? rueck : hin).GruppenIndex = 0;
+    p.ToreHeim = toreHeim;
+    p.ToreGast = toreGast;
+    p.Fertig = ausgang == Ausgang::Ergebnis || entschieden;
+    p.Laeuft = ausgang == Ausgang::Laeuft;
+    p.GruppenIndex = ausgang == Ausgang::Los ? 1 : ausgang == Ausgang::Entscheidung ? 2 : 0;
+    // Los und Entscheidung halten ihren Sieger fest; sonst folgt er aus den Toren beider Spiele.
+    hin.ZweiterIndex = entschieden ? HinspielSeite(SiegerDes(ausgang, toreHeim, toreGast, sieger), hinspiel)
+                                   : SiegerNachToren(hin, rueck);
 }
 
 void CL8SPTurnierDok::BesetzeDuell(int duell, Teilnehmer* heim, Teilnehmer* gast, const tm& anstoss) {

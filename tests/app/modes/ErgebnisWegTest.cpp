@@ -21,6 +21,11 @@
 #include "app/modes/knockout/xWeiterAnmeldung.h"
 #include "app/modes/knockout/xWeiterAnsicht.h"
 #include "app/modes/knockout/xWeiterDoc.h"
+#include "app/modes/leaguephase/CL8Anmeldung.h"
+#include "app/modes/leaguephase/CL8PlayoffPhasenAnsicht.h"
+#include "app/modes/leaguephase/CL8SPPhasenAnsicht.h"
+#include "app/modes/leaguephase/CL8SPReiter.h"
+#include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "app/modes/roundrobin/JgJAnmeldung.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/modes/roundrobin/JgjPhasenAnsicht.h"
@@ -30,6 +35,7 @@
 #include "app/resources/FolgeplanDialogeIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "tests/app/modes/leaguephase/CL8TestHilfe.h"
 #include "tests/support/KvArtRundweg.h"
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvErgebnisWeg.h"
@@ -397,6 +403,98 @@ TEST_F(ErgebnisWeg, EishockeyRunden) {
         };
         kvtest::ergebnisweg::PruefeAlleWege({"Eishockey-Runden", [&] { kvtest::Klicke(*v, EishockeyStand(*v, p)); },
                                              remis, [&] { return !p.Fertig; }, Bytes(*dok, L"kvt"), dok});
+    });
+}
+
+// Die Ligaphase im echten Programm, mit Plan und ohne K.-o.-Phase; die Teams heißen "T1" bis "T36".
+CL8SPTurnierDok* NeueLigaphase(PruefApp& app, TurnierFrame& rahmen) {
+    kvtest::AntworteMit(IDOK);  // Folgeplan: keiner
+    kvtest::AntworteMit(IDYES); // Partien automatisch
+    if (!rahmen.NeuesTurnier(cl8test::Einstellungen())) return nullptr;
+    auto* dok = dynamic_cast<CL8SPTurnierDok*>(app.GetDokument(SlotCL8SP));
+    for (int i = 0; dok && i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i)
+        dok->BenenneTeilnehmer(dok->GetTeilnehmer(i), KvStringW((L"T" + std::to_wstring(i + 1)).c_str()));
+    kvtest::PumpeNachrichten();
+    kvtest::LeereDialoge();
+    return dok;
+}
+
+// Die Ergebnisfläche eines Spiels der Ligaphase (Spieltag oder Playoff).
+template <class Ansicht> void KlickeErgebnis(Ansicht& ansicht, const Partie& p) {
+    kvtest::Klicke(ansicht, kvtest::Punkt(ansicht, p.Rechteck, static_cast<int>(p.Rechteck.Width) / 2, 70));
+}
+
+// Ein Stand über 999 (gesetzt, nicht getippt) weist die Ligaphase nach dem Dialog ab; er kommt mit ihm
+// wieder.
+HWND UeberGrenzeAbgelehnt(HWND d) {
+    kvtest::AntworteMit(IDOK); // die Meldung der Ligaphase
+    kvtest::SetzeText(d, IDC_ERG_TORE1, L"1000");
+    kvtest::Druecke(d, IDOK);
+    return nullptr;
+}
+
+TEST_F(ErgebnisWeg, LigaphaseSpieltag) {
+    Starte([&](TurnierFrame& rahmen) {
+        CL8SPTurnierDok* dok = NeueLigaphase(app, rahmen);
+        ASSERT_NE(dok, nullptr);
+        auto* reiter = dynamic_cast<CL8SPReiter*>(rahmen.GetHauptAnsicht(SlotCL8SP));
+        ASSERT_NE(reiter, nullptr);
+        CL8SPPhasenAnsicht& tag = *reiter->GetSpieltag(0);
+        Partie& p = *dok->GetPartie(0, 0);
+        ASSERT_TRUE(dok->SetzeErgebnis(&p, 2, 1, true, false));
+        kvtest::PumpeNachrichten();
+        kvtest::ergebnisweg::PruefeAlleWege({"Ligaphase, Spieltag", [&] { KlickeErgebnis(tag, p); },
+                                             UeberGrenzeAbgelehnt, [&] { return !p.Fertig; },
+                                             Bytes(*dok, L"cl8"), dok});
+    });
+}
+
+// Ein Duell, dessen Rückspiel per Los entschieden ist, mit einem Folgeplatz von Hand: erst das Hinspiel, dann
+// das Rückspiel selbst (der Dialog wählt Los und Sieger vor). Abgelehnt wird ein Stand, der die Summe
+// gleichstellt.
+TEST_F(ErgebnisWeg, LigaphasePlayoffMitLos) {
+    using A = CL8SPTurnierDok::PlayoffAntwort;
+    using E = CL8SPTurnierDok::Ausgang;
+    Starte([&](TurnierFrame& rahmen) {
+        CL8SPTurnierDok* dok = NeueLigaphase(app, rahmen);
+        ASSERT_NE(dok, nullptr);
+        auto* reiter = dynamic_cast<CL8SPReiter*>(rahmen.GetHauptAnsicht(SlotCL8SP));
+        ASSERT_NE(reiter, nullptr);
+        cl8test::SpieleAlleSpieltage(*dok);
+        reiter->SetAktivTab(CL8SPTurnierDok::PlayoffSeite);
+        CL8PlayoffPhasenAnsicht& po = *reiter->GetPlayoff();
+        Partie& hin = *dok->GetPlayoff(0, true);
+        Partie& rueck = *dok->GetPlayoff(0, false);
+        ASSERT_EQ(dok->SetzePlayoffTeam(0, 1, dok->GetTabelle()[8].Tln), A::Gesetzt);
+        ASSERT_EQ(dok->SetzePlayoffTeam(0, 2, dok->GetTabelle()[23].Tln), A::Gesetzt);
+        const auto entscheide = [&] {
+            ASSERT_EQ(dok->SetzePlayoffErgebnis(&rueck, 1, 0, E::Offen), A::Gesetzt);
+            ASSERT_EQ(dok->SetzePlayoffErgebnis(&hin, 2, 1, E::Ergebnis), A::Gesetzt);
+            ASSERT_EQ(dok->SetzePlayoffErgebnis(&rueck, 1, 0, E::Los, 1), A::Gesetzt);
+            ASSERT_TRUE(dok->SetzeFolgeplatz(0, KvStringW(L"Von Hand")));
+            po.Aktualisiere();
+            kvtest::PumpeNachrichten();
+        };
+        // Stellt die Summe gleich (3:3 oder 2:2 nach Toren).
+        const auto gleichstand = [](const wchar_t* heim, const wchar_t* gast) {
+            return [=](HWND d) -> HWND {
+                kvtest::AntworteMit(IDOK); // "Gleichstand"
+                ::CheckRadioButton(d, IDC_HRR_NORMAL, IDC_HRR_LOS, IDC_HRR_NORMAL);
+                kvtest::DrueckeZumEnde(d, IDC_HRR_NORMAL);
+                kvtest::SetzeText(d, IDC_HRR_TORE1, heim);
+                kvtest::SetzeText(d, IDC_HRR_TORE2, gast);
+                kvtest::Druecke(d, IDOK);
+                return nullptr;
+            };
+        };
+        entscheide();
+        kvtest::ergebnisweg::PruefeAlleWege({"Ligaphase, Hinspiel", [&] { KlickeErgebnis(po, hin); },
+                                             gleichstand(L"3", L"2"), [&] { return !hin.Fertig; },
+                                             Bytes(*dok, L"cl8"), dok});
+        entscheide();
+        kvtest::ergebnisweg::PruefeAlleWege({"Ligaphase, Rückspiel per Los",
+                                             [&] { KlickeErgebnis(po, rueck); }, gleichstand(L"1", L"0"),
+                                             [&] { return !rueck.Fertig; }, Bytes(*dok, L"cl8"), dok});
     });
 }
 

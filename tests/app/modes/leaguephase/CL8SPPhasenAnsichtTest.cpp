@@ -95,18 +95,6 @@ protected:
         Klicke(tag, Punkt(tag, plus, 12, 12));
     }
 
-    // Alle 144 Spiele fertig, als ein Schritt: die Ansichten zeichnen einmal statt nach jedem Ergebnis neu.
-    static void SpieleAlleSpieltage(CL8SPTurnierDok& dok) {
-        dok.AendereZusammen(0, [&] {
-            for (int t = 0; t < CL8SPTurnierDok::AnzahlSpieltage; ++t)
-                for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k)
-                    EXPECT_TRUE(
-                        dok.SetzeErgebnis(dok.GetPartie(t, k), (k + t) % 4, (2 * k + t) % 3, true, false));
-            return false;
-        });
-        ASSERT_EQ(dok.GetOffenePartien(), 0);
-    }
-
     kvtest::TempOrdner temp;
     kvtest::PruefApp app;
     std::wstring befehle;
@@ -282,8 +270,8 @@ TEST_F(CL8Ansicht, TeamsErgebnisseToreUndSuche) {
     });
 }
 
-// "Ja" öffnet ein fertiges Spiel oder Playoffspiel wieder. Geht der Ergebnisdialog danach nicht auf, zählt das
-// alte Ergebnis wieder, samt Entscheidung und Sieger des Duells; "Offen" lässt es offen, der Stand bleibt.
+// "Ja" über einem fertigen Spiel oder Playoffspiel nimmt nichts zurück: geht der Ergebnisdialog danach nicht
+// auf, bleibt alles, samt Entscheidung und Sieger des Duells; "Offen" öffnet es, der Stand bleibt.
 TEST_F(CL8Ansicht, WiederGeoeffnetOhneDialogBleibtDasErgebnis) {
     Starte([&](TurnierFrame& rahmen, CL8SPTurnierDok& dok, CL8SPReiter& reiter) {
         using E = CL8SPTurnierDok::Ausgang;
@@ -320,9 +308,9 @@ TEST_F(CL8Ansicht, WiederGeoeffnetOhneDialogBleibtDasErgebnis) {
         EXPECT_EQ(a.ToreHeim, 2);
         EXPECT_EQ(offen(), L"Noch offene Partien: 144");
 
-        // 1000:0 aus einer Datei (der Ergebnisdialog schreibt es mit "+"): wieder geöffnet und mit "Fertig"
-        // bestätigt, weist die Eingabe es ab, und das Spiel zählt wie vorher. Gezeichnet steht der Stand in
-        // seinem Kasten, die 1000 der Tabelle in ihrer Spalte 35 breit.
+        // 1000:0 aus einer Datei (der Ergebnisdialog schreibt es mit "+"): nach "Ja" zeigt der Dialog es, und
+        // "Fertig" ohne neue Eingabe ändert nichts. Gezeichnet steht der Stand in seinem Kasten, die 1000 der
+        // Tabelle in ihrer Spalte 35 breit.
         Partie& b = *dok.GetPartie(0, 1);
         b.ToreHeim = 1000;
         b.ToreGast = 0;
@@ -333,9 +321,8 @@ TEST_F(CL8Ansicht, WiederGeoeffnetOhneDialogBleibtDasErgebnis) {
         kvtest::LeereDialoge();
         kvtest::AntworteMit(IDYES);
         kvtest::FuehreDialog([](HWND d) { Druecke(d, IDOK); });
-        kvtest::AntworteMit(IDOK);
         Klicke(tag, Punkt(tag, b.Rechteck, mitte, 70));
-        EXPECT_EQ(kvtest::DialogTitel().size(), 3u);
+        EXPECT_EQ(kvtest::DialogTitel().size(), 2u);
         EXPECT_TRUE(b.Fertig);
         EXPECT_EQ(cl8test::Abdruck(dok), gross);
         EXPECT_EQ(offen(), L"Noch offene Partien: 143");
@@ -362,7 +349,7 @@ TEST_F(CL8Ansicht, WiederGeoeffnetOhneDialogBleibtDasErgebnis) {
         }
 
         // Das Playoff: ein Duell, dessen Rückspiel nach Toren oder per Entscheidung fertig ist.
-        SpieleAlleSpieltage(dok);
+        cl8test::SpieleAlleSpieltage(dok);
         reiter.SetAktivTab(8);
         CL8PlayoffPhasenAnsicht& po = *reiter.GetPlayoff();
         po.Aktualisiere();
@@ -572,7 +559,7 @@ TEST_F(CL8Ansicht, PlayoffDuelleUndFolgeplaetze) {
         EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Playoff"});
         EXPECT_FALSE(::IsWindowVisible(wahl));
 
-        SpieleAlleSpieltage(dok);
+        cl8test::SpieleAlleSpieltage(dok);
         const std::wstring neunter = cl8test::W(dok.GetTabelle()[8].Tln->Name);
         const std::wstring letzter = cl8test::W(dok.GetTabelle()[23].Tln->Name);
 

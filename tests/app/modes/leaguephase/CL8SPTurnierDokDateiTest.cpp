@@ -588,15 +588,18 @@ TEST(CL8Datei, ZustaendeAusDateienLassenSichWeiterBearbeiten) {
     ASSERT_TRUE(dok.SetzeTeilnehmer(&leer, 2, Team(dok, 2)));
     ASSERT_TRUE(dok.SetzeErgebnis(&leer, 2, 1, true, false));
     EXPECT_EQ(Z(dok, 1)[TzPunkte], 3);
-    // 1000:0: wieder geöffnet und ohne neues Ergebnis zurück, zählt es wie vorher.
+    // 1000:0: der Dialog zeigt es, "Fertig" ohne neue Eingabe ändert nichts; ein anderer Stand darüber wird
+    // abgewiesen, und das Spiel zählt wie vorher.
     Partie& gross = *dok.GetPartie(0, 1);
     const std::string vorher = Abdruck(dok);
-    ASSERT_TRUE(dok.OeffneErgebnis(&gross));
-    EXPECT_EQ(Z(dok, 3)[TzSpiele], 0);
-    EXPECT_FALSE(dok.SetzeErgebnis(&gross, 1000, 0, true, false)) << "keine Eingabe nimmt 1000";
-    ASSERT_TRUE(dok.SchliesseWieder(&gross));
+    EXPECT_FALSE(dok.VerweigertErgebnis(&gross, 1000, 0, true, false));
+    EXPECT_FALSE(dok.SetzeErgebnis(&gross, 1000, 0, true, false)) << "dasselbe Ergebnis";
+    EXPECT_FALSE(dok.SetzeErgebnis(&gross, 1001, 0, true, false)) << "keine Eingabe nimmt 1001";
     EXPECT_EQ(Abdruck(dok), vorher);
     EXPECT_EQ(Z(dok, 3)[TzToreFuer], 1000);
+    ASSERT_TRUE(dok.SetzeErgebnis(&gross, 1000, 0, false, false)) << "Offen mit dem Stand, der steht";
+    EXPECT_EQ(Z(dok, 3)[TzSpiele], 0);
+    EXPECT_EQ(gross.ToreHeim, 1000);
     EXPECT_TRUE(dok.IstStimmig());
 }
 

@@ -527,6 +527,8 @@ TEST(CL8Eingabe, JedeAenderungMarkiertUndMeldetEinmal) {
     } faelle[] = {
         {"Ergebnis", [&] { return dok.SetzeErgebnis(p, 1, 0, true, false); }, aenderung::Tabelle},
         {"gleiches Ergebnis", [&] { return dok.SetzeErgebnis(p, 1, 0, true, false); }, 0},
+        {"neues Ergebnis des fertigen Spiels", [&] { return dok.SetzeErgebnis(p, 2, 0, true, false); },
+         aenderung::Tabelle},
         {"Tor", [&] { return dok.FuegeTorHinzu(p, tor); }, aenderung::Plan},
         {"Tor ändern", [&] { return dok.AendereTor(p, 0, anders); }, aenderung::Plan},
         {"Tor löschen", [&] { return dok.LoescheTor(p, 0); }, aenderung::Plan},
@@ -757,6 +759,69 @@ TEST(CL8Playoff, FolgeplaetzeUndHandbearbeitung) {
     EXPECT_EQ(dok.GetOffenePlayoffPartien(), 16);
 }
 
+// Ein Duell, dessen Rückspiel per Los entschieden ist, mit Folgeplätzen von Hand: dasselbe Ergebnis in einem
+// der beiden Spiele und jedes abgewiesene ändern nichts, auch nicht Los, Sieger und Folgeplätze des anderen
+// Spiels. Erst ein neuer Ausgang oder "Offen" nimmt sie, in einem Schritt.
+TEST(CL8Playoff, NurEinNeuerAusgangNimmtDemDuellSeineEntscheidung) {
+    using A = CL8SPTurnierDok::PlayoffAntwort;
+    using E = CL8SPTurnierDok::Ausgang;
+    const struct Fall {
+        const char* name;
+        bool hinspiel; // welches Spiel
+        int heim, gast;
+        E ausgang;
+        int sieger;
+        A antwort;
+        int duellSieger; // danach, Seite des Hinspiels; -1: alles wie vorher
+        bool losBleibt;
+    } faelle[] = {
+        {"Hinspiel, dasselbe Ergebnis", true, 2, 1, E::Ergebnis, 0, A::Unveraendert, -1, true},
+        {"Rückspiel, dasselbe Los", false, 1, 0, E::Los, 1, A::Unveraendert, -1, true},
+        {"Hinspiel, Gleichstand", true, 3, 2, E::Ergebnis, 0, A::Gleichstand, -1, true},
+        {"Rückspiel, Gleichstand nach Toren", false, 1, 0, E::Ergebnis, 0, A::Gleichstand, -1, true},
+        {"Hinspiel, über 999", true, 1000, 0, E::Ergebnis, 0, A::Verweigert, -1, true},
+        {"Hinspiel, neues Ergebnis", true, 3, 1, E::Ergebnis, 0, A::Gesetzt, 1, false},
+        {"Hinspiel, Offen", true, 2, 1, E::Offen, 0, A::Gesetzt, 0, false},
+        {"Rückspiel, Los für den Gast", false, 0, 1, E::Los, 2, A::Gesetzt, 1, true},
+        {"Rückspiel, Entscheidung", false, 2, 1, E::Entscheidung, 0, A::Gesetzt, 2, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kvtest::TestUmgebung u;
+        CL8SPTurnierDok dok(&u);
+        cl8test::Erstelle(dok);
+        SpieleAlles(dok);
+        Teilnehmer* a = AufPlatz(dok, 9);
+        Teilnehmer* b = AufPlatz(dok, 24);
+        ASSERT_EQ(dok.SetzePlayoffTeam(0, 1, a), A::Gesetzt);
+        ASSERT_EQ(dok.SetzePlayoffTeam(0, 2, b), A::Gesetzt);
+        Partie& hin = *dok.GetPlayoff(0, true);
+        Partie& rueck = *dok.GetPlayoff(0, false);
+        ASSERT_EQ(dok.SetzePlayoffErgebnis(&hin, 2, 1, E::Ergebnis), A::Gesetzt);
+        ASSERT_EQ(dok.SetzePlayoffErgebnis(&rueck, 1, 0, E::Los, 1), A::Gesetzt); // b gewinnt das Los
+        ASSERT_TRUE(dok.SetzeFolgeplatz(8, KvStringW(L"Von Hand")));
+        const std::string vorher = cl8test::Abdruck(dok);
+        dok.SetAenderungsStatus(0);
+        u.Meldungen.clear();
+
+        EXPECT_EQ(dok.SetzePlayoffErgebnis(f.hinspiel ? &hin : &rueck, f.heim, f.gast, f.ausgang, f.sieger),
+                  f.antwort);
+        EXPECT_EQ(u.Meldungen.size(), f.antwort == A::Verweigert ? 1u : 0u);
+        if (f.duellSieger < 0) {
+            EXPECT_EQ(cl8test::Abdruck(dok), vorher);
+            EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+            continue;
+        }
+        EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+        EXPECT_EQ(rueck.GruppenIndex == 1, f.losBleibt);
+        EXPECT_EQ(hin.ZweiterIndex, f.duellSieger);
+        EXPECT_FALSE(dok.GetFolgeVonHand());
+        const Teilnehmer* sieger = f.duellSieger == 1 ? a : f.duellSieger == 2 ? b : nullptr;
+        EXPECT_EQ(Folgeplatz(dok, 9), sieger ? cl8test::W(sieger->Name) : L"");
+        EXPECT_TRUE(dok.IstStimmig());
+    }
+}
+
 // Auslage ohne Torkästen: Folgeplätze ab 100 + 8 x 80 + 100 + 8 x 80 + 100 = 1580, Platz 16 bei 1780, Höhe
 // 2150; ein Kasten trifft nur innen.
 TEST(CL8Playoff, AuslageUndFolgeplatzTreffer) {
@@ -899,37 +964,114 @@ std::wstring Namensliste(int anzahl, const wchar_t* kopf = L"Mannschaften,36") {
 
 } // namespace
 
-// Teilnehmer: falsche Endung und fehlende Datei sind false (mit Meldung); nur die Byte-Order-Mark fällt weg;
-// falscher Kopf oder zu wenige Namen ändern nichts; Namen ohne Komma, auf 32 Zeichen gekürzt.
-TEST_F(ImportFall, TeilnehmerGanzOderGarNicht) {
+// Teilnehmer, Zeile k für Teilnehmer k: falsche Endung und fehlende Datei sind false (mit Meldung); nur die
+// Byte-Order-Mark fällt weg; ein falscher Kopf ändert nichts. Endet die Liste vor dem 36. Namen oder steht
+// ein Name zweimal, bleiben die Namen davor, die Meldung nennt die Zeile, und die Liste gilt nicht als
+// importiert. Namen ohne Komma, auf 32 Zeichen gekürzt; die Spiele behalten ihre Teilnehmer.
+TEST_F(ImportFall, TeilnehmerZeileFuerZeile) {
+    const std::wstring lang = L"Ein, sehr langer Name mit mehr als zweiunddreißig Zeichen\r\n";
+    const struct Fall {
+        const char* name;
+        const wchar_t* datei;
+        std::wstring text; // leer: keine Datei
+        bool ok;
+        int neu;                // so viele Teilnehmer heißen danach "Neu1" ...
+        const wchar_t* meldung; // nullptr: keine; "": eine, Wortlaut gleich
+    } faelle[] = {
+        {"falsche Endung", L"t.txt", Namensliste(36), false, 0, L""},
+        {"fehlende Datei", L"fehlt.csv", L"", false, 0, L""},
+        {"Kopf mit 18", L"a.csv", Namensliste(36, L"Mannschaften,18"), false, 0, L"Zeile 1:"},
+        {"X vor dem Kopf", L"c.csv", L"X" + Namensliste(36), false, 0, L"Zeile 1:"},
+        {"35 Namen", L"b.csv", L"\xFEFF" + Namensliste(35), false, 35, L"Zeile 37: es fehlen Namen"},
+        {"leere Zeile nach 3 Namen", L"d.csv", Namensliste(3) + L"\r\n" + lang, false, 3,
+         L"Zeile 5: es fehlen"},
+        {"Name zweimal", L"e.csv", Namensliste(3) + L"Neu2\r\n" + lang, false, 3, L"Zeile 5: der Name steht"},
+        {"36 Namen", L"f.csv", Namensliste(35) + lang + L"Notiz\r\n", true, 36, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kvtest::TestUmgebung umgebung;
+        CL8SPTurnierDok d(&umgebung);
+        Erstelle(d);
+        const std::wstring pfad = f.text.empty() ? temp.Datei(f.datei) : Datei(f.datei, f.text);
+        EXPECT_EQ(d.ImportiereTeilnehmer(pfad.c_str(), false), f.ok);
+        ASSERT_EQ(umgebung.Meldungen.size(), f.meldung ? 1u : 0u);
+        if (f.meldung && *f.meldung) {
+            const std::wstring& text = umgebung.Meldungen[0].text;
+            EXPECT_NE(text.find(f.meldung), std::wstring::npos) << kvtest::Utf8(text);
+            EXPECT_NE(text.find(f.neu ? L"Zeilen davor wurden übernommen" : L"nichts übernommen"),
+                      std::wstring::npos);
+        }
+        for (int i = 0; i < 35; ++i)
+            EXPECT_EQ(W(d.GetTeilnehmer(i)->Name),
+                      i < f.neu ? L"Neu" + std::to_wstring(i + 1) : L"T" + std::to_wstring(i + 1));
+        EXPECT_EQ(W(d.GetTeilnehmer(35)->Name), f.neu == 36 ? L"Ein sehr langer Name mit mehr al" : L"T36");
+        EXPECT_EQ(d.GetTeilnehmerImportiert(), f.neu == 36);
+        EXPECT_EQ(d.GetPartie(0, 0)->Heim, d.GetTeilnehmer(0)); // die Spiele bleiben
+        EXPECT_TRUE(d.IstStimmig());
+    }
+    // "Nein" auf die Frage vor dem Lesen ändert nichts.
     Erstelle(dok);
     const std::string vorher = Abdruck(dok);
-    EXPECT_FALSE(dok.ImportiereTeilnehmer(Datei(L"t.txt", Namensliste(36)).c_str()));
-    EXPECT_FALSE(dok.ImportiereTeilnehmer(temp.Datei(L"fehlt.csv").c_str()));
-    EXPECT_EQ(u.Meldungen.size(), 2u);
-    EXPECT_FALSE(dok.ImportiereTeilnehmer(Datei(L"a.csv", Namensliste(36, L"Mannschaften,18")).c_str()));
-    EXPECT_FALSE(dok.ImportiereTeilnehmer(Datei(L"b.csv", L"\xFEFF" + Namensliste(35)).c_str()));
-    // Ein anderes erstes Zeichen als die Byte-Order-Mark bleibt: "XMannschaften" ist kein Kopf.
-    EXPECT_FALSE(dok.ImportiereTeilnehmer(Datei(L"c.csv", L"X" + Namensliste(36)).c_str()));
-    EXPECT_EQ(Abdruck(dok), vorher);
-
-    // Ohne Byte-Order-Mark gilt das erste Zeichen; "Nein" auf die Frage ändert nichts.
-    std::wstring liste = Namensliste(35) + L"Ein, sehr langer Name mit mehr als zweiunddreißig Zeichen\r\n";
-    const std::wstring pfad = Datei(L"d.csv", liste);
     u.Antworten.push_back(IDNO);
-    EXPECT_FALSE(dok.ImportiereTeilnehmer(pfad.c_str()));
+    EXPECT_FALSE(dok.ImportiereTeilnehmer(Datei(L"g.csv", Namensliste(36)).c_str()));
     EXPECT_EQ(Abdruck(dok), vorher);
-    u.Antworten.push_back(IDYES);
-    ASSERT_TRUE(dok.ImportiereTeilnehmer(pfad.c_str()));
-    EXPECT_EQ(W(dok.GetTeilnehmer(0)->Name), L"Neu1");
-    EXPECT_EQ(W(dok.GetTeilnehmer(35)->Name), L"Ein sehr langer Name mit mehr al");
-    EXPECT_EQ(dok.GetPartie(0, 0)->Heim, dok.GetTeilnehmer(0)); // die Spiele bleiben
-    EXPECT_TRUE(dok.IstStimmig());
+    EXPECT_EQ(u.Titel(), L"Import");
+}
+
+// Paarungen eines Spieltags Zeile für Zeile: jede Zeile tauscht Heim und Gast von Spiel i (so spielt niemand
+// zweimal). Die zweite Zeile in jeder Form, die eine Datei haben kann.
+TEST_F(ImportFall, SpieltagZeileFuerZeile) {
+    const struct Fall {
+        const char* name;
+        const wchar_t* zweite; // %H, %G: Heim und Gast von Spiel 2 vertauscht
+        bool gesetzt[3];
+        const wchar_t* meldung; // nullptr: keine
+    } faelle[] = {
+        {"gute Zeile", L"01.10.2024,21:00,%G,%H", {true, true, true}, nullptr},
+        {"in Anführungszeichen", L"\"01.10.2024,21:00,%G,%H\"", {true, true, true}, nullptr},
+        {"fünftes Feld", L"01.10.2024,21:00,%G,%H,Notiz", {true, true, true}, nullptr},
+        {"unbekannter Name", L"01.10.2024,21:00,Niemand,%H", {true, false, true}, nullptr},
+        {"leere Zeile", L"", {true, false, false}, nullptr},
+        {"leere Seite", L"01.10.2024,21:00,,%H", {true, false, false}, L"Zeile 2:"},
+        {"drei Felder", L"01.10.2024,21:00,%G", {true, false, false}, L"Zeile 2:"},
+        {"dieselbe Mannschaft", L"01.10.2024,21:00,%G,%G", {true, false, false}, L"Zeile 2: dieselbe"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kvtest::TestUmgebung umgebung;
+        CL8SPTurnierDok d(&umgebung);
+        Erstelle(d);
+        std::vector<std::pair<Teilnehmer*, Teilnehmer*>> vorher;
+        for (int k = 0; k < 3; ++k)
+            vorher.emplace_back(d.GetPartie(2, k)->Heim, d.GetPartie(2, k)->Gast);
+        const auto getauscht = [&](int k) {
+            return L"02.10.2024,18:45," + W(vorher[k].second->Name) + L"," + W(vorher[k].first->Name);
+        };
+        std::wstring zweite = f.zweite;
+        for (const auto& [marke, t] : {std::pair{L"%H", vorher[1].first}, std::pair{L"%G", vorher[1].second}})
+            for (size_t i; (i = zweite.find(marke)) != std::wstring::npos;)
+                zweite.replace(i, 2, W(t->Name));
+        const std::wstring text =
+            L"\xFEFF" + getauscht(0) + L"\r\n" + zweite + L"\r\n" + getauscht(2) + L"\r\n";
+        EXPECT_TRUE(d.ImportiereSpieltag(Datei(L"tag.csv", text).c_str(), 2));
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(d.GetPartie(2, k)->Heim, f.gesetzt[k] ? vorher[k].second : vorher[k].first) << k;
+            EXPECT_EQ(d.GetPartie(2, k)->AnstossBekannt, f.gesetzt[k]) << k;
+        }
+        ASSERT_EQ(umgebung.Meldungen.size(), f.meldung ? 1u : 0u);
+        if (f.meldung) {
+            EXPECT_NE(umgebung.Meldungen[0].text.find(f.meldung), std::wstring::npos)
+                << kvtest::Utf8(umgebung.Meldungen[0].text);
+            EXPECT_NE(umgebung.Meldungen[0].text.find(L"Zeilen davor wurden übernommen"), std::wstring::npos);
+        }
+        EXPECT_TRUE(d.IstStimmig());
+    }
 }
 
 // Paarungen: Zeile i füllt Spiel i; ein fertiges Spiel bleibt, die übrigen Spiele des Tages auch (keines
 // verliert eine Seite); wer danach zweimal am Tag spielt, nennt eine Meldung. Playoff: nur Plätze 9 bis 24,
-// das Rückspiel mit vertauschten Seiten.
+// die noch in keinem Duell stehen (auch nicht seit einer Zeile davor), das Rückspiel mit vertauschten Seiten.
 TEST_F(ImportFall, PaarungenVonSpieltagUndPlayoff) {
     Erstelle(dok);
     SpielEin(dok, 2, 1, 1, 0);
@@ -973,10 +1115,13 @@ TEST_F(ImportFall, PaarungenVonSpieltagUndPlayoff) {
             if (!dok.GetPartie(t, k)->Fertig)
                 dok.SetzeErgebnis(dok.GetPartie(t, k), (k + t) % 4, (2 * k + t) % 3, true, false);
     auto name = [&](int platz) { return W(dok.GetTabelle()[platz - 1].Tln->Name); };
-    const std::wstring playoff = L"\xFEFF" L"01.02.2025,21:00," + name(8) + L"," + name(20) +
-                                 L"\r\n01.02.2025,21:00," + name(9) + L"," + name(24) + L"\r\n";
+    auto duell = [&](int heim, int gast) {
+        return L"01.02.2025,21:00," + name(heim) + L"," + name(gast) + L"\r\n";
+    };
+    const std::wstring playoff = L"\xFEFF" + duell(8, 20) + duell(9, 24) + duell(9, 10);
     ASSERT_TRUE(dok.ImportierePlayoff(Datei(L"po.csv", playoff).c_str()));
     EXPECT_EQ(dok.GetPlayoff(0, true)->Heim, nullptr);
+    EXPECT_EQ(dok.GetPlayoff(2, true)->Heim, nullptr) << "Platz 9 steht seit der Zeile davor im Playoff";
     const Partie& hin = *dok.GetPlayoff(1, true);
     const Partie& rueck = *dok.GetPlayoff(1, false);
     EXPECT_EQ(W(hin.Heim->Name), name(9));
@@ -1005,9 +1150,10 @@ TEST_F(ImportFall, PaarungenVonSpieltagUndPlayoff) {
     EXPECT_TRUE(u.Meldungen.empty());
 }
 
-// Ergebnisse: Tore 1:0, 1:1, 2:1 geben Heim, Gast, Heim. Ein Torblock ohne "End" oder ein Stand (auch ein
-// Torstand) über 999 irgendwo in der Datei: Meldung mit der Zeile, und nichts ist gebucht, auch nicht die guten
-// Zeilen davor.
+// Ergebnisse Zeile für Zeile: Tore 1:0, 1:1, 2:1 geben Heim, Gast, Heim. Jede Form der Zeile nach einem
+// guten ersten Spiel: leere Zeilen (auch die einer CR-LF-Datei) zählen nicht, eine unbekannte Paarung wird
+// übergangen, ein viertes Feld im Spieltag zählt nicht. Die erste falsche Zeile hält an und wird genannt, das
+// erste Spiel bleibt gebucht; einem Torblock ohne "End" bleiben die gelesenen Tore, sein Spiel bleibt offen.
 TEST_F(ImportFall, ErgebnisseMitToren) {
     Erstelle(dok);
     const std::wstring a = W(dok.GetPartie(0, 0)->Heim->Name), b = W(dok.GetPartie(0, 0)->Gast->Name);
@@ -1015,27 +1161,50 @@ TEST_F(ImportFall, ErgebnisseMitToren) {
     const std::wstring gut = L"\xFEFFSpieltag 1\n" + a + L"," + b +
                              L",2:1\nTreffer,3\nX,1,0,10,0,0,0\nY,1,1,20,0,0,0\n"
                              L"X,2,1,80,0,1,0\nEnd\n";
-    const std::string vorher = Abdruck(dok);
+    const std::wstring cd = c + L"," + d;
     const struct Fall {
         const char* name;
         std::wstring text;
-        const wchar_t* zeile;
+        bool erstes, zweites; // fertig danach
+        int toreZweites;
+        const wchar_t* meldung; // nullptr: keine
     } faelle[] = {
-        {"Torblock ohne End", gut + c + L"," + d + L",1:0\nTreffer,1\nZ,1,0,5,0,0,0\nSchluss\n", L"Zeile 9:"},
-        {"Stand über 999", gut + c + L"," + d + L",1000:0\n", L"Zeile 8:"},
-        {"Torstand über 999", gut + c + L"," + d + L",1:0\nTreffer,1\nZ,99999999999,0,5,0,0,0\nEnd\n", L"Zeile 10:"},
-        {"Playoff-Stand über 999", gut + L"Playoff\n" + c + L"," + d + L",0:1000,0\n", L"Zeile 9:"},
-        {"Ergebnis vor jedem Abschnitt", a + L"," + b + L",1:0\n" + gut, L"Zeile 1:"},
+        {"zwei Spiele", gut + cd + L",0:0\n", true, true, 0, nullptr},
+        {"leere Zeilen", gut + L"\n \n" + cd + L",0:0\n", true, true, 0, nullptr},
+        {"leere Zeile einer CR-LF-Datei", gut + L"\r\n\r\n" + cd + L",0:0\r\n", true, true, 0, nullptr},
+        {"unbekannte Paarung", gut + L"Niemand," + d + L",1:0\n" + cd + L",0:0\n", true, true, 0, nullptr},
+        {"viertes Feld im Spieltag", gut + cd + L",0:0,Notiz\n", true, true, 0, nullptr},
+        {"Torblock ohne End", gut + cd + L",1:0\nTreffer,1\nZ,1,0,5,0,0,0\nSchluss\n", true, false, 1,
+         L"Zeile 11:"},
+        {"Torblock bis zum Dateiende", gut + cd + L",1:0\nTreffer,2\nZ,1,0,5,0,0,0\n", true, false, 1,
+         L"Zeile 11:"},
+        {"ohne Stand", gut + cd + L"\n" + cd + L",0:0\n", true, false, 0, L"Zeile 8:"},
+        {"Stand über 999", gut + cd + L",1000:0\n", true, false, 0, L"Zeile 8:"},
+        {"Torstand über 999", gut + cd + L",1:0\nTreffer,1\nZ,99999999999,0,5,0,0,0\nEnd\n", true, false, 0,
+         L"Zeile 10:"},
+        {"Playoff-Stand über 999", gut + L"Playoff\n" + cd + L",0:1000,0\n", true, false, 0, L"Zeile 9:"},
+        {"Ergebnis vor jedem Abschnitt", a + L"," + b + L",1:0\n" + gut, false, false, 0, L"Zeile 1:"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        u.Meldungen.clear();
-        EXPECT_FALSE(dok.ImportiereErgebnisse(Datei(L"e.txt", f.text).c_str()));
-        ASSERT_EQ(u.Meldungen.size(), 1u);
-        EXPECT_EQ(u.Titel(), L"Fehler Import");
-        EXPECT_NE(u.Meldungen[0].text.find(f.zeile), std::wstring::npos) << kvtest::Utf8(u.Meldungen[0].text);
-        EXPECT_NE(u.Meldungen[0].text.find(L"nichts übernommen"), std::wstring::npos);
-        EXPECT_EQ(Abdruck(dok), vorher);
+        kvtest::TestUmgebung umgebung;
+        CL8SPTurnierDok dd(&umgebung);
+        Erstelle(dd);
+        EXPECT_EQ(dd.ImportiereErgebnisse(Datei(L"e.txt", f.text).c_str()), f.erstes);
+        ASSERT_EQ(umgebung.Meldungen.size(), f.meldung ? 1u : 0u);
+        if (f.meldung) {
+            const std::wstring& text = umgebung.Meldungen[0].text;
+            EXPECT_EQ(umgebung.Titel(), L"Fehler Import");
+            EXPECT_NE(text.find(f.meldung), std::wstring::npos) << kvtest::Utf8(text);
+            EXPECT_NE(text.find(f.erstes ? L"Zeilen davor wurden übernommen" : L"nichts übernommen"),
+                      std::wstring::npos);
+        }
+        EXPECT_EQ(dd.GetPartie(0, 0)->Fertig, f.erstes);
+        EXPECT_EQ(dd.GetPartie(0, 0)->Treffer.GetAnzahlElemente(), f.erstes ? 3 : 0);
+        EXPECT_EQ(dd.GetPartie(0, 1)->Fertig, f.zweites);
+        EXPECT_EQ(dd.GetPartie(0, 1)->Treffer.GetAnzahlElemente(), f.toreZweites);
+        EXPECT_EQ(dd.GetOffenePartien(), 144 - f.erstes - f.zweites);
+        EXPECT_TRUE(dd.IstStimmig());
     }
     u.Meldungen.clear();
     ASSERT_TRUE(dok.ImportiereErgebnisse(Datei(L"e.txt", gut + c + L"," + d + L",0:0\n").c_str()));
@@ -1093,10 +1262,10 @@ TEST_F(ImportFall, EingabenAusserhalbDerRegelnWerdenAbgewiesen) {
          L"dieselbe Mannschaft"},
         {"Import Spieltag, unlesbare Zeile",
          [&] {
-             return dok.ImportiereSpieltag(Datei(L"t.csv", L"01.10.2024,21:00,T5,T6\r\nT7 gegen T8").c_str(),
+             return dok.ImportiereSpieltag(Datei(L"t.csv", L"T7 gegen T8\r\n01.10.2024,21:00,T5,T6").c_str(),
                                            0);
          },
-         L"Zeile 2:"},
+         L"Zeile 1:"},
         {"Import Playoff, dieselbe Mannschaft",
          [&] { return dok.ImportierePlayoff(Datei(L"p.csv", L"01.02.2025,21:00," + h + L"," + h).c_str()); },
          L"dieselbe Mannschaft"},
@@ -1122,7 +1291,7 @@ TEST_F(ImportFall, EingabenAusserhalbDerRegelnWerdenAbgewiesen) {
     u.Meldungen.clear();
     EXPECT_EQ(dok.SetzePlayoffTeam(0, 2, a), A::Ungueltig);
     EXPECT_EQ(dok.SetzePlayoffErgebnis(dok.GetPlayoff(0, true), 1000, 0, CL8SPTurnierDok::Ausgang::Ergebnis),
-              A::Ungueltig);
+              A::Verweigert);
     ASSERT_EQ(u.Meldungen.size(), 2u);
     EXPECT_NE(u.Meldungen[0].text.find(L"dieselbe Mannschaft"), std::wstring::npos);
     EXPECT_NE(u.Meldungen[1].text.find(L"außerhalb von 0 bis 999"), std::wstring::npos);

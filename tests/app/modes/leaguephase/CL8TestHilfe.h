@@ -91,10 +91,31 @@ inline std::string Abdruck(CL8SPTurnierDok& dok) {
               << (p.Fertig ? 'F' : '.') << (p.Laeuft ? 'L' : '.') << p.Anstoss.tm_mday << ' '
               << p.Treffer.GetAnzahlElemente() << ';';
         }
-    for (int d = 0; d < CL8SPTurnierDok::AnzahlDuelle; ++d)
-        s << dok.IndexVon(dok.GetPlayoff(d, true)->Heim) << dok.GetPlayoff(d, true)->ZweiterIndex << ' ';
+    for (int d = 0; d < CL8SPTurnierDok::AnzahlDuelle; ++d) {
+        s << dok.IndexVon(dok.GetPlayoff(d, true)->Heim) << dok.GetPlayoff(d, true)->ZweiterIndex;
+        for (bool hin : {true, false}) {
+            const Partie& p = *dok.GetPlayoff(d, hin);
+            s << '/' << p.ToreHeim << '-' << p.ToreGast << (p.Fertig ? 'F' : '.') << (p.Laeuft ? 'L' : '.')
+              << p.GruppenIndex;
+        }
+        s << ' ';
+    }
+    s << (dok.GetFolgeVonHand() ? "von Hand " : "");
     for (int i = 0; i < CL8SPTurnierDok::AnzahlFolgeplaetze; ++i) s << W(dok.GetFolgeplatz(i)->Name) << ',';
     return kvtest::Utf8(s.str());
+}
+
+// Alle 144 Spiele fertig mit verschiedenen Ständen, als ein Schritt: offene Ansichten zeichnen einmal statt
+// nach jedem Ergebnis neu.
+inline void SpieleAlleSpieltage(CL8SPTurnierDok& dok) {
+    dok.AendereZusammen(0, [&] {
+        for (int t = 0; t < CL8SPTurnierDok::AnzahlSpieltage; ++t)
+            for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k)
+                EXPECT_TRUE(
+                    dok.SetzeErgebnis(dok.GetPartie(t, k), (k + t) % 4, (2 * k + t) % 3, true, false));
+        return false;
+    });
+    ASSERT_EQ(dok.GetOffenePartien(), 0);
 }
 
 // Die Abschlusstabelle der Saison mit Real Madrid (2 Auswärtssiege) vor Bayern (1), sonst wie berechnet.
