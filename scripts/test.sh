@@ -41,6 +41,9 @@ trap 'wineserver -k 2>/dev/null || true; kv_stop_bahnen; kv_stop_xvfb' EXIT
 kv_start_wine
 kv_halte_desktop
 kv_start_bahnen
+# Die Kopie ohne Drucker (tests/scripts/ohne_drucker.sh) entsteht vor den Tests: kopiert, während sie laufen,
+# verschwinden Dateien aus dem Temp-Ordner des Originals unter cp, und der Test scheitert vor seinem Start.
+kv_praefix_kopie "$BUILD_DIR/wineprefix" "$BUILD_DIR/wineprefix-ohne-drucker"
 cd "$BUILD_DIR"
 # Kein zweiter Versuch: ein Test, der nur manchmal grün wird, ist ein Fehler im Test oder im Programm.
 # Tests, die Drucker brauchen, laufen über RESOURCE_LOCK nacheinander (tests/CMakeLists.txt), die mit Fokus
