@@ -542,6 +542,45 @@ TEST_F(SatzGrpDatei, SpeichernLesenSpeichernGibtDieselbenBytes) {
     EXPECT_EQ(std::wstring(drittes.GetDateiPfad()), kopie);
 }
 
+// Spiel 1 Heim, Gast, Gast; dann Satz 2 als Heimsieg: das Spiel ist nach Satz 2 entschieden, Satz 3 bleibt
+// gebucht und zählt, wie die Datei ihn liest. Das Turnier bleibt speicherbar, öffnet, wie es stand, und ein
+// fertiger Satz 3 mit neuen Punkten wird abgewiesen (ohne ihn ist das Spiel entschieden), statt still offen zu
+// werden; "Offen" öffnet ihn.
+TEST_F(SatzGrpDatei, KorrekturEntscheidetFrueherUndBleibtSpeicherbar) {
+    Erstelle({.bestOf = 3});
+    SatzJgJRundenPartie* p = Partie(L"A", L"B");
+    ASSERT_TRUE(Satz(p, 0, 0, 25, 20));
+    ASSERT_TRUE(Satz(p, 0, 1, 20, 25));
+    ASSERT_TRUE(Satz(p, 0, 2, 10, 15));
+    EXPECT_EQ(Zaehler(L"B"), "1 1/0/0 60:55 5 2");
+    ASSERT_TRUE(Satz(p, 0, 1, 25, 20));
+    EXPECT_TRUE(p->Spiele[0].Saetze[2].SatzFertig);
+    EXPECT_EQ(p->SpieleHeim, 1);
+    EXPECT_EQ(Zaehler(L"A"), "1 1/0/0 60:55 5 2");
+    EXPECT_TRUE(dok.IstStimmig());
+    const std::string stand = AlleZaehler();
+    const std::vector<unsigned char> bytes = Speichere(dok, Pfad(L"korrektur.sgr"));
+    kvtest::TestUmgebung u2;
+    SatzGrpDok zweites(&u2);
+    ASSERT_EQ(zweites.OnOpenDokument(Pfad(L"korrektur.sgr").c_str()), 1);
+    EXPECT_EQ(Speichere(zweites, Pfad(L"wieder.sgr")), bytes);
+
+    umgebung.Meldungen.clear();
+    EXPECT_FALSE(Satz(p, 0, 2, 15, 10));
+    ASSERT_EQ(umgebung.Meldungen.size(), 1u);
+    EXPECT_NE(umgebung.Meldungen[0].text.find(L"das Spiel ist ohne diesen Satz schon entschieden"),
+              std::wstring::npos);
+    EXPECT_EQ(AlleZaehler(), stand);
+    EXPECT_EQ(p->Spiele[0].Saetze[2].PunkteHeim, 10);
+    // Derselbe Satz noch einmal ist keine Eingabe und keine Meldung.
+    EXPECT_FALSE(Satz(p, 0, 2, 10, 15));
+    EXPECT_EQ(umgebung.Meldungen.size(), 1u);
+    ASSERT_TRUE(Satz(p, 0, 2, 10, 15, Stand::Offen));
+    EXPECT_FALSE(p->Spiele[0].Saetze[2].SatzFertig);
+    EXPECT_EQ(Zaehler(L"A"), "1 1/0/0 50:40 10 2");
+    EXPECT_TRUE(dok.IstStimmig());
+}
+
 TEST_F(SatzGrpDatei, OhneGruppenWirdNichtsGeschrieben) {
     umgebung.SpeicherPfad = Pfad(L"leer.sgr");
     EXPECT_EQ(dok.OnSpeichernDokument(nullptr), 0);
