@@ -305,7 +305,6 @@ private:
     static DateiLeser::Ergebnis LeseGrp(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     // Die Textimporte als eigene Typen mit ihren Schritten (GruppenTurnierDokImport.cpp).
-    class TeilnehmerImport;
     class ErgebnisImport;
     // OpenligaDB (GruppenTurnierDokOpenliga.cpp)
     bool WaehleLiga();

@@ -248,7 +248,6 @@ private:
     DateiLeser::Ergebnis LeseDatei(DateiLeser& leser, Daten& d) const;
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     // Die Textimporte als eigene Typen mit ihren Schritten (SatzGrpDokImport.cpp).
-    class TeilnehmerImport;
     class ErgebnisImport;
 
     Daten m_D;
