@@ -155,14 +155,13 @@ void MissImport(const char* was,
     MissArt<IndividuellesTurnierDok>(was, plan, n);
 }
 
-// Gruppenturnier mit gruppen Gruppen zu acht, Hin- und Rückrunde (56 Spiele je Gruppe); datei bekommt je
-// Spiel eine Ergebniszeile und einen Torblock mit einem Tor.
-void Gruppen(GruppenTurnierDok& dok, int gruppen, std::wstring* datei) {
-    ModusEinstellungen e;
-    e.Modus = GruppenTurnierDok::ModusHinRueck;
+// Ein Plan einer Gruppenart aus e mit gruppen Gruppen zu acht, Hin- und Rückrunde (56 Spiele je Gruppe); die
+// Teilnehmer heißen T0, T1 ...
+template <class Dok> void GruppenPlan(Dok& dok, ModusEinstellungen e, int gruppen) {
     e.AnzahlGruppen = gruppen;
     e.TeilnehmerProGruppe = 8;
     e.AnzahlTeilnehmer = gruppen * 8;
+    e.Rueckrunde = true;
     e.PunkteSieg = 3;
     e.PunkteUnentschieden = 1;
     e.Titel = L"Messung";
@@ -172,6 +171,13 @@ void Gruppen(GruppenTurnierDok& dok, int gruppen, std::wstring* datei) {
             Pruefe(dok.BenenneTeilnehmer(dok.GetTeilnehmer(i), Name(L"T", i)));
         return true;
     });
+}
+
+// Gruppenturnier; datei bekommt je Spiel eine Ergebniszeile und einen Torblock mit einem Tor.
+void Gruppen(GruppenTurnierDok& dok, int gruppen, std::wstring* datei) {
+    ModusEinstellungen e;
+    e.Modus = GruppenTurnierDok::ModusHinRueck;
+    GruppenPlan(dok, e, gruppen);
     for (int i = 0; datei && i < dok.GetAnzahlPartien(); ++i) {
         const Partie& p = *dok.GetPartie(i);
         *datei += std::wstring(p.Heim->Name.getData()) + L"," + p.Gast->Name.getData() +
@@ -179,26 +185,13 @@ void Gruppen(GruppenTurnierDok& dok, int gruppen, std::wstring* datei) {
     }
 }
 
-// Satzmodus Gruppe mit gruppen Gruppen zu acht, Hin- und Rückrunde (56 Partien je Gruppe), Best of 3, ein
-// Spiel; datei bekommt je Partie zwei Satzzeilen, die das Spiel entscheiden.
+// Satzmodus Gruppe, Best of 3, ein Spiel; datei bekommt je Partie zwei Satzzeilen, die das Spiel entscheiden.
 void SatzGruppen(SatzGrpDok& dok, int gruppen, std::wstring* datei) {
     ModusEinstellungen e;
     e.Modus = SatzGrpDok::Modus;
-    e.AnzahlGruppen = gruppen;
-    e.TeilnehmerProGruppe = 8;
-    e.AnzahlTeilnehmer = gruppen * 8;
-    e.Rueckrunde = true;
     e.SatzBestOf = 3;
     e.SpieleProPartie = 1;
-    e.PunkteSieg = 2;
-    e.PunkteUnentschieden = 1;
-    e.Titel = L"Messung";
-    Pruefe(dok.ErstelleNeu(e));
-    dok.AendereZusammen(aenderung::Namen, [&] {
-        for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i)
-            Pruefe(dok.BenenneTeilnehmer(dok.GetTeilnehmer(i), Name(L"T", i)));
-        return true;
-    });
+    GruppenPlan(dok, e, gruppen);
     for (int g = 0; datei && g < dok.GetAnzahlGruppen(); ++g) {
         const KvArray<SatzJgJRundenPartie>& partien = dok.GetGruppenRunde(g)->Partien;
         for (long long i = 0; i < partien.GetAnzahlElemente(); ++i) {

@@ -505,6 +505,27 @@ TEST_F(ErgebnisWeg, LigaphasePlayoffMitLos) {
     });
 }
 
+// Zwei Gruppen zu vier ohne K.-o.-Phase (der Folgeplan bekommt "Keiner"), die Teilnehmer heißen vorsilbe0 bis
+// vorsilbe7; null, wenn das Turnier nicht entstand.
+template <class Dok>
+Dok* ZweiGruppen(TurnierFrame& rahmen, ModusEinstellungen e, TurnierSlot slot, const wchar_t* vorsilbe) {
+    e.AnzahlGruppen = 2;
+    e.TeilnehmerProGruppe = 4;
+    e.AnzahlTeilnehmer = 8;
+    e.Titel = L"Gruppen";
+    kvtest::LeereDialoge();
+    kvtest::FuehreDialog([](HWND d) {
+        kvtest::Druecke(d, IDC_FP_KEINER);
+        kvtest::Druecke(d, IDOK);
+    });
+    auto* dok = kvtest::LegeAn<Dok>(rahmen, e, slot);
+    for (int i = 0; dok && i < 8; ++i)
+        if (!dok->BenenneTeilnehmer(dok->GetTeilnehmer(i),
+                                    KvStringW((vorsilbe + std::to_wstring(i)).c_str())))
+            return nullptr;
+    return dok;
+}
+
 // Das Gruppenturnier: die Marke einer Seite fällt erst mit einem neuen Ergebnis; ein Stand über 999 weist das
 // Dokument nach dem Dialog ab, der Dialog kommt mit ihm wieder.
 TEST_F(ErgebnisWeg, Gruppen) {
@@ -512,24 +533,12 @@ TEST_F(ErgebnisWeg, Gruppen) {
         const kvtest::SchliesstOhneSpeichern zu{rahmen};
         ModusEinstellungen e;
         e.Modus = GruppenTurnierDok::ModusEinfach;
-        e.AnzahlGruppen = 2;
-        e.TeilnehmerProGruppe = 4;
-        e.AnzahlTeilnehmer = 8;
         e.PunkteSieg = 3;
         e.PunkteUnentschieden = 1;
-        e.Titel = L"Gruppen";
-        kvtest::LeereDialoge();
-        kvtest::FuehreDialog([](HWND d) {
-            kvtest::Druecke(d, IDC_FP_KEINER);
-            kvtest::Druecke(d, IDOK);
-        });
-        auto* dok = kvtest::LegeAn<GruppenTurnierDok>(rahmen, e, SlotGruppen);
+        auto* dok = ZweiGruppen<GruppenTurnierDok>(rahmen, e, SlotGruppen, L"T");
         ASSERT_NE(dok, nullptr);
         auto* tab = dynamic_cast<GruppenTab*>(rahmen.GetHauptAnsicht(SlotGruppen));
         ASSERT_NE(tab, nullptr);
-        for (int i = 0; i < 8; ++i)
-            ASSERT_TRUE(dok->BenenneTeilnehmer(dok->GetTeilnehmer(i),
-                                               KvStringW((L"T" + std::to_wstring(i)).c_str())));
         GruppenPhasenAnsicht& seite = *tab->GetGruppenSeite(0);
         Partie& p = *dok->GetGruppenPartie(0, 0);
         ASSERT_TRUE(dok->SetzeErgebnis(&p, 3, 2, true, false));
@@ -553,26 +562,14 @@ TEST_F(ErgebnisWeg, SatzGruppen) {
         const kvtest::SchliesstOhneSpeichern zu{rahmen};
         ModusEinstellungen e;
         e.Modus = SatzGrpDok::Modus;
-        e.AnzahlGruppen = 2;
-        e.TeilnehmerProGruppe = 4;
-        e.AnzahlTeilnehmer = 8;
         e.SatzBestOf = 3;
         e.SpieleProPartie = 1;
         e.PunkteSieg = 2;
         e.PunkteUnentschieden = 1;
-        e.Titel = L"Satzgruppen";
-        kvtest::LeereDialoge();
-        kvtest::FuehreDialog([](HWND d) {
-            kvtest::Druecke(d, IDC_FP_KEINER);
-            kvtest::Druecke(d, IDOK);
-        });
-        auto* dok = kvtest::LegeAn<SatzGrpDok>(rahmen, e, SlotSatzGrp);
+        auto* dok = ZweiGruppen<SatzGrpDok>(rahmen, e, SlotSatzGrp, L"S");
         ASSERT_NE(dok, nullptr);
         auto* tab = dynamic_cast<SatzGrpTab*>(rahmen.GetHauptAnsicht(SlotSatzGrp));
         ASSERT_NE(tab, nullptr);
-        for (int i = 0; i < 8; ++i)
-            ASSERT_TRUE(dok->BenenneTeilnehmer(dok->GetTeilnehmer(i),
-                                               KvStringW((L"S" + std::to_wstring(i)).c_str())));
         SatzJgJRundenPartie& p = dok->GetGruppenRunde(0)->Partien[0];
         SatzJgjSpiele& spiel = p.Spiele[0];
         SatzPartien& satz = spiel.Saetze[0];
