@@ -3,6 +3,8 @@
 // 1 heißt linear. Jede Zeit ist die beste mehrerer Läufe, der Plan wird vor jedem Lauf neu aufgebaut und
 // nicht mitgemessen. Ziel: jedes Wachstum höchstens 1,5.
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
+#include "app/modes/groups/GruppenTurnierDok.h"
+#include "app/modes/groups/SatzGrpDok.h"
 #include "bench/MessHilfe.h"
 #include "bench/MessPlaene.h"
 
@@ -36,19 +38,6 @@ int Zeilen(const std::wstring& text) {
     for (wchar_t z : text)
         n += z == L'\n';
     return n;
-}
-
-// Baut den Plan (nicht gemessen), importiert die Datei (gemessen) und prüft, dass der Import gelang.
-double Miss(const std::function<void(IndividuellesTurnierDok&)>& baue, const std::wstring& pfad, bool& gut) {
-    std::vector<double> zeiten;
-    for (int i = 0; i < Laeufe; ++i) {
-        JaUmgebung u;
-        IndividuellesTurnierDok dok(&u);
-        baue(dok);
-        zeiten.push_back(messung::Bestzeit(1, [&] { gut = dok.ImportiereErgebnisse(pfad.c_str()) && gut; }));
-        gut = gut && u.Meldungen == 0;
-    }
-    return *std::min_element(zeiten.begin(), zeiten.end());
 }
 
 void Zeile(const char* was, int zeilenN, double usN, int zeilen10, double us10) {
@@ -127,8 +116,10 @@ void Torblock(IndividuellesTurnierDok& dok, int tore, std::wstring* datei) {
     *datei += L"End\n";
 }
 
-void MissImport(const char* was,
-                const std::function<void(IndividuellesTurnierDok&, int, std::wstring*)>& plan, int n) {
+// Ein Import einer Dokumentart: plan baut den Plan für eine Größe (nicht gemessen) und schreibt die Datei,
+// wenn er eine bekommt; die Größe n und 10·n.
+template <class Dok>
+void MissArt(const char* was, const std::function<void(Dok&, int, std::wstring*)>& plan, int n) {
     int zeilen[2] = {};
     double zeit[2] = {};
     bool gut = true;
@@ -137,17 +128,78 @@ void MissImport(const char* was,
         std::wstring text;
         {
             JaUmgebung u;
-            IndividuellesTurnierDok dok(&u);
+            Dok dok(&u);
             plan(dok, groesse, &text);
         }
         const std::wstring pfad =
             messung::TempPfad((L"importmessung" + std::to_wstring(k) + L".csv").c_str());
         if (!SchreibeImport(pfad, text)) gut = false;
         zeilen[k] = Zeilen(text);
-        zeit[k] = Miss([&](IndividuellesTurnierDok& dok) { plan(dok, groesse, nullptr); }, pfad, gut);
+        std::vector<double> zeiten;
+        for (int i = 0; i < Laeufe; ++i) {
+            JaUmgebung u;
+            Dok dok(&u);
+            plan(dok, groesse, nullptr);
+            zeiten.push_back(
+                messung::Bestzeit(1, [&] { gut = dok.ImportiereErgebnisse(pfad.c_str()) && gut; }));
+            gut = gut && u.Meldungen == 0;
+        }
+        zeit[k] = *std::min_element(zeiten.begin(), zeiten.end());
     }
     Zeile(was, zeilen[0], zeit[0], zeilen[1], zeit[1]);
     if (!gut || messplan::g_Abgelehnt) std::printf("  FEHLER: Import oder Aufbau abgelehnt\n");
+}
+
+void MissImport(const char* was,
+                const std::function<void(IndividuellesTurnierDok&, int, std::wstring*)>& plan, int n) {
+    MissArt<IndividuellesTurnierDok>(was, plan, n);
+}
+
+// Ein Plan einer Gruppenart aus e mit gruppen Gruppen zu acht, Hin- und Rückrunde (56 Spiele je Gruppe); die
+// Teilnehmer heißen T0, T1 ...
+template <class Dok> void GruppenPlan(Dok& dok, ModusEinstellungen e, int gruppen) {
+    e.AnzahlGruppen = gruppen;
+    e.TeilnehmerProGruppe = 8;
+    e.AnzahlTeilnehmer = gruppen * 8;
+    e.Rueckrunde = true;
+    e.PunkteSieg = 3;
+    e.PunkteUnentschieden = 1;
+    e.Titel = L"Messung";
+    Pruefe(dok.ErstelleNeu(e));
+    dok.AendereZusammen(aenderung::Namen, [&] {
+        for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i)
+            Pruefe(dok.BenenneTeilnehmer(dok.GetTeilnehmer(i), Name(L"T", i)));
+        return true;
+    });
+}
+
+// Gruppenturnier; datei bekommt je Spiel eine Ergebniszeile und einen Torblock mit einem Tor.
+void Gruppen(GruppenTurnierDok& dok, int gruppen, std::wstring* datei) {
+    ModusEinstellungen e;
+    e.Modus = GruppenTurnierDok::ModusHinRueck;
+    GruppenPlan(dok, e, gruppen);
+    for (int i = 0; datei && i < dok.GetAnzahlPartien(); ++i) {
+        const Partie& p = *dok.GetPartie(i);
+        *datei += std::wstring(p.Heim->Name.getData()) + L"," + p.Gast->Name.getData() +
+                  L",1:0\r\nTreffer,1\r\nX,1,0,5,0,0,0\r\nEnd\r\n";
+    }
+}
+
+// Satzmodus Gruppe, Best of 3, ein Spiel; datei bekommt je Partie zwei Satzzeilen, die das Spiel entscheiden.
+void SatzGruppen(SatzGrpDok& dok, int gruppen, std::wstring* datei) {
+    ModusEinstellungen e;
+    e.Modus = SatzGrpDok::Modus;
+    e.SatzBestOf = 3;
+    e.SpieleProPartie = 1;
+    GruppenPlan(dok, e, gruppen);
+    for (int g = 0; datei && g < dok.GetAnzahlGruppen(); ++g) {
+        const KvArray<SatzJgJRundenPartie>& partien = dok.GetGruppenRunde(g)->Partien;
+        for (long long i = 0; i < partien.GetAnzahlElemente(); ++i) {
+            const std::wstring paar =
+                std::wstring(partien[i].Heim->Name.getData()) + L"," + partien[i].Gast->Name.getData();
+            *datei += paar + L",Spiel 1,Satz 1,25:20\r\n" + paar + L",Spiel 1,Satz 2,25:18\r\n";
+        }
+    }
 }
 
 } // namespace
@@ -164,5 +216,9 @@ int wmain() {
         [](IndividuellesTurnierDok& d, int staffeln, std::wstring* t) { FreierPlan(d, true, staffeln, t); },
         4);
     MissImport("Freier Plan, ein Torblock", Torblock, 6000);
+    // Drei Gruppen zu acht mit Rückrunde (168 Spiele, je ein Tor); 10n: dreißig (240 Teilnehmer).
+    MissArt<GruppenTurnierDok>("Gruppenturnier mit Toren", Gruppen, 3);
+    // Drei Gruppen zu acht mit Rückrunde (168 Partien, je zwei Sätze); 10n: dreißig.
+    MissArt<SatzGrpDok>("Satzmodus Gruppe, Saetze", SatzGruppen, 3);
     return messplan::g_Abgelehnt ? 1 : 0;
 }

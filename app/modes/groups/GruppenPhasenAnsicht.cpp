@@ -7,6 +7,7 @@
 #include "app/openliga/TorEingabe.h"
 #include "app/resources/GruppenAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/kinds/ErgebnisWeg.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/AnsichtsRahmen.h"
 #include "app/shell/views/PlanZeichnen.h"
@@ -171,18 +172,35 @@ bool GruppenPhasenAnsicht::Gesperrt() {
     return LiveSperre(*m_pRahmenFenster, Dok());
 }
 
+// Der Dialog zeigt das Spiel, wie es steht; weist das Dokument das Getippte ab, kommt er damit wieder. Erst
+// ein neues Ergebnis oder "Offen" ändert das Spiel, jeder andere Weg hinaus lässt es samt Marken, wie es war.
 void GruppenPhasenAnsicht::FrageErgebnis(int spiel) {
+    using ergebnisweg::Ende;
     GruppenTurnierDok* dok = Dok();
     Partie* p = Spiel(spiel);
     if (!Benannt(*p)) return;
-    if (p->Fertig &&
-        ::MessageBoxW(m_hWnd, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
-                      L"Achtung", MB_YESNO) != IDYES)
-        return;
-    dok->LoescheMarken(p);
-    const SpielErgebnis e = FrageSpielErgebnis(m_hWnd, dok->GetEinheit(), *p);
-    if (!e.Beendet) return;
-    dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv);
+    SpielErgebnis e{true, p->ToreHeim, p->ToreGast, false, false};
+    const auto frage = [this] {
+        return ::MessageBoxW(m_hWnd,
+                             L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
+                             L"Achtung", MB_YESNO) == IDYES;
+    };
+    const auto dialog = [&] {
+        do {
+            Partie gezeigt = *p;
+            gezeigt.ToreHeim = e.ToreHeim;
+            gezeigt.ToreGast = e.ToreGast;
+            e = FrageSpielErgebnis(m_hWnd, dok->GetEinheit(), gezeigt);
+            if (!e.Beendet) return Ende::Nichts;
+        } while (dok->VerweigertErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv));
+        return e.Fertig || e.Aktiv ? Ende::Ergebnis : Ende::Offen;
+    };
+    const auto bucht = [&] {
+        if (!dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv)) return false;
+        dok->LoescheMarken(p);
+        return true;
+    };
+    if (!ergebnisweg::Trage(p->Fertig, frage, dialog, bucht, bucht)) return;
     if (dok->GetOffenePartien() < 1) ::MessageBoxW(m_hWnd, AllesGespielt, L"Gruppenphase!", MB_OK);
     if (m_pRahmenFenster) m_Rahmen.ZeigeOffenePartien();
 }

@@ -161,7 +161,11 @@ public:
     // Das Ergebnis aus dem Dialog: Tore und Marken; nur ein fertiges Spiel zählt. Ein laufendes Spiel ist
     // nicht fertig.
     bool SetzeErgebnis(Partie* partie, int toreHeim, int toreGast, bool fertig, bool laeuft);
-    // Vor dem Ergebnisdialog verlieren beide Seiten ihre Marke (Teilnehmer::Flag, die Datei hält sie).
+    // Ob SetzeErgebnis dieses Ergebnis abwiese (dann mit Meldung): der Dialog fragt damit neu, statt zu
+    // gehen.
+    bool VerweigertErgebnis(const Partie* partie, int toreHeim, int toreGast, bool fertig, bool laeuft);
+    // Mit einem neuen Ergebnis aus dem Dialog verlieren beide Seiten ihre Marke (Teilnehmer::Flag, die Datei
+    // hält sie); ein Dialog, der ohne Ergebnis endet, lässt sie.
     void LoescheMarken(Partie* partie);
     // Heim und Gast tauschen samt Toren; ein fertiges Spiel zählt danach mit den getauschten Seiten.
     bool TauscheSeiten(Partie* partie);
@@ -177,13 +181,15 @@ public:
     // ein unfertiges Spiel ist. index bekommt das letzte laufende oder bleibt -1.
     bool MarkiereLaufendePartien(const SYSTEMTIME& jetzt, int& index);
 
-    // ---- Importe (GruppenTurnierDokImport.cpp). Jeder liest und prüft erst die ganze Datei; eine fehlerhafte
-    // Zeile meldet er mit ihrer Nummer und ändert nichts. Was nichts ändern würde, ist false mit Meldung.
+    // ---- Importe (GruppenTurnierDokImport.cpp). Jeder bucht Zeile für Zeile; die erste falsche Zeile hält an
+    // und wird mit ihrer Nummer gemeldet, was davor gebucht wurde, bleibt. Was nichts ändert, ist false mit
+    // Meldung.
     // "Mannschaften,Anzahl", dann ein Name je Teilnehmer in Listenfolge (Gruppe für Gruppe).
     bool ImportiereTeilnehmer(const wchar_t* pfad);
     // Ergebniszeilen "Heim,Gast,h:a" in der Heim/Gast-Folge des Plans (eine andere Folge findet kein Spiel und
     // ändert nichts), je mit einem Torblock "Treffer,n", n Torzeilen (Schütze, Stand Heim, Stand Gast, Minute,
-    // Eigentor, Elfmeter, Nachspielzeit) und "End".
+    // Eigentor, Elfmeter, Nachspielzeit) und "End". Fehlt "End", behält das Spiel die Tore und sein Ergebnis,
+    // und der Import endet dort.
     bool ImportiereErgebnisse(const wchar_t* pfad);
 
     // ---- Was an einem Punkt der Spielansicht liegt (die Prüfung: gruppenpunkt::PartieAnPunkt)
@@ -299,7 +305,6 @@ private:
     static DateiLeser::Ergebnis LeseGrp(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     // Die Textimporte als eigene Typen mit ihren Schritten (GruppenTurnierDokImport.cpp).
-    class TeilnehmerImport;
     class ErgebnisImport;
     // OpenligaDB (GruppenTurnierDokOpenliga.cpp)
     bool WaehleLiga();

@@ -18,6 +18,16 @@ bool GruppenTurnierDok::SetzeErgebnis(Partie* p, int toreHeim, int toreGast, boo
     return true;
 }
 
+// Nur, was sich ändert, geht durch die Regel: derselbe Stand mit denselben Marken ist kein neues Ergebnis.
+bool GruppenTurnierDok::VerweigertErgebnis(const Partie* p, int toreHeim, int toreGast, bool fertig,
+                                           bool laeuft) {
+    if (!IstEigenesSpiel(p)) return false;
+    if (laeuft) fertig = false;
+    if (p->ToreHeim == toreHeim && p->ToreGast == toreGast && p->Fertig == fertig && p->Laeuft == laeuft)
+        return false;
+    return Verweigere(eingaberegeln::Stand(toreHeim, toreGast));
+}
+
 bool GruppenTurnierDok::TauscheSeiten(Partie* p) {
     // Ein fertiges Spiel zählt weiter, aber mit Heim und Gast getauscht (Auswärtstore, direkter Vergleich).
     return TauscheSeitenVon(IstEigenesSpiel(p) ? p : nullptr, aenderung::Tabelle,

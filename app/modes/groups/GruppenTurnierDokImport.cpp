@@ -1,13 +1,17 @@
-// Die Textimporte des Gruppenturniers: die Namen aller Teilnehmer und Ergebnisse mit Torlisten. Jeder Import
-// liest erst die ganze Datei und prüft jede Zeile; eine fehlerhafte Zeile (auch ein Torblock ohne "End")
-// meldet er mit ihrer Nummer und ändert nichts. Die Ergebnisse einer Datei sind ein Schritt: die Tabellen
-// rechnet er einmal am Ende.
+// Die Textimporte des Gruppenturniers: die Namen aller Teilnehmer und Ergebnisse mit Torlisten. Beide buchen
+// Zeile für Zeile: eine gute Zeile gilt, sobald sie gelesen ist, die erste falsche hält an und wird mit ihrer
+// Nummer gemeldet, was davor gebucht wurde, bleibt. Eine leere Zeile einer CR-LF-Datei beendet die Datei,
+// leere Zeilen aus bloßen Zeilenvorschüben zählen nicht. Alles zusammen ist eine Änderung: die Tabellen
+// zählen nach jeder Zeile neu, die Ansichten hören einmal davon.
 #include "app/modes/groups/GruppenTurnierDok.h"
 
 #include "app/shell/kinds/GruppenImport.h"
 #include "app/shell/kinds/ImportText.h"
 #include "app/shell/records/EingabeRegeln.h"
 
+#include <algorithm>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -19,154 +23,183 @@ constexpr unsigned long MaxErgebnisBytes = 512000;
 
 struct Ergebniszeile {
     KvStringW HeimName, GastName;
-    Partie* Spiel = nullptr; // null: kein Spiel des Plans, die Zeile ändert nichts
     int Heim = 0;
     int Gast = 0;
     bool MitToren = false;
     KvArray<Trefferliste> Tore;
 };
 
-bool NurZiffernDa(std::wstring_view s) {
-    return !NurZiffern(s).empty();
-}
-
-// Eine Ergebniszeile und ihr Torblock; der Leser steht danach auf der letzten Zeile des Blocks. Das Spiel
-// sucht erst, wer den Plan kennt.
-bool LeseErgebniszeile(Leser& l, Ergebniszeile& e) {
-    const std::wstring_view z = l.Text();
-    int nr = l.Nummer();
+// Eine Ergebniszeile: Heim, Gast, "h:a"; was danach steht, zählt nicht. Vor und hinter dem ersten
+// Doppelpunkt muss etwas stehen; gelesen wird jede Seite wie eine Zahl bis zum ersten Zeichen, das keine
+// Ziffer ist.
+bool LeseErgebnis(Leser& l, Ergebniszeile& e) {
+    const std::wstring_view z = Trimme(l.Text(), L"\r\n");
     const KvStringW heim = OhneKommas(Trimme(Feld(z, 0), L" ")), gast = OhneKommas(Trimme(Feld(z, 1), L" "));
     const std::wstring_view stand = Trimme(Feld(z, 2), L" ");
     const size_t doppelpunkt = stand.find(L':');
     if (heim.getCount() == 0 || gast.getCount() == 0 || doppelpunkt == std::wstring_view::npos ||
-        !NurZiffernDa(stand.substr(0, doppelpunkt)) || !NurZiffernDa(stand.substr(doppelpunkt + 1)))
+        Trimme(stand.substr(0, doppelpunkt), L" ").empty() ||
+        Trimme(stand.substr(doppelpunkt + 1), L" ").empty())
         return l.Falsch(L"erwartet wird Heim, Gast und Ergebnis \"h:a\"");
     // Gekürzt wie die Teilnehmer, sonst fände ein langer Name sein Spiel nicht.
     e.HeimName = eingaberegeln::Name(heim);
     e.GastName = eingaberegeln::Name(gast);
-    e.Heim = Ziffern(stand.substr(0, doppelpunkt));
-    e.Gast = Ziffern(stand.substr(doppelpunkt + 1));
+    e.Heim = Zahl(stand.substr(0, doppelpunkt));
+    e.Gast = Zahl(stand.substr(doppelpunkt + 1));
     const KvStringW grund = eingaberegeln::Stand(e.Heim, e.Gast);
-    if (grund.getCount()) return l.Falsch(grund);
-    // Ein Torblock gehört zur Zeile davor.
+    return grund.getCount() == 0 || l.Falsch(grund);
+}
+
+// Der Torblock nach einer Ergebniszeile: "Treffer,n", n Torzeilen, "End". Die Tore werden einmal nach dem
+// Block nach Stand geordnet (stabil: gleiche Stände in der Folge der Datei), nicht nach jeder Torzeile: ein
+// langer Block kostet so n log n. Der Leser steht danach auf der letzten Zeile des Blocks; fehlt "End", ist
+// ohneEnde gesetzt, die gelesenen Tore stehen in e.
+bool LeseTorblock(Leser& l, Ergebniszeile& e, bool& ohneEnde) {
+    ohneEnde = false;
     const Zeile* kopf = l.Folgende();
-    if (kopf && Enthaelt(kopf->Text, L"Treffer")) {
+    if (!kopf || !Enthaelt(kopf->Text, L"Treffer")) return true;
+    l.Nimm();
+    const int n = Ziffern(Feld(l.Text(), 1));
+    if (n <= 0) return true;
+    std::vector<Trefferliste> block;
+    for (int k = 0; k < n && l.Folgende(); ++k) {
         l.Nimm();
-        const int n = Ziffern(Feld(l.Text(), 1));
-        if (n > 0) {
-            e.MitToren = true;
-            for (int k = 0; k < n; ++k) {
-                if (!l.Nimm()) return l.Falsch(nr, L"der Torblock endet vor seinem letzten Tor");
-                const std::wstring_view t = l.Text();
-                nr = l.Nummer();
-                const Trefferliste tor = LeseTorzeile(t);
-                if (tor.Torschuetze.getCount() == 0 || !NurZiffernDa(Feld(t, 1)) || !NurZiffernDa(Feld(t, 2)))
-                    return l.Falsch(L"eine Torzeile braucht Schütze, Stand Heim und Stand Gast");
-                if (!PruefeTorstand(l, tor)) return false;
-                e.Tore.AddElement(tor);
-            }
-            if (!l.Nimm() || !Enthaelt(l.Text(), L"End"))
-                return l.Falsch(l.Folgende(0) ? l.Nummer() : nr + 1, L"der Torblock endet nicht mit \"End\"");
-        }
+        const std::wstring_view t = l.Text();
+        Trefferliste tor = LeseTorzeile(t);
+        if (tor.Torschuetze.getCount() == 0 || NurZiffern(Feld(t, 1)).empty() ||
+            NurZiffern(Feld(t, 2)).empty())
+            return l.Falsch(L"eine Torzeile braucht Schütze, Stand Heim und Stand Gast");
+        if (!PruefeTorstand(l, tor)) return false;
+        block.push_back(std::move(tor));
     }
-    Trefferliste::SortiereNachStand(e.Tore);
+    std::stable_sort(block.begin(), block.end(), [](const Trefferliste& a, const Trefferliste& b) {
+        return a.StandHeim != b.StandHeim ? a.StandHeim < b.StandHeim : a.StandGast < b.StandGast;
+    });
+    e.Tore.SetGroesse(static_cast<long long>(block.size()));
+    for (Trefferliste& t : block)
+        if (e.Tore.AddElement(std::move(t)) < 0) return l.OhneSpeicher();
     Trefferliste::SetzeSeitenNachStand(e.Tore);
+    e.MitToren = true;
+    const Zeile* ende = l.Folgende();
+    ohneEnde = !ende || !Enthaelt(ende->Text, L"End");
+    if (!ohneEnde) l.Nimm();
     return true;
 }
 
 } // namespace
 
-// Die Namen aller Teilnehmer: weniger, als der Plan hat, lehnt die Prüfung ab; gebucht wird nach Rückfrage,
-// und nur, wenn sich ein Name ändert.
-class GruppenTurnierDok::TeilnehmerImport {
-public:
-    explicit TeilnehmerImport(GruppenTurnierDok& dok) : m_Dok(dok) {}
-
-
-    bool PruefeAlle(Leser& l, const std::vector<KvStringW>& namen) const;
-    bool Buche(const std::vector<KvStringW>& namen);
-
-private:
-    GruppenTurnierDok& m_Dok;
-};
-
-bool GruppenTurnierDok::TeilnehmerImport::PruefeAlle(Leser& l, const std::vector<KvStringW>& namen) const {
-    const int n = m_Dok.m_D.AnzahlTeilnehmer;
-    if (static_cast<int>(namen.size()) >= n) return true;
-    KvStringW grund;
-    grund.Format(L"%d Namen, der Plan hat %d Teilnehmer", static_cast<int>(namen.size()), n);
-    return l.Falsch(static_cast<int>(namen.size()) + 2, grund);
-}
-
-bool GruppenTurnierDok::TeilnehmerImport::Buche(const std::vector<KvStringW>& namen) {
-    if (m_Dok.Melde(L"Es werden alle Teilnehmer überschrieben, sind Sie sich sicher?", L"Import",
-                    MB_YESNO | MB_ICONQUESTION) != IDYES)
+// Die Namen aller Teilnehmer in Listenfolge; gefragt wird vor dem Lesen, jeder Name gilt, sobald er gelesen
+// ist. Im Gruppenturnier fällt mit dem Namen auch die Marke. Endet die Liste vor dem letzten Teilnehmer (eine
+// leere Zeile, das Ende der Datei), bleiben die Namen davor, und die Meldung nennt die Zeile des fehlenden.
+bool GruppenTurnierDok::ImportiereTeilnehmer(const wchar_t* pfad) {
+    if (Melde(L"Es werden alle Teilnehmer überschrieben, sind Sie sich sicher?", L"Import",
+              MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
-    // Im Gruppenturnier fällt auch die Marke.
-    if (!gruppenimport::UebernimmNamen(m_Dok.m_D.Tln.get(), namen, true)) {
-        m_Dok.Melde(L"Die Datei ändert keinen Namen.", L"Import", MB_OK | MB_ICONINFORMATION);
+    gruppenimport::NamenZeilen imp(m_D.Tln.get(), m_D.AnzahlTeilnehmer, true, [this] {
+        Geaendert(aenderung::Namen | aenderung::Plan | aenderung::Tabelle);
+    });
+    Import<KvStringW> basis = gruppenimport::MannschaftenImport(-1, m_D.AnzahlTeilnehmer);
+    basis.LeereCrLfZeilen = true;
+    if (!Importiere(pfad, {MaxTeilnehmerBytes, true, true}, Schritte<KvStringW>(imp, basis))) return false;
+    if (imp.Gebucht() < imp.Anzahl()) {
+        KvStringW grund;
+        grund.Format(L"%d Namen, der Plan hat %d Teilnehmer", imp.Gebucht(), imp.Anzahl());
+        MeldeImportFehler(imp.NaechsteZeile(), grund.getData(), imp.Gebucht() > 0);
         return false;
     }
-    m_Dok.Geaendert(aenderung::Namen | aenderung::Plan | aenderung::Tabelle);
-    return true;
+    if (imp.Geaendert()) return true;
+    Melde(L"Die Datei ändert keinen Namen.", L"Import", MB_OK | MB_ICONINFORMATION);
+    return false;
 }
 
-bool GruppenTurnierDok::ImportiereTeilnehmer(const wchar_t* pfad) {
-    TeilnehmerImport teilnehmer(*this);
-    const Import<KvStringW> namen = gruppenimport::MannschaftenImport(-1, m_D.AnzahlTeilnehmer);
-    return Importiere(pfad, {MaxTeilnehmerBytes, true, true}, Schritte(teilnehmer, namen));
-}
-
-// Jede Ergebniszeile mit ihrem Torblock findet ihr Spiel beim Lesen; die ganze Datei ist ein Schritt:
-// gezählt, geordnet und benachrichtigt wird einmal am Ende.
+// Jede Ergebniszeile mit ihrem Torblock gilt, sobald sie gelesen ist. Eine Zeile, die kein Spiel des Plans
+// nennt (Gast zuerst, ein unbekannter Name), ändert nichts. Die Spiele findet ein Verzeichnis der
+// Namenspaare, einmal angelegt: eine Zeile kostet so nicht den ganzen Plan.
 class GruppenTurnierDok::ErgebnisImport {
 public:
-    explicit ErgebnisImport(GruppenTurnierDok& dok) : m_Dok(dok) {}
-
+    using Satz = Ergebniszeile;
+    static constexpr Buchung Weise = Buchung::Zeilenweise;
+    // Eine Zeile prüft nur ihr Spiel (und dessen Sätze), nie die Tabellen: gezählt wird einmal am Ende.
+    static constexpr bool ZaehltJeZeile = false;
+    explicit ErgebnisImport(GruppenTurnierDok& dok) : m_Dok(dok) {
+        // Das erste Spiel eines Paars gilt, wie FindePartie es fände.
+        for (int i = m_Dok.m_D.AnzahlPartien - 1; i >= 0; --i) {
+            const Partie& p = m_Dok.m_D.Partien[i];
+            if (p.Heim && p.Gast) m_Spiele[{Schluessel(p.Heim->Name), Schluessel(p.Gast->Name)}] = i;
+        }
+    }
 
     bool Lies(Leser& l, std::vector<Ergebniszeile>& ergebnisse);
-    bool Buche(const std::vector<Ergebniszeile>& ergebnisse);
-    // Bucht alle Zeilen; true, wenn sich Tore änderten.
-    bool BucheZeilen(const std::vector<Ergebniszeile>& ergebnisse);
+    bool Buche(std::vector<Ergebniszeile>& ergebnisse);
+    bool Geaendert() const { return m_Geaendert; }
+    // Eine falsche Zeile hielt an (sie ist schon gemeldet).
+    bool Angehalten() const { return m_Angehalten; }
 
 private:
+    static std::wstring Schluessel(const KvStringW& name) {
+        return std::wstring(name.getData() ? name.getData() : L"", name.getCount());
+    }
+    Partie* Spiel(const Ergebniszeile& e) const {
+        const auto i = m_Spiele.find({Schluessel(e.HeimName), Schluessel(e.GastName)});
+        return i == m_Spiele.end() ? nullptr : &m_Dok.m_D.Partien[i->second];
+    }
+    // Die Tore eines Blocks gehen an das Spiel (die Schützen in den Speicher der Torschützen).
+    bool SetzeTore(Partie& p, const Ergebniszeile& e);
+
     GruppenTurnierDok& m_Dok;
+    std::map<std::pair<std::wstring, std::wstring>, int> m_Spiele;
+    bool m_Geaendert = false;
+    bool m_Angehalten = false;
 };
 
 bool GruppenTurnierDok::ErgebnisImport::Lies(Leser& l, std::vector<Ergebniszeile>& ergebnisse) {
+    // Die leere Zeile einer CR-LF-Datei beendet die Ergebnisse.
+    if (LeereZeile(l.Text())) return l.Beende();
     Ergebniszeile e;
-    if (!LeseErgebniszeile(l, e)) return false;
-    int index = -1;
-    e.Spiel = m_Dok.FindePartie(0, e.HeimName.getData(), e.GastName.getData(), index);
+    bool ohneEnde = false;
+    m_Angehalten = true;
+    if (!LeseErgebnis(l, e) || !LeseTorblock(l, e, ohneEnde)) return false;
+    if (ohneEnde) {
+        // Die gelesenen Tore bleiben beim Spiel, sein Ergebnis, wie es war; hier endet der Import.
+        Partie* p = Spiel(e);
+        if (p && SetzeTore(*p, e)) m_Dok.Geaendert(aenderung::Plan);
+        return l.Falsch(l.Nummer() + 1, L"der Torblock endet nicht mit \"End\"");
+    }
+    m_Angehalten = false;
     ergebnisse.push_back(std::move(e));
     return true;
 }
 
-bool GruppenTurnierDok::ErgebnisImport::BucheZeilen(const std::vector<Ergebniszeile>& ergebnisse) {
-    TurnierUmgebung* u = m_Dok.GetUmgebung();
-    bool tore = false;
-    for (const Ergebniszeile& e : ergebnisse) {
-        Partie* p = e.Spiel;
-        if (!p) continue;
-        if (e.MitToren && !Trefferliste::GleicheTore(p->Treffer, e.Tore)) {
-            p->Treffer = e.Tore;
-            for (long long k = 0; u && k < e.Tore.GetAnzahlElemente(); ++k)
-                u->LegeTrefferAn(e.Tore[k].Torschuetze);
-            tore = true;
-        }
-        m_Dok.SetzeErgebnis(p, e.Heim, e.Gast, true, false);
-    }
-    return tore;
+bool GruppenTurnierDok::ErgebnisImport::SetzeTore(Partie& p, const Ergebniszeile& e) {
+    if (!e.MitToren || Trefferliste::GleicheTore(p.Treffer, e.Tore)) return false;
+    p.Treffer = e.Tore;
+    for (long long k = 0; m_Dok.GetUmgebung() && k < e.Tore.GetAnzahlElemente(); ++k)
+        m_Dok.GetUmgebung()->LegeTrefferAn(e.Tore[k].Torschuetze);
+    m_Geaendert = true;
+    return true;
 }
 
-bool GruppenTurnierDok::ErgebnisImport::Buche(const std::vector<Ergebniszeile>& ergebnisse) {
-    if (m_Dok.AendereZusammen(aenderung::Plan | aenderung::Tabelle, [&] { return BucheZeilen(ergebnisse); }))
-        return true;
-    m_Dok.Melde(L"Die Datei ändert kein Ergebnis.", L"Import", MB_OK | MB_ICONINFORMATION);
-    return false;
+bool GruppenTurnierDok::ErgebnisImport::Buche(std::vector<Ergebniszeile>& ergebnisse) {
+    for (const Ergebniszeile& e : ergebnisse) {
+        Partie* p = Spiel(e);
+        if (!p) continue;
+        const bool tore = SetzeTore(*p, e);
+        const bool stand = m_Dok.SetzeErgebnis(p, e.Heim, e.Gast, true, false);
+        m_Geaendert = m_Geaendert || stand;
+        if (tore && !stand) m_Dok.Geaendert(aenderung::Plan);
+    }
+    return true;
 }
 
 bool GruppenTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
-    ErgebnisImport ergebnisse(*this);
-    return Importiere(pfad, {MaxErgebnisBytes, true, true}, Schritte<Ergebniszeile>(ergebnisse));
+    ErgebnisImport imp(*this);
+    Import<Ergebniszeile> basis;
+    basis.LeereCrLfZeilen = true;
+    // Auch ein Import, der anhielt, hat geändert, was er davor buchte.
+    const bool gelesen =
+        Importiere(pfad, {MaxErgebnisBytes, true, true}, Schritte<Ergebniszeile>(imp, basis));
+    if (imp.Geaendert()) return true;
+    if (!gelesen || imp.Angehalten()) return false;
+    Melde(L"Die Datei ändert kein Ergebnis.", L"Import", MB_OK | MB_ICONINFORMATION);
+    return false;
 }

@@ -305,14 +305,43 @@ Satzbild Bild(const SatzPartien& s) {
     return {s.PunkteHeim, s.PunkteGast, s.SatzFertig, s.SatzLaeuft};
 }
 
-// Stelle des Satzes in seinem Spiel, wenn das Spiel zur Partie gehört; sonst -1.
-int StelleIn(const SatzJgJRundenPartie& partie, const SatzJgjSpiele& spiel, const SatzPartien& satz) {
+// Der Satz steht schon so, wie der Dialog ihn bringt: nichts einzutragen.
+bool GleicherSatz(const SatzPartien& s, int heim, int gast, SatzGrpDok::Satzstand stand) {
+    return Bild(s) == Satzbild{heim, gast, stand == SatzGrpDok::Satzstand::Fertig,
+                               stand == SatzGrpDok::Satzstand::Laeuft};
+}
+
+// Stelle des Satzes in seinem Spiel, wenn das Spiel zur Partie gehört; sonst -1. spielNr bekommt die Stelle
+// des Spiels.
+int StelleIn(const SatzJgJRundenPartie& partie, const SatzJgjSpiele& spiel, const SatzPartien& satz,
+             int* spielNr = nullptr) {
     for (long long g = 0; g < partie.Spiele.GetAnzahlElemente(); ++g) {
         if (&partie.Spiele[g] != &spiel) continue;
+        if (spielNr) *spielNr = static_cast<int>(g);
         for (long long s = 0; s < spiel.Saetze.GetAnzahlElemente(); ++s)
             if (&spiel.Saetze[s] == &satz) return static_cast<int>(s);
     }
     return -1;
+}
+
+// Schreibt Punkte und Stand in den Satz, die Stände der Partie folgen. Gewertet wird ohne diesen Satz: ein
+// Spiel oder eine Partie, die ohne ihn schon entschieden ist, nimmt ihn nicht (er zählte doppelt), er bleibt
+// dann offen. Der nächste Satz eines Imports oder Abgleichs prüft gegen die Stände mit diesem. false: Fertig
+// verlangt, aber nicht gebucht.
+bool SchreibeSatz(const SatzWertung& w, SatzJgJRundenPartie& partie, SatzJgjSpiele& spiel, SatzPartien& satz,
+                  int heim, int gast, SatzGrpDok::Satzstand stand) {
+    const bool fertig = stand == SatzGrpDok::Satzstand::Fertig;
+    if (satz.SatzFertig || fertig) satz.Overtime = satz.Penalty = false;
+    satz.PunkteHeim = heim;
+    satz.PunkteGast = gast;
+    satz.SatzLaeuft = stand == SatzGrpDok::Satzstand::Laeuft;
+    satz.SatzFertig = false;
+    satzspiele::SchreibeStaende(w, partie);
+    if (fertig && !spiel.Fertig && !w.IstKomplett(partie)) {
+        satz.SatzFertig = true;
+        satzspiele::SchreibeStaende(w, partie);
+    }
+    return !fertig || satz.SatzFertig;
 }
 
 } // namespace
@@ -323,30 +352,36 @@ bool SatzGrpDok::AendereSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, 
     // Ein Satz ohne Sieger wird nicht gebucht.
     if (stand == Satzstand::Fertig && heim == gast) return false;
     if (!KannSatzEintragen(*spiel, StelleIn(*partie, *spiel, *satz))) return false;
-    const SatzWertung w = Wertung(m_D);
     const Satzbild vorher = Bild(*satz);
-    if (satz->SatzFertig || stand == Satzstand::Fertig) satz->Overtime = satz->Penalty = false;
-    satz->PunkteHeim = heim;
-    satz->PunkteGast = gast;
-    satz->SatzLaeuft = stand == Satzstand::Laeuft;
-    satz->SatzFertig = false;
-    // Die Stände ohne diesen Satz: ein entschiedenes Spiel nimmt keinen Satz mehr, er zählte doppelt. Der
-    // nächste Satz eines Imports oder Abgleichs prüft gegen die Stände mit diesem.
-    satzspiele::SchreibeStaende(w, *partie);
-    if (stand == Satzstand::Fertig && !spiel->Fertig && !w.IstKomplett(*partie)) {
-        satz->SatzFertig = true;
-        satzspiele::SchreibeStaende(w, *partie);
-    }
+    SchreibeSatz(Wertung(m_D), *partie, *spiel, *satz, heim, gast, stand);
     return !(vorher == Bild(*satz));
 }
 
 bool SatzGrpDok::SetzeSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim,
                            int gast, Satzstand stand) {
     if (!IstEigenePartie(partie) || !spiel || !satz || !partie->Heim || !partie->Gast) return false;
-    if (Verweigere(eingaberegeln::Stand(heim, gast))) return false;
+    if (GleicherSatz(*satz, heim, gast, stand) || VerweigertSatz(*partie, *spiel, *satz, heim, gast, stand))
+        return false;
     if (!AendereSatz(partie, spiel, satz, heim, gast, stand)) return false;
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
+}
+
+// Derselbe Satz noch einmal ist keine Eingabe; nur ein neuer Stand geht durch die Regeln. Ob ein fertiger
+// Satz gebucht würde, zeigt eine Kopie der Partie: ein Spiel, das ohne ihn schon entschieden ist, nähme ihn
+// nicht, und aus "Fertig" würde still ein offener Satz.
+bool SatzGrpDok::VerweigertSatz(const SatzJgJRundenPartie& partie, const SatzJgjSpiele& spiel,
+                                const SatzPartien& satz, int heim, int gast, Satzstand stand) {
+    if (GleicherSatz(satz, heim, gast, stand)) return false;
+    if (stand == Satzstand::Fertig && Verweigere(eingaberegeln::SatzUnentschieden(heim, gast))) return true;
+    if (Verweigere(eingaberegeln::Stand(heim, gast))) return true;
+    int g = -1;
+    const int s = StelleIn(partie, spiel, satz, &g);
+    if (stand != Satzstand::Fertig || s < 0) return false;
+    SatzJgJRundenPartie kopie = partie;
+    if (SchreibeSatz(Wertung(m_D), kopie, kopie.Spiele[g], kopie.Spiele[g].Saetze[s], heim, gast, stand))
+        return false;
+    return Verweigere(KvStringW(L"das Spiel ist ohne diesen Satz schon entschieden"));
 }
 
 void SatzGrpDok::SortiereTabellen() {

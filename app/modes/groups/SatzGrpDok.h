@@ -125,9 +125,12 @@ public:
     // Wie der Ergebnisdialog einen Satz zurückgibt.
     enum class Satzstand { Offen, Laeuft, Fertig };
     // Die Punkte eines Satzes; Fertig bucht ihn (nur mit einem Sieger und nur in einem Spiel, das ohne ihn noch
-    // offen ist), sonst bleibt er offen oder läuft. false: nichts geändert.
+    // offen ist, sonst abgewiesen mit Meldung), sonst bleibt er offen oder läuft. false: nichts geändert.
     bool SetzeSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim, int gast,
                    Satzstand stand);
+    // Ob SetzeSatz diese Punkte abwiese (dann mit Meldung): der Satzdialog fragt damit neu, statt zu gehen.
+    bool VerweigertSatz(const SatzJgJRundenPartie& partie, const SatzJgjSpiele& spiel, const SatzPartien& satz,
+                        int heim, int gast, Satzstand stand);
     // Die Tabellen frisch gerechnet (geordnet nur Tabellenart 0 mit Kriterium 0); markiert in jedem Fall.
     void SortiereTabellen();
     // Neue Punkte für Sieg und Remis, ein Schritt.
@@ -150,8 +153,8 @@ public:
     // jede Gruppe steht so geordnet und nummeriert, wie ZaehleNeu sie ordnet.
     bool IstStimmig() const { return IstStimmig(m_D); }
 
-    // ---- Importe (SatzGrpDokImport.cpp). Jede liest und prüft erst die ganze Datei und ändert nur, wenn alles
-    // passt; was nichts ändert, ist false mit Meldung.
+    // ---- Importe (SatzGrpDokImport.cpp). Jeder bucht Zeile für Zeile; die erste falsche Zeile hält an und
+    // wird mit ihrer Nummer gemeldet, was davor gebucht wurde, bleibt. Was nichts ändert, ist false mit Meldung.
     // "Mannschaften" und Namen, Gruppe für Gruppe.
     bool ImportiereTeilnehmer(const wchar_t* pfad);
     // Satzergebnisse: Heim, Gast, "Spiel g", "Satz s", "h:a".
@@ -245,7 +248,6 @@ private:
     DateiLeser::Ergebnis LeseDatei(DateiLeser& leser, Daten& d) const;
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     // Die Textimporte als eigene Typen mit ihren Schritten (SatzGrpDokImport.cpp).
-    class TeilnehmerImport;
     class ErgebnisImport;
 
     Daten m_D;

@@ -1,12 +1,17 @@
-// Die Textimporte des Satzmodus Gruppe: die Namen aller Teilnehmer und Satzergebnisse. Jeder Import liest erst
-// die ganze Datei und prüft jede Zeile; eine fehlerhafte Zeile meldet er mit ihrer Nummer und ändert nichts.
-// Was nichts ändern würde, ist auch kein Erfolg: false mit Meldung.
+// Die Textimporte des Satzmodus Gruppe: die Namen aller Teilnehmer und Satzergebnisse. Beide buchen Zeile für
+// Zeile: eine gute Zeile gilt, sobald sie gelesen ist, die erste falsche hält an und wird mit ihrer Nummer
+// gemeldet, was davor gebucht wurde, bleibt. Eine leere Zeile einer CR-LF-Datei beendet die Datei, leere
+// Zeilen aus bloßen Zeilenvorschüben zählen nicht. Was nichts ändert, ist kein Erfolg: false mit Meldung.
 #include "app/modes/groups/SatzGrpDok.h"
 
 #include "app/shell/kinds/GruppenImport.h"
 #include "app/shell/kinds/ImportText.h"
 #include "app/shell/kinds/SatzSpiele.h"
+#include "app/shell/records/EingabeRegeln.h"
 
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -17,78 +22,97 @@ using satzspiele::Satzzeile;
 constexpr unsigned long MaxTeilnehmerBytes = 16384;
 constexpr unsigned long MaxErgebnisBytes = 8388606;
 
-// Was ein Satz vor dem Import war, um ihn wiederherzustellen.
-struct Vorher {
-    SatzJgJRundenPartie* Partie;
-    SatzPartien* Satz;
-    SatzPartien Alt;
-};
-
 } // namespace
 
 // ---------------------------------------------------------------- Teilnehmer
 
-// Die Namen aller Teilnehmer; gebucht wird nach Rückfrage, und nur, wenn sich ein Name ändert.
-class SatzGrpDok::TeilnehmerImport {
-public:
-    explicit TeilnehmerImport(SatzGrpDok& dok) : m_Dok(dok) {}
-
-
-    bool Buche(const std::vector<KvStringW>& namen);
-
-private:
-    SatzGrpDok& m_Dok;
-};
-
-bool SatzGrpDok::TeilnehmerImport::Buche(const std::vector<KvStringW>& namen) {
-    if (m_Dok.Melde(L"Es werden alle Teilnehmer überschrieben, sind Sie sich sicher?", L"Import",
-                    MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return false;
-    // Die Marke eines Teilnehmers bleibt im Satzmodus stehen.
-    if (!gruppenimport::UebernimmNamen(m_Dok.m_D.Tln.get(), namen, false)) {
-        m_Dok.Melde(L"Die Datei ändert keinen Namen.", L"Import", MB_OK | MB_ICONINFORMATION);
-        return false;
-    }
-    m_Dok.Geaendert(aenderung::Namen | aenderung::Plan | aenderung::Tabelle);
-    return true;
-}
-
+// Die Namen aller Teilnehmer in Listenfolge; gefragt wird vor dem Lesen. Eine leere Zeile oder das Ende der
+// Datei beendet die Liste, die Namen davor gelten. Die Marke eines Teilnehmers bleibt im Satzmodus stehen.
 bool SatzGrpDok::ImportiereTeilnehmer(const wchar_t* pfad) {
-    TeilnehmerImport teilnehmer(*this);
-    const Import<KvStringW> namen = gruppenimport::MannschaftenImport(m_D.AnzahlTeilnehmer, m_D.AnzahlTeilnehmer);
-    return Importiere(pfad, {MaxTeilnehmerBytes, true, true}, Schritte(teilnehmer, namen));
+    if (Melde(L"Es werden alle Teilnehmer überschrieben, sind Sie sich sicher?", L"Import",
+              MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+    gruppenimport::NamenZeilen imp(m_D.Tln.get(), m_D.AnzahlTeilnehmer, false, [this] {
+        Geaendert(aenderung::Namen | aenderung::Plan | aenderung::Tabelle);
+    });
+    Import<KvStringW> basis = gruppenimport::MannschaftenImport(m_D.AnzahlTeilnehmer, m_D.AnzahlTeilnehmer);
+    basis.LeereCrLfZeilen = true;
+    if (!Importiere(pfad, {MaxTeilnehmerBytes, true, true}, Schritte<KvStringW>(imp, basis))) return false;
+    if (imp.Geaendert()) return true;
+    Melde(L"Die Datei ändert keinen Namen.", L"Import", MB_OK | MB_ICONINFORMATION);
+    return false;
 }
 
 // ---------------------------------------------------------------- Ergebnisse
 
-// Jede Zeile ist ein fertiger Satz eines Spiels der Gruppen. Gebucht wird Zeile für Zeile; lässt sich ein Satz
-// nicht buchen (sein Spiel ist schon entschieden, der letzte Satz ist noch nicht dran), steht jeder Satz
-// wieder, wie er war, in umgekehrter Folge, und die Stände jeder Partie folgen aus ihren Sätzen: so steht
-// danach wieder genau der alte Stand. Nicht über AendereSatz: ein Satz, ohne den sein Spiel schon entschieden
-// ist, ließe sich nicht wieder buchen.
+// Jede Zeile ist ein fertiger Satz eines Spiels der Gruppen: Heim, Gast, "Spiel g", "Satz s", "h:a" (ohne
+// Doppelpunkt gegen 0), gebucht, sobald sie gelesen ist. Ein Satz ohne Sieger und ein Satz, den sein Spiel
+// nicht mehr nimmt (es ist ohne ihn schon entschieden, der letzte Satz ist noch nicht dran), halten an; der
+// Satz steht dann wieder, wie er war. Die Partien findet ein Verzeichnis der Namenspaare (ohne jedes
+// Leerzeichen), einmal angelegt: eine Zeile kostet so nicht den ganzen Plan.
 class SatzGrpDok::ErgebnisImport {
 public:
-    explicit ErgebnisImport(SatzGrpDok& dok) : m_Dok(dok) {}
-
-    static bool PruefeAlle(Leser& l, const std::vector<Satzzeile>& saetze) {
-        return !saetze.empty() || l.Falsch(L"die Datei enthält kein Satzergebnis");
-    }
+    using Satz = Satzzeile;
+    static constexpr Buchung Weise = Buchung::Zeilenweise;
+    // Eine Zeile prüft nur ihr Spiel (und dessen Sätze), nie die Tabellen: gezählt wird einmal am Ende.
+    static constexpr bool ZaehltJeZeile = false;
+    explicit ErgebnisImport(SatzGrpDok& dok);
 
     bool Lies(Leser& l, std::vector<Satzzeile>& saetze);
-    bool Buche(const std::vector<Satzzeile>& saetze);
-    // Stellt jeden Satz in vorher wieder her und meldet die Zeile, die nicht ging.
-    void NimmZurueck(const std::vector<Vorher>& vorher, int zeile);
+    bool Buche(std::vector<Satzzeile>& saetze);
+    bool Geaendert() const { return m_Geaendert; }
+    // Eine falsche Zeile hielt an (sie ist schon gemeldet).
+    bool Angehalten() const { return m_Angehalten; }
 
 private:
+    static std::wstring Schluessel(std::wstring_view feld) {
+        std::wstring s;
+        teilnehmername::OhneLeerzeichen(eingaberegeln::Name(Text(Trimme(feld, L" \""))).getData(), s);
+        return s;
+    }
+    bool LiesSatz(Leser& l, std::vector<Satzzeile>& saetze);
+
     SatzGrpDok& m_Dok;
+    std::map<std::pair<std::wstring, std::wstring>, SatzJgJRundenPartie*> m_Partien;
+    bool m_Geaendert = false;
+    bool m_Angehalten = false;
 };
 
+SatzGrpDok::ErgebnisImport::ErgebnisImport(SatzGrpDok& dok) : m_Dok(dok) {
+    // Die erste Partie eines Paars in Gruppen- und Partienfolge gilt, wie FindePartie sie fände.
+    std::wstring heim, gast;
+    for (int g = m_Dok.m_D.AnzahlGruppen - 1; m_Dok.m_D.Gruppen && g >= 0; --g) {
+        KvArray<SatzJgJRundenPartie>& partien = m_Dok.m_D.Gruppen[g].Partien;
+        for (long long i = partien.GetAnzahlElemente() - 1; i >= 0; --i) {
+            SatzJgJRundenPartie& p = partien[i];
+            if (!p.Heim || !p.Gast) continue;
+            teilnehmername::OhneLeerzeichen(p.Heim->Name.getData() ? p.Heim->Name.getData() : L"", heim);
+            teilnehmername::OhneLeerzeichen(p.Gast->Name.getData() ? p.Gast->Name.getData() : L"", gast);
+            m_Partien[{heim, gast}] = &p;
+        }
+    }
+}
+
 bool SatzGrpDok::ErgebnisImport::Lies(Leser& l, std::vector<Satzzeile>& saetze) {
+    // Die leere Zeile einer CR-LF-Datei beendet die Sätze.
+    if (LeereZeile(l.Text())) return l.Beende();
+    m_Angehalten = !LiesSatz(l, saetze);
+    return !m_Angehalten;
+}
+
+bool SatzGrpDok::ErgebnisImport::LiesSatz(Leser& l, std::vector<Satzzeile>& saetze) {
     const Daten& d = m_Dok.m_D;
+    const std::wstring_view z = l.Text();
     Satzzeile s;
-    satzspiele::Satzfelder f;
-    if (!satzspiele::LiesSatzzeile(l, d.Gruppen.get(), d.AnzahlGruppen, s, f)) return false;
-    const std::wstring_view spiel = f.Spiel, satz = f.Satz, punkte = f.Punkte;
+    s.Nummer = l.Nummer();
+    const std::wstring heimName = Schluessel(Feld(z, 0)), gastName = Schluessel(Feld(z, 1));
+    const auto partie = m_Partien.find({heimName, gastName});
+    if (heimName.empty() || gastName.empty() || partie == m_Partien.end())
+        return l.Falsch(L"die Partie gibt es im Plan nicht");
+    s.Partie = partie->second;
+    const std::wstring_view spiel = Feld(z, 2), satz = Feld(z, 3), punkte = Trimme(Feld(z, 4), L" \r");
+    s.Spiel = Ziffern(spiel);
+    s.Satz = Ziffern(satz);
     const size_t doppelpunkt = punkte.find(L':');
     const std::wstring_view heim = punkte.substr(0, doppelpunkt);
     const std::wstring_view gast =
@@ -103,39 +127,39 @@ bool SatzGrpDok::ErgebnisImport::Lies(Leser& l, std::vector<Satzzeile>& saetze) 
     return satzspiele::NimmSatzzeile(l, s, saetze);
 }
 
-void SatzGrpDok::ErgebnisImport::NimmZurueck(const std::vector<Vorher>& vorher, int zeile) {
-    const SatzWertung w = Wertung(m_Dok.m_D);
-    for (auto v = vorher.rbegin(); v != vorher.rend(); ++v) *v->Satz = v->Alt;
-    for (const Vorher& v : vorher) satzspiele::SchreibeStaende(w, *v.Partie);
-    m_Dok.MeldeImportFehler(zeile, L"der Satz kann jetzt nicht gebucht werden (Spiel entschieden oder Satz noch "
-                                   L"nicht dran)");
-}
-
-bool SatzGrpDok::ErgebnisImport::Buche(const std::vector<Satzzeile>& saetze) {
-    std::vector<Vorher> vorher;
-    bool geaendert = false;
+// Nicht über SetzeSatz: der Import meldet selbst, mit der Zeile. Geht der Satz nicht, steht er wieder, wie er
+// war, und die Stände der Partie folgen aus ihren Sätzen.
+bool SatzGrpDok::ErgebnisImport::Buche(std::vector<Satzzeile>& saetze) {
     for (const Satzzeile& s : saetze) {
         SatzJgjSpiele& spiel = s.Partie->Spiele[s.Spiel - 1];
         SatzPartien& satz = spiel.Saetze[s.Satz - 1];
-        const bool gleich = satz.SatzFertig && satz.PunkteHeim == s.Heim && satz.PunkteGast == s.Gast;
-        if (gleich) continue;
-        vorher.push_back({s.Partie, &satz, satz});
+        if (satz.SatzFertig && satz.PunkteHeim == s.Heim && satz.PunkteGast == s.Gast) continue;
+        const SatzPartien vorher = satz;
         if (m_Dok.AendereSatz(s.Partie, &spiel, &satz, s.Heim, s.Gast, Satzstand::Fertig) && satz.SatzFertig) {
-            geaendert = true;
+            m_Geaendert = true;
+            m_Dok.Geaendert(aenderung::Plan | aenderung::Tabelle);
             continue;
         }
-        NimmZurueck(vorher, s.Nummer);
+        satz = vorher;
+        satzspiele::SchreibeStaende(Wertung(m_Dok.m_D), *s.Partie);
+        m_Angehalten = true;
+        m_Dok.MeldeImportFehler(s.Nummer,
+                                L"der Satz kann jetzt nicht gebucht werden (Spiel entschieden oder Satz noch "
+                                L"nicht dran)",
+                                m_Geaendert);
         return false;
     }
-    if (!geaendert) {
-        m_Dok.Melde(L"Die Datei ändert kein Ergebnis.", L"Import", MB_OK | MB_ICONINFORMATION);
-        return false;
-    }
-    m_Dok.Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
 
 bool SatzGrpDok::ImportiereErgebnisse(const wchar_t* pfad) {
-    ErgebnisImport ergebnisse(*this);
-    return Importiere(pfad, {MaxErgebnisBytes, true, true}, Schritte<Satzzeile>(ergebnisse));
+    ErgebnisImport imp(*this);
+    Import<Satzzeile> basis;
+    basis.LeereCrLfZeilen = true;
+    // Auch ein Import, der anhielt, hat geändert, was er davor buchte.
+    const bool gelesen = Importiere(pfad, {MaxErgebnisBytes, true, true}, Schritte<Satzzeile>(imp, basis));
+    if (imp.Geaendert()) return true;
+    if (!gelesen || imp.Angehalten()) return false;
+    Melde(L"Die Datei ändert kein Ergebnis.", L"Import", MB_OK | MB_ICONINFORMATION);
+    return false;
 }

@@ -8,6 +8,7 @@
 #include "app/resources/GruppenAnsichtenIds.h"
 #include "app/resources/SatzGrpAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/kinds/ErgebnisWeg.h"
 #include "app/shell/standings/Platzierungsfolgen.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/AnsichtsRahmen.h"
@@ -152,26 +153,30 @@ void SatzGrpTab::TrageSatzEin(SatzJgJRundenPartie* p, SatzJgjSpiele* spiel, Satz
     long long stelle = 0;
     while (stelle < spiel->Saetze.GetAnzahlElemente() && &spiel->Saetze[stelle] != satz) ++stelle;
     if (!dok->KannSatzEintragen(*spiel, static_cast<int>(stelle))) return;
-    if (satz->SatzFertig && ::MessageBoxW(m_hWnd, L"Satz ist schon fertig, soll er geändert werden?", L"Satz fertig",
-                                          MB_YESNO) != IDYES) {
-        NeuZeichnen(false);
-        return;
-    }
-    const SatzErgebnis e = FrageSatzErgebnis(m_hWnd, *p->Heim, *p->Gast, satz->PunkteHeim, satz->PunkteGast);
+    // Erst ein neuer Stand oder "Offen" ändert den Satz; weist das Dokument die Punkte ab, kommt der Dialog
+    // mit ihnen wieder, und jeder andere Weg hinaus lässt den Satz, wie er war.
     using Stand = SatzGrpDok::Satzstand;
-    switch (e.Stand) {
-    case SatzErgebnis::Offen:
-        dok->SetzeSatz(p, spiel, satz, e.PunkteHeim, e.PunkteGast, Stand::Offen);
-        break;
-    case SatzErgebnis::Laeuft:
-        dok->SetzeSatz(p, spiel, satz, e.PunkteHeim, e.PunkteGast, Stand::Laeuft);
-        break;
-    case SatzErgebnis::Fertig:
-        dok->SetzeSatz(p, spiel, satz, e.PunkteHeim, e.PunkteGast, Stand::Fertig);
-        break;
-    case SatzErgebnis::Keine:
-        break;
-    }
+    SatzErgebnis e{SatzErgebnis::Keine, satz->PunkteHeim, satz->PunkteGast};
+    Stand stand = Stand::Offen;
+    const auto frage = [this] {
+        if (::MessageBoxW(m_hWnd, L"Satz ist schon fertig, soll er geändert werden?", L"Satz fertig",
+                          MB_YESNO) == IDYES)
+            return true;
+        NeuZeichnen(false);
+        return false;
+    };
+    const auto dialog = [&] {
+        do {
+            e = FrageSatzErgebnis(m_hWnd, *p->Heim, *p->Gast, e.PunkteHeim, e.PunkteGast);
+            if (e.Stand == SatzErgebnis::Keine) return ergebnisweg::Ende::Nichts;
+            stand = e.Stand == SatzErgebnis::Fertig   ? Stand::Fertig
+                    : e.Stand == SatzErgebnis::Laeuft ? Stand::Laeuft
+                                                      : Stand::Offen;
+        } while (dok->VerweigertSatz(*p, *spiel, *satz, e.PunkteHeim, e.PunkteGast, stand));
+        return stand == Stand::Offen ? ergebnisweg::Ende::Offen : ergebnisweg::Ende::Ergebnis;
+    };
+    const auto bucht = [&] { return dok->SetzeSatz(p, spiel, satz, e.PunkteHeim, e.PunkteGast, stand); };
+    ergebnisweg::Trage(satz->SatzFertig, frage, dialog, bucht, bucht);
 }
 
 // Nur ein Namensfeld öffnet das Menü; der Befehl gilt der Partie unter dem Klick.

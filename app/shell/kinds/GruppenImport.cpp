@@ -46,6 +46,25 @@ bool gruppenimport::UebernimmNamen(Teilnehmer* feld, const std::vector<KvStringW
     return geaendert;
 }
 
+bool gruppenimport::NamenZeilen::Lies(Leser& l, std::vector<KvStringW>& namen) {
+    if (m_Gelesen >= m_Anzahl || LeereZeile(l.Text())) return l.Beende();
+    m_Zeile = l.Nummer();
+    ++m_Gelesen;
+    KvStringW name = OhneKommas(Trimme(l.Text(), L" \t\r\n"));
+    namen.push_back(eingaberegeln::Name(name.Trim(L" ")));
+    return true;
+}
+
+bool gruppenimport::NamenZeilen::Buche(std::vector<KvStringW>& namen) {
+    Teilnehmer* t = m_Feld + m_Gebucht;
+    m_Gebucht += static_cast<int>(namen.size());
+    if (UebernimmNamen(t, namen, m_MitMarke)) {
+        m_Geaendert = true;
+        if (m_Meldung) m_Meldung();
+    }
+    return true;
+}
+
 bool WaehleGruppenImport(HWND besitzer, KvStringW& pfad) {
     const COMDLG_FILTERSPEC typen[] = {{L"Turnier als csv", L"*.csv"}};
     return KvXWaehleOeffnen(besitzer, typen, 1, L"csv", pfad);

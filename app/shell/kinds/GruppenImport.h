@@ -9,6 +9,8 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 struct Teilnehmer;
@@ -22,6 +24,37 @@ importtext::Import<KvStringW> MannschaftenImport(int maxAnzahl, int grenze);
 // Gibt den ersten namen.size() Teilnehmern von feld ihre Namen und nimmt ihr Logo (mitMarke: auch die Marke);
 // true, wenn sich dabei etwas änderte.
 bool UebernimmNamen(Teilnehmer* feld, const std::vector<KvStringW>& namen, bool mitMarke);
+
+// Die Namenszeilen Zeile für Zeile (den Kopf liest MannschaftenImport): Zeile k + 2 benennt Teilnehmer k von
+// feld, sobald sie gelesen ist. Eine leere Zeile (auch die leere Zeile einer CR-LF-Datei) oder der letzte
+// Teilnehmer beendet die Liste; was danach steht, zählt nicht. geaendert() meldet jeden Namen, der sich
+// änderte.
+class NamenZeilen {
+public:
+    using Satz = KvStringW;
+    static constexpr importtext::Buchung Weise = importtext::Buchung::Zeilenweise;
+    NamenZeilen(Teilnehmer* feld, int anzahl, bool mitMarke, std::function<void()> geaendert)
+        : m_Feld(feld), m_Anzahl(anzahl), m_MitMarke(mitMarke), m_Meldung(std::move(geaendert)) {}
+
+    bool Lies(importtext::Leser& l, std::vector<KvStringW>& namen);
+    bool Buche(std::vector<KvStringW>& namen);
+
+    int Anzahl() const { return m_Anzahl; }
+    int Gebucht() const { return m_Gebucht; }
+    bool Geaendert() const { return m_Geaendert; }
+    // Die Zeile nach dem letzten Namen: dort fehlt der nächste.
+    int NaechsteZeile() const { return m_Zeile + 1; }
+
+private:
+    Teilnehmer* m_Feld;
+    int m_Anzahl;
+    bool m_MitMarke;
+    std::function<void()> m_Meldung;
+    int m_Gelesen = 0;
+    int m_Gebucht = 0;
+    int m_Zeile = 1;
+    bool m_Geaendert = false;
+};
 
 } // namespace gruppenimport
 

@@ -170,6 +170,10 @@ template <class Satz> struct Import {
     Buchung Weise = Buchung::GanzeDatei;
     bool LeereZeileEndet = false;
     bool LeereCrLfZeilen = false; // wie ZerlegeMitCrLfLeeren; die Art liest solche Zeilen selbst
+    // Zeilenweise: die Tabellen zählen nach jeder Zeile neu, weil die Prüfung der nächsten von ihnen abhängen
+    // darf. Eine Art, deren Prüfung nur am Spiel selbst hängt, zählt einmal am Ende: ein Plan, der mit der
+    // Datei wächst, kostet sonst je Zeile den ganzen Plan.
+    bool ZaehltJeZeile = true;
 
     std::function<bool(Leser&)> Kopf;
     std::function<bool(Leser&, std::vector<Satz>&)> Lies;
@@ -185,6 +189,7 @@ template <class Satz> struct Import {
 template <class Satz, class Art> Import<Satz> Schritte(Art& art, Import<Satz> basis = {}) {
     if constexpr (requires { Art::Weise; }) basis.Weise = Art::Weise;
     if constexpr (requires { Art::LeereZeileEndet; }) basis.LeereZeileEndet = Art::LeereZeileEndet;
+    if constexpr (requires { Art::ZaehltJeZeile; }) basis.ZaehltJeZeile = Art::ZaehltJeZeile;
     if constexpr (requires(Leser& l) { art.Kopf(l); })
         basis.Kopf = [&art](Leser& l) { return art.Kopf(l); };
     if constexpr (requires(Leser& l, std::vector<Satz>& v) { art.Lies(l, v); })

@@ -234,11 +234,12 @@ protected:
         // Die Tabellen zählen nach jeder Zeile neu, denn die Prüfung der nächsten darf von ihnen abhängen;
         // die Ansichten hören einmal davon.
         importtext::Import<Satz> zeilen = imp;
-        zeilen.Buche = [this, &imp](std::vector<Satz>& saetze) {
-            const bool ok = imp.Buche(saetze);
-            ZaehleNeu();
-            return ok;
-        };
+        if (imp.ZaehltJeZeile)
+            zeilen.Buche = [this, &imp](std::vector<Satz>& saetze) {
+                const bool ok = imp.Buche(saetze);
+                ZaehleNeu();
+                return ok;
+            };
         bool gut = false, gebucht = false;
         AendereZusammen(0, [&] {
             gut = importtext::Fuehre(zeilen, text, f, &gebucht);

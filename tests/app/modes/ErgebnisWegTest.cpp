@@ -6,6 +6,13 @@
 #include "app/modes/freeform/IndividuellAnmeldung.h"
 #include "app/modes/freeform/IndividuellePhasenAnsicht.h"
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
+#include "app/modes/groups/GruppenAnmeldung.h"
+#include "app/modes/groups/GruppenPhasenAnsicht.h"
+#include "app/modes/groups/GruppenTab.h"
+#include "app/modes/groups/GruppenTurnierDok.h"
+#include "app/modes/groups/SatzGrpAnmeldung.h"
+#include "app/modes/groups/SatzGrpDok.h"
+#include "app/modes/groups/SatzGrpTab.h"
 #include "app/modes/icehockey/CHlPhasenAnsicht.h"
 #include "app/modes/icehockey/ChlDok.h"
 #include "app/modes/icehockey/ChlTab.h"
@@ -495,6 +502,95 @@ TEST_F(ErgebnisWeg, LigaphasePlayoffMitLos) {
         kvtest::ergebnisweg::PruefeAlleWege({"Ligaphase, Rückspiel per Los",
                                              [&] { KlickeErgebnis(po, rueck); }, gleichstand(L"1", L"0"),
                                              [&] { return !rueck.Fertig; }, Bytes(*dok, L"cl8"), dok});
+    });
+}
+
+// Zwei Gruppen zu vier ohne K.-o.-Phase (der Folgeplan bekommt "Keiner"), die Teilnehmer heißen vorsilbe0 bis
+// vorsilbe7; null, wenn das Turnier nicht entstand.
+template <class Dok>
+Dok* ZweiGruppen(TurnierFrame& rahmen, ModusEinstellungen e, TurnierSlot slot, const wchar_t* vorsilbe) {
+    e.AnzahlGruppen = 2;
+    e.TeilnehmerProGruppe = 4;
+    e.AnzahlTeilnehmer = 8;
+    e.Titel = L"Gruppen";
+    kvtest::LeereDialoge();
+    kvtest::FuehreDialog([](HWND d) {
+        kvtest::Druecke(d, IDC_FP_KEINER);
+        kvtest::Druecke(d, IDOK);
+    });
+    auto* dok = kvtest::LegeAn<Dok>(rahmen, e, slot);
+    for (int i = 0; dok && i < 8; ++i)
+        if (!dok->BenenneTeilnehmer(dok->GetTeilnehmer(i),
+                                    KvStringW((vorsilbe + std::to_wstring(i)).c_str())))
+            return nullptr;
+    return dok;
+}
+
+// Das Gruppenturnier: die Marke einer Seite fällt erst mit einem neuen Ergebnis; ein Stand über 999 weist das
+// Dokument nach dem Dialog ab, der Dialog kommt mit ihm wieder.
+TEST_F(ErgebnisWeg, Gruppen) {
+    Starte([&](TurnierFrame& rahmen) {
+        const kvtest::SchliesstOhneSpeichern zu{rahmen};
+        ModusEinstellungen e;
+        e.Modus = GruppenTurnierDok::ModusEinfach;
+        e.PunkteSieg = 3;
+        e.PunkteUnentschieden = 1;
+        auto* dok = ZweiGruppen<GruppenTurnierDok>(rahmen, e, SlotGruppen, L"T");
+        ASSERT_NE(dok, nullptr);
+        auto* tab = dynamic_cast<GruppenTab*>(rahmen.GetHauptAnsicht(SlotGruppen));
+        ASSERT_NE(tab, nullptr);
+        GruppenPhasenAnsicht& seite = *tab->GetGruppenSeite(0);
+        Partie& p = *dok->GetGruppenPartie(0, 0);
+        ASSERT_TRUE(dok->SetzeErgebnis(&p, 3, 2, true, false));
+        p.Heim->Flag = true;
+        kvtest::PumpeNachrichten();
+        ASSERT_GT(p.Rechteck.Width, 0.0f);
+        kvtest::ergebnisweg::PruefeAlleWege(
+            {"Gruppen",
+             [&] {
+                 kvtest::Klicke(seite,
+                                kvtest::Punkt(seite, p.Rechteck, static_cast<int>(p.Rechteck.Width) / 2, 20));
+             },
+             UeberGrenzeAbgelehnt, [&] { return !p.Fertig; }, Bytes(*dok, L"grp"), dok});
+    });
+}
+
+// Der Satzmodus Gruppe über einem fertigen Satz: Punkte über 999 weist das Dokument nach dem Dialog ab, der
+// Dialog kommt mit ihnen wieder; "Offen" öffnet den Satz.
+TEST_F(ErgebnisWeg, SatzGruppen) {
+    Starte([&](TurnierFrame& rahmen) {
+        const kvtest::SchliesstOhneSpeichern zu{rahmen};
+        ModusEinstellungen e;
+        e.Modus = SatzGrpDok::Modus;
+        e.SatzBestOf = 3;
+        e.SpieleProPartie = 1;
+        e.PunkteSieg = 2;
+        e.PunkteUnentschieden = 1;
+        auto* dok = ZweiGruppen<SatzGrpDok>(rahmen, e, SlotSatzGrp, L"S");
+        ASSERT_NE(dok, nullptr);
+        auto* tab = dynamic_cast<SatzGrpTab*>(rahmen.GetHauptAnsicht(SlotSatzGrp));
+        ASSERT_NE(tab, nullptr);
+        SatzJgJRundenPartie& p = dok->GetGruppenRunde(0)->Partien[0];
+        SatzJgjSpiele& spiel = p.Spiele[0];
+        SatzPartien& satz = spiel.Saetze[0];
+        ASSERT_TRUE(dok->SetzeSatz(&p, &spiel, &satz, 25, 20, SatzGrpDok::Satzstand::Fertig));
+        kvtest::PumpeNachrichten();
+        tab->UpdateWindow();
+        ASSERT_GT(satz.SatzBox.Width, 0.0f);
+        const auto ablehnen = [](HWND d) -> HWND {
+            kvtest::AntworteMit(IDOK); // die Meldung des Dokuments
+            kvtest::SetzeText(d, IDC_HRR_TORE1, L"1000");
+            kvtest::Druecke(d, IDOK);
+            return nullptr;
+        };
+        kvtest::ergebnisweg::PruefeAlleWege(
+            {"Satzmodus Gruppe",
+             [&] {
+                 const Gdiplus::RectF& k = satz.SatzBox;
+                 kvtest::Klicke(*tab, static_cast<int>(k.X + k.Width / 2) - tab->GetScrollPosx(),
+                                static_cast<int>(k.Y + k.Height / 2) - tab->GetScrollPosy());
+             },
+             ablehnen, [&] { return !satz.SatzFertig; }, Bytes(*dok, L"sgr"), dok});
     });
 }
 

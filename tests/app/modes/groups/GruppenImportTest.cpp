@@ -172,6 +172,7 @@ TEST_F(GruppenImport, ToreNachStandVerkehrteFolgeUndAblehnungen) {
     const Partie* q = dok.GetGruppenPartie(0, 1);
     const std::wstring h2 = W(q->Heim->Name), g2 = W(q->Gast->Name);
 
+    // Was an der ersten Zeile scheitert oder kein Spiel findet, ändert nichts.
     const std::vector<unsigned char> vorher = Bytes();
     const struct Fall {
         const char* name;
@@ -179,17 +180,11 @@ TEST_F(GruppenImport, ToreNachStandVerkehrteFolgeUndAblehnungen) {
     } faelle[] = {
         // Der Gast zuerst findet kein Spiel: nichts geändert.
         {"Gast zuerst", gast + L"," + heim + L",0:3\r\n"},
-        {"Torblock ohne End",
-         h2 + L"," + g2 + L",1:0\r\nTreffer,1\r\nA,1,0,10,0,0,0\r\n" + heim + L"," + gast + L",0:0\r\n"},
-        {"Torblock zu kurz", h2 + L"," + g2 + L",1:0\r\nTreffer,2\r\nA,1,0,10,0,0,0\r\n"},
         {"Ergebnis ohne Doppelpunkt", h2 + L"," + g2 + L",1\r\n"},
-        {"ein fertiges Spiel, dann ein Fehler",
-         heim + L"," + gast + L",0:0\r\n" + h2 + L"," + g2 + L",x:1\r\n"},
+        {"Ergebnis ohne Gasttore", h2 + L"," + g2 + L",1:\r\n"},
         // Was der Ergebnisdialog nicht nimmt, nimmt auch der Import nicht.
         {"Stand über 999", h2 + L"," + g2 + L",1000:1\r\n"},
         {"Stand über jede Zahl", h2 + L"," + g2 + L",99999999999:0\r\n"},
-        {"ein fertiges Spiel, dann ein Stand über 999",
-         heim + L"," + gast + L",0:0\r\n" + h2 + L"," + g2 + L",1:1000\r\n"},
         // Ebenso ein Torstand: "+" liefe daran über.
         {"Torstand über jede Zahl", h2 + L"," + g2 + L",1:0\r\nTreffer,1\r\nX,99999999999,0,10\r\nEnd\r\n"},
         {"Torstand über 999", h2 + L"," + g2 + L",1:0\r\nTreffer,1\r\nX,1,1000,10\r\nEnd\r\n"},
@@ -200,12 +195,6 @@ TEST_F(GruppenImport, ToreNachStandVerkehrteFolgeUndAblehnungen) {
         EXPECT_FALSE(umgebung.Meldungen.empty());
         EXPECT_EQ(Bytes(), vorher);
     }
-    // Teilnehmer: zu wenig Namen, LF-Zeilen gehen.
-    EXPECT_FALSE(Importiere(false, L"Mannschaften,4\r\nA\r\nB\r\n"));
-    EXPECT_EQ(Bytes(), vorher);
-    umgebung.Antworten = {IDYES};
-    EXPECT_TRUE(Importiere(false, L"Mannschaften,4\nA\nB\nMüller, Hans\nD\n"));
-    EXPECT_EQ(W(dok.GetTeilnehmer(2)->Name), L"Müller Hans");
 
     // Ein Name über 32 Zeichen: gekürzt wie der Teilnehmer, findet die Zeile ihr Spiel.
     const std::wstring lang = L"Ein sehr langer Vereinsname über zweiunddreißig Zeichen";
@@ -213,6 +202,97 @@ TEST_F(GruppenImport, ToreNachStandVerkehrteFolgeUndAblehnungen) {
     ASSERT_TRUE(Importiere(true, lang + L"," + W(q->Gast->Name) + L",3:2\r\n"));
     EXPECT_TRUE(q->Fertig);
     EXPECT_EQ(q->ToreHeim, 3);
+}
+
+// Jede Zeilenform der Ergebnisdatei, Zeile für Zeile gebucht: was vor einer falschen Zeile stand, bleibt, die
+// Meldung nennt die Zeile; eine leere Zeile aus bloßen Zeilenvorschüben zählt nicht, die leere Zeile einer
+// CR-LF-Datei beendet die Datei. Danach lässt sich das Turnier speichern. Die Spiele der Gruppe: P1-P0,
+// P0-P2, P3-P0.
+TEST_F(GruppenImport, ErgebnisZeileFuerZeile) {
+    const struct Fall {
+        const char* name;
+        std::wstring text;
+        bool ergebnis;
+        const char* stand;      // die ersten drei Spiele: Stand und F (fertig) oder o (offen), Tore
+        const wchar_t* meldung; // Teil der Meldung; null: keine
+    } faelle[] = {
+        {"gut", L"P1,P0,2:1\r\n", true, "2:1F0 0:0o0 0:0o0", nullptr},
+        {"Notiz hinter dem Ergebnis", L"P1,P0,2:1,nach Verlängerung\r\nP0,P2, 3 : 0 \r\n", true,
+         "2:1F0 3:0F0 0:0o0", nullptr},
+        {"Zahlen bis zum ersten anderen Zeichen", L"P1,P0,2:1 n.V.\r\nP0,P2,a:b\r\n", true,
+         "2:1F0 0:0F0 0:0o0", nullptr},
+        {"leere LF-Zeile zählt nicht", L"P1,P0,2:1\n\nP0,P2,3:0\n", true, "2:1F0 3:0F0 0:0o0", nullptr},
+        {"leere CR-LF-Zeile beendet", L"P1,P0,2:1\r\n\r\nP0,P2,3:0\r\n", true, "2:1F0 0:0o0 0:0o0", nullptr},
+        {"unbekannter Name ändert nichts", L"P1,X,1:0\r\nP0,P2,3:0\r\n", true, "0:0o0 3:0F0 0:0o0", nullptr},
+        {"leere Seite hält an", L"P1,,1:0\r\nP0,P2,3:0\r\n", false, "0:0o0 0:0o0 0:0o0", L"in Zeile 1"},
+        {"kurze Zeile in der Mitte", L"P1,P0,2:1\r\nP0,P2\r\nP3,P0,1:1\r\n", true, "2:1F0 0:0o0 0:0o0",
+         L"in Zeile 2"},
+        {"falsche Zeile in der Mitte", L"P1,P0,2:1\r\nP0,P2,x\r\nP3,P0,1:1\r\n", true, "2:1F0 0:0o0 0:0o0",
+         L"Die Zeilen davor wurden übernommen"},
+        // Die gelesenen Tore bleiben beim Spiel, sein Ergebnis, wie es war; dort endet der Import.
+        {"Torblock ohne End", L"P1,P0,2:1\r\nP0,P2,1:0\r\nTreffer,1\r\nA,1,0,10,0,0,0\r\nP3,P0,1:1\r\n", true,
+         "2:1F0 0:0o1 0:0o0", L"in Zeile 5"},
+        {"Torblock bis zum Ende der Datei", L"P1,P0,2:1\r\nTreffer,2\r\nA,1,0,10,0,0,0\r\n", true,
+         "0:0o1 0:0o0 0:0o0", L"in Zeile 4"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(Erstelle(dok, Einstellungen(1, 4)));
+        umgebung.Meldungen.clear();
+        EXPECT_EQ(Importiere(true, f.text), f.ergebnis);
+        EXPECT_EQ(dok.GetAenderungsStatus(), f.ergebnis ? 1 : 0);
+        std::string stand;
+        for (int i = 0; i < 3; ++i) {
+            const Partie& p = *dok.GetGruppenPartie(0, i);
+            stand += (i ? " " : "") + std::to_string(p.ToreHeim) + ":" + std::to_string(p.ToreGast) +
+                     (p.Fertig ? "F" : "o") + std::to_string(p.Treffer.GetAnzahlElemente());
+        }
+        EXPECT_EQ(stand, f.stand);
+        if (f.meldung) {
+            ASSERT_EQ(umgebung.Meldungen.size(), 1u);
+            EXPECT_NE(umgebung.Meldungen[0].text.find(f.meldung), std::wstring::npos)
+                << kvtest::Utf8(umgebung.Meldungen[0].text);
+        } else {
+            EXPECT_TRUE(umgebung.Meldungen.empty());
+        }
+        EXPECT_TRUE(dok.IstStimmig());
+        EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"zeilen.grp").c_str()), 1);
+        dok.OnCloseDokument();
+    }
+}
+
+// Die Teilnehmerdatei Zeile für Zeile: endet die Liste vor dem letzten Teilnehmer, bleiben die Namen davor
+// und die Meldung nennt die Zeile des fehlenden; LF-Zeilen gehen, eine leere CR-LF-Zeile beendet die Liste.
+TEST_F(GruppenImport, TeilnehmerZeileFuerZeile) {
+    const struct Fall {
+        const char* name;
+        std::wstring text;
+        bool ergebnis;
+        const wchar_t* namen;
+        const wchar_t* meldung;
+    } faelle[] = {
+        {"alle Namen, LF", L"Mannschaften,4\nA\nB\nMüller, Hans\nD\n", true, L"A|B|Müller Hans|D", nullptr},
+        {"Notiz hinter der Liste", L"Mannschaften,4\r\nA\r\nB\r\nC\r\nD\r\nNotiz\r\n", true, L"A|B|C|D",
+         nullptr},
+        {"zu wenig Namen", L"Mannschaften,4\r\nA\r\nB\r\n", false, L"A|B|P2|P3", L"in Zeile 4"},
+        {"leere CR-LF-Zeile", L"Mannschaften,4\r\nA\r\n\r\nC\r\nD\r\n", false, L"A|P1|P2|P3", L"in Zeile 3"},
+        {"falsche erste Zeile", L"Teams,4\r\nA\r\n", false, L"P0|P1|P2|P3", L"in Zeile 1"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(Erstelle(dok, Einstellungen(1, 4)));
+        umgebung.Antworten = {IDYES};
+        EXPECT_EQ(Importiere(false, f.text), f.ergebnis);
+        std::wstring namen;
+        for (int i = 0; i < 4; ++i)
+            namen += (i ? L"|" : L"") + W(dok.GetTeilnehmer(i)->Name);
+        EXPECT_EQ(namen, f.namen);
+        const size_t meldungen = f.meldung ? 2u : 1u; // die Frage zählt mit
+        ASSERT_EQ(umgebung.Meldungen.size(), meldungen);
+        if (f.meldung)
+            EXPECT_NE(umgebung.Meldungen[1].text.find(f.meldung), std::wstring::npos)
+                << kvtest::Utf8(umgebung.Meldungen[1].text);
+    }
 }
 
 } // namespace

@@ -542,6 +542,45 @@ TEST_F(SatzGrpDatei, SpeichernLesenSpeichernGibtDieselbenBytes) {
     EXPECT_EQ(std::wstring(drittes.GetDateiPfad()), kopie);
 }
 
+// Spiel 1 Heim, Gast, Gast; dann Satz 2 als Heimsieg: das Spiel ist nach Satz 2 entschieden, Satz 3 bleibt
+// gebucht und zählt, wie die Datei ihn liest. Das Turnier bleibt speicherbar, öffnet, wie es stand, und ein
+// fertiger Satz 3 mit neuen Punkten wird abgewiesen (ohne ihn ist das Spiel entschieden), statt still offen zu
+// werden; "Offen" öffnet ihn.
+TEST_F(SatzGrpDatei, KorrekturEntscheidetFrueherUndBleibtSpeicherbar) {
+    Erstelle({.bestOf = 3});
+    SatzJgJRundenPartie* p = Partie(L"A", L"B");
+    ASSERT_TRUE(Satz(p, 0, 0, 25, 20));
+    ASSERT_TRUE(Satz(p, 0, 1, 20, 25));
+    ASSERT_TRUE(Satz(p, 0, 2, 10, 15));
+    EXPECT_EQ(Zaehler(L"B"), "1 1/0/0 60:55 5 2");
+    ASSERT_TRUE(Satz(p, 0, 1, 25, 20));
+    EXPECT_TRUE(p->Spiele[0].Saetze[2].SatzFertig);
+    EXPECT_EQ(p->SpieleHeim, 1);
+    EXPECT_EQ(Zaehler(L"A"), "1 1/0/0 60:55 5 2");
+    EXPECT_TRUE(dok.IstStimmig());
+    const std::string stand = AlleZaehler();
+    const std::vector<unsigned char> bytes = Speichere(dok, Pfad(L"korrektur.sgr"));
+    kvtest::TestUmgebung u2;
+    SatzGrpDok zweites(&u2);
+    ASSERT_EQ(zweites.OnOpenDokument(Pfad(L"korrektur.sgr").c_str()), 1);
+    EXPECT_EQ(Speichere(zweites, Pfad(L"wieder.sgr")), bytes);
+
+    umgebung.Meldungen.clear();
+    EXPECT_FALSE(Satz(p, 0, 2, 15, 10));
+    ASSERT_EQ(umgebung.Meldungen.size(), 1u);
+    EXPECT_NE(umgebung.Meldungen[0].text.find(L"das Spiel ist ohne diesen Satz schon entschieden"),
+              std::wstring::npos);
+    EXPECT_EQ(AlleZaehler(), stand);
+    EXPECT_EQ(p->Spiele[0].Saetze[2].PunkteHeim, 10);
+    // Derselbe Satz noch einmal ist keine Eingabe und keine Meldung.
+    EXPECT_FALSE(Satz(p, 0, 2, 10, 15));
+    EXPECT_EQ(umgebung.Meldungen.size(), 1u);
+    ASSERT_TRUE(Satz(p, 0, 2, 10, 15, Stand::Offen));
+    EXPECT_FALSE(p->Spiele[0].Saetze[2].SatzFertig);
+    EXPECT_EQ(Zaehler(L"A"), "1 1/0/0 50:40 10 2");
+    EXPECT_TRUE(dok.IstStimmig());
+}
+
 TEST_F(SatzGrpDatei, OhneGruppenWirdNichtsGeschrieben) {
     umgebung.SpeicherPfad = Pfad(L"leer.sgr");
     EXPECT_EQ(dok.OnSpeichernDokument(nullptr), 0);
@@ -1124,27 +1163,76 @@ TEST_F(SatzGrpImport, SatzergebnisseBuchen) {
         {"Spiel 3 bei zwei Spielen", L"Team Nord,B,Spiel 3,Satz 1,11:3\r\n"},
         {"ohne Sieger", L"Team Nord,B,Spiel 1,Satz 1,9:9\r\n"},
         {"ohne Punkte", L"Team Nord,B,Spiel 1,Satz 1\r\n"},
-        {"fehlerhafte letzte Zeile nach guten", L"D,F,Spiel 1,Satz 1,11:3\r\nD,F,Spiel 1,Satz x,11:3\r\n"},
-        {"letzter Satz, bevor er dran ist", L"D,F,Spiel 1,Satz 1,11:3\r\nD,F,Spiel 1,Satz 5,11:3\r\n"},
-        {"Satz eines entschiedenen Spiels",
-         L"D,F,Spiel 1,Satz 1,11:3\r\nD,F,Spiel 1,Satz 2,11:3\r\nD,F,Spiel 1,Satz 3,11:3\r\n"
-         L"D,F,Spiel 1,Satz 4,11:3\r\n"},
-        // Ohne den gebuchten Satz 3 ist das Spiel schon entschieden (Sätze 1, 2, 4): er wird nicht neu gebucht,
-        // und alles steht wieder wie vorher, auch Satz 3 selbst.
-        {"ein Satz, ohne den sein Spiel schon entschieden ist",
-         L"Team Nord,B,Spiel 2,Satz 2,11:3\r\nTeam Nord,B,Spiel 2,Satz 4,11:3\r\n"
-         L"Team Nord,B,Spiel 2,Satz 3,2:11\r\n"},
         {"leere Datei", L"\r\n"},
         // Was der Satzdialog nicht nimmt, nimmt auch der Import nicht.
         {"Punkte über 999", L"D,F,Spiel 1,Satz 1,1000:3\r\n"},
         {"Punkte über jede Zahl", L"D,F,Spiel 1,Satz 1,99999999999:0\r\n"},
-        {"guter Satz, dann Punkte über 999", L"D,F,Spiel 1,Satz 1,11:3\r\nD,F,Spiel 1,Satz 2,3:1000\r\n"},
+        {"leere Seite", L"Team Nord,,Spiel 1,Satz 1,11:3\r\n"},
+        {"letzter Satz, bevor er dran ist", L"D,F,Spiel 1,Satz 5,11:3\r\n"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         EXPECT_FALSE(Importiere(true, f.text));
         EXPECT_FALSE(umgebung.Meldungen.empty());
         EXPECT_EQ(Bytes(L"nachher.sgr"), vorher);
+    }
+}
+
+// Jede Zeilenform der Satzdatei, Zeile für Zeile gebucht: was vor einer falschen Zeile stand, bleibt, die
+// Meldung nennt die Zeile; eine leere LF-Zeile zählt nicht, die leere Zeile einer CR-LF-Datei beendet die
+// Datei. Ein Satz ohne Sieger hält an und löscht nichts. Danach lässt sich das Turnier speichern.
+TEST_F(SatzGrpImport, SaetzeZeileFuerZeile) {
+    const struct Fall {
+        const char* name;
+        std::wstring text;
+        bool ergebnis;
+        const char* saetze; // Sätze 1 bis 4 von D - F: Punkte und F (gebucht) oder o
+        const wchar_t* meldung;
+    } faelle[] = {
+        {"gut, ohne Doppelpunkt gegen 0", L"D,F,Spiel 1,Satz 1,11:3\r\nD , F,Spiel 1,Satz 2,11\r\n", true,
+         "11:3F 11:0F 0:0o 0:0o", nullptr},
+        {"Notiz hinter den Punkten", L"D,F,Spiel 1,Satz 1,11:3,knapp\r\n", true, "11:3F 0:0o 0:0o 0:0o",
+         nullptr},
+        {"leere LF-Zeile zählt nicht", L"D,F,Spiel 1,Satz 1,11:3\n\nD,F,Spiel 1,Satz 2,3:11\n", true,
+         "11:3F 3:11F 0:0o 0:0o", nullptr},
+        {"leere CR-LF-Zeile beendet", L"D,F,Spiel 1,Satz 1,11:3\r\n\r\nD,F,Spiel 1,Satz 2,3:11\r\n", true,
+         "11:3F 0:0o 0:0o 0:0o", nullptr},
+        {"unbekannter Name hält an", L"D,F,Spiel 1,Satz 1,11:3\r\nD,X,Spiel 1,Satz 2,3:11\r\n", true,
+         "11:3F 0:0o 0:0o 0:0o", L"in Zeile 2"},
+        {"kurze Zeile hält an", L"D,F,Spiel 1,Satz 1,11:3\r\nD,F,Spiel 1\r\nD,F,Spiel 1,Satz 3,3:11\r\n",
+         true, "11:3F 0:0o 0:0o 0:0o", L"Die Zeilen davor wurden übernommen"},
+        {"Satz ohne Sieger hält an und löscht nichts",
+         L"D,F,Spiel 1,Satz 1,11:3\r\nD,F,Spiel 1,Satz 2,3:11\r\nD,F,Spiel 1,Satz 1,5:5\r\n", true,
+         "11:3F 3:11F 0:0o 0:0o", L"in Zeile 3"},
+        {"Satz eines entschiedenen Spiels",
+         L"D,F,Spiel 1,Satz 1,11:3\r\nD,F,Spiel 1,Satz 2,11:3\r\nD,F,Spiel 1,Satz 3,11:3\r\n"
+         L"D,F,Spiel 1,Satz 4,11:3\r\n",
+         true, "11:3F 11:3F 11:3F 0:0o", L"in Zeile 4"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Erstelle({.gruppen = 2, .proGruppe = 3, .bestOf = 5, .spiele = 2});
+        dok.SetAenderungsStatus(0);
+        EXPECT_EQ(Importiere(true, f.text), f.ergebnis);
+        EXPECT_EQ(dok.GetAenderungsStatus(), f.ergebnis ? 1 : 0);
+        SatzJgJRundenPartie* p = Partie(L"D", L"F");
+        std::string saetze;
+        for (int k = 0; k < 4; ++k) {
+            const SatzPartien& satz = p->Spiele[0].Saetze[k];
+            saetze += (k ? " " : "") + std::to_string(satz.PunkteHeim) + ":" +
+                      std::to_string(satz.PunkteGast) + (satz.SatzFertig ? "F" : "o");
+        }
+        EXPECT_EQ(saetze, f.saetze);
+        if (f.meldung) {
+            ASSERT_EQ(umgebung.Meldungen.size(), 1u);
+            EXPECT_NE(umgebung.Meldungen[0].text.find(f.meldung), std::wstring::npos)
+                << kvtest::Utf8(umgebung.Meldungen[0].text);
+        } else {
+            EXPECT_TRUE(umgebung.Meldungen.empty());
+        }
+        EXPECT_TRUE(dok.IstStimmig());
+        EXPECT_EQ(dok.OnSpeichernDokument(Pfad(L"zeilen.sgr").c_str()), 1);
+        dok.OnCloseDokument();
     }
 }
 
