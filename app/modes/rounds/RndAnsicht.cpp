@@ -143,36 +143,51 @@ void RndAnsicht::KlickeErgebnis(const Treffer& t) {
     const int r = AktuelleRunde();
     const RndPartie* p = dok->GetPartie(r, t.Partie);
     if (!p || p->Heim.getCount() == 0 || p->Gast.getCount() == 0) return;
-    if (p->Fertig && Frage(L"Partie ist schon fertig, soll sie geändert werden?", L"Partie fertig", MB_YESNO) != IDYES) {
+    bool nein = false;
+    ergebnisweg::Trage(
+        p->Fertig,
+        [&] {
+            nein = Frage(L"Partie ist schon fertig, soll sie geändert werden?", L"Partie fertig", MB_YESNO) !=
+                   IDYES;
+            return !nein;
+        },
+        [&] { return FrageErgebnis(r, t.Partie); }, [] { return true; },
+        [&] { return dok->OeffnePartie(r, t.Partie); });
+    if (nein) {
         NeuZeichnen(false);
         return;
     }
+    Aktualisiere();
+}
+
+// Bucht selbst, was der Dialog bringt: eine Ablehnung (ein Unentschieden, ein Stand, den das Dokument nicht
+// nimmt) zeigt den Dialog mit dem Getippten wieder, und nichts hat sich geändert.
+ergebnisweg::Ende RndAnsicht::FrageErgebnis(int r, int m) {
+    RndDok* dok = GetRnd();
+    const RndPartie* p = dok->GetPartie(r, m);
     DialogErghrr dialog(IDD_ERGHRR);
     dialog.Name1 = p->Heim;
     dialog.Name2 = p->Gast;
-    dialog.Tore1 = p->ToreHeim;
-    dialog.Tore2 = p->ToreGast;
+    ZeigeGespeichert(dialog, p->ToreHeim, p->ToreGast, p->NachEntscheidung, p->NachLos);
     for (;;) {
         const INT_PTR ende = dialog.DoModal(m_hWnd);
-        if (!DialogErghrr::Beendet(ende)) break;
-        if (ende == IDCANCEL) {
-            dok->OeffnePartie(r, t.Partie);
-            break;
-        }
+        if (!DialogErghrr::Beendet(ende)) return ergebnisweg::Ende::Nichts;
+        if (ende == IDCANCEL) return ergebnisweg::Ende::Offen;
         if (dialog.Aktiv) {
-            dok->SetzeLaufend(r, t.Partie, dialog.Tore1, dialog.Tore2);
-            break;
+            if (dok->SetzeLaufend(r, m, dialog.Tore1, dialog.Tore2)) return ergebnisweg::Ende::Ergebnis;
+        } else if (!dialog.Fertig) {
+            return ergebnisweg::Ende::Nichts;
+        } else {
+            const RndEntscheidung art = dialog.Los            ? RndEntscheidung::Los
+                                        : dialog.Entscheidung ? RndEntscheidung::Entscheidung
+                                                              : RndEntscheidung::Normal;
+            const bool heimSiegt = dialog.Los ? dialog.Sieger == p->Heim : dialog.Tore1 > dialog.Tore2;
+            const RndDok::Eingabe e = dok->TrageErgebnisEin(r, m, dialog.Tore1, dialog.Tore2, art, heimSiegt);
+            if (e == RndDok::Eingetragen) return ergebnisweg::Ende::Ergebnis;
+            if (e == RndDok::Unentschieden) Melde(L"Kein unentschieden möglich", L"Ergebnis");
         }
-        if (!dialog.Fertig) break;
-        const RndEntscheidung art = dialog.Los            ? RndEntscheidung::Los
-                                    : dialog.Entscheidung ? RndEntscheidung::Entscheidung
-                                                          : RndEntscheidung::Normal;
-        const bool heimSiegt = dialog.Los ? dialog.Sieger == p->Heim : dialog.Tore1 > dialog.Tore2;
-        if (dok->TrageErgebnisEin(r, t.Partie, dialog.Tore1, dialog.Tore2, art, heimSiegt) != RndDok::Unentschieden)
-            break;
-        Melde(L"Kein unentschieden möglich", L"Ergebnis");
+        BehalteGetipptes(dialog);
     }
-    Aktualisiere();
 }
 
 // ---------------------------------------------------------------------------------------------- Tore

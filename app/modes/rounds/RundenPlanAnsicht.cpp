@@ -1,5 +1,6 @@
 #include "app/modes/rounds/RundenPlanAnsicht.h"
 
+#include "app/dialogs/ErgebnisDialoge.h"
 #include "app/openliga/TorEingabe.h"
 #include "app/resources/RundenAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
@@ -445,4 +446,17 @@ void RundenPlanAnsicht::Suche(const KvStringW& name, bool vonAnfang) {
     planbild::Umrande(m_hWnd, planbild::StiftSuche,
                       Gdiplus::RectF(kasten.X - GetScrollPosx(), kasten.Y - GetScrollPosy(), kasten.Width,
                                      kasten.Height));
+}
+
+void RundenPlanAnsicht::ZeigeGespeichert(DialogErghrr& d, int heim, int gast, bool entscheidung, bool los) {
+    d.Tore1 = heim;
+    d.Tore2 = gast;
+    d.VorwahlArt = los ? IDC_HRR_LOS : entscheidung ? IDC_HRR_ENTSCHEIDUNG : 0;
+    d.VorwahlSieger = los ? (heim > gast ? 1 : 2) : 0;
+}
+
+void RundenPlanAnsicht::BehalteGetipptes(DialogErghrr& d) {
+    // Tore1 und Tore2 hält der Dialog schon; beim Los stehen dort 1:0 oder 0:1 für den Sieger.
+    ZeigeGespeichert(d, d.Tore1, d.Tore2, d.Entscheidung, d.Los);
+    d.Entscheidung = d.Los = d.Fertig = d.Aktiv = false;
 }

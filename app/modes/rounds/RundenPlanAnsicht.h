@@ -25,10 +25,11 @@
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvMenue.h"
 
-#include <utility>
 #include <functional>
+#include <utility>
 #include <vector>
 
+class DialogErghrr;
 class TurnierDokument;
 
 class RundenPlanAnsicht : public SpielplanAnsicht, public DokumentBeobachter, public PhasenSeite {
@@ -124,6 +125,10 @@ protected:
     virtual bool LiveAktiv() const = 0;
     virtual bool LiveTakt(const SYSTEMTIME& jetzt) = 0;
     unsigned LiveBefehl() const { return ArtBefehle().Live; }
+    // Der Ergebnisdialog zeigt, was ein Spiel hält: Stand, Art der Entscheidung und beim Los den Sieger.
+    static void ZeigeGespeichert(DialogErghrr& d, int heim, int gast, bool entscheidung, bool los);
+    // Nach einer Ablehnung kommt der Dialog mit dem Getippten und der gewählten Art wieder.
+    static void BehalteGetipptes(DialogErghrr& d);
     // Solange der Abgleich läuft, sind keine Änderungen möglich: true (und gesagt), wenn er läuft.
     bool LiveSperre();
     // Der Menübefehl "Import OpenligaDB": schaltet den Abgleich um und setzt den Haken.
