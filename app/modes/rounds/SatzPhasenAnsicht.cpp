@@ -198,26 +198,35 @@ std::vector<KvStringW> SatzPhasenAnsicht::SuchNamen() const {
 
 void SatzPhasenAnsicht::BearbeiteTeilnehmer() {
     SatzTurnierDok* dok = GetSatz();
-    DialogTlnBearbeiten dialog;
-    const std::vector<RndTln>& liste = dok->GetTeilnehmer();
-    for (size_t i = 0; i < liste.size(); ++i) {
-        TlnBearbeiten zeile;
-        zeile.Name = liste[i].Name;
-        zeile.Index = static_cast<long long>(i);
-        dialog.Zeilen.AddElement(zeile);
-    }
-    dialog.DoModal(m_hWnd);
-    // Der Dialog endet mit der ersten Änderung: nur sie gilt.
-    for (long long i = 0; i < dialog.Zeilen.GetAnzahlElemente(); ++i) {
-        const TlnBearbeiten& zeile = dialog.Zeilen[i];
-        if (!zeile.NameGeaendert && !zeile.WirdEntfernt()) continue;
-        if (zeile.Index < 0 || zeile.Index >= static_cast<long long>(liste.size())) break;
-        const KvStringW alt = liste[static_cast<size_t>(zeile.Index)].Name;
-        if (zeile.NameGeaendert)
-            dok->BenenneTeilnehmerUm(alt, zeile.Name, 0);
-        else
+    // Ein Name, den das Dokument ablehnt (schon angemeldet), bringt den Dialog mit dem Getippten wieder.
+    long long schluessel = -1;
+    KvStringW getippt;
+    for (;;) {
+        DialogTlnBearbeiten dialog;
+        const std::vector<RndTln>& liste = dok->GetTeilnehmer();
+        for (size_t i = 0; i < liste.size(); ++i) {
+            TlnBearbeiten zeile;
+            zeile.Name = liste[i].Name;
+            zeile.Index = static_cast<long long>(i);
+            dialog.Zeilen.AddElement(zeile);
+        }
+        dialog.VorwahlSchluessel = schluessel;
+        dialog.VorwahlName = getippt;
+        dialog.DoModal(m_hWnd);
+        // Der Dialog endet mit der ersten Änderung: nur sie gilt.
+        const TlnBearbeiten* zeile = nullptr;
+        for (long long i = 0; !zeile && i < dialog.Zeilen.GetAnzahlElemente(); ++i)
+            if (dialog.Zeilen[i].NameGeaendert || dialog.Zeilen[i].WirdEntfernt()) zeile = &dialog.Zeilen[i];
+        if (!zeile || zeile->Index < 0 || zeile->Index >= static_cast<long long>(liste.size())) break;
+        const KvStringW alt = liste[static_cast<size_t>(zeile->Index)].Name;
+        if (!zeile->NameGeaendert) {
             dok->LoescheTeilnehmer(alt);
-        break;
+            break;
+        }
+        if (dok->BenenneTeilnehmerUm(alt, zeile->Name, 0)) break;
+        Melde(L"Den Teilnehmer mit dem Namen gibt es schon, bitte anderen wählen", L"Name doppelt");
+        schluessel = zeile->Index;
+        getippt = zeile->Name;
     }
     Aktualisiere();
 }
