@@ -169,25 +169,13 @@ ergebnisweg::Ende RndAnsicht::FrageErgebnis(int r, int m) {
     dialog.Name1 = p->Heim;
     dialog.Name2 = p->Gast;
     ZeigeGespeichert(dialog, p->ToreHeim, p->ToreGast, p->NachEntscheidung, p->NachLos);
-    for (;;) {
-        const INT_PTR ende = dialog.DoModal(m_hWnd);
-        if (!DialogErghrr::Beendet(ende)) return ergebnisweg::Ende::Nichts;
-        if (ende == IDCANCEL) return ergebnisweg::Ende::Offen;
-        if (dialog.Aktiv) {
-            if (dok->SetzeLaufend(r, m, dialog.Tore1, dialog.Tore2)) return ergebnisweg::Ende::Ergebnis;
-        } else if (!dialog.Fertig) {
-            return ergebnisweg::Ende::Nichts;
-        } else {
-            const RndEntscheidung art = dialog.Los            ? RndEntscheidung::Los
-                                        : dialog.Entscheidung ? RndEntscheidung::Entscheidung
-                                                              : RndEntscheidung::Normal;
-            const bool heimSiegt = dialog.Los ? dialog.Sieger == p->Heim : dialog.Tore1 > dialog.Tore2;
-            const RndDok::Eingabe e = dok->TrageErgebnisEin(r, m, dialog.Tore1, dialog.Tore2, art, heimSiegt);
-            if (e == RndDok::Eingetragen) return ergebnisweg::Ende::Ergebnis;
+    return FrageSpielErgebnis(
+        dialog, p->Heim, [&](int h, int g) { return dok->SetzeLaufend(r, m, h, g); },
+        [&](int h, int g, RndEntscheidung art, bool heimSiegt) {
+            const RndDok::Eingabe e = dok->TrageErgebnisEin(r, m, h, g, art, heimSiegt);
             if (e == RndDok::Unentschieden) Melde(L"Kein unentschieden möglich", L"Ergebnis");
-        }
-        BehalteGetipptes(dialog);
-    }
+            return e == RndDok::Eingetragen;
+        });
 }
 
 // ---------------------------------------------------------------------------------------------- Tore

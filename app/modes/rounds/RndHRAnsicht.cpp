@@ -189,33 +189,21 @@ ergebnisweg::Ende RndHRAnsicht::FrageErgebnis(int e, int m) {
     dialog.Name2 = dok->GetTeilnehmerName(p->Gast);
     ZeigeGespeichert(dialog, p->ToreHeim, p->ToreGast, p->NachEntscheidung, p->NachLos);
     dialog.OhneEntscheidung = !dok->KannEntscheiden(e, m);
-    for (;;) {
-        const INT_PTR ende = dialog.DoModal(m_hWnd);
-        if (!DialogErghrr::Beendet(ende)) return ergebnisweg::Ende::Nichts;
-        if (ende == IDCANCEL) return ergebnisweg::Ende::Offen;
-        if (dialog.Aktiv) {
-            if (dok->SetzeLaufend(e, m, dialog.Tore1, dialog.Tore2)) return ergebnisweg::Ende::Ergebnis;
-        } else if (!dialog.Fertig) {
-            return ergebnisweg::Ende::Nichts;
-        } else {
-            const RndEntscheidung art = dialog.Los            ? RndEntscheidung::Los
-                                        : dialog.Entscheidung ? RndEntscheidung::Entscheidung
-                                                              : RndEntscheidung::Normal;
-            const bool heimSiegt = dialog.Los ? dialog.Sieger == heim : dialog.Tore1 > dialog.Tore2;
-            const RndHRDok::Eingabe ein =
-                dok->TrageErgebnisEin(e, m, dialog.Tore1, dialog.Tore2, art, heimSiegt);
-            if (ein == RndHRDok::Entschieden || ein == RndHRDok::Offen) return ergebnisweg::Ende::Ergebnis;
+    return FrageSpielErgebnis(
+        dialog, heim, [&](int h, int g) { return dok->SetzeLaufend(e, m, h, g); },
+        [&](int h, int g, RndEntscheidung art, bool heimSiegt) {
+            const RndHRDok::Eingabe ein = dok->TrageErgebnisEin(e, m, h, g, art, heimSiegt);
+            if (ein != RndHRDok::Gleichstand) return ein == RndHRDok::Entschieden || ein == RndHRDok::Offen;
             // Ein fertiges Endspiel kann nicht unentschieden sein; ein offenes sagt es über das
             // Gesamtergebnis.
-            if (ein == RndHRDok::Gleichstand && endspiel && p->Fertig && dialog.Tore1 == dialog.Tore2)
+            if (endspiel && p->Fertig && h == g)
                 Melde(L"Das Ergebnis kann nicht unentschieden sein, bitte ändern", L"Unentschieden",
                       MB_OK | MB_ICONINFORMATION);
-            else if (ein == RndHRDok::Gleichstand)
+            else
                 Melde(L"Gesamtergebnis kann nicht gleich sein, bitte ändern", L"Ergebis");
-            if (ein == RndHRDok::Gleichstand) dialog.OhneEntscheidung = false;
-        }
-        BehalteGetipptes(dialog);
-    }
+            dialog.OhneEntscheidung = false;
+            return false;
+        });
 }
 
 // ---------------------------------------------------------------------------------------------- Tore

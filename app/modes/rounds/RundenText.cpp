@@ -6,6 +6,7 @@
 #include "gantrel/base/KvArray.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace rundentext {
@@ -273,15 +274,11 @@ bool LeseTorblock(Leser& l, int anzahl, Ergebnis& e) {
         }
         l.Nimm();
         // Leere Felder fallen weg: hinter zwei leeren Marken ist die dritte Ziffer das Eigentor.
-        const std::vector<std::wstring_view> g = Felder(l.Text());
-        Trefferliste tor;
-        tor.Torschuetze = Text(Trimme(FeldOderLeer(g, 0), L" \t"));
-        tor.StandHeim = Ziffern(FeldOderLeer(g, 1));
-        tor.StandGast = Ziffern(FeldOderLeer(g, 2));
-        tor.Minute = ZiffernText(FeldOderLeer(g, 3));
-        tor.Eigentor = Ziffern(FeldOderLeer(g, 4)) != 0;
-        tor.Elfmeter = Ziffern(FeldOderLeer(g, 5)) != 0;
-        tor.Nachspielzeit = Ziffern(FeldOderLeer(g, 6)) != 0;
+        std::wstring ohneLeere;
+        for (std::wstring_view f : Felder(l.Text()))
+            ohneLeere.append(f).push_back(L',');
+        Trefferliste tor = LeseTorzeile(ohneLeere);
+        tor.Torschuetze = Text(Trimme(Feld(ohneLeere, 0), L" \t"));
         if (!PruefeTorstand(l, tor)) return false;
         e.Tore.push_back(tor);
     }

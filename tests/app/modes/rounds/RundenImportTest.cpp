@@ -738,6 +738,18 @@ TEST(RndHRErgebnisImport, MaskiertesSpielNurTore) {
     EXPECT_EQ(dok.GetPartie(0, 1)->Treffer.GetAnzahlElemente(), 1);
 }
 
+// Nach einem Import: ohne Zeile (0) keine Meldung, sonst genau eine, die diese Zeile nennt.
+void PruefeMeldung(const kvtest::TestUmgebung& u, int zeile) {
+    if (zeile == 0) {
+        EXPECT_TRUE(u.Meldungen.empty()) << kvtest::Utf8(u.Titel());
+        return;
+    }
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Meldungen[0].titel, L"Fehler Import");
+    const std::wstring inZeile = L"in Zeile " + std::to_wstring(zeile) + L":";
+    EXPECT_NE(u.Meldungen[0].text.find(inZeile), std::wstring::npos) << kvtest::Utf8(u.Meldungen[0].text);
+}
+
 // Jede Zeilenform der Ergebnisdateien mit einem Spiel und mit Hin- und Rückspiel: gebucht wird Zeile für
 // Zeile; bloße Zeilenvorschübe und Zeilen nur aus Kommas zählen nicht, die leere Zeile einer CR-LF-Datei und
 // eine Zeile ohne Namen oder Ergebnis beenden die Liste, ein Stand außerhalb von 0 bis 999 hält mit Meldung
@@ -784,15 +796,7 @@ TEST(RundenErgebnisImport, Zeilenformen) {
                 EXPECT_EQ(ab->Treffer.GetAnzahlElemente(), f.toreAB);
                 EXPECT_EQ(cd->Fertig, f.cd);
                 EXPECT_EQ(cd->ToreHeim, f.cd ? 3 : 0);
-                if (f.meldeZeile) {
-                    ASSERT_EQ(u.Meldungen.size(), 1u);
-                    EXPECT_EQ(u.Meldungen[0].titel, L"Fehler Import");
-                    const std::wstring zeile = L"in Zeile " + std::to_wstring(f.meldeZeile) + L":";
-                    EXPECT_NE(u.Meldungen[0].text.find(zeile), std::wstring::npos)
-                        << kvtest::Utf8(u.Meldungen[0].text);
-                } else {
-                    EXPECT_TRUE(u.Meldungen.empty()) << kvtest::Utf8(u.Titel());
-                }
+                PruefeMeldung(u, f.meldeZeile);
                 EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"danach.dat").c_str()), 1);
             };
             if (art == 0) {
@@ -854,37 +858,9 @@ TEST(SatzErgebnisImport, Zeilenformen) {
         EXPECT_EQ(dok.GetPartie(0, 0)->SaetzeHeim, f.ab ? 1 : 0);
         EXPECT_EQ(dok.GetPartie(0, 1)->Saetze[0].SatzFertig, f.cd);
         EXPECT_EQ(dok.GetPartie(0, 1)->Saetze[0].PunkteHeim, f.cd ? 11 : 0);
-        if (f.meldeZeile) {
-            ASSERT_EQ(u.Meldungen.size(), 1u);
-            EXPECT_EQ(u.Meldungen[0].titel, L"Fehler Import");
-            const std::wstring zeile = L"in Zeile " + std::to_wstring(f.meldeZeile) + L":";
-            EXPECT_NE(u.Meldungen[0].text.find(zeile), std::wstring::npos)
-                << kvtest::Utf8(u.Meldungen[0].text);
-        } else {
-            EXPECT_TRUE(u.Meldungen.empty()) << kvtest::Utf8(u.Titel());
-        }
+        PruefeMeldung(u, f.meldeZeile);
         EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"danach.stz").c_str()), 1);
     }
-}
-
-// Gleiche Punkte für einen fertigen Satz: die Zeile wird abgelehnt, bevor der Satz neu gezählt würde; der
-// Satz und der spätere bleiben, die gespeicherten Bytes auch.
-TEST(SatzErgebnisImport, GleichePunkteLassenFertigeSaetze) {
-    kvtest::TestUmgebung u;
-    kvtest::TempOrdner ordner;
-    SatzTurnierDok dok(&u);
-    ModusEinstellungen e = Einstellungen(SatzTurnierDok::Modus, 4);
-    e.SatzBestOf = 3;
-    ASSERT_TRUE(dok.ErstelleNeu(e));
-    ASSERT_TRUE(dok.SetzePlatz(0, 0, 1, L"Anna"));
-    ASSERT_TRUE(dok.SetzePlatz(0, 0, 2, L"Berta"));
-    ASSERT_EQ(dok.TrageSatzEin(0, 0, 0, 11, 5), SatzTurnierDok::Eingetragen);
-    ASSERT_EQ(dok.TrageSatzEin(0, 0, 1, 11, 7), SatzTurnierDok::Eingetragen);
-    PruefeAblehnungen(
-        dok, u, ordner,
-        {{"gleiche Punkte", L"s.csv", Bom + L"Anna,Berta\nSatz 1,5:5\n", IDOK, L"Fehler Import"}},
-        [](SatzTurnierDok& d, const KvStringW& pfad) { return d.ImportiereErgebnisse(pfad); });
-    EXPECT_EQ(dok.GetPartie(0, 0)->SaetzeHeim, 2);
 }
 
 // Sätze: best of 3 mit 11:5, 9:11, 11:7 gibt 2:1; "Satz 4" gibt es nicht; gleiche Punkte halten den Import
@@ -922,6 +898,14 @@ TEST(SatzErgebnisImport, SaetzeZaehlen) {
     ASSERT_TRUE(kvtest::SchreibeUtf16(txt, Bom + L"Clara,Dora\nSatz 1,11:2\n"));
     EXPECT_FALSE(dok.ImportiereErgebnisse(KvStringW(txt.c_str())));
     EXPECT_EQ(dok.GetPartie(0, 1)->SaetzeHeim, 0);
+
+    // Gleiche Punkte für einen fertigen Satz: abgelehnt, bevor der Satz neu gezählt würde; alle Sätze
+    // bleiben.
+    PruefeAblehnungen(
+        dok, u, ordner,
+        {{"gleiche Punkte", L"gleich.csv", Bom + L"Anna,Berta\nSatz 1,5:5\n", IDOK, L"Fehler Import"}},
+        [](SatzTurnierDok& d, const KvStringW& pfad) { return d.ImportiereErgebnisse(pfad); });
+    EXPECT_EQ(dok.GetPartie(0, 0)->SaetzeGast, 2);
 }
 
 } // namespace
