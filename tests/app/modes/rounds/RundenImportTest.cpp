@@ -445,7 +445,12 @@ TEST(RundenImport, SpaetereRundeMitFremdenNamenUndLeerenZeilen) {
         EXPECT_EQ(dok.GetPartie(2, 1)->Heim, -1);
         EXPECT_FALSE(dok.GetPartie(2, 1)->AnstossBekannt);
         EXPECT_TRUE(dok.IstStimmig());
+        // Gespeichert und wieder geöffnet (das zweite Speichern gibt die erste Datei frei).
         EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"hr.kvt").c_str()), 1);
+        EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"hr2.kvt").c_str()), 1);
+        RndHRDok wieder(&u);
+        EXPECT_EQ(wieder.OnOpenDokument(ordner.Datei(L"hr.kvt").c_str()), 1);
+        EXPECT_EQ(wieder.GetPartie(2, 0)->Gast, -1);
     }
     SatzTurnierDok dok(&u);
     ModusEinstellungen e = Einstellungen(SatzTurnierDok::Modus, 8);
@@ -464,6 +469,10 @@ TEST(RundenImport, SpaetereRundeMitFremdenNamenUndLeerenZeilen) {
     EXPECT_EQ(dok.GetPartie(1, 1)->Heim.getCount(), 0u);
     EXPECT_FALSE(dok.GetPartie(1, 1)->AnstossBekannt);
     EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"s.stz").c_str()), 1);
+    EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"s2.stz").c_str()), 1);
+    SatzTurnierDok wieder(&u);
+    EXPECT_EQ(wieder.OnOpenDokument(ordner.Datei(L"s.stz").c_str()), 1);
+    EXPECT_EQ(Text(wieder.GetPartie(1, 0)->Gast), L"Kiel");
 }
 
 // "Import Runde" mit einem Spiel und mit Hin- und Rückspiel nimmt Dateien bis 16384 Bytes.
