@@ -3,8 +3,14 @@
 // 1 heißt linear. Jede Zeit ist die beste mehrerer Läufe, der Plan wird vor jedem Lauf neu aufgebaut und
 // nicht mitgemessen. Ziel: jedes Wachstum höchstens 1,5.
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
+<<<<<<< HEAD
 #include "app/modes/groups/GruppenTurnierDok.h"
 #include "app/modes/groups/SatzGrpDok.h"
+=======
+#include "app/modes/rounds/RndDok.h"
+#include "app/modes/rounds/RndHRDok.h"
+#include "app/modes/rounds/SatzTurnierDok.h"
+>>>>>>> w3-rounds
 #include "bench/MessHilfe.h"
 #include "bench/MessPlaene.h"
 
@@ -150,6 +156,7 @@ void MissArt(const char* was, const std::function<void(Dok&, int, std::wstring*)
     if (!gut || messplan::g_Abgelehnt) std::printf("  FEHLER: Import oder Aufbau abgelehnt\n");
 }
 
+<<<<<<< HEAD
 void MissImport(const char* was,
                 const std::function<void(IndividuellesTurnierDok&, int, std::wstring*)>& plan, int n) {
     MissArt<IndividuellesTurnierDok>(was, plan, n);
@@ -202,6 +209,112 @@ void SatzGruppen(SatzGrpDok& dok, int gruppen, std::wstring* datei) {
     }
 }
 
+=======
+// ---- K.-o.-Runden: ein Plan für 128 Teilnehmer ("T1" bis "T128", Paarung k der ersten Runde T(2k+1) gegen
+// T(2k+2)) wächst nicht mit der Datei; die Datei spielt die erste Runde mehrmals, mit wechselndem Sieger, so
+// bucht jede Zeile ein neues Ergebnis. n: vier Durchgänge.
+
+constexpr int RundenFeld = 128;
+
+KvStringW Tln(int i) {
+    return Name(L"T", i + 1);
+}
+
+ModusEinstellungen RundenEinstellungen(int modus) {
+    ModusEinstellungen e;
+    e.Modus = modus;
+    e.FeldGroesse = RundenFeld;
+    e.SatzBestOf = 3;
+    e.Titel = L"Messung";
+    return e;
+}
+
+void BaueRunden(RndDok& dok) {
+    Pruefe(dok.ErstelleNeu(RundenEinstellungen(RndDok::Modus)));
+    for (int i = 0; i < RundenFeld; ++i) {
+        Pruefe(dok.AddTeilnehmer(Tln(i)));
+        Pruefe(dok.SetzePlatz(0, i / 2, 1 + i % 2, Tln(i)));
+    }
+}
+
+void BaueRunden(RndHRDok& dok) {
+    Pruefe(dok.ErstelleNeu(RundenEinstellungen(RndHRDok::Modus)));
+    for (int i = 0; i < RundenFeld; ++i) {
+        Pruefe(dok.BenenneTeilnehmer(i, Tln(i)));
+        Pruefe(dok.SetzeSeite(0, i / 2, 1 + i % 2, i));
+    }
+}
+
+void BaueRunden(SatzTurnierDok& dok) {
+    Pruefe(dok.ErstelleNeu(RundenEinstellungen(SatzTurnierDok::Modus)));
+    for (int i = 0; i < RundenFeld; ++i)
+        Pruefe(dok.SetzePlatz(0, i / 2, 1 + i % 2, Tln(i)));
+}
+
+// Eine Ergebniszeile "Heim,Gast,h:g,0" mit einem Tor (im Stand der Zeile).
+std::wstring Ergebniszeile(int heim, int gast, int h, int g) {
+    return std::wstring(Tln(heim).getData()) + L"," + Tln(gast).getData() + L"," + std::to_wstring(h) + L":" +
+           std::to_wstring(g) + L",0\r\nTreffer,1\r\nX," + (h > g ? L"1,0" : L"0,1") + L",5,0,0,0\r\nEnd\r\n";
+}
+
+std::wstring RundenDatei(const RndDok*, int durchgaenge) {
+    std::wstring text;
+    for (int d = 0; d < durchgaenge; ++d)
+        for (int k = 0; k < RundenFeld / 2; ++k)
+            text += Ergebniszeile(2 * k, 2 * k + 1, d % 2 ? 1 : 2, d % 2 ? 2 : 1);
+    return text;
+}
+
+// Hin- und Rückspiel: erst alle Hinspiele, dann alle Rückspiele; der Sieger der Paarung wechselt.
+std::wstring RundenDatei(const RndHRDok*, int durchgaenge) {
+    std::wstring text;
+    for (int d = 0; d < durchgaenge; ++d) {
+        for (int k = 0; k < RundenFeld / 2; ++k)
+            text += Ergebniszeile(2 * k, 2 * k + 1, d % 2 ? 1 : 2, d % 2 ? 2 : 1);
+        for (int k = 0; k < RundenFeld / 2; ++k)
+            text += Ergebniszeile(2 * k + 1, 2 * k, d % 2 ? 2 : 0, d % 2 ? 0 : 1);
+    }
+    return text;
+}
+
+// Sätze, best of 3: je Paarung zwei Sätze für dieselbe Seite.
+std::wstring RundenDatei(const SatzTurnierDok*, int durchgaenge) {
+    std::wstring text;
+    for (int d = 0; d < durchgaenge; ++d)
+        for (int k = 0; k < RundenFeld / 2; ++k) {
+            text += std::wstring(Tln(2 * k).getData()) + L"," + Tln(2 * k + 1).getData() + L"\r\n";
+            text += d % 2 ? L"Satz 1,5:11\r\nSatz 2,7:11\r\n" : L"Satz 1,11:5\r\nSatz 2,11:7\r\n";
+        }
+    return text;
+}
+
+template <class Dok> void MissRunden(const char* was, int n) {
+    int zeilen[2] = {};
+    double zeit[2] = {};
+    bool gut = true;
+    for (int k = 0; k < 2; ++k) {
+        const std::wstring text = RundenDatei(static_cast<const Dok*>(nullptr), k == 0 ? n : 10 * n);
+        const std::wstring pfad =
+            messung::TempPfad((L"rundenmessung" + std::to_wstring(k) + L".csv").c_str());
+        if (!SchreibeImport(pfad, text)) gut = false;
+        zeilen[k] = Zeilen(text);
+        std::vector<double> zeiten;
+        for (int i = 0; i < Laeufe; ++i) {
+            JaUmgebung u;
+            Dok dok(&u);
+            BaueRunden(dok);
+            u.Meldungen = 0;
+            const KvStringW datei(pfad.c_str());
+            zeiten.push_back(messung::Bestzeit(1, [&] { gut = dok.ImportiereErgebnisse(datei) && gut; }));
+            gut = gut && u.Meldungen == 0;
+        }
+        zeit[k] = *std::min_element(zeiten.begin(), zeiten.end());
+    }
+    Zeile(was, zeilen[0], zeit[0], zeilen[1], zeit[1]);
+    if (!gut || messplan::g_Abgelehnt) std::printf("  FEHLER: Import oder Aufbau abgelehnt\n");
+}
+
+>>>>>>> w3-rounds
 } // namespace
 
 int wmain() {
@@ -216,9 +329,15 @@ int wmain() {
         [](IndividuellesTurnierDok& d, int staffeln, std::wstring* t) { FreierPlan(d, true, staffeln, t); },
         4);
     MissImport("Freier Plan, ein Torblock", Torblock, 6000);
+<<<<<<< HEAD
     // Drei Gruppen zu acht mit Rückrunde (168 Spiele, je ein Tor); 10n: dreißig (240 Teilnehmer).
     MissArt<GruppenTurnierDok>("Gruppenturnier mit Toren", Gruppen, 3);
     // Drei Gruppen zu acht mit Rückrunde (168 Partien, je zwei Sätze); 10n: dreißig.
     MissArt<SatzGrpDok>("Satzmodus Gruppe, Saetze", SatzGruppen, 3);
+=======
+    MissRunden<RndDok>("Runden, ein Spiel mit Toren", 4);
+    MissRunden<RndHRDok>("Runden, Hin und Rueck mit Toren", 2);
+    MissRunden<SatzTurnierDok>("Runden, Saetze", 4);
+>>>>>>> w3-rounds
     return messplan::g_Abgelehnt ? 1 : 0;
 }

@@ -21,7 +21,10 @@ long long DialogTlnBearbeiten::OnInitDialog(LPARAM /*lParam*/) {
     for (long long i = 0; i < Zeilen.GetAnzahlElemente(); ++i) {
         const int eintrag = m_Liste.AddString(Roh(Zeilen[i].Name));
         if (eintrag >= 0) m_Liste.SetItemData(eintrag, Zeilen[i].Index);
+        if (eintrag >= 0 && VorwahlSchluessel >= 0 && Zeilen[i].Index == VorwahlSchluessel)
+            m_Liste.SetCurSel(eintrag);
     }
+    if (VorwahlSchluessel >= 0) m_Name.SetWindowTextW(Roh(VorwahlName));
     return 1;
 }
 

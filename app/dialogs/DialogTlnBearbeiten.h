@@ -23,6 +23,10 @@ public:
     void OnDestroy() override;
 
     KvArray<TlnBearbeiten> Zeilen{20};
+    // Kommt der Dialog nach einer Ablehnung wieder: die Zeile (ihr Schlüssel), die gewählt steht, und der
+    // Name im Feld, wie er getippt war. -1: nichts vorgewählt.
+    long long VorwahlSchluessel = -1;
+    KvStringW VorwahlName;
 
 private:
     void Annehmen();

@@ -92,6 +92,8 @@ struct Ergebnis {
 
 inline void FuehreErgebnis(const Ergebnis& e) {
     FuehreDialog([e](HWND d) {
+        // Der Dialog wählt vor, was das Spiel hält: auch ein normales Ergebnis wird gewählt.
+        if (e.art == Ergebnis::Normal) Druecke(d, IDC_HRR_NORMAL);
         if (e.art == Ergebnis::Entscheidung) Druecke(d, IDC_HRR_ENTSCHEIDUNG);
         if (e.art == Ergebnis::LosHeim || e.art == Ergebnis::LosGast) {
             Druecke(d, IDC_HRR_LOS);

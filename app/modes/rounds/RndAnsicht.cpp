@@ -143,36 +143,39 @@ void RndAnsicht::KlickeErgebnis(const Treffer& t) {
     const int r = AktuelleRunde();
     const RndPartie* p = dok->GetPartie(r, t.Partie);
     if (!p || p->Heim.getCount() == 0 || p->Gast.getCount() == 0) return;
-    if (p->Fertig && Frage(L"Partie ist schon fertig, soll sie geändert werden?", L"Partie fertig", MB_YESNO) != IDYES) {
+    bool nein = false;
+    ergebnisweg::Trage(
+        p->Fertig,
+        [&] {
+            nein = Frage(L"Partie ist schon fertig, soll sie geändert werden?", L"Partie fertig", MB_YESNO) !=
+                   IDYES;
+            return !nein;
+        },
+        [&] { return FrageErgebnis(r, t.Partie); }, [] { return true; },
+        [&] { return dok->OeffnePartie(r, t.Partie); });
+    if (nein) {
         NeuZeichnen(false);
         return;
     }
+    Aktualisiere();
+}
+
+// Bucht selbst, was der Dialog bringt: eine Ablehnung (ein Unentschieden, ein Stand, den das Dokument nicht
+// nimmt) zeigt den Dialog mit dem Getippten wieder, und nichts hat sich geändert.
+ergebnisweg::Ende RndAnsicht::FrageErgebnis(int r, int m) {
+    RndDok* dok = GetRnd();
+    const RndPartie* p = dok->GetPartie(r, m);
     DialogErghrr dialog(IDD_ERGHRR);
     dialog.Name1 = p->Heim;
     dialog.Name2 = p->Gast;
-    dialog.Tore1 = p->ToreHeim;
-    dialog.Tore2 = p->ToreGast;
-    for (;;) {
-        const INT_PTR ende = dialog.DoModal(m_hWnd);
-        if (!DialogErghrr::Beendet(ende)) break;
-        if (ende == IDCANCEL) {
-            dok->OeffnePartie(r, t.Partie);
-            break;
-        }
-        if (dialog.Aktiv) {
-            dok->SetzeLaufend(r, t.Partie, dialog.Tore1, dialog.Tore2);
-            break;
-        }
-        if (!dialog.Fertig) break;
-        const RndEntscheidung art = dialog.Los            ? RndEntscheidung::Los
-                                    : dialog.Entscheidung ? RndEntscheidung::Entscheidung
-                                                          : RndEntscheidung::Normal;
-        const bool heimSiegt = dialog.Los ? dialog.Sieger == p->Heim : dialog.Tore1 > dialog.Tore2;
-        if (dok->TrageErgebnisEin(r, t.Partie, dialog.Tore1, dialog.Tore2, art, heimSiegt) != RndDok::Unentschieden)
-            break;
-        Melde(L"Kein unentschieden möglich", L"Ergebnis");
-    }
-    Aktualisiere();
+    ZeigeGespeichert(dialog, p->ToreHeim, p->ToreGast, p->NachEntscheidung, p->NachLos);
+    return FrageSpielErgebnis(
+        dialog, p->Heim, [&](int h, int g) { return dok->SetzeLaufend(r, m, h, g); },
+        [&](int h, int g, RndEntscheidung art, bool heimSiegt) {
+            const RndDok::Eingabe e = dok->TrageErgebnisEin(r, m, h, g, art, heimSiegt);
+            if (e == RndDok::Unentschieden) Melde(L"Kein unentschieden möglich", L"Ergebnis");
+            return e == RndDok::Eingetragen;
+        });
 }
 
 // ---------------------------------------------------------------------------------------------- Tore

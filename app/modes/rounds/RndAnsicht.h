@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/modes/rounds/RundenArtAnsicht.h"
+#include "app/shell/kinds/ErgebnisWeg.h"
 
 class RndDok;
 
@@ -53,6 +54,8 @@ protected:
     bool KontextSperrtImAbgleich() const override { return true; }
 
 private:
+    // Der Ergebnisdialog über Spiel m der Runde r; bucht, was er bringt.
+    ergebnisweg::Ende FrageErgebnis(int r, int m);
     // Der Name einer Seite eines Spiels der gezeigten Runde.
     KvStringW Seite(const Treffer& t) const;
     float DruckHoehe(ZeichenDC* dc);

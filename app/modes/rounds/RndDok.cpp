@@ -252,6 +252,12 @@ RndDok::Eingabe RndDok::TrageErgebnisEin(int r, int m, int toreHeim, int toreGas
         // Eine Entscheidung trägt das Ergebnis mit ihr (etwa nach Elfmeterschießen): der Sieger hat mehr Tore.
         return Abgelehnt;
     }
+    // Dasselbe Ergebnis noch einmal ändert nichts, auch nicht die Siegerliste.
+    if (p->Fertig && !p->Laeuft && p->ToreHeim == toreHeim && p->ToreGast == toreGast &&
+        p->NormalesErgebnis == (art == RndEntscheidung::Normal) &&
+        p->NachEntscheidung == (art == RndEntscheidung::Entscheidung) &&
+        p->NachLos == (art == RndEntscheidung::Los))
+        return Eingetragen;
     if (Verweigere(eingaberegeln::Stand(toreHeim, toreGast))) return Abgelehnt;
     if (Verweigere(TraefeSichSelbst(r, m, heimSiegt))) return Abgelehnt;
     const RndPartie vorher = *p;

@@ -302,26 +302,20 @@ bool RndDok::ImportiereTeilnehmer(const KvStringW& pfad) {
 
 // ---------------------------------------------------------------- Ergebnisse
 
-namespace {
-
-
-} // namespace
-
-// Jede Zeile nennt ein Spiel des Plans; ein Stand, den der Dialog nicht annähme, lässt die ganze Datei liegen.
+// Jede Zeile nennt ein Spiel des Plans und wird gleich gebucht; ein Stand, den der Dialog nicht annähme, hält
+// an, was davor stand, bleibt.
 // Gebucht wird jedes Ergebnis wie aus der Ansicht: ein Sieger zieht weiter.
 class RndDok::ErgebnisImport {
 public:
     explicit ErgebnisImport(RndDok& dok) : m_Dok(dok) {}
 
     importtext::Import<rundentext::Ergebnis> Zeilenleser() {
-        return rundentext::ErgebnisImport([this](const KvStringW& heim, const KvStringW& gast) {
-            int r = -1;
-            return m_Dok.FindePartie(heim, gast, r) != nullptr;
-        });
-    }
-    // Ein Stand, den der Dialog nicht annähme, lässt die ganze Datei liegen.
-    bool PruefeAlle(importtext::Leser& l, const std::vector<rundentext::Ergebnis>& alle) {
-        return !m_Dok.Verweigere(rundentext::ErsterFalscherStand(alle)) || l.Gemeldet();
+        return rundentext::ErgebnisImport(
+            [this](const KvStringW& heim, const KvStringW& gast) {
+                int r = -1;
+                return m_Dok.FindePartie(heim, gast, r) != nullptr;
+            },
+            m_ZeileOhneEnde);
     }
     bool Buche(const std::vector<rundentext::Ergebnis>& alle) {
         for (const rundentext::Ergebnis& e : alle) Buche(e);
@@ -329,8 +323,10 @@ public:
     }
 
     void Buche(const rundentext::Ergebnis& e);
+    int ZeileOhneEnde() const { return m_ZeileOhneEnde; }
 
 private:
+    int m_ZeileOhneEnde = 0;
     RndDok& m_Dok;
 };
 
@@ -343,6 +339,8 @@ void RndDok::ErgebnisImport::Buche(const rundentext::Ergebnis& e) {
         rundenplan::ErsetzeTore(*p, e.Tore, m_Dok.GetUmgebung());
         m_Dok.Markiere();
     }
+    // Ein Torblock ohne "End" lässt dem Spiel sein Ergebnis.
+    if (e.OhneEnde) return;
     // Einen Sieger bei Gleichstand kann die Datei nicht nennen: das Ergebnis bleibt ohne ihn.
     if (e.ToreHeim == e.ToreGast)
         m_Dok.SpeichereGleichstand(r, m, e.ToreHeim, e.Entscheidung);
@@ -354,6 +352,9 @@ void RndDok::ErgebnisImport::Buche(const rundentext::Ergebnis& e) {
 
 bool RndDok::ImportiereErgebnisse(const KvStringW& pfad) {
     ErgebnisImport ergebnisse(*this);
-    return Importiere(pfad.getData(), {rundentext::MaxErgebnisBytes, false, true},
-                      importtext::Schritte(ergebnisse, ergebnisse.Zeilenleser()));
+    const bool ok = Importiere(pfad.getData(), {rundentext::MaxErgebnisBytes, false, true},
+                               importtext::Schritte(ergebnisse, ergebnisse.Zeilenleser()));
+    if (ergebnisse.ZeileOhneEnde())
+        MeldeImportFehler(ergebnisse.ZeileOhneEnde(), rundentext::TextOhneEnde, true);
+    return ok;
 }

@@ -169,39 +169,41 @@ void RndHRAnsicht::KlickeErgebnis(const Treffer& t) {
         Aktualisiere();
         return;
     }
+    // Ein fertiges Endspiel öffnet den Dialog ohne Frage; "Offen" lässt es, wie es ist.
+    const bool fertig = p->Fertig;
+    ergebnisweg::Trage(
+        false, [] { return true; }, [&] { return FrageErgebnis(e, t.Partie); }, [] { return true; },
+        [&] { return !fertig && dok->OeffnePartie(e, t.Partie); });
+    Aktualisiere();
+}
+
+// Bucht selbst, was der Dialog bringt: eine Ablehnung (ein Gleichstand, ein Stand, den das Dokument nicht
+// nimmt) zeigt den Dialog mit dem Getippten wieder, und nichts hat sich geändert.
+ergebnisweg::Ende RndHRAnsicht::FrageErgebnis(int e, int m) {
+    RndHRDok* dok = GetHR();
+    const RndHRPartie* p = dok->GetPartie(e, m);
+    const KvStringW heim = dok->GetTeilnehmerName(p->Heim);
+    const bool endspiel = e == dok->GetAnzahlRunden() - 1;
     DialogErghrr dialog(IDD_ERGHRR);
     dialog.Name1 = heim;
-    dialog.Name2 = gast;
-    dialog.Tore1 = p->ToreHeim;
-    dialog.Tore2 = p->ToreGast;
-    dialog.OhneEntscheidung = !dok->KannEntscheiden(e, t.Partie);
-    for (;;) {
-        const INT_PTR ende = dialog.DoModal(m_hWnd);
-        if (!DialogErghrr::Beendet(ende)) break;
-        if (ende == IDCANCEL) {
-            if (!p->Fertig) dok->OeffnePartie(e, t.Partie);
-            break;
-        }
-        if (dialog.Aktiv) {
-            dok->SetzeLaufend(e, t.Partie, dialog.Tore1, dialog.Tore2);
-            break;
-        }
-        if (!dialog.Fertig) break;
-        const RndEntscheidung art = dialog.Los            ? RndEntscheidung::Los
-                                    : dialog.Entscheidung ? RndEntscheidung::Entscheidung
-                                                          : RndEntscheidung::Normal;
-        const bool heimSiegt = dialog.Los ? dialog.Sieger == heim : dialog.Tore1 > dialog.Tore2;
-        if (dok->TrageErgebnisEin(e, t.Partie, dialog.Tore1, dialog.Tore2, art, heimSiegt) != RndHRDok::Gleichstand)
-            break;
-        // Ein fertiges Endspiel kann nicht unentschieden sein; ein offenes sagt es über das Gesamtergebnis.
-        if (endspiel && p->Fertig && dialog.Tore1 == dialog.Tore2)
-            Melde(L"Das Ergebnis kann nicht unentschieden sein, bitte ändern", L"Unentschieden",
-                  MB_OK | MB_ICONINFORMATION);
-        else
-            Melde(L"Gesamtergebnis kann nicht gleich sein, bitte ändern", L"Ergebis");
-        dialog.OhneEntscheidung = false;
-    }
-    Aktualisiere();
+    dialog.Name2 = dok->GetTeilnehmerName(p->Gast);
+    ZeigeGespeichert(dialog, p->ToreHeim, p->ToreGast, p->NachEntscheidung, p->NachLos);
+    dialog.OhneEntscheidung = !dok->KannEntscheiden(e, m);
+    return FrageSpielErgebnis(
+        dialog, heim, [&](int h, int g) { return dok->SetzeLaufend(e, m, h, g); },
+        [&](int h, int g, RndEntscheidung art, bool heimSiegt) {
+            const RndHRDok::Eingabe ein = dok->TrageErgebnisEin(e, m, h, g, art, heimSiegt);
+            if (ein != RndHRDok::Gleichstand) return ein == RndHRDok::Entschieden || ein == RndHRDok::Offen;
+            // Ein fertiges Endspiel kann nicht unentschieden sein; ein offenes sagt es über das
+            // Gesamtergebnis.
+            if (endspiel && p->Fertig && h == g)
+                Melde(L"Das Ergebnis kann nicht unentschieden sein, bitte ändern", L"Unentschieden",
+                      MB_OK | MB_ICONINFORMATION);
+            else
+                Melde(L"Gesamtergebnis kann nicht gleich sein, bitte ändern", L"Ergebis");
+            dialog.OhneEntscheidung = false;
+            return false;
+        });
 }
 
 // ---------------------------------------------------------------------------------------------- Tore

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/modes/rounds/RundenArtAnsicht.h"
+#include "app/shell/kinds/ErgebnisWeg.h"
 
 class RndHRDok;
 
@@ -47,4 +48,6 @@ protected:
 
 private:
     int Teilnehmer(const Treffer& t) const;
+    // Der Ergebnisdialog über Spiel m des Eintrags e; bucht, was er bringt.
+    ergebnisweg::Ende FrageErgebnis(int e, int m);
 };

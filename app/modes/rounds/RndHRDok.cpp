@@ -309,6 +309,11 @@ RndHRDok::Eingabe RndHRDok::TrageErgebnisEin(int e, int m, int toreHeim, int tor
     if (art != RndEntscheidung::Normal &&
         (oOffen || toreHeim == toreGast || (toreHeim > toreGast) != heimSiegt))
         return Abgelehnt;
+    // Dasselbe Ergebnis noch einmal ändert nichts, auch nicht die Entscheidung des anderen Spiels.
+    if (p->Fertig && !p->Laeuft && p->ToreHeim == toreHeim && p->ToreGast == toreGast &&
+        p->NachEntscheidung == (art == RndEntscheidung::Entscheidung) &&
+        p->NachLos == (art == RndEntscheidung::Los))
+        return oOffen ? Offen : Entschieden;
     if (Verweigere(eingaberegeln::Stand(toreHeim, toreGast))) return Abgelehnt;
     RndHRPartie neu = *p;
     neu.ToreHeim = toreHeim;

@@ -105,7 +105,10 @@ public:
     explicit RundenImport(RndHRDok& dok) : m_Dok(dok) {}
 
     // Der Zeilenleser füllt die Rundendatei, die PruefeAlle und Buche dann ganz sehen.
-    importtext::Import<rundentext::Paarung> Zeilenleser() { return rundentext::RundendateiImport(m_Datei); }
+    // Spätere Runden nehmen leere Zeilen als Paarung ohne Namen.
+    importtext::Import<rundentext::Paarung> Zeilenleser() {
+        return rundentext::RundendateiImport(m_Datei, true);
+    }
 
     bool PruefeAlle(importtext::Leser& l, const std::vector<rundentext::Paarung>&);
     // Die erste Runde nennt jeden Namen einmal.
@@ -113,7 +116,7 @@ public:
     bool Buche(const std::vector<rundentext::Paarung>&);
     // Paarung m in Eintrag e des neuen Plans, mit ihrem Rückspiel.
     void BesetzePaarung(Daten& neu, int e, size_t m) const;
-    static void Besetze(RndHRPartie& p, int heim, int gast, const tm& anstoss);
+    static void Besetze(RndHRPartie& p, int heim, int gast, const rundentext::Paarung& paar);
 
 private:
     RndHRDok& m_Dok;
@@ -135,11 +138,8 @@ bool RndHRDok::RundenImport::PruefeAlle(importtext::Leser& l, const std::vector<
                     L"Partien", MB_OK);
         return l.Gemeldet();
     }
-    if (n == 1) return PruefeNamenEinmal(l);
-    for (size_t i = 0; i < m_Datei.Paare.size(); ++i)
-        if (m_Dok.FindeTeilnehmer(m_Datei.Paare[i].Heim) < 0 || m_Dok.FindeTeilnehmer(m_Datei.Paare[i].Gast) < 0)
-            return l.Falsch(m_Datei.Zeilen[i], L"der Name ist kein Teilnehmer");
-    return true;
+    // Ein Name, der kein Teilnehmer ist (auch ein leerer), lässt in späteren Runden seine Seite leer.
+    return n != 1 || PruefeNamenEinmal(l);
 }
 
 bool RndHRDok::RundenImport::PruefeNamenEinmal(importtext::Leser& l) const {
@@ -154,13 +154,14 @@ bool RndHRDok::RundenImport::PruefeNamenEinmal(importtext::Leser& l) const {
     return true;
 }
 
-void RndHRDok::RundenImport::Besetze(RndHRPartie& p, int heim, int gast, const tm& anstoss) {
+void RndHRDok::RundenImport::Besetze(RndHRPartie& p, int heim, int gast, const rundentext::Paarung& paar) {
     SetzeZurueck(p);
     p.TrefferOffen = p.TrefferAuswahl = false;
     p.Heim = heim;
     p.Gast = gast;
-    p.Anstoss = anstoss;
-    p.AnstossBekannt = true;
+    p.Anstoss = paar.Anstoss;
+    // Eine leere Zeile nennt keinen Anstoß.
+    p.AnstossBekannt = !paar.OhneAnstoss;
 }
 
 void RndHRDok::RundenImport::BesetzePaarung(Daten& neu, int e, size_t m) const {
@@ -179,7 +180,7 @@ void RndHRDok::RundenImport::BesetzePaarung(Daten& neu, int e, size_t m) const {
         heim = m_Dok.FindeTeilnehmer(paar.Heim);
         gast = m_Dok.FindeTeilnehmer(paar.Gast);
     }
-    Besetze(hin, heim, gast, paar.Anstoss);
+    Besetze(hin, heim, gast, paar);
     if (r <= 0) return;
     // Das Rückspiel spiegelt immer sein Hinspiel; ein ausmaskiertes behält Anstoß und Zustand.
     RndHRPartie& rueck = neu.Eintraege[static_cast<size_t>(r)].Partien[m];
@@ -187,7 +188,7 @@ void RndHRDok::RundenImport::BesetzePaarung(Daten& neu, int e, size_t m) const {
         rueck.Heim = gast;
         rueck.Gast = heim;
     } else {
-        Besetze(rueck, gast, heim, paar.Anstoss);
+        Besetze(rueck, gast, heim, paar);
     }
 }
 
@@ -262,26 +263,20 @@ bool RndHRDok::ImportiereTeilnehmer(const KvStringW& pfad) {
 
 // ---------------------------------------------------------------- Ergebnisse
 
-namespace {
-
-
-} // namespace
-
-// Jede Zeile nennt ein Spiel des Plans; ein Stand, den der Dialog nicht annähme, lässt die ganze Datei liegen.
+// Jede Zeile nennt ein Spiel des Plans und wird gleich gebucht; ein Stand, den der Dialog nicht annähme, hält
+// an, was davor stand, bleibt.
 // Gebucht wird jedes Ergebnis über dieselbe Regel der Paarung wie aus der Ansicht.
 class RndHRDok::ErgebnisImport {
 public:
     explicit ErgebnisImport(RndHRDok& dok) : m_Dok(dok) {}
 
     importtext::Import<rundentext::Ergebnis> Zeilenleser() {
-        return rundentext::ErgebnisImport([this](const KvStringW& heim, const KvStringW& gast) {
-            int e = -1, m = -1;
-            return m_Dok.FindePartie(heim, gast, e, m) != nullptr;
-        });
-    }
-    // Ein Stand, den der Dialog nicht annähme, lässt die ganze Datei liegen.
-    bool PruefeAlle(importtext::Leser& l, const std::vector<rundentext::Ergebnis>& alle) {
-        return !m_Dok.Verweigere(rundentext::ErsterFalscherStand(alle)) || l.Gemeldet();
+        return rundentext::ErgebnisImport(
+            [this](const KvStringW& heim, const KvStringW& gast) {
+                int e = -1, m = -1;
+                return m_Dok.FindePartie(heim, gast, e, m) != nullptr;
+            },
+            m_ZeileOhneEnde);
     }
     bool Buche(const std::vector<rundentext::Ergebnis>& alle) {
         for (const rundentext::Ergebnis& e : alle) Buche(e);
@@ -289,8 +284,10 @@ public:
     }
 
     void Buche(const rundentext::Ergebnis& x);
+    int ZeileOhneEnde() const { return m_ZeileOhneEnde; }
 
 private:
+    int m_ZeileOhneEnde = 0;
     RndHRDok& m_Dok;
 };
 
@@ -303,7 +300,8 @@ void RndHRDok::ErgebnisImport::Buche(const rundentext::Ergebnis& x) {
         rundenplan::ErsetzeTore(*p, x.Tore, m_Dok.GetUmgebung());
         m_Dok.Markiere();
     }
-    if (p->Maskiert) return;
+    // Ein Torblock ohne "End" lässt dem Spiel sein Ergebnis.
+    if (p->Maskiert || x.OhneEnde) return;
     // Eine Entscheidung gilt erst, wenn beide Spiele da sind; einen Sieger bei Gleichstand kann die Datei
     // nicht nennen. Was die Paarung nicht entscheidet, bleibt als Ergebnis dieses Spiels.
     const bool gleich = x.ToreHeim == x.ToreGast;
@@ -317,6 +315,9 @@ void RndHRDok::ErgebnisImport::Buche(const rundentext::Ergebnis& x) {
 
 bool RndHRDok::ImportiereErgebnisse(const KvStringW& pfad) {
     ErgebnisImport ergebnisse(*this);
-    return Importiere(pfad.getData(), {rundentext::MaxErgebnisBytes, false, true},
-                      importtext::Schritte(ergebnisse, ergebnisse.Zeilenleser()));
+    const bool ok = Importiere(pfad.getData(), {rundentext::MaxErgebnisBytes, false, true},
+                               importtext::Schritte(ergebnisse, ergebnisse.Zeilenleser()));
+    if (ergebnisse.ZeileOhneEnde())
+        MeldeImportFehler(ergebnisse.ZeileOhneEnde(), rundentext::TextOhneEnde, true);
+    return ok;
 }

@@ -1,5 +1,7 @@
 #include "app/modes/rounds/RundenPlanAnsicht.h"
 
+#include "app/dialogs/ErgebnisDialoge.h"
+#include "app/modes/rounds/RndDok.h"
 #include "app/openliga/TorEingabe.h"
 #include "app/resources/RundenAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
@@ -445,4 +447,40 @@ void RundenPlanAnsicht::Suche(const KvStringW& name, bool vonAnfang) {
     planbild::Umrande(m_hWnd, planbild::StiftSuche,
                       Gdiplus::RectF(kasten.X - GetScrollPosx(), kasten.Y - GetScrollPosy(), kasten.Width,
                                      kasten.Height));
+}
+
+void RundenPlanAnsicht::ZeigeGespeichert(DialogErghrr& d, int heim, int gast, bool entscheidung, bool los) {
+    d.Tore1 = heim;
+    d.Tore2 = gast;
+    d.VorwahlArt = los ? IDC_HRR_LOS : entscheidung ? IDC_HRR_ENTSCHEIDUNG : 0;
+    d.VorwahlSieger = los ? (heim > gast ? 1 : 2) : 0;
+}
+
+void RundenPlanAnsicht::BehalteGetipptes(DialogErghrr& d) {
+    // Tore1 und Tore2 hält der Dialog schon; beim Los stehen dort 1:0 oder 0:1 für den Sieger.
+    ZeigeGespeichert(d, d.Tore1, d.Tore2, d.Entscheidung, d.Los);
+    d.Entscheidung = d.Los = d.Fertig = d.Aktiv = false;
+}
+
+ergebnisweg::Ende
+RundenPlanAnsicht::FrageSpielErgebnis(DialogErghrr& dialog, const KvStringW& heim,
+                                      const std::function<bool(int, int)>& laufend,
+                                      const std::function<bool(int, int, RndEntscheidung, bool)>& fertig) {
+    for (;;) {
+        const INT_PTR ende = dialog.DoModal(m_hWnd);
+        if (!DialogErghrr::Beendet(ende)) return ergebnisweg::Ende::Nichts;
+        if (ende == IDCANCEL) return ergebnisweg::Ende::Offen;
+        if (dialog.Aktiv) {
+            if (laufend(dialog.Tore1, dialog.Tore2)) return ergebnisweg::Ende::Ergebnis;
+        } else if (!dialog.Fertig) {
+            return ergebnisweg::Ende::Nichts;
+        } else {
+            const RndEntscheidung art = dialog.Los            ? RndEntscheidung::Los
+                                        : dialog.Entscheidung ? RndEntscheidung::Entscheidung
+                                                              : RndEntscheidung::Normal;
+            const bool heimSiegt = dialog.Los ? dialog.Sieger == heim : dialog.Tore1 > dialog.Tore2;
+            if (fertig(dialog.Tore1, dialog.Tore2, art, heimSiegt)) return ergebnisweg::Ende::Ergebnis;
+        }
+        BehalteGetipptes(dialog);
+    }
 }

@@ -12,6 +12,7 @@
 #include "app/dialogs/SuchDialoge.h"
 #include "app/openliga/LiveSteuerung.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
+#include "app/shell/kinds/ErgebnisWeg.h"
 #include "app/shell/kinds/SpielTore.h"
 #include "app/shell/records/Trefferliste.h"
 #include "app/shell/views/NamensFeld.h"
@@ -25,10 +26,12 @@
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvMenue.h"
 
-#include <utility>
 #include <functional>
+#include <utility>
 #include <vector>
 
+class DialogErghrr;
+enum class RndEntscheidung;
 class TurnierDokument;
 
 class RundenPlanAnsicht : public SpielplanAnsicht, public DokumentBeobachter, public PhasenSeite {
@@ -124,6 +127,16 @@ protected:
     virtual bool LiveAktiv() const = 0;
     virtual bool LiveTakt(const SYSTEMTIME& jetzt) = 0;
     unsigned LiveBefehl() const { return ArtBefehle().Live; }
+    // Der Ergebnisdialog zeigt, was ein Spiel hält: Stand, Art der Entscheidung und beim Los den Sieger.
+    static void ZeigeGespeichert(DialogErghrr& d, int heim, int gast, bool entscheidung, bool los);
+    // Nach einer Ablehnung kommt der Dialog mit dem Getippten und der gewählten Art wieder.
+    static void BehalteGetipptes(DialogErghrr& d);
+    // Der Ergebnisdialog über einem Spiel mit Toren, bis ein Ergebnis gilt: laufend(h, g) bucht einen
+    // Zwischenstand, fertig(h, g, art, heimSiegt) ein Ergebnis (true: gebucht; sonst hat es gemeldet, und der
+    // Dialog kommt mit dem Getippten wieder). heim: der Name der Heimseite, die ein Los gewinnen kann.
+    ergebnisweg::Ende FrageSpielErgebnis(DialogErghrr& dialog, const KvStringW& heim,
+                                         const std::function<bool(int, int)>& laufend,
+                                         const std::function<bool(int, int, RndEntscheidung, bool)>& fertig);
     // Solange der Abgleich läuft, sind keine Änderungen möglich: true (und gesagt), wenn er läuft.
     bool LiveSperre();
     // Der Menübefehl "Import OpenligaDB": schaltet den Abgleich um und setzt den Haken.

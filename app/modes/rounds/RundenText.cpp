@@ -6,6 +6,7 @@
 #include "gantrel/base/KvArray.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace rundentext {
@@ -41,6 +42,14 @@ bool LesePaarungMitLeeren(std::wstring_view zeile, Paarung& p) {
     p.Gast = eingaberegeln::Name(s.Gast);
     p.Anstoss = s.Anstoss();
     return true;
+}
+
+void LesePaarungTeilweise(std::wstring_view zeile, Paarung& p) {
+    std::wstring voll(zeile);
+    // Fehlende Felder als leere hinten angefügt: die Zeile liest sich dann wie eine vollständige.
+    for (std::wstring_view rest; !RestNach(voll, 3, rest);)
+        voll += L',';
+    LesePaarungMitLeeren(voll, p);
 }
 
 bool LeseRundenplan(const KvStringW& text, Rundenplan& plan, int& zeile, KvStringW& grund) {
@@ -184,10 +193,7 @@ bool LeseTextplan(const KvStringW& text, bool namen, Textplan& plan, int& zeile,
     for (; i < zeilen.GetAnzahlElemente(); ++i) {
         Paarung p;
         zeile = zeilen[i].Nummer;
-        if (!LesePaarungMitLeeren(zeilen[i].Text, p)) {
-            grund = L"die Spielzeile braucht Datum, Uhrzeit, Heim und Gast";
-            return false;
-        }
+        LesePaarungTeilweise(zeilen[i].Text, p);
         if (p.Heim.getCount() && p.Gast.getCount()) {
             grund = eingaberegeln::SeitenNamen(p.Heim, p.Gast);
             if (grund.getCount()) return false;
@@ -248,13 +254,50 @@ KvStringW NameOhneKommas(std::wstring_view s) {
     return Name(ohne);
 }
 
+// Eine Zeile nur aus Kommas und Leerzeichen trägt kein Feld: sie zählt nicht. Leer bis auf Leerzeichen ist
+// nur die leere Zeile einer CR-LF-Datei (die übrigen leeren Zeilen zerlegt das Gerüst gar nicht erst).
+bool OhneFelder(std::wstring_view zeile) {
+    return Trimme(zeile, L" \t,\r").empty();
+}
+bool LeereCrLfZeile(std::wstring_view zeile) {
+    return Trimme(zeile, L" \t").empty();
+}
+
+// Ein Torblock nach der Ergebniszeile: n Torzeilen, dann "End". false, wenn ein Tor nicht passt; fehlt "End"
+// (auch weil die Datei vorher endet), bleibt e.OhneEnde mit den gelesenen Toren.
+bool LeseTorblock(Leser& l, int anzahl, Ergebnis& e) {
+    e.MitToren = true;
+    for (int t = 0; t < anzahl; ++t) {
+        if (!l.Folgende()) {
+            e.OhneEnde = true;
+            return true;
+        }
+        l.Nimm();
+        // Leere Felder fallen weg: hinter zwei leeren Marken ist die dritte Ziffer das Eigentor.
+        std::wstring ohneLeere;
+        for (std::wstring_view f : Felder(l.Text()))
+            ohneLeere.append(f).push_back(L',');
+        Trefferliste tor = LeseTorzeile(ohneLeere);
+        tor.Torschuetze = Text(Trimme(Feld(ohneLeere, 0), L" \t"));
+        if (!PruefeTorstand(l, tor)) return false;
+        e.Tore.push_back(tor);
+    }
+    e.OhneEnde = !l.Nimm() || !Enthaelt(l.Text(), L"End");
+    return true;
+}
+
 } // namespace
 
-importtext::Import<Ergebnis> ErgebnisImport(std::function<bool(const KvStringW&, const KvStringW&)> spielBekannt) {
+importtext::Import<Ergebnis>
+ErgebnisImport(std::function<bool(const KvStringW&, const KvStringW&)> spielBekannt, int& zeileOhneEnde) {
     Import<Ergebnis> imp;
-    // Eine leere Zeile (auch die eines Zeilenendes "\r\n" allein) beendet die Liste wie eine Zeile ohne Namen.
-    imp.LeereZeileEndet = true;
-    imp.Lies = [bekannt = std::move(spielBekannt)](Leser& l, std::vector<Ergebnis>& ergebnisse) {
+    imp.Weise = Buchung::Zeilenweise;
+    imp.LeereCrLfZeilen = true;
+    zeileOhneEnde = 0;
+    imp.Lies = [bekannt = std::move(spielBekannt), &zeileOhneEnde](Leser& l,
+                                                                   std::vector<Ergebnis>& ergebnisse) {
+        if (LeereCrLfZeile(l.Text())) return l.Beende();
+        if (OhneFelder(l.Text())) return true;
         const std::vector<std::wstring_view> f = Felder(l.Text());
         Ergebnis e;
         e.Heim = Name(FeldOderLeer(f, 0));
@@ -263,75 +306,35 @@ importtext::Import<Ergebnis> ErgebnisImport(std::function<bool(const KvStringW&,
         if (e.Heim.getCount() == 0 || e.Gast.getCount() == 0 || !LeseStand(FeldOderLeer(f, 2), e.ToreHeim, e.ToreGast))
             return l.Beende();
         e.Entscheidung = Ziffern(FeldOderLeer(f, 3)) != 0;
+        const int nummer = l.Nummer();
         const Zeile* naechste = l.Folgende();
         if (naechste && Enthaelt(naechste->Text, L"Treffer")) {
             l.Nimm();
             const int anzahl = Ziffern(FeldOderLeer(Felder(l.Text()), 1));
-            if (anzahl > 0 && bekannt(e.Heim, e.Gast)) {
-                for (int t = 0; t < anzahl; ++t) {
-                    if (!l.Nimm()) return l.Falsch(l.Nummer() + 1, L"der Torblock endet vor seiner letzten Torzeile");
-                    const std::vector<std::wstring_view> g = Felder(l.Text());
-                    Trefferliste tor;
-                    tor.Torschuetze = Text(Trimme(FeldOderLeer(g, 0), L" \t"));
-                    tor.StandHeim = Ziffern(FeldOderLeer(g, 1));
-                    tor.StandGast = Ziffern(FeldOderLeer(g, 2));
-                    tor.Minute = ZiffernText(FeldOderLeer(g, 3));
-                    tor.Eigentor = Ziffern(FeldOderLeer(g, 4)) != 0;
-                    tor.Elfmeter = Ziffern(FeldOderLeer(g, 5)) != 0;
-                    tor.Nachspielzeit = Ziffern(FeldOderLeer(g, 6)) != 0;
-                    tor.Seite = 0;
-                    if (!PruefeTorstand(l, tor)) return false;
-                    e.Tore.push_back(tor);
-                }
-                if (!l.Nimm()) return l.Falsch(l.Nummer() + 1, L"nach den Torzeilen fehlt die Zeile \"End\"");
-                if (!Enthaelt(l.Text(), L"End")) return l.Falsch(L"nach den Torzeilen fehlt die Zeile \"End\"");
-                e.MitToren = true;
-            }
+            if (anzahl > 0 && bekannt(e.Heim, e.Gast) && !LeseTorblock(l, anzahl, e)) return false;
         }
+        if (e.OhneEnde) {
+            zeileOhneEnde = l.Nummer();
+            ergebnisse.push_back(std::move(e));
+            return l.Beende();
+        }
+        // Was der Ergebnisdialog nicht annähme, nimmt auch der Import nicht.
+        const KvStringW grund = eingaberegeln::Stand(e.ToreHeim, e.ToreGast);
+        if (grund.getCount()) return l.Falsch(nummer, grund.getData());
         ergebnisse.push_back(std::move(e));
         return true;
     };
     return imp;
 }
 
-namespace {
-
-template <class Liste, class Stand> KvStringW ErsterFalscher(const Liste& liste, Stand stand) {
-    for (const auto& e : liste) {
-        int heim = 0, gast = 0;
-        stand(e, heim, gast);
-        const KvStringW grund = eingaberegeln::Stand(heim, gast);
-        if (grund.getCount() == 0) continue;
-        KvStringW text;
-        text.Format(L"%s - %s: %s", e.Heim.getData() ? e.Heim.getData() : L"",
-                    e.Gast.getData() ? e.Gast.getData() : L"", grund.getData());
-        return text;
-    }
-    return KvStringW(L"");
-}
-
-} // namespace
-
-KvStringW ErsterFalscherStand(const std::vector<Ergebnis>& ergebnisse) {
-    return ErsterFalscher(ergebnisse, [](const Ergebnis& e, int& h, int& g) {
-        h = e.ToreHeim;
-        g = e.ToreGast;
-    });
-}
-
-KvStringW ErsterFalscherStand(const std::vector<SatzErgebnis>& ergebnisse) {
-    return ErsterFalscher(ergebnisse, [](const SatzErgebnis& e, int& h, int& g) {
-        h = e.PunkteHeim;
-        g = e.PunkteGast;
-    });
-}
-
 importtext::Import<SatzErgebnis> SatzErgebnisImport() {
     Import<SatzErgebnis> imp;
-    // Eine leere Zeile beendet die Sätze; was danach steht, gehört zu keiner Paarung davor.
-    imp.LeereZeileEndet = true;
+    imp.Weise = Buchung::Zeilenweise;
+    imp.LeereCrLfZeilen = true;
     auto paarung = std::make_shared<std::pair<KvStringW, KvStringW>>();
     imp.Lies = [paarung](Leser& l, std::vector<SatzErgebnis>& ergebnisse) {
+        if (LeereCrLfZeile(l.Text())) return l.Beende();
+        if (OhneFelder(l.Text())) return true;
         const std::wstring_view z = Trimme(l.Text(), L"\r");
         if (!Enthaelt(z, L"Satz")) {
             const size_t komma = z.find(L',');
@@ -350,6 +353,9 @@ importtext::Import<SatzErgebnis> SatzErgebnisImport() {
         const size_t doppelpunkt = stand.find(L':');
         e.PunkteHeim = Ziffern(stand.substr(0, doppelpunkt));
         e.PunkteGast = doppelpunkt == std::wstring_view::npos ? 0 : Ziffern(stand.substr(doppelpunkt + 1));
+        const KvStringW grund = eingaberegeln::Stand(e.PunkteHeim, e.PunkteGast);
+        if (grund.getCount()) return l.Falsch(grund.getData());
+        if (e.PunkteHeim == e.PunkteGast) return l.Falsch(L"gleiche Punkte entscheiden keinen Satz");
         ergebnisse.push_back(e);
         return true;
     };

@@ -3,7 +3,7 @@
 // Rundenplan, in dem eine Zeile mit "Rundenteilnehmer" die Teilnehmerzahl nennt und je Runde eine Zeile mit
 // "Runde", eine mit "Rundenpartien" (die Zahl der Spielzeilen) und die Spielzeilen folgen.
 //
-// Gelesen wird immer die ganze Datei, bevor ein Dokument etwas übernimmt.
+// Pläne und Runden werden ganz gelesen, bevor ein Dokument etwas übernimmt; Ergebnisse Zeile für Zeile.
 #pragma once
 
 #include "app/shell/kinds/ImportText.h"
@@ -42,6 +42,8 @@ bool LesePaarung(std::wstring_view zeile, Paarung& p);
 // Wie LesePaarung, nur bleibt ein leerer Name leer; eine leere Zeile ist eine Paarung ohne Namen und Anstoß.
 // false nur, wenn ein Feld fehlt.
 bool LesePaarungMitLeeren(std::wstring_view zeile, Paarung& p);
+// Wie LesePaarungMitLeeren, nur ist ein fehlendes Feld leer (ein fehlender Name) oder 0 (Datum und Zeit).
+void LesePaarungTeilweise(std::wstring_view zeile, Paarung& p);
 
 struct Runde {
     int Nummer = 0;
@@ -91,7 +93,8 @@ private:
 
 // Ein Textplan mit der Kopfzeile "Rundenteilnehmer,n": mit namen zuerst n Namen (je Zeile einer, Kommas
 // weg, beschnitten, höchstens 32 Zeichen, keiner leer oder doppelt), dann bis zum Ende Spielzeilen (ein
-// leerer Name bleibt leer, die Art entscheidet, was die Zeile dann gibt).
+// leerer oder fehlender Name bleibt leer, die Art entscheidet, was die Zeile dann gibt; eine Notiz ist so
+// eine Spielzeile ohne Namen). Gleiche Namen auf beiden Seiten machen den Plan ungültig.
 struct Textplan {
     int AnzahlTeilnehmer = 0;
     std::vector<KvStringW> Namen;
@@ -103,8 +106,8 @@ bool LeseTextplan(const KvStringW& text, bool namen, Textplan& plan, int& zeile,
 // Eine Ergebnisdatei der Runden mit einem Spiel und mit Hin- und Rückspiel: je Spiel eine Ergebniszeile
 // "Heim,Gast,a:b,Entscheidung", wahlweise gefolgt von "Treffer,n", n Torzeilen
 // "Schütze,StandHeim,StandGast,Minute,Eigentor,Elfmeter,Nachspielzeit" und einer Zeile mit "End". Leere
-// Felder fallen weg. Eine leere Zeile oder eine ohne Namen oder Ergebnis beendet die Liste (was davor steht,
-// gilt).
+// Felder fallen weg, leere Zeilen einer Datei mit bloßen Zeilenvorschüben zählen nicht. Die leere Zeile einer
+// CR-LF-Datei oder eine Zeile ohne Namen oder Ergebnis beendet die Liste (was davor steht, gilt).
 struct Ergebnis {
     KvStringW Heim;
     KvStringW Gast;
@@ -112,15 +115,23 @@ struct Ergebnis {
     int ToreGast = 0;
     bool Entscheidung = false;
     bool MitToren = false; // die Torliste des Spiels wird ersetzt
+    bool OhneEnde = false; // der Torblock endete nicht mit "End": nur die Tore gelten
     std::vector<Trefferliste> Tore;
 };
-// Der Zeilenleser einer Ergebnisdatei für das Importgerüst. spielBekannt(heim, gast) sagt, ob der Plan das
-// Spiel hat: nur dann gehört ein Torblock zu ihm. Ein Torblock ohne "End"-Zeile macht die ganze Datei
-// ungültig (Zeile und Grund im Fehler).
-importtext::Import<Ergebnis> ErgebnisImport(std::function<bool(const KvStringW&, const KvStringW&)> spielBekannt);
+// Der Zeilenleser einer Ergebnisdatei für das Importgerüst; er bucht Zeile für Zeile. spielBekannt(heim,
+// gast) sagt, ob der Plan das Spiel hat: nur dann gehört ein Torblock zu ihm. Ein Stand, den der
+// Ergebnisdialog nicht annähme, ist falsch (Zeile und Grund im Fehler). Ein Torblock ohne "End" legt ein
+// Ergebnis nur mit seinen Toren ab und beendet die Liste; zeileOhneEnde nennt dann seine Zeile (muss leben,
+// solange der Import läuft).
+importtext::Import<Ergebnis>
+ErgebnisImport(std::function<bool(const KvStringW&, const KvStringW&)> spielBekannt, int& zeileOhneEnde);
+// Was die Meldung nach einem Torblock ohne "End" sagt.
+constexpr const wchar_t* TextOhneEnde =
+    L"ein Torblock endet nicht mit \"End\"; sein Spiel behält die gelesenen Tore, nicht das Ergebnis.";
 
 // Eine Satzdatei: Paarungszeilen "Heim,Gast" (ohne "Satz"), danach Satzzeilen "Satz n,a:b". Ein Satz mit
-// Nummer unter 1 oder eine leere Zeile beendet die Liste.
+// Nummer unter 1 oder die leere Zeile einer CR-LF-Datei beendet die Liste; bloße Zeilenvorschübe zählen
+// nicht.
 struct SatzErgebnis {
     KvStringW Heim;
     KvStringW Gast;
@@ -128,13 +139,10 @@ struct SatzErgebnis {
     int PunkteHeim = 0;
     int PunkteGast = 0;
 };
-// Der Zeilenleser einer Satzdatei für das Importgerüst; die Paarungszeile gilt für die Satzzeilen danach.
+// Der Zeilenleser einer Satzdatei für das Importgerüst; er bucht Zeile für Zeile, die Paarungszeile gilt für
+// die Satzzeilen danach. Falsch ist ein Stand, den der Dialog nicht annähme, und ein Satz mit gleichen
+// Punkten: er entschiede nichts, und ein fertiger Satz ginge beim Neueintragen verloren.
 importtext::Import<SatzErgebnis> SatzErgebnisImport();
-
-// Der erste Stand, den auch der Ergebnisdialog nicht annähme, als "Heim - Gast: Grund"; leer, wenn alle passen.
-// Der Import bucht dann nichts.
-KvStringW ErsterFalscherStand(const std::vector<Ergebnis>& ergebnisse);
-KvStringW ErsterFalscherStand(const std::vector<SatzErgebnis>& ergebnisse);
 
 // Ob die Teilnehmerzahl einen Plan ergibt, dessen erste Runde die Hälfte spielt: 2 bis 128 als Zweierpotenz.
 bool IstZweierpotenz(int n);

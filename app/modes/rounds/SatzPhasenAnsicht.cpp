@@ -118,18 +118,29 @@ void SatzPhasenAnsicht::KlickeErgebnis(const Treffer& t) {
     if (!p || p->Heim.getCount() == 0 || p->Gast.getCount() == 0 || t.Tor < 0 ||
         t.Tor >= p->Saetze.GetAnzahlElemente())
         return;
-    if (p->Saetze[t.Tor].SatzFertig) {
-        if (Frage(L"Partie ist schon fertig, soll sie geändert werden?", L"Partie fertig", MB_YESNO) != IDYES) {
-            NeuZeichnen(false);
-            return;
-        }
-        dok->OeffneSatz(r, t.Partie, t.Tor);
+    // Nach "Ja" bleibt der Satz fertig, bis der Dialog einen neuen Stand oder "Offen" bringt.
+    bool nein = false;
+    int offen[2] = {p->Saetze[t.Tor].PunkteHeim, p->Saetze[t.Tor].PunkteGast};
+    ergebnisweg::Trage(
+        p->Saetze[t.Tor].SatzFertig,
+        [&] {
+            nein = Frage(L"Partie ist schon fertig, soll sie geändert werden?", L"Partie fertig", MB_YESNO) !=
+                   IDYES;
+            return !nein;
+        },
+        [&] { return FrageSatz(t.Partie, t.Tor, offen); }, [] { return true; },
+        [&] { return dok->SetzeSatzOffen(r, t.Partie, t.Tor, offen[0], offen[1]); });
+    if (nein) {
+        NeuZeichnen(false);
+        return;
     }
-    FrageSatz(t.Partie, t.Tor);
     Aktualisiere();
 }
 
-void SatzPhasenAnsicht::FrageSatz(int partie, int s) {
+// Bucht selbst, was der Dialog bringt: gleiche Punkte oder ein Stand, den das Dokument nicht nimmt, zeigen
+// den Dialog mit dem Getippten wieder, und nichts hat sich geändert. "Offen" setzt die Punkte, die vor dieser
+// Anzeige im Dialog standen (offen).
+ergebnisweg::Ende SatzPhasenAnsicht::FrageSatz(int partie, int s, int (&offen)[2]) {
     SatzTurnierDok* dok = GetSatz();
     const int r = AktuelleRunde();
     const SatzRundenPartie* p = dok->GetPartie(r, partie);
@@ -144,22 +155,20 @@ void SatzPhasenAnsicht::FrageSatz(int partie, int s) {
     dialog.Bild1 = heim.get();
     dialog.Bild2 = gast.get();
     for (;;) {
-        const int vorher[2] = {dialog.Tore1, dialog.Tore2};
+        offen[0] = dialog.Tore1;
+        offen[1] = dialog.Tore2;
         const INT_PTR ergebnis = dialog.DoModal(m_hWnd);
-        if (ergebnis == IDCANCEL) {
-            // "Offen" lässt die Punkte, wie sie vor diesem Dialog standen.
-            dok->SetzeSatzOffen(r, partie, s, vorher[0], vorher[1]);
-            return;
-        }
+        if (ergebnis == IDCANCEL) return ergebnisweg::Ende::Offen;
         // Ein Dialog, der gar nicht erst aufging, fragte sonst ohne Ende von vorn.
-        if (ergebnis != IDOK && ergebnis != DialogErghrr::ErgebnisAktiv) return;
+        if (ergebnis != IDOK && ergebnis != DialogErghrr::ErgebnisAktiv) return ergebnisweg::Ende::Nichts;
         if (dialog.Aktiv) {
-            dok->SetzeSatzLaufend(r, partie, s, dialog.Tore1, dialog.Tore2);
-            return;
-        }
-        if (dialog.Fertig) {
-            if (dok->TrageSatzEin(r, partie, s, dialog.Tore1, dialog.Tore2) != SatzTurnierDok::Unentschieden) return;
-            Melde(L"Das Ergebnis kann nicht unentschieden sein, bitte ändern", L"Ergbnisse gleich");
+            if (dok->SetzeSatzLaufend(r, partie, s, dialog.Tore1, dialog.Tore2))
+                return ergebnisweg::Ende::Ergebnis;
+        } else if (dialog.Fertig) {
+            const SatzTurnierDok::Eingabe e = dok->TrageSatzEin(r, partie, s, dialog.Tore1, dialog.Tore2);
+            if (e == SatzTurnierDok::Eingetragen) return ergebnisweg::Ende::Ergebnis;
+            if (e == SatzTurnierDok::Unentschieden)
+                Melde(L"Das Ergebnis kann nicht unentschieden sein, bitte ändern", L"Ergbnisse gleich");
         }
         dialog.Fertig = dialog.Aktiv = false;
     }
@@ -189,26 +198,35 @@ std::vector<KvStringW> SatzPhasenAnsicht::SuchNamen() const {
 
 void SatzPhasenAnsicht::BearbeiteTeilnehmer() {
     SatzTurnierDok* dok = GetSatz();
-    DialogTlnBearbeiten dialog;
-    const std::vector<RndTln>& liste = dok->GetTeilnehmer();
-    for (size_t i = 0; i < liste.size(); ++i) {
-        TlnBearbeiten zeile;
-        zeile.Name = liste[i].Name;
-        zeile.Index = static_cast<long long>(i);
-        dialog.Zeilen.AddElement(zeile);
-    }
-    dialog.DoModal(m_hWnd);
-    // Der Dialog endet mit der ersten Änderung: nur sie gilt.
-    for (long long i = 0; i < dialog.Zeilen.GetAnzahlElemente(); ++i) {
-        const TlnBearbeiten& zeile = dialog.Zeilen[i];
-        if (!zeile.NameGeaendert && !zeile.WirdEntfernt()) continue;
-        if (zeile.Index < 0 || zeile.Index >= static_cast<long long>(liste.size())) break;
-        const KvStringW alt = liste[static_cast<size_t>(zeile.Index)].Name;
-        if (zeile.NameGeaendert)
-            dok->BenenneTeilnehmerUm(alt, zeile.Name, 0);
-        else
+    // Ein Name, den das Dokument ablehnt (schon angemeldet), bringt den Dialog mit dem Getippten wieder.
+    long long schluessel = -1;
+    KvStringW getippt;
+    for (;;) {
+        DialogTlnBearbeiten dialog;
+        const std::vector<RndTln>& liste = dok->GetTeilnehmer();
+        for (size_t i = 0; i < liste.size(); ++i) {
+            TlnBearbeiten zeile;
+            zeile.Name = liste[i].Name;
+            zeile.Index = static_cast<long long>(i);
+            dialog.Zeilen.AddElement(zeile);
+        }
+        dialog.VorwahlSchluessel = schluessel;
+        dialog.VorwahlName = getippt;
+        dialog.DoModal(m_hWnd);
+        // Der Dialog endet mit der ersten Änderung: nur sie gilt.
+        const TlnBearbeiten* zeile = nullptr;
+        for (long long i = 0; !zeile && i < dialog.Zeilen.GetAnzahlElemente(); ++i)
+            if (dialog.Zeilen[i].NameGeaendert || dialog.Zeilen[i].WirdEntfernt()) zeile = &dialog.Zeilen[i];
+        if (!zeile || zeile->Index < 0 || zeile->Index >= static_cast<long long>(liste.size())) break;
+        const KvStringW alt = liste[static_cast<size_t>(zeile->Index)].Name;
+        if (!zeile->NameGeaendert) {
             dok->LoescheTeilnehmer(alt);
-        break;
+            break;
+        }
+        if (dok->BenenneTeilnehmerUm(alt, zeile->Name, 0)) break;
+        Melde(L"Den Teilnehmer mit dem Namen gibt es schon, bitte anderen wählen", L"Name doppelt");
+        schluessel = zeile->Index;
+        getippt = zeile->Name;
     }
     Aktualisiere();
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/modes/rounds/RundenArtAnsicht.h"
+#include "app/shell/kinds/ErgebnisWeg.h"
 
 class SatzTurnierDok;
 
@@ -46,6 +47,7 @@ protected:
 
 private:
     KvStringW Seite(const Treffer& t) const;
-    // Der Ergebnisdialog für Satz s, bis ein Ergebnis gilt, "Offen" gewählt oder der Dialog nicht aufging.
-    void FrageSatz(int partie, int s);
+    // Der Ergebnisdialog für Satz s, bis ein Ergebnis gilt, "Offen" gewählt oder der Dialog nicht aufging;
+    // offen: die Punkte, die "Offen" setzt.
+    ergebnisweg::Ende FrageSatz(int partie, int s, int (&offen)[2]);
 };

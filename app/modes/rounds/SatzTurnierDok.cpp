@@ -255,10 +255,12 @@ void SatzTurnierDok::LeereSatzMarken(SatzPartien& s) {
 SatzTurnierDok::Eingabe SatzTurnierDok::TrageSatzEin(int r, int m, int s, int heim, int gast) {
     SatzRundenPartie* p = Partie(r, m);
     SatzPartien* satz = Satz(r, m, s);
-    if (!p || !satz || p->Heim.getCount() == 0 || p->Gast.getCount() == 0 || !satz->Aktiv || satz->SatzFertig)
-        return Abgelehnt;
+    if (!p || !satz || p->Heim.getCount() == 0 || p->Gast.getCount() == 0 || !satz->Aktiv) return Abgelehnt;
     if (Verweigere(eingaberegeln::Stand(heim, gast))) return Abgelehnt;
     if (heim == gast) return Unentschieden;
+    // Ein fertiger Satz mit denselben Punkten bleibt; mit anderen zählt die Paarung erst ohne ihn neu.
+    if (satz->SatzFertig && satz->PunkteHeim == heim && satz->PunkteGast == gast) return Eingetragen;
+    if (satz->SatzFertig) OeffneAb(*p, s);
     SchliesseSatz(*p, s, heim, gast);
     Markiere();
     return Eingetragen;

@@ -119,8 +119,9 @@ public:
     // ---- Sätze
     enum Eingabe { Eingetragen, Unentschieden, Abgelehnt };
     // Ein fertiger Satz: zählt für die Seite mit mehr Punkten (solange sie nicht schon gewonnen hat) und
-    // bringt nach satzregel den nächsten Satz ins Spiel. Gleiche Punkte ändern nichts. Abgelehnt: eine Seite
-    // leer, der Satz nicht im Spiel oder schon fertig.
+    // bringt nach satzregel den nächsten Satz ins Spiel. War er schon fertig, zählt die Paarung erst ohne ihn
+    // neu (wie ZaehleSaetze); dieselben Punkte ändern nichts. Gleiche Punkte oder eine Ablehnung ändern
+    // nichts. Abgelehnt: eine Seite leer, der Satz nicht im Spiel.
     Eingabe TrageSatzEin(int r, int m, int s, int heim, int gast);
     // Ein Zwischenstand (läuft) oder "Offen" (weder fertig noch laufend) mit diesen Punkten; ein fertiger Satz
     // wird dabei erst wieder geöffnet.

@@ -86,7 +86,10 @@ public:
     explicit RundenImport(SatzTurnierDok& dok) : m_Dok(dok) {}
 
     // Der Zeilenleser füllt die Rundendatei, die PruefeAlle und Buche dann ganz sehen.
-    importtext::Import<rundentext::Paarung> Zeilenleser() { return rundentext::RundendateiImport(m_Datei); }
+    // Spätere Runden nehmen leere Zeilen als Paarung ohne Namen.
+    importtext::Import<rundentext::Paarung> Zeilenleser() {
+        return rundentext::RundendateiImport(m_Datei, true);
+    }
 
     bool PruefeAlle(importtext::Leser& l, const std::vector<rundentext::Paarung>&);
     bool Buche(const std::vector<rundentext::Paarung>& paare);
@@ -137,7 +140,7 @@ void SatzTurnierDok::RundenImport::BesetzeRunde(SatzTurnierDok& neu, int r,
         if (neu.IstTeilnehmer(paare[m].Gast) && !neu.IstTeilnehmerInRunde(paare[m].Gast, r))
             ziel.Gast = paare[m].Gast;
         ziel.Anstoss = paare[m].Anstoss;
-        ziel.AnstossBekannt = true;
+        ziel.AnstossBekannt = !paare[m].OhneAnstoss;
         LeerePartie(ziel, ziel.BestOf);
     }
 }
@@ -166,19 +169,13 @@ bool SatzTurnierDok::ImportiereRunde(const KvStringW& pfad) {
 
 // ---------------------------------------------------------------- Ergebnisse
 
-// Jede Zeile ist ein Satz eines Spiels des Plans; ein Stand, den der Dialog nicht annähme, lässt die ganze
-// Datei liegen.
+// Jede Zeile ist ein Satz eines Spiels des Plans und wird gleich gebucht; ein Stand, den der Dialog nicht
+// annähme, hält an, was davor stand, bleibt.
 class SatzTurnierDok::ErgebnisImport {
 public:
     explicit ErgebnisImport(SatzTurnierDok& dok) : m_Dok(dok) {}
 
-    importtext::Import<rundentext::SatzErgebnis> Zeilenleser() {
-        return rundentext::SatzErgebnisImport();
-    }
-    // Ein Stand, den der Dialog nicht annähme, lässt die ganze Datei liegen.
-    bool PruefeAlle(importtext::Leser& l, const std::vector<rundentext::SatzErgebnis>& alle) {
-        return !m_Dok.Verweigere(rundentext::ErsterFalscherStand(alle)) || l.Gemeldet();
-    }
+    importtext::Import<rundentext::SatzErgebnis> Zeilenleser() { return rundentext::SatzErgebnisImport(); }
     bool Buche(const std::vector<rundentext::SatzErgebnis>& alle) {
         for (const rundentext::SatzErgebnis& e : alle) Buche(e);
         return true;
@@ -194,9 +191,7 @@ void SatzTurnierDok::ErgebnisImport::Buche(const rundentext::SatzErgebnis& e) {
     int r = -1, m = -1;
     const SatzPartien* satz = m_Dok.FindeSatz(e.Heim, e.Gast, e.Satz, r, m);
     if (!satz) return;
-    // Ein Satz, der schon fertig ist, wird neu eingetragen: erst zählt die Paarung ohne ihn.
-    if (satz->SatzFertig) m_Dok.ZaehleSaetze(r, m, e.Satz);
-    // Gleiche Punkte zählen für niemanden.
+    // Ein Satz, der schon fertig ist, wird neu eingetragen: TrageSatzEin zählt die Paarung erst ohne ihn.
     m_Dok.TrageSatzEin(r, m, e.Satz, e.PunkteHeim, e.PunkteGast);
 }
 

@@ -36,6 +36,13 @@
 #include "app/modes/roundrobin/JgJAnmeldung.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/modes/roundrobin/JgjPhasenAnsicht.h"
+#include "app/modes/rounds/RndAnsicht.h"
+#include "app/modes/rounds/RndDok.h"
+#include "app/modes/rounds/RndHRAnsicht.h"
+#include "app/modes/rounds/RndHRDok.h"
+#include "app/modes/rounds/RundenAnmeldung.h"
+#include "app/modes/rounds/SatzPhasenAnsicht.h"
+#include "app/modes/rounds/SatzTurnierDok.h"
 #include "app/openliga/OpenligaAnmeldung.h"
 #include "app/openliga/OpenligaDok.h"
 #include "app/openliga/OpenligadbAnsicht.h"
@@ -50,6 +57,7 @@
 #include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
+#include "tests/support/KvRundenHilfe.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 
@@ -591,6 +599,134 @@ TEST_F(ErgebnisWeg, SatzGruppen) {
                                 static_cast<int>(k.Y + k.Height / 2) - tab->GetScrollPosy());
              },
              ablehnen, [&] { return !satz.SatzFertig; }, Bytes(*dok, L"sgr"), dok});
+// ---- K.-o.-Runden: der Ergebnisdialog 130 zeigt Stand, Art und beim Los den Sieger; ein Unentschieden als
+// normales Ergebnis lehnt die Ansicht ab, und der Dialog kommt mit dem Getippten wieder.
+HWND RundenUnentschieden(HWND d) {
+    kvtest::AntworteMit(IDOK); // "Kein unentschieden möglich" und die Geschwister
+    ::CheckRadioButton(d, IDC_HRR_NORMAL, IDC_HRR_LOS, IDC_HRR_NORMAL);
+    kvtest::DrueckeZumEnde(d, IDC_HRR_NORMAL);
+    kvtest::SetzeText(d, IDC_HRR_TORE1, L"1");
+    kvtest::SetzeText(d, IDC_HRR_TORE2, L"1");
+    kvtest::Druecke(d, IDOK);
+    return nullptr;
+}
+
+// Ein Spiel je Paarung, nach Entscheidung 3:2 gewonnen: Adler steht in der Siegerliste und im Finale.
+TEST_F(ErgebnisWeg, RundenEinSpiel) {
+    Starte([&](TurnierFrame& rahmen) {
+        ModusEinstellungen e;
+        e.Modus = RndDok::Modus;
+        e.FeldGroesse = 4;
+        e.Titel = L"Pokal";
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDYES); // Spiel um Platz 3
+        auto* dok = kvtest::LegeAn<RndDok>(rahmen, e, SlotRnd);
+        ASSERT_NE(dok, nullptr);
+        auto* v = dynamic_cast<RndAnsicht*>(rahmen.GetHauptAnsicht(SlotRnd));
+        ASSERT_NE(v, nullptr);
+        const wchar_t* namen[] = {L"Adler", L"Bären", L"Cobras", L"Dachse"};
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(dok->AddTeilnehmer(namen[i]));
+            ASSERT_TRUE(dok->SetzePlatz(0, i / 2, 1 + i % 2, namen[i]));
+        }
+        ASSERT_EQ(dok->TrageErgebnisEin(0, 0, 3, 2, RndEntscheidung::Entscheidung, true),
+                  RndDok::Eingetragen);
+        v->ZeigeRunde(0);
+        kvtest::PumpeNachrichten();
+        const RndPartie& p = *dok->GetPartie(0, 0);
+        kvtest::ergebnisweg::PruefeAlleWege(
+            {"Runden, ein Spiel", [&] { kvtest::runden::KlickeFeld(*v, p, RundenPlanAnsicht::FeldErgebnis); },
+             RundenUnentschieden, [&] { return !p.Fertig; }, Bytes(*dok, L"rnd"), dok});
+    });
+}
+
+// Hin- und Rückspiel: das Endspiel per Los (der Dialog geht ohne Frage auf, "Offen" lässt ein fertiges
+// Endspiel, wie es ist). Ein fertiges Rückspiel, das mit dem Hinspiel die Paarung nach Entscheidung gewann,
+// fragt, ob es gelöscht werden soll; "Nein" lässt beide Spiele und den Sieger.
+TEST_F(ErgebnisWeg, RundenHinUndRueck) {
+    Starte([&](TurnierFrame& rahmen) {
+        ModusEinstellungen e;
+        e.Modus = RndHRDok::Modus;
+        e.FeldGroesse = 4;
+        e.Titel = L"Pokal";
+        kvtest::LeereDialoge();
+        auto* dok = kvtest::LegeAn<RndHRDok>(rahmen, e, SlotRndHR);
+        ASSERT_NE(dok, nullptr);
+        auto* v = dynamic_cast<RndHRAnsicht*>(rahmen.GetHauptAnsicht(SlotRndHR));
+        ASSERT_NE(v, nullptr);
+        const wchar_t* namen[] = {L"Adler", L"Bären", L"Cobras", L"Dachse"};
+        for (int n = 0; n < 4; ++n)
+            ASSERT_TRUE(dok->BenenneTeilnehmer(n, namen[n]));
+        for (int m = 0; m < 2; ++m) {
+            ASSERT_TRUE(dok->SetzeSeite(0, m, 1, 2 * m));
+            ASSERT_TRUE(dok->SetzeSeite(0, m, 2, 2 * m + 1));
+        }
+        ASSERT_EQ(dok->TrageErgebnisEin(0, 0, 1, 1, RndEntscheidung::Normal, false), RndHRDok::Offen);
+        ASSERT_EQ(dok->TrageErgebnisEin(1, 0, 3, 2, RndEntscheidung::Entscheidung, true),
+                  RndHRDok::Entschieden);
+        const int endspiel = dok->GetAnzahlRunden() - 1;
+        ASSERT_TRUE(dok->SetzeSeite(endspiel, 0, 1, 0));
+        ASSERT_TRUE(dok->SetzeSeite(endspiel, 0, 2, 1));
+        ASSERT_EQ(dok->TrageErgebnisEin(endspiel, 0, 0, 0, RndEntscheidung::Los, false),
+                  RndHRDok::Entschieden);
+        v->ZeigeRunde(endspiel);
+        kvtest::PumpeNachrichten();
+        const RndHRPartie& p = *dok->GetPartie(endspiel, 0);
+        kvtest::ergebnisweg::Art art{
+            "Runden, Hin und Rück: Endspiel per Los",
+            [&] { kvtest::runden::KlickeFeld(*v, p, RundenPlanAnsicht::FeldErgebnis); },
+            RundenUnentschieden,
+            [&] { return !p.Fertig; },
+            Bytes(*dok, L"kvt"),
+            dok};
+        art.ohneFrage = true;
+        art.offenLaesst = true;
+        kvtest::ergebnisweg::PruefeAlleWege(art);
+        EXPECT_TRUE(p.NachLos);
+        EXPECT_EQ(dok->GetPartie(endspiel, 0)->ToreGast, 1);
+
+        // Die gezeigte Runde steht in der Datei: erst zeigen, dann vergleichen.
+        v->ZeigeRunde(1);
+        kvtest::PumpeNachrichten();
+        const std::vector<unsigned char> vorher = Bytes(*dok, L"kvt")();
+        dok->SetAenderungsStatus(0);
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDNO);
+        kvtest::runden::KlickeFeld(*v, *dok->GetPartie(1, 0), RundenPlanAnsicht::FeldErgebnis);
+        ASSERT_EQ(kvtest::Dialoge().size(), 1u);
+        EXPECT_EQ(Bytes(*dok, L"kvt")(), vorher);
+        EXPECT_FALSE(dok->GetAenderungsStatus());
+        EXPECT_TRUE(dok->GetPartie(1, 0)->NachEntscheidung);
+    });
+}
+
+// Sätze: Anna gewann 11:5 und 11:7. Nach "Ja" über dem ersten Satz bleibt er fertig, und mit ihm der zweite,
+// bis der Dialog einen neuen Stand oder "Offen" bringt; gleiche Punkte lehnt die Ansicht ab.
+TEST_F(ErgebnisWeg, RundenSaetze) {
+    Starte([&](TurnierFrame& rahmen) {
+        ModusEinstellungen e;
+        e.Modus = SatzTurnierDok::Modus;
+        e.FeldGroesse = 4;
+        e.SatzBestOf = 3;
+        e.Titel = L"Tischtennis-Pokal";
+        kvtest::LeereDialoge();
+        auto* dok = kvtest::LegeAn<SatzTurnierDok>(rahmen, e, SlotSatzTurnier);
+        ASSERT_NE(dok, nullptr);
+        auto* v = dynamic_cast<SatzPhasenAnsicht*>(rahmen.GetHauptAnsicht(SlotSatzTurnier));
+        ASSERT_NE(v, nullptr);
+        ASSERT_TRUE(dok->SetzePlatz(0, 0, 1, L"Anna"));
+        ASSERT_TRUE(dok->SetzePlatz(0, 0, 2, L"Berta"));
+        ASSERT_EQ(dok->TrageSatzEin(0, 0, 0, 11, 5), SatzTurnierDok::Eingetragen);
+        ASSERT_EQ(dok->TrageSatzEin(0, 0, 1, 11, 7), SatzTurnierDok::Eingetragen);
+        v->ZeigeRunde(0);
+        kvtest::PumpeNachrichten();
+        const SatzRundenPartie& p = *dok->GetPartie(0, 0);
+        kvtest::ergebnisweg::PruefeAlleWege(
+            {"Runden, Sätze",
+             [&] {
+                 kvtest::runden::KlickeKasten(*v, p, p.Saetze[0].SatzBox, RundenPlanAnsicht::FeldErgebnis);
+             },
+             RundenUnentschieden, [&] { return !p.Saetze[0].SatzFertig; }, Bytes(*dok, L"stz"), dok});
     });
 }
 

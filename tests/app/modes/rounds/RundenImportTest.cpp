@@ -232,21 +232,24 @@ TEST(RndHRImport, RundeUndTeilnehmer) {
         {"Runde 2", L"r.csv", Bom + L"Runde,2\r\n", IDOK, L"Kein Import"},
         {"Runde 4", L"r.csv", Bom + L"Runde,4\r\n", IDOK, L"Kein Import"},
         {"Runde 1 zu kurz", L"r.csv", Bom + L"Runde,1\r\n1.5.2026, 18:00, B1, B2\r\n", IDYES, L"Partien"},
-        {"Runde 1 doppelt", L"r.csv", Bom + L"Runde,1\r\n1.5.2026, 18:00, B1, B2\r\n1.5.2026, 18:00, B3, B1\r\n"
-                                           L"1.5.2026, 18:00, B5, B6\r\n1.5.2026, 18:00, B7, B8\r\n",
+        {"Runde 1 doppelt", L"r.csv",
+         Bom + L"Runde,1\r\n1.5.2026, 18:00, B1, B2\r\n1.5.2026, 18:00, B3, B1\r\n"
+               L"1.5.2026, 18:00, B5, B6\r\n1.5.2026, 18:00, B7, B8\r\n",
          IDYES, L"Fehler Import"},
-        {"Runde 3 unbekannt", L"r.csv", Bom + L"Runde,3\r\n1.5.2026, 18:00, Aue, Rom\r\n", IDOK, L"Fehler Import"},
         {"Runde 1 abgelehnt", L"r.csv", runde1, IDNO, L"Import"},
         {"Teilnehmer: 4", L"t.csv", Bom + L"Rundenteilnehmer,4\r\nAue\r\nJena\r\nUlm\r\nKiel\r\n", IDYES,
          L"Fehler Import"},
         {"Teilnehmer txt", L"t.txt", Bom + L"Rundenteilnehmer,8\r\n", IDYES, L"Fehler Import"},
-        {"Runde 3 gleiche Seiten", L"r.csv", Bom + L"Runde,3\r\n1.5.2026, 18:00, Ulm, Ulm\r\n2.5.2026, 18:00, Hof, Suhl\r\n",
-         IDOK, L"Fehler Import"},
-        {"Teilnehmer doppelt", L"t.csv", Bom + L"Rundenteilnehmer,8\r\nAue\r\nJena\r\nUlm\r\nKiel\r\nHof\r\nGera\r\n"
-                                                 L"Suhl\r\nJena\r\n",
+        {"Runde 3 gleiche Seiten", L"r.csv",
+         Bom + L"Runde,3\r\n1.5.2026, 18:00, Ulm, Ulm\r\n2.5.2026, 18:00, Hof, Suhl\r\n", IDOK,
+         L"Fehler Import"},
+        {"Teilnehmer doppelt", L"t.csv",
+         Bom + L"Rundenteilnehmer,8\r\nAue\r\nJena\r\nUlm\r\nKiel\r\nHof\r\nGera\r\n"
+               L"Suhl\r\nJena\r\n",
          IDYES, L"Fehler Import"},
-        {"Teilnehmer leer", L"t.csv", Bom + L"Rundenteilnehmer,8\r\nAue\r\n,,,\r\nUlm\r\nKiel\r\nHof\r\nGera\r\n"
-                                              L"Suhl\r\nZeitz\r\n",
+        {"Teilnehmer leer", L"t.csv",
+         Bom + L"Rundenteilnehmer,8\r\nAue\r\n,,,\r\nUlm\r\nKiel\r\nHof\r\nGera\r\n"
+               L"Suhl\r\nZeitz\r\n",
          IDYES, L"Fehler Import"},
     };
     PruefeAblehnungen(dok, u, ordner, faelle, [](RndHRDok& d, const KvStringW& pfad) {
@@ -301,33 +304,37 @@ TEST(RundenImport, LeereNamenInSpielzeilen) {
         return dok.GetAnzahlRunden();
     };
     const Fall faelle[] = {
-        {"A: leerer Gast in Runde 2", Bom + L"Rundenteilnehmer: 8\r\nRunde 1\r\nRundenpartien 4\r\n" + z1 +
-                                          L"2.5.2026, 18:00, Ulm, Kiel\r\n" + z3 + z4 +
-                                          L"Runde 2\r\nRundenpartien 2\r\n5.5.2026, 18:00, Aue,\r\n" + z3,
+        {"A: leerer Gast in Runde 2",
+         Bom + L"Rundenteilnehmer: 8\r\nRunde 1\r\nRundenpartien 4\r\n" + z1 +
+             L"2.5.2026, 18:00, Ulm, Kiel\r\n" + z3 + z4 +
+             L"Runde 2\r\nRundenpartien 2\r\n5.5.2026, 18:00, Aue,\r\n" + z3,
          [&](const KvStringW& pfad) { EXPECT_EQ(rundenDok(pfad, true), 3); }},
         // Die Zeile zählt zu den vier angekündigten: z4 wird nicht mehr gelesen, Runde 1 ist unvollständig.
-        {"A: leerer Heim in Runde 1", Bom + L"Rundenteilnehmer: 8\r\nRunde 1\r\nRundenpartien 4\r\n" + z1 +
-                                          L"2.5.2026, 18:00, , Kiel\r\n" + z3 + z4 + z4,
+        {"A: leerer Heim in Runde 1",
+         Bom + L"Rundenteilnehmer: 8\r\nRunde 1\r\nRundenpartien 4\r\n" + z1 +
+             L"2.5.2026, 18:00, , Kiel\r\n" + z3 + z4 + z4,
          [&](const KvStringW& pfad) {
              rundenDok(pfad, false);
              ASSERT_FALSE(u.Meldungen.empty());
              EXPECT_NE(u.Meldungen.back().text.find(L"die erste Runde braucht 4 Spielzeilen"), std::wstring::npos);
          }},
-        {"B: zwei Zeilen ohne Gast", Bom + acht + z1 + L"2.5.2026, 19:30, Ulm,\r\n6.5.2026, 18:00, , \r\n" + z4,
+        {"B: zwei Zeilen ohne Gast",
+         Bom + acht + z1 + L"2.5.2026, 19:30, Ulm,\r\n6.5.2026, 18:00, , \r\n" + z4,
          [&](const KvStringW& pfad) {
              RndHRDok dok(&u);
              ASSERT_TRUE(dok.ErstelleAusCsv(pfad)) << kvtest::Utf8(u.Titel());
              EXPECT_EQ(Text(dok.GetTeilnehmerName(1)), L"Jena");
-             for (int t = 2; t < 6; ++t) EXPECT_EQ(dok.GetTeilnehmerName(t).getCount(), 0u) << t;
+             for (int t = 2; t < 6; ++t)
+                 EXPECT_EQ(dok.GetTeilnehmerName(t).getCount(), 0u) << t;
              EXPECT_EQ(Text(dok.GetTeilnehmerName(6)), L"Suhl");
              EXPECT_TRUE(dok.GetPartie(0, 1)->AnstossBekannt);
              EXPECT_EQ(dok.GetPartie(0, 1)->Anstoss.tm_hour, 19);
              EXPECT_EQ(dok.GetPartie(0, 2)->Anstoss.tm_mday, 6);
          }},
         // Die leere Zeile einer CR-LF-Datei ist eine Spielzeile ohne Namen: sie belegt den zweiten Platz.
-        {"A: leere Zeile in Runde 2", Bom + L"Rundenteilnehmer: 8\r\nRunde 1\r\nRundenpartien 4\r\n" + z1 +
-                                          L"2.5.2026, 18:00, Ulm, Kiel\r\n" + z3 + z4 +
-                                          L"Runde 2\r\nRundenpartien 2\r\n" + z3 + L"\r\n",
+        {"A: leere Zeile in Runde 2",
+         Bom + L"Rundenteilnehmer: 8\r\nRunde 1\r\nRundenpartien 4\r\n" + z1 +
+             L"2.5.2026, 18:00, Ulm, Kiel\r\n" + z3 + z4 + L"Runde 2\r\nRundenpartien 2\r\n" + z3 + L"\r\n",
          [&](const KvStringW& pfad) { EXPECT_EQ(rundenDok(pfad, true), 3); }},
         {"B: leere Zeile als Paarung", Bom + acht + z1 + L"\r\n" + z3 + z4,
          [&](const KvStringW& pfad) {
@@ -345,6 +352,29 @@ TEST(RundenImport, LeereNamenInSpielzeilen) {
              EXPECT_EQ(dok.GetPartie(0, 0)->Heim.getCount(), 0u);
              EXPECT_FALSE(dok.GetPartie(0, 0)->AnstossBekannt);
              EXPECT_EQ(Text(dok.GetPartie(0, 1)->Heim), L"Aue");
+         }},
+        // Eine Zeile mit drei Feldern gibt ihren Anstoß und keinen Gast; eine Notiz hinter den Paarungen
+        // zählt nicht.
+        {"B: drei Felder und Notiz",
+         Bom + acht + z1 + L"2.5.2026, 19:30, Ulm\r\n" + z3 + z4 + L"Ende der Liste\r\n",
+         [&](const KvStringW& pfad) {
+             RndHRDok dok(&u);
+             ASSERT_TRUE(dok.ErstelleAusCsv(pfad)) << kvtest::Utf8(u.Titel());
+             EXPECT_EQ(dok.GetTeilnehmerName(2).getCount(), 0u);
+             EXPECT_EQ(dok.GetTeilnehmerName(3).getCount(), 0u);
+             EXPECT_EQ(dok.GetPartie(0, 1)->Anstoss.tm_hour, 19);
+             EXPECT_EQ(Text(dok.GetTeilnehmerName(7)), L"Zeitz");
+         }},
+        {"C: drei Felder und Notiz",
+         Bom + acht + namen + L"2.5.2026, 19:30, Aue\r\n" + z3 + z4 +
+             L"5.5.2026, 18:00, Ulm, Kiel\r\nNotiz: alles in Halle 2\r\n",
+         [&](const KvStringW& pfad) {
+             SatzTurnierDok dok(&u);
+             ASSERT_TRUE(dok.ErstelleAusCsv(pfad)) << kvtest::Utf8(u.Titel());
+             EXPECT_EQ(Text(dok.GetPartie(0, 0)->Heim), L"Aue");
+             EXPECT_EQ(dok.GetPartie(0, 0)->Gast.getCount(), 0u);
+             EXPECT_EQ(dok.GetPartie(0, 0)->Anstoss.tm_hour, 19);
+             EXPECT_EQ(Text(dok.GetPartie(0, 3)->Gast), L"Kiel");
          }},
         {"C: leerer Heim", Bom + acht + namen + L"2.5.2026, 19:30, , Kiel\r\n" + z1,
          [&](const KvStringW& pfad) {
@@ -394,6 +424,55 @@ TEST(RundenImport, LeereNamenInSpielzeilen) {
     ASSERT_TRUE(kvtest::SchreibeUtf16(lf, Bom + L"Runde,2\n\n7.5.2026, 18:00, Ulm, Kiel\n8.5.2026, 18:00, ,\n"));
     ASSERT_TRUE(dok.ImportiereRunde(lf.c_str())) << kvtest::Utf8(u.Titel());
     EXPECT_EQ(Text(dok.GetPartie(1, 0)->Heim), L"Ulm");
+}
+
+// Eine spätere Runde mit Hin- und Rückspiel und mit Sätzen: ein Name, der kein Teilnehmer ist, und die leere
+// Zeile einer CR-LF-Datei lassen ihre Seite leer, der Rest kommt an; der Plan lässt sich speichern.
+TEST(RundenImport, SpaetereRundeMitFremdenNamenUndLeerenZeilen) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring datei = ordner.Datei(L"runde.csv");
+    {
+        RndHRDok dok(&u);
+        ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(RndHRDok::Modus, 8)));
+        ASSERT_NO_FATAL_FAILURE(SetzeAcht(dok));
+        ASSERT_TRUE(kvtest::SchreibeUtf16(datei, Bom + L"Runde,3\r\n1.5.2026, 18:00, Ulm, Rom\r\n\r\n"));
+        ASSERT_TRUE(dok.ImportiereRunde(datei.c_str())) << kvtest::Utf8(u.Titel());
+        EXPECT_EQ(dok.GetPartie(2, 0)->Heim, 2);
+        EXPECT_EQ(dok.GetPartie(2, 0)->Gast, -1);
+        EXPECT_EQ(dok.GetPartie(3, 0)->Heim, -1);
+        EXPECT_EQ(dok.GetPartie(3, 0)->Gast, 2);
+        EXPECT_EQ(dok.GetPartie(2, 1)->Heim, -1);
+        EXPECT_FALSE(dok.GetPartie(2, 1)->AnstossBekannt);
+        EXPECT_TRUE(dok.IstStimmig());
+        // Gespeichert und wieder geöffnet (das zweite Speichern gibt die erste Datei frei).
+        EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"hr.kvt").c_str()), 1);
+        EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"hr2.kvt").c_str()), 1);
+        RndHRDok wieder(&u);
+        EXPECT_EQ(wieder.OnOpenDokument(ordner.Datei(L"hr.kvt").c_str()), 1);
+        EXPECT_EQ(wieder.GetPartie(2, 0)->Gast, -1);
+    }
+    SatzTurnierDok dok(&u);
+    ModusEinstellungen e = Einstellungen(SatzTurnierDok::Modus, 8);
+    e.SatzBestOf = 3;
+    ASSERT_TRUE(dok.ErstelleNeu(e));
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(dok.AddTeilnehmer(Acht[i]));
+        ASSERT_TRUE(dok.SetzePlatz(0, i / 2, 1 + i % 2, Acht[i]));
+    }
+    ASSERT_TRUE(kvtest::SchreibeUtf16(datei, Bom + L"Runde,2\r\n1.5.2026, 18:00, Rom, Kiel\r\n\r\n"));
+    u.Meldungen.clear();
+    ASSERT_TRUE(dok.ImportiereRunde(datei.c_str())) << kvtest::Utf8(u.Titel());
+    EXPECT_TRUE(u.Meldungen.empty());
+    EXPECT_EQ(dok.GetPartie(1, 0)->Heim.getCount(), 0u);
+    EXPECT_EQ(Text(dok.GetPartie(1, 0)->Gast), L"Kiel");
+    EXPECT_EQ(dok.GetPartie(1, 1)->Heim.getCount(), 0u);
+    EXPECT_FALSE(dok.GetPartie(1, 1)->AnstossBekannt);
+    EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"s.stz").c_str()), 1);
+    EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"s2.stz").c_str()), 1);
+    SatzTurnierDok wieder(&u);
+    EXPECT_EQ(wieder.OnOpenDokument(ordner.Datei(L"s.stz").c_str()), 1);
+    EXPECT_EQ(Text(wieder.GetPartie(1, 0)->Gast), L"Kiel");
 }
 
 // "Import Runde" mit einem Spiel und mit Hin- und Rückspiel nimmt Dateien bis 16384 Bytes.
@@ -593,7 +672,7 @@ TEST(RndErgebnisImport, ZeilenOhneSiegerBleiben) {
     }
 }
 
-// Ein Torblock ohne "End" oder eine Datei, die nicht geht: gemeldet, false, nichts ändert sich.
+// Eine Datei, die nicht geht, oder eine falsche erste Zeile: gemeldet, false, nichts ändert sich.
 TEST(RndErgebnisImport, AblehnungenAendernNichts) {
     kvtest::TestUmgebung u;
     kvtest::TempOrdner ordner;
@@ -604,15 +683,12 @@ TEST(RndErgebnisImport, AblehnungenAendernNichts) {
     ASSERT_TRUE(dok.SetzePlatz(0, 1, 1, L"C"));
     ASSERT_TRUE(dok.SetzePlatz(0, 1, 2, L"D"));
     const std::vector<Fall> faelle = {
-        {"ohne End", L"a.csv", Bom + L"C,D,3:0,0\nA,B,2:1,0\nTreffer,1\nX,1,0,5,0,0,0\nC,D,1:0,0\n", IDOK,
-         L"Fehler Import"},
-        {"Torblock abgeschnitten", L"b.csv", Bom + L"A,B,2:1,0\nTreffer,2\nX,1,0,5,0,0,0\n", IDOK, L"Fehler Import"},
         {"leer", L"c.csv", {}, IDOK, L"Fehler Import"},
         {"fehlt", nullptr, {}, IDOK, L"Dateifehler"},
-        {"Stand über 999", L"d.csv", Bom + L"A,B,2:1,0\nC,D,1000:0,0\n", IDOK, L"Eingabe nicht möglich"},
-        {"Stand negativ", L"e.csv", Bom + L"A,B,2:1,0\nC,D,-1:0,0\n", IDOK, L"Eingabe nicht möglich"},
-        {"Torstand über jede Zahl", L"f.csv", Bom + L"A,B,2:1,0\nTreffer,1\nX,99999999999,0,5,0,0,0\nEnd\n", IDOK,
-         L"Fehler Import"},
+        {"Stand über 999", L"d.csv", Bom + L"C,D,1000:0,0\nA,B,2:1,0\n", IDOK, L"Fehler Import"},
+        {"Stand negativ", L"e.csv", Bom + L"C,D,-1:0,0\nA,B,2:1,0\n", IDOK, L"Fehler Import"},
+        {"Torstand über jede Zahl", L"f.csv", Bom + L"A,B,2:1,0\nTreffer,1\nX,99999999999,0,5,0,0,0\nEnd\n",
+         IDOK, L"Fehler Import"},
     };
     PruefeAblehnungen(dok, u, ordner, faelle,
                       [](RndDok& d, const KvStringW& pfad) { return d.ImportiereErgebnisse(pfad); });
@@ -620,8 +696,8 @@ TEST(RndErgebnisImport, AblehnungenAendernNichts) {
     EXPECT_FALSE(dok.GetPartie(0, 1)->Fertig);
 }
 
-// Ein Stand, den der Ergebnisdialog nicht annähme, lässt auch die Importe mit Hin- und Rückspiel und mit
-// Sätzen ganz liegen, samt den Zeilen davor.
+// Ein Stand, den der Ergebnisdialog nicht annähme, in der ersten Zeile: auch die Importe mit Hin- und
+// Rückspiel und mit Sätzen buchen nichts.
 TEST(RundenErgebnisImport, StandAusserhalbBuchtNichts) {
     kvtest::TestUmgebung u;
     kvtest::TempOrdner ordner;
@@ -630,8 +706,8 @@ TEST(RundenErgebnisImport, StandAusserhalbBuchtNichts) {
     const wchar_t* namen[] = {L"A", L"B", L"C", L"D"};
     for (int n = 0; n < 4; ++n) ASSERT_TRUE(hr.BenenneTeilnehmer(n, namen[n]));
     PruefeAblehnungen(hr, u, ordner,
-                      {{"über 999", L"hr1.csv", Bom + L"A,B,1:0,0\nC,D,1000:0,0\n", IDOK, L"Eingabe nicht möglich"},
-                       {"negativ", L"hr2.csv", Bom + L"A,B,1:0,0\nC,D,0:-3,0\n", IDOK, L"Eingabe nicht möglich"}},
+                      {{"über 999", L"hr1.csv", Bom + L"C,D,1000:0,0\nA,B,1:0,0\n", IDOK, L"Fehler Import"},
+                       {"negativ", L"hr2.csv", Bom + L"C,D,0:-3,0\nA,B,1:0,0\n", IDOK, L"Fehler Import"}},
                       [](RndHRDok& d, const KvStringW& pfad) { return d.ImportiereErgebnisse(pfad); });
     EXPECT_FALSE(hr.GetPartie(0, 0)->Fertig);
 
@@ -642,10 +718,10 @@ TEST(RundenErgebnisImport, StandAusserhalbBuchtNichts) {
     ASSERT_TRUE(satz.ErstelleNeu(e));
     ASSERT_TRUE(satz.SetzePlatz(0, 0, 1, L"Anna"));
     ASSERT_TRUE(satz.SetzePlatz(0, 0, 2, L"Berta"));
-    PruefeAblehnungen(satz, u, satzOrdner,
-                      {{"über 999", L"s1.csv", Bom + L"Anna,Berta\nSatz 1,11:5\nSatz 2,1000:3\n", IDOK,
-                        L"Eingabe nicht möglich"}},
-                      [](SatzTurnierDok& d, const KvStringW& pfad) { return d.ImportiereErgebnisse(pfad); });
+    PruefeAblehnungen(
+        satz, u, satzOrdner,
+        {{"über 999", L"s1.csv", Bom + L"Anna,Berta\nSatz 1,1000:3\nSatz 2,11:5\n", IDOK, L"Fehler Import"}},
+        [](SatzTurnierDok& d, const KvStringW& pfad) { return d.ImportiereErgebnisse(pfad); });
     EXPECT_FALSE(satz.GetPartie(0, 0)->Saetze[0].SatzFertig);
 }
 
@@ -671,67 +747,133 @@ TEST(RndHRErgebnisImport, MaskiertesSpielNurTore) {
     EXPECT_EQ(dok.GetPartie(0, 1)->Treffer.GetAnzahlElemente(), 1);
 }
 
-// Eine leere Zeile zwischen zwei Ergebnissen beendet den Import jeder Art: nur das Ergebnis davor zählt.
-TEST(RundenErgebnisImport, LeereZeileBeendet) {
+// Nach einem Import: ohne Zeile (0) keine Meldung, sonst genau eine, die diese Zeile nennt.
+void PruefeMeldung(const kvtest::TestUmgebung& u, int zeile) {
+    if (zeile == 0) {
+        EXPECT_TRUE(u.Meldungen.empty()) << kvtest::Utf8(u.Titel());
+        return;
+    }
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Meldungen[0].titel, L"Fehler Import");
+    const std::wstring inZeile = L"in Zeile " + std::to_wstring(zeile) + L":";
+    EXPECT_NE(u.Meldungen[0].text.find(inZeile), std::wstring::npos) << kvtest::Utf8(u.Meldungen[0].text);
+}
+
+// Jede Zeilenform der Ergebnisdateien mit einem Spiel und mit Hin- und Rückspiel: gebucht wird Zeile für
+// Zeile; bloße Zeilenvorschübe und Zeilen nur aus Kommas zählen nicht, die leere Zeile einer CR-LF-Datei und
+// eine Zeile ohne Namen oder Ergebnis beenden die Liste, ein Stand außerhalb von 0 bis 999 hält mit Meldung
+// der Zeile an, ein Torblock ohne "End" lässt A–B seine Tore, nicht das Ergebnis. Was davor stand, bleibt,
+// und das Dokument lässt sich danach speichern.
+TEST(RundenErgebnisImport, Zeilenformen) {
     struct Fall {
         const char* name;
-        int art; // 0 ein Spiel, 1 Hin und Rück, 2 Sätze
         std::wstring text;
+        bool ab, cd;    // gebucht
+        int meldeZeile; // 0: keine Meldung
+        int toreAB = 0;
     };
     const Fall faelle[] = {
-        {"ein Spiel, \\r\\n allein", 0, L"A,B,2:1,0\r\n\r\nC,D,3:0,0\r\n"},
-        {"ein Spiel, Kommas", 0, L"A,B,2:1,0\r\n,,,\r\nC,D,3:0,0\r\n"},
-        {"Hin und Rück, \\r\\n allein", 1, L"A,B,2:1,0\r\n\r\nC,D,3:0,0\r\n"},
-        {"Sätze, \\n allein", 2, L"A,B\nSatz 1,11:5\n\nC,D\nSatz 1,11:3\n"},
-        {"Sätze zwischen Sätzen", 2, L"A,B\nSatz 1,11:5\r\n\r\nSatz 2,11:4\nC,D\nSatz 1,11:3\n"},
+        {"gut", L"A,B,2:1,0\nC,D,3:0,0\n", true, true, 0},
+        {"leere LF-Zeile", L"A,B,2:1,0\n\nC,D,3:0,0\n", true, true, 0},
+        {"mehrere leere LF-Zeilen", L"A,B,2:1,0\n\n\n\nC,D,3:0,0\n", true, true, 0},
+        {"Zeile nur aus Kommas", L"A,B,2:1,0\n,,,\nC,D,3:0,0\n", true, true, 0},
+        {"leere CR-LF-Zeile", L"A,B,2:1,0\r\n\r\nC,D,3:0,0\r\n", true, false, 0},
+        {"CR allein zwischen LF", L"A,B,2:1,0\n\r\nC,D,3:0,0\n", true, false, 0},
+        {"kurze Zeile ohne Ergebnis", L"A,B,2:1,0\nC,D\nC,D,3:0,0\n", true, false, 0},
+        // Mehrere Kommas trennen wie eines: ohne Heim rückt alles auf, und die Zeile hat kein Ergebnis mehr.
+        {"leere Seite", L",B,2:1,0\nC,D,3:0,0\n", false, false, 0},
+        {"unbekannter Name", L"X,B,2:1,0\nC,D,3:0,0\n", false, true, 0},
+        {"Notiz am Ende", L"A,B,2:1,0\nC,D,3:0,0\nExportiert am 1.3.2025\n", true, true, 0},
+        {"falscher Stand in der Mitte", L"A,B,2:1,0\nC,D,1000:0,0\nC,D,3:0,0\n", true, false, 2},
+        {"Torblock ohne End", L"A,B,2:1,0\nTreffer,1\nX,1,0,5,0,0,0\nC,D,3:0,0\n", false, false, 4, 1},
+        {"Torblock abgeschnitten", L"C,D,3:0,0\nA,B,2:1,0\nTreffer,2\nX,1,0,5,0,0,0\n", false, true, 4, 1},
+    };
+    const wchar_t* namen[] = {L"A", L"B", L"C", L"D"};
+    for (int art = 0; art < 2; ++art)
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(f.name) + (art ? ", Hin und Rück" : ", ein Spiel"));
+            kvtest::TestUmgebung u;
+            kvtest::TempOrdner ordner;
+            const std::wstring pfad = ordner.Datei(L"ergebnisse.csv");
+            ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, Bom + f.text));
+            // Gespielt ist: Fertig, Stand und Tore von A–B und C–D, gleich für beide Arten.
+            auto pruefe = [&](auto& dok, const auto* ab, const auto* cd) {
+                u.Meldungen.clear(); // die Frage nach dem Spiel um Platz 3
+                EXPECT_TRUE(dok.ImportiereErgebnisse(KvStringW(pfad.c_str())) || !(f.ab || f.cd || f.toreAB));
+                EXPECT_EQ(ab->Fertig, f.ab);
+                EXPECT_EQ(ab->ToreHeim, f.ab ? 2 : 0);
+                EXPECT_EQ(ab->Treffer.GetAnzahlElemente(), f.toreAB);
+                EXPECT_EQ(cd->Fertig, f.cd);
+                EXPECT_EQ(cd->ToreHeim, f.cd ? 3 : 0);
+                PruefeMeldung(u, f.meldeZeile);
+                EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"danach.dat").c_str()), 1);
+            };
+            if (art == 0) {
+                RndDok dok(&u);
+                ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(RndDok::Modus, 4)));
+                for (int i = 0; i < 4; ++i)
+                    ASSERT_TRUE(dok.SetzePlatz(0, i / 2, 1 + i % 2, namen[i]));
+                pruefe(dok, dok.GetPartie(0, 0), dok.GetPartie(0, 1));
+            } else {
+                RndHRDok dok(&u);
+                ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(RndHRDok::Modus, 4)));
+                for (int n = 0; n < 4; ++n)
+                    ASSERT_TRUE(dok.BenenneTeilnehmer(n, namen[n]));
+                for (int m = 0; m < 2; ++m) {
+                    ASSERT_TRUE(dok.SetzeSeite(0, m, 1, 2 * m));
+                    ASSERT_TRUE(dok.SetzeSeite(0, m, 2, 2 * m + 1));
+                }
+                pruefe(dok, dok.GetPartie(0, 0), dok.GetPartie(0, 1));
+            }
+        }
+}
+
+// Jede Zeilenform der Satzdateien, wie oben: gebucht wird Satz für Satz; gleiche Punkte und ein Stand
+// außerhalb von 0 bis 999 halten mit Meldung der Zeile an, "Satz 0" und die leere Zeile einer CR-LF-Datei
+// beenden still.
+TEST(SatzErgebnisImport, Zeilenformen) {
+    struct Fall {
+        const char* name;
+        std::wstring text;
+        bool ab, cd; // Satz 1 gebucht
+        int meldeZeile;
+    };
+    const Fall faelle[] = {
+        {"gut", L"A,B\nSatz 1,11:5\nC,D\nSatz 1,11:3\n", true, true, 0},
+        {"leere LF-Zeile", L"A,B\nSatz 1,11:5\n\nC,D\nSatz 1,11:3\n", true, true, 0},
+        {"leere LF-Zeile zwischen Sätzen", L"C,D\nSatz 1,11:3\n\nA,B\n\nSatz 1,11:5\n", true, true, 0},
+        {"leere CR-LF-Zeile", L"A,B\r\nSatz 1,11:5\r\n\r\nC,D\r\nSatz 1,11:3\r\n", true, false, 0},
+        {"Satz 0", L"A,B\nSatz 1,11:5\nSatz 0,3:1\nC,D\nSatz 1,11:3\n", true, false, 0},
+        {"unbekannte Paarung", L"X,Y\nSatz 1,11:5\nC,D\nSatz 1,11:3\n", false, true, 0},
+        {"Notiz am Ende", L"A,B\nSatz 1,11:5\nC,D\nSatz 1,11:3\nExportiert am 1.3.2025\n", true, true, 0},
+        {"gleiche Punkte in der Mitte", L"A,B\nSatz 1,11:5\nC,D\nSatz 1,8:8\nSatz 2,11:3\n", true, false, 4},
+        {"Stand über 999", L"A,B\nSatz 1,11:5\nC,D\nSatz 1,1000:3\n", true, false, 4},
     };
     const wchar_t* namen[] = {L"A", L"B", L"C", L"D"};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         kvtest::TestUmgebung u;
         kvtest::TempOrdner ordner;
-        const std::wstring pfad = ordner.Datei(L"ergebnisse.csv");
+        const std::wstring pfad = ordner.Datei(L"saetze.csv");
         ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, Bom + f.text));
-        if (f.art == 0) {
-            RndDok dok(&u);
-            ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(RndDok::Modus, 4)));
-            for (int i = 0; i < 4; ++i) ASSERT_TRUE(dok.SetzePlatz(0, i / 2, 1 + i % 2, namen[i]));
-            ASSERT_TRUE(dok.ImportiereErgebnisse(KvStringW(pfad.c_str())));
-            EXPECT_TRUE(dok.GetPartie(0, 0)->Fertig);
-            EXPECT_EQ(dok.GetPartie(0, 0)->ToreHeim, 2);
-            EXPECT_FALSE(dok.GetPartie(0, 1)->Fertig);
-            EXPECT_EQ(dok.GetPartie(0, 1)->ToreHeim, 0);
-        } else if (f.art == 1) {
-            RndHRDok dok(&u);
-            ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(RndHRDok::Modus, 4)));
-            for (int n = 0; n < 4; ++n) ASSERT_TRUE(dok.BenenneTeilnehmer(n, namen[n]));
-            for (int m = 0; m < 2; ++m) {
-                ASSERT_TRUE(dok.SetzeSeite(0, m, 1, 2 * m));
-                ASSERT_TRUE(dok.SetzeSeite(0, m, 2, 2 * m + 1));
-            }
-            ASSERT_TRUE(dok.ImportiereErgebnisse(KvStringW(pfad.c_str())));
-            EXPECT_TRUE(dok.GetPartie(0, 0)->Fertig);
-            EXPECT_EQ(dok.GetPartie(0, 0)->ToreHeim, 2);
-            EXPECT_FALSE(dok.GetPartie(0, 1)->Fertig);
-            EXPECT_EQ(dok.GetPartie(0, 1)->ToreHeim, 0);
-        } else {
-            SatzTurnierDok dok(&u);
-            ModusEinstellungen e = Einstellungen(SatzTurnierDok::Modus, 4);
-            e.SatzBestOf = 3;
-            ASSERT_TRUE(dok.ErstelleNeu(e));
-            for (int i = 0; i < 4; ++i) ASSERT_TRUE(dok.SetzePlatz(0, i / 2, 1 + i % 2, namen[i]));
-            ASSERT_TRUE(dok.ImportiereErgebnisse(KvStringW(pfad.c_str())));
-            EXPECT_TRUE(dok.GetPartie(0, 0)->Saetze[0].SatzFertig);
-            EXPECT_EQ(dok.GetPartie(0, 0)->Saetze[0].PunkteHeim, 11);
-            EXPECT_FALSE(dok.GetPartie(0, 0)->Saetze[1].SatzFertig);
-            EXPECT_FALSE(dok.GetPartie(0, 1)->Saetze[0].SatzFertig);
-            EXPECT_EQ(dok.GetPartie(0, 1)->Saetze[0].PunkteHeim, 0);
-        }
+        SatzTurnierDok dok(&u);
+        ModusEinstellungen e = Einstellungen(SatzTurnierDok::Modus, 4);
+        e.SatzBestOf = 3;
+        ASSERT_TRUE(dok.ErstelleNeu(e));
+        for (int i = 0; i < 4; ++i)
+            ASSERT_TRUE(dok.SetzePlatz(0, i / 2, 1 + i % 2, namen[i]));
+        EXPECT_TRUE(dok.ImportiereErgebnisse(KvStringW(pfad.c_str())));
+        EXPECT_EQ(dok.GetPartie(0, 0)->Saetze[0].SatzFertig, f.ab);
+        EXPECT_EQ(dok.GetPartie(0, 0)->SaetzeHeim, f.ab ? 1 : 0);
+        EXPECT_EQ(dok.GetPartie(0, 1)->Saetze[0].SatzFertig, f.cd);
+        EXPECT_EQ(dok.GetPartie(0, 1)->Saetze[0].PunkteHeim, f.cd ? 11 : 0);
+        PruefeMeldung(u, f.meldeZeile);
+        EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"danach.stz").c_str()), 1);
     }
 }
 
-// Sätze: best of 3 mit 11:5, 9:11, 11:7 gibt 2:1; "Satz 4" gibt es nicht; ein Unentschieden zählt für niemanden;
-// "Satz 0" beendet den Import.
+// Sätze: best of 3 mit 11:5, 9:11, 11:7 gibt 2:1; "Satz 4" gibt es nicht; gleiche Punkte halten den Import
+// an.
 TEST(SatzErgebnisImport, SaetzeZaehlen) {
     kvtest::TestUmgebung u;
     kvtest::TempOrdner ordner;
@@ -765,6 +907,14 @@ TEST(SatzErgebnisImport, SaetzeZaehlen) {
     ASSERT_TRUE(kvtest::SchreibeUtf16(txt, Bom + L"Clara,Dora\nSatz 1,11:2\n"));
     EXPECT_FALSE(dok.ImportiereErgebnisse(KvStringW(txt.c_str())));
     EXPECT_EQ(dok.GetPartie(0, 1)->SaetzeHeim, 0);
+
+    // Gleiche Punkte für einen fertigen Satz: abgelehnt, bevor der Satz neu gezählt würde; alle Sätze
+    // bleiben.
+    PruefeAblehnungen(
+        dok, u, ordner,
+        {{"gleiche Punkte", L"gleich.csv", Bom + L"Anna,Berta\nSatz 1,5:5\n", IDOK, L"Fehler Import"}},
+        [](SatzTurnierDok& d, const KvStringW& pfad) { return d.ImportiereErgebnisse(pfad); });
+    EXPECT_EQ(dok.GetPartie(0, 0)->SaetzeGast, 2);
 }
 
 } // namespace

@@ -223,7 +223,9 @@ TEST_F(RundenTextplan, AbgelehnteDateienAendernNichts) {
         {"ohne Gast", 0, L"plan.csv", ohneGast, L"Fehler Import"},
         {"15 Teilnehmer", 0, L"plan.csv", fuenfzehn, L"Falsche Anzahl Spieler"},
         {"Satz mit 8 statt 16", 2, L"plan.csv", satzAcht, L"Teilnehmer stimmen nicht"},
-        {"zu wenige Spielzeilen", 1, L"plan.csv", LayoutB().substr(0, LayoutB().rfind(L"0")), L"Fehler Import"},
+        // Die letzte Spielzeile fehlt ganz (eine angefangene mit drei Feldern gilt als Zeile ohne Namen).
+        {"zu wenige Spielzeilen", 1, L"plan.csv",
+         LayoutB().substr(0, LayoutB().rfind(L"\r\n", LayoutB().size() - 3) + 2), L"Fehler Import"},
         {"leer", 1, L"plan.csv", L"", L"Fehler Import"},
         {"gleiche Seiten", 0, L"plan.csv", gleicheSeiten(LayoutA()), L"Fehler Import"},
         {"gleiche Seiten Hin/Rück", 1, L"plan.csv", gleicheSeiten(LayoutB()), L"Fehler Import"},

@@ -147,6 +147,32 @@ TEST_F(SatzPhasenAnsichtTest, SaetzeTeilnehmerUndBestOf) {
         EXPECT_TRUE(dok.IstTeilnehmer(L"Cottbus"));
         EXPECT_FALSE(dok.IstTeilnehmer(L"Celle"));
         EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+        // Ein Name, der schon angemeldet ist: "Name doppelt", der Dialog kommt mit derselben Zeile und dem
+        // getippten Namen wieder; der nächste Name gilt.
+        kvtest::LeereDialoge();
+        std::wstring wieder;
+        LRESULT wiederZeile = -1;
+        kvtest::FuehreDialog([](HWND d) {
+            ::SendDlgItemMessageW(d, IDC_TB_LISTE, LB_SETCURSEL, 2, 0);
+            kvtest::Tippe(d, IDC_TB_NAME, L"Ahlen");
+            kvtest::Druecke(d, IDC_TB_ANNEHMEN);
+        });
+        kvtest::AntworteMit(IDOK);
+        kvtest::FuehreDialog([&](HWND d) {
+            wiederZeile = ::SendDlgItemMessageW(d, IDC_TB_LISTE, LB_GETCURSEL, 0, 0);
+            wchar_t text[64] = {};
+            ::GetDlgItemTextW(d, IDC_TB_NAME, text, 64);
+            wieder = text;
+            kvtest::Tippe(d, IDC_TB_NAME, L"Celle");
+            kvtest::Druecke(d, IDC_TB_ANNEHMEN);
+        });
+        v.SendMessageW(WM_COMMAND, MAKEWPARAM(ID_SATZ_TLN_BEARBEITEN, 0), 0);
+        kvtest::PumpeNachrichten();
+        EXPECT_EQ(DialogTitel(), (std::vector<std::wstring>{L"Teilnehmer", L"Name doppelt", L"Teilnehmer"}));
+        EXPECT_EQ(wiederZeile, 2);
+        EXPECT_EQ(wieder, L"Ahlen");
+        EXPECT_EQ(Text(dok.GetPartie(0, 1)->Heim), L"Celle");
+        EXPECT_TRUE(dok.IstTeilnehmer(L"Ahlen"));
 
         // Nächste Runde: die Wahl bietet die angemeldeten Namen an, die dort noch nicht spielen.
         v.ZeigeRunde(1);

@@ -193,7 +193,8 @@ TEST(SatzRegel, WelcherSatzInsSpielKommt) {
                       SatzTurnierDok::Eingetragen);
         EXPECT_EQ(Saetze(dok), f.danach);
     }
-    // Ein Satz ohne Sieger, ein Satz außerhalb des Spiels, ein fertiger Satz und eine leere Seite ändern nichts.
+    // Ein Satz ohne Sieger (auch für einen fertigen Satz), ein Satz außerhalb des Spiels, ein fertiger Satz
+    // mit denselben Punkten und eine leere Seite ändern nichts.
     kvtest::TestUmgebung u;
     SatzTurnierDok dok(&u);
     Baue(dok);
@@ -202,11 +203,16 @@ TEST(SatzRegel, WelcherSatzInsSpielKommt) {
     const std::string vorher = Abdruck(dok);
     EXPECT_EQ(dok.TrageSatzEin(0, 0, 1, 7, 7), SatzTurnierDok::Unentschieden);
     EXPECT_EQ(dok.TrageSatzEin(0, 0, 3, 11, 7), SatzTurnierDok::Abgelehnt);
-    EXPECT_EQ(dok.TrageSatzEin(0, 0, 0, 11, 7), SatzTurnierDok::Abgelehnt);
+    EXPECT_EQ(dok.TrageSatzEin(0, 0, 0, 6, 6), SatzTurnierDok::Unentschieden);
+    EXPECT_EQ(dok.TrageSatzEin(0, 0, 0, 11, 5), SatzTurnierDok::Eingetragen);
     EXPECT_EQ(dok.TrageSatzEin(0, 2, 0, 11, 7), SatzTurnierDok::Abgelehnt) << "Paarung ohne Namen";
     EXPECT_EQ(dok.TrageSatzEin(0, 0, 9, 11, 7), SatzTurnierDok::Abgelehnt);
     EXPECT_EQ(Abdruck(dok), vorher);
     EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+    // Andere Punkte für den fertigen Satz tragen ihn neu ein.
+    EXPECT_EQ(dok.TrageSatzEin(0, 0, 0, 5, 11), SatzTurnierDok::Eingetragen);
+    EXPECT_EQ(dok.GetPartie(0, 0)->SaetzeGast, 1);
+    EXPECT_EQ(dok.GetPartie(0, 0)->SaetzeHeim, 0);
     EXPECT_TRUE(SatzTurnierDok::IstFertig(*dok.GetPartie(1, 0)) == false);
 }
 
