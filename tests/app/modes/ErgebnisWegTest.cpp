@@ -599,6 +599,9 @@ TEST_F(ErgebnisWeg, SatzGruppen) {
                                 static_cast<int>(k.Y + k.Height / 2) - tab->GetScrollPosy());
              },
              ablehnen, [&] { return !satz.SatzFertig; }, Bytes(*dok, L"sgr"), dok});
+    });
+}
+
 // ---- K.-o.-Runden: der Ergebnisdialog 130 zeigt Stand, Art und beim Los den Sieger; ein Unentschieden als
 // normales Ergebnis lehnt die Ansicht ab, und der Dialog kommt mit dem Getippten wieder.
 HWND RundenUnentschieden(HWND d) {
