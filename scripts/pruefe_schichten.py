@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Prüft die #include-Zeilen gegen die Schichten des Projekts: eine Schicht bindet nur ein, was unter ihr
 liegt (gantrel/base <- gantrel/window <- kvcrypt <- app/shell <- app/dialogs <- app/openliga <- app/modes).
-Ansichten und Speicher der Shell (app/shell/views, app/shell/store) kennen das Programm nicht
-(app/shell/program): was sie vom Rahmen brauchen, bekommen sie als Schnittstelle gereicht.
+Arten, Ansichten und Speicher der Shell (app/shell/kinds, app/shell/views, app/shell/store) kennen das
+Programm nicht (app/shell/program): was sie vom Rahmen brauchen, bekommen sie als Schnittstelle gereicht
+(ArtRahmen, AnsichtsRahmen).
 
 In app/modes steht jede Familie von Arten für sich (app/modes/<familie>): sie bindet ihren eigenen Ordner und
 die gemeinsamen Schichten ein, dazu die Anmeldung (*Anmeldung.h) einer Familie nur, wenn sie deren Phase
@@ -32,7 +33,7 @@ import sys
 # Je Schicht (längster passender Ordner gewinnt), was ihre Dateien einbinden dürfen.
 GANTREL = ["gantrel/base", "gantrel/window", "gantrel/resources"]
 UNTER_APP = GANTREL + ["kvcrypt", "app/resources"]
-# Die Shell ohne das Programm: das dürfen ihre Ansichten und ihr Speicher einbinden.
+# Die Shell ohne das Programm: das dürfen ihre Arten, Ansichten und ihr Speicher einbinden.
 SHELL_OHNE_PROGRAMM = ["app/shell/" + o for o in
                        ("kinds", "records", "standings", "store", "update", "views", "wizard")]
 SCHICHTEN = {
@@ -42,6 +43,7 @@ SCHICHTEN = {
     "kvcrypt": GANTREL + ["kvcrypt"],
     "app/resources": ["app/resources"],
     "app/shell": UNTER_APP + ["app/shell"],
+    "app/shell/kinds": UNTER_APP + SHELL_OHNE_PROGRAMM,
     "app/shell/views": UNTER_APP + SHELL_OHNE_PROGRAMM,
     "app/shell/store": UNTER_APP + SHELL_OHNE_PROGRAMM,
     "app/dialogs": UNTER_APP + ["app/shell", "app/dialogs"],

@@ -30,7 +30,9 @@ FAELLE = [
     ("app/dialogs/DialogTore.cpp", '#include "app/openliga/OpenligaDienst.h"', True),
     ("app/dialogs/DialogTore.cpp", "#include <app/modes/knockout/KOTurnierDok.h>", True),
     ("app/openliga/OpenligaDok.cpp", '#  include "app/modes/roundrobin/JgJTurnierDok.h"', True),
-    # Ansichten und Speicher der Shell kennen das Programm nicht, wohl aber die übrige Shell.
+    # Arten, Ansichten und Speicher der Shell kennen das Programm nicht, wohl aber die übrige Shell.
+    ("app/shell/kinds/PhasenWirt.h", '#include "app/shell/program/TurnierFrame.h"', True),
+    ("app/shell/kinds/ArtAnmeldung.h", '#include "app/shell/program/DialogEinstellungen.h"', True),
     ("app/shell/views/EishockeySeite.cpp", '#include "app/shell/program/TurnierFrame.h"', True),
     ("app/shell/store/IconPickerAnsicht.cpp", '#include "app/shell/program/DialogEinstellungen.h"', True),
     ("app/shell/views/SpielplanAnsicht.h", '#include "app/shell/program/TurnierApp.h"', True),
@@ -67,7 +69,7 @@ FAELLE = [
     ("app/shell/kinds/TurnierArten.cpp", "#include <gtest/gtest.h>", False),
     ("app/shell/views/EishockeySeite.cpp", '#include "app/shell/kinds/TurnierDokument.h"', False),
     ("app/shell/store/IconPickerAnsicht.cpp", '#include "app/shell/records/Teilnehmer.h"', False),
-    ("app/shell/kinds/PhasenWirt.h", '#include "app/shell/program/TurnierFrame.h"', False),
+    ("app/shell/kinds/TabellenBereichAndocken.h", '#include "app/shell/views/TabellenBereich.h"', False),
     # Die Karte: ein Name, ein Glied eines Namens, ein Pfad, ein Befehl über seinen Pfad, ein Platzhalter, die es
     # nicht gibt; auch über das Zeilenende hinweg.
     (KARTE, f"Der Rahmen ruft `{NIE}Ansicht`.", True),

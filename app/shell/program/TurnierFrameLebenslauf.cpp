@@ -570,6 +570,14 @@ OffeneArt& TurnierFrame::GetOffeneArt(TurnierSlot slot) {
     return m_App.GetTurnier().Belege(slot);
 }
 
+OffenesTurnier& TurnierFrame::GetTurnier() {
+    return m_App.GetTurnier();
+}
+
+const OffenesTurnier& TurnierFrame::GetTurnier() const {
+    return m_App.GetTurnier();
+}
+
 bool TurnierFrame::IstOffen(TurnierSlot slot) const {
     const OffeneArt* teil = m_App.GetTurnier().Teil(slot);
     return teil && teil->Offen;

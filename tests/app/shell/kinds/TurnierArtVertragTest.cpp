@@ -123,24 +123,25 @@ KvDokument* ErzeugeWirt() {
     return new ProbeWirt;
 }
 
-std::unique_ptr<CFenster> Ansicht(TurnierFrame& rahmen, KvDokument* dok) {
+std::unique_ptr<CFenster> Ansicht(ArtRahmen& rahmen, KvDokument* dok) {
     auto ansicht = std::make_unique<KvAnsicht>();
     ansicht->SetDokument(dok);
-    if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200, rahmen, nullptr))
+    if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200, rahmen.Fenster(),
+                         nullptr))
         return nullptr;
     return ansicht;
 }
 
 // Tabelle am Rand, Hauptansicht, und die Seite der K.-o.-Phase, wenn es eine gibt: die Ansicht, die die Art
 // der Phase als Seite mitbringt, sonst eine leere.
-bool ZeigeWirt(TurnierFrame& rahmen, OffeneArt& art, bool) {
+bool ZeigeWirt(ArtRahmen& rahmen, OffeneArt& art, bool) {
     art.Bereich = Ansicht(rahmen, art.Dokument.get());
     art.Haupt = Ansicht(rahmen, art.Dokument.get());
     for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
-        OffeneArt& teil = rahmen.GetApp().GetTurnier()[i];
+        OffeneArt& teil = rahmen.GetTurnier()[i];
         if (&teil == &art || !teil.Art) continue;
         const auto seite = teil.Art->Anmeldung.ErzeugeSeite;
-        teil.Haupt = seite ? seite(*teil.Dokument, rahmen, rahmen) : Ansicht(rahmen, teil.Dokument.get());
+        teil.Haupt = seite ? seite(*teil.Dokument, rahmen, rahmen.Fenster()) : Ansicht(rahmen, teil.Dokument.get());
         if (!teil.Haupt) return false;
     }
     return art.Bereich && art.Haupt;
@@ -150,7 +151,7 @@ void WirtStatus(const KvDokument&, int werte[3]) {
     werte[0] = 12;
 }
 
-void WirtOffenePartien(TurnierFrame&, KvStatusBar& leiste) {
+void WirtOffenePartien(ArtRahmen&, KvStatusBar& leiste) {
     leiste.SetText(1, 0, L"Anzahl der noch zu spielenden Partien: 11");
 }
 

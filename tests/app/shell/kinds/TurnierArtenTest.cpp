@@ -105,7 +105,7 @@ TEST(TurnierArten, DateiWaehltDieArtNachEndungOderKennung) {
 KvDokument* ErzeugeProbe() {
     return nullptr;
 }
-bool ZeigeProbe(TurnierFrame&, OffeneArt&, bool) {
+bool ZeigeProbe(ArtRahmen&, OffeneArt&, bool) {
     return true;
 }
 

@@ -150,17 +150,17 @@ class ProbeDokument : public KvDokument {};
 KvDokument* ErzeugeProbe() {
     return new ProbeDokument;
 }
-void FuelleGruppe(TurnierFrame&, DialogEinstellungen& d) {
+void FuelleGruppe(ArtRahmen&, EinstellungsFelder& d) {
     d.FensterTitel = L"Gruppe";
     d.Bezeichnung1 = L"Tore";
 }
-void FuelleKO(TurnierFrame&, DialogEinstellungen& d) {
+void FuelleKO(ArtRahmen&, EinstellungsFelder& d) {
     d.FensterTitel = L"KO";
 }
-void UebernimmGruppe(TurnierFrame&, DialogEinstellungen& d) {
+void UebernimmGruppe(ArtRahmen&, EinstellungsFelder& d) {
     g_Uebernommen.push_back({L"Gruppe", kvtest::Text(d.Bezeichnung1), kvtest::Text(d.Bezeichnung2)});
 }
-void UebernimmKO(TurnierFrame&, DialogEinstellungen& d) {
+void UebernimmKO(ArtRahmen&, EinstellungsFelder& d) {
     g_Uebernommen.push_back({L"KO", kvtest::Text(d.Bezeichnung1), kvtest::Text(d.Bezeichnung2)});
 }
 
