@@ -66,7 +66,7 @@ void UebernimmEinstellungen(ArtRahmen& /*rahmen*/, IndividuellesTurnierDok& dok,
 // Die Befehle des Menüs: Zuordnung und Import führt die Art aus; die Ansichtsbefehle gibt der Rahmen der
 // Rundenansicht (AktiveAnsicht).
 bool Befehl(ArtRahmen& rahmen, OffeneArt& teil, int id) {
-    auto* dok = dynamic_cast<IndividuellesTurnierDok*>(teil.Dokument.get());
+    auto* dok = DokumentDerArt<IndividuellesTurnierDok>(teil.Dokument.get());
     if (!dok) return false;
     switch (id) {
     case ID_IND_PARTIE2TABELLE: {

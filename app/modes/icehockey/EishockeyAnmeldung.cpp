@@ -151,7 +151,8 @@ struct RundenSicht {
 
 // Allein über dem Client-Bereich; als Phase zeigt der Container des Wirts die Seite (RundenSeite).
 bool ZeigeRunden(ArtRahmen& rahmen, OffeneArt& art, EishockeyRundenDok& dok, bool /*geoeffnet*/) {
-    std::unique_ptr<EishockeyRundenAnsicht> ansicht = ErzeugeEishockeyRundenSeite(dok, rahmen, rahmen.Fenster(), WS_VISIBLE);
+    std::unique_ptr<EishockeyRundenAnsicht> ansicht = ErzeugeEishockeyRundenSeite(dok, rahmen,
+                                                                                  rahmen.Fenster(), WS_VISIBLE);
     if (!ansicht) return false;
     art.Merke(RundenSicht{ansicht.get()});
     art.Haupt = std::move(ansicht);

@@ -76,7 +76,7 @@ struct Sicht {
     JgjPhasenAnsicht* Plan = nullptr;
 };
 
-KvDokument* ErzeugeDokument() {
+TurnierDokument* ErzeugeDokument() {
     auto* dok = new (std::nothrow) JgJTurnierDok(g_pUmgebung);
     if (dok) dok->SetNamenFrage(g_pNamenFrage ? g_pNamenFrage : &g_DialogFrage);
     return dok;

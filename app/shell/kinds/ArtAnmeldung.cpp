@@ -2,8 +2,8 @@
 
 namespace artanmeldung {
 
-KvDokument* DokumentIm(ArtRahmen& rahmen, TurnierSlot slot) {
-    return rahmen.DokumentIm(slot);
+TurnierDokument* DokumentIm(ArtRahmen& rahmen, TurnierSlot slot) {
+    return rahmen.GetTurnier().Dokument(slot);
 }
 
 const OffeneArt* TeilIm(ArtRahmen& rahmen, TurnierSlot slot) {

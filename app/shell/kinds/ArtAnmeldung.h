@@ -28,7 +28,7 @@ template <class Dok> struct ArtAnmeldung {
 
     TurnierSlot Slot;
     // Ein frisches Dokument; null: new Dok(), mit Umgebung new Dok(*Umgebung).
-    KvDokument* (*Erzeuge)() = nullptr;
+    TurnierDokument* (*Erzeuge)() = nullptr;
     // Die Umgebung, die neue Dokumente bekommen (Tests setzen ihre eigene); null: die des Rahmens.
     TurnierUmgebung* const* Umgebung = nullptr;
     // Baut die Ansichten (TurnierArtAnmeldung::ZeigeAnsichten); null: die Art hat keine.
@@ -58,7 +58,7 @@ template <class Dok> struct ArtAnmeldung {
 namespace artanmeldung {
 
 // Das Dokument im Fach des offenen Turniers; null, wenn das Fach leer ist.
-KvDokument* DokumentIm(ArtRahmen& rahmen, TurnierSlot slot);
+TurnierDokument* DokumentIm(ArtRahmen& rahmen, TurnierSlot slot);
 // Der Teil des Fachs im offenen Turnier; null, wenn die Art nicht dazugehört.
 const OffeneArt* TeilIm(ArtRahmen& rahmen, TurnierSlot slot);
 // Ob die Art im Fach gerade die K.-o.-Phase eines offenen Wirts ist.
@@ -70,9 +70,16 @@ EishockeyPunktwerte EishockeyPunkte(const EinstellungsFelder& dialog);
 
 } // namespace artanmeldung
 
+// Das Dokument als eines der Art Dok (auch const Dok); null, wenn es keines ist. Die eine geprüfte
+// Abwärtswandlung der Anmeldungen: eine Art darf ihr Dokument selbst erzeugen (Erzeuge), und Tests legen
+// eigene in ein Fach.
+template <class Dok, class Basis> Dok* DokumentDerArt(Basis* dok) {
+    return dynamic_cast<Dok*>(dok);
+}
+
 // Das Dokument im Fach, wenn es eines der Art Dok ist; sonst null.
 template <class Dok> Dok* OffenesDokument(ArtRahmen& rahmen, TurnierSlot slot) {
-    return dynamic_cast<Dok*>(artanmeldung::DokumentIm(rahmen, slot));
+    return DokumentDerArt<Dok>(artanmeldung::DokumentIm(rahmen, slot));
 }
 
 // Was die Art im Fach beim Bauen ihrer Ansichten als S merkte (OffeneArt::Merke); null, wenn sie nicht offen
@@ -132,7 +139,7 @@ concept LigaAlsName = requires(Dok& d, const OpenligaLigaWahl& w) {
 };
 
 template <class Dok> bool ErstelleAusCsv(KvDokument& dok, const KvStringW& pfad) {
-    auto* eigenes = dynamic_cast<Dok*>(&dok);
+    auto* eigenes = DokumentDerArt<Dok>(&dok);
     if (!eigenes) return false;
     if constexpr (CsvAllein<Dok>)
         return eigenes->ErstelleAusCsv(pfad);
@@ -142,7 +149,7 @@ template <class Dok> bool ErstelleAusCsv(KvDokument& dok, const KvStringW& pfad)
 }
 
 template <class Dok> bool ErstelleVonOpenliga(KvDokument& dok, const OpenligaLigaWahl& wahl) {
-    auto* eigenes = dynamic_cast<Dok*>(&dok);
+    auto* eigenes = DokumentDerArt<Dok>(&dok);
     if (!eigenes) return false;
     if constexpr (LigaAlsWahl<Dok>) {
         return eigenes->ErstelleVonOpenliga(wahl) != 0;
@@ -164,7 +171,7 @@ template <class Dok> void SetzeImporte(TurnierArtAnmeldung& a, ImportWeg weg) {
         if (liga) a.ErstelleVonOpenliga = &ErstelleVonOpenliga<Dok>;
 }
 
-template <auto& A> KvDokument* Erzeuge() {
+template <auto& A> TurnierDokument* Erzeuge() {
     if constexpr (A.Umgebung != nullptr)
         return new (std::nothrow) DokumentVon<A>(*A.Umgebung);
     else
@@ -172,17 +179,17 @@ template <auto& A> KvDokument* Erzeuge() {
 }
 
 template <auto& A> bool ZeigeAnsichten(ArtRahmen& rahmen, OffeneArt& art, bool geoeffnet) {
-    auto* dok = dynamic_cast<DokumentVon<A>*>(art.Dokument.get());
+    auto* dok = DokumentDerArt<DokumentVon<A>>(art.Dokument.get());
     return dok && A.Zeige(rahmen, art, *dok, geoeffnet);
 }
 
 template <auto& A> std::unique_ptr<CFenster> ErzeugeSeite(KvDokument& dok, AnsichtsRahmen& rahmen, HWND eltern) {
-    auto* eigenes = dynamic_cast<DokumentVon<A>*>(&dok);
+    auto* eigenes = DokumentDerArt<DokumentVon<A>>(&dok);
     return eigenes ? A.Seite(*eigenes, rahmen, eltern) : nullptr;
 }
 
 template <auto& A> void StatusWerte(const KvDokument& dok, int werte[3]) {
-    const auto* eigenes = dynamic_cast<const DokumentVon<A>*>(&dok);
+    const auto* eigenes = DokumentDerArt<const DokumentVon<A>>(&dok);
     for (int i = 0; eigenes && i < 3; ++i)
         if (A.Status[i]) werte[i] = (eigenes->*A.Status[i])();
 }

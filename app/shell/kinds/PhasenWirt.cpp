@@ -6,7 +6,8 @@
 
 namespace phasenwirt {
 
-bool LegeContainerAn(ArtRahmen& rahmen, OffeneArt& art, CFenster& tab, unsigned id, const SeitenHaken& setzeSeite) {
+bool LegeContainerAn(ArtRahmen& rahmen, OffeneArt& art, CFenster& tab, unsigned id,
+                     const SeitenHaken& setzeSeite) {
     const KvRect client = rahmen.Fenster().GetClientRect();
     if (!tab.Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
                     client.left, client.top, client.right, client.bottom, rahmen.Fenster(),

@@ -21,7 +21,8 @@ namespace phasenwirt {
 // nimmt jede Seite mit ihrem Reitertext (null: die Vorgabe des Containers) und ihrem Teil. false, wenn ein
 // Fenster nicht entsteht.
 using SeitenHaken = std::function<void(CFenster& seite, const wchar_t* reiter, OffeneArt& teil)>;
-bool LegeContainerAn(ArtRahmen& rahmen, OffeneArt& art, CFenster& tab, unsigned id, const SeitenHaken& setzeSeite);
+bool LegeContainerAn(ArtRahmen& rahmen, OffeneArt& art, CFenster& tab, unsigned id,
+                     const SeitenHaken& setzeSeite);
 
 // Container und Phasenseiten bekommen die Befehle des Rahmens; der Container wird die aktive Ansicht.
 void MeldeBefehleAn(ArtRahmen& rahmen, OffeneArt& art, CFenster& tab);
@@ -37,7 +38,7 @@ Tab* LegeGruppenContainerAn(ArtRahmen& rahmen, OffeneArt& art, Dok& dok) {
     if (!LegeContainerAn(rahmen, art, container, Tab::Id,
                          [&container](CFenster& seite, const wchar_t* reiter, OffeneArt& teil) {
                              container.SetSeite(&seite, reiter);
-                             container.SetPhasenDokument(dynamic_cast<TurnierDokument*>(teil.Dokument.get()));
+                             container.SetPhasenDokument(teil.Dokument.get());
                          }))
         return nullptr;
     art.Haupt = std::move(tab);

@@ -9,7 +9,8 @@ constexpr wchar_t Klasse[] = L"ZiDezedirAnsicht";
 
 } // namespace
 
-bool DockeTabellenBereichAn(ArtRahmen& rahmen, TabellenBereich& bereich, TurnierDokument& dok, TurnierSlot slot,
+bool DockeTabellenBereichAn(ArtRahmen& rahmen, TabellenBereich& bereich, TurnierDokument& dok,
+                            TurnierSlot slot,
                             long groesse) {
     bereich.SetzeDokument(dok);
     const ArtBereich& anfang = TurnierArten::Art(slot).Bereich;

@@ -14,7 +14,8 @@ class TabellenBereich;
 
 // Erzeugt das Fenster zum Dokument mit Rechteck und Kennung aus der Beschreibung der Art des Fachs und dockt
 // es rechts in der Breite groesse an; false (ohne Fenster), wenn eins davon nicht gelingt.
-bool DockeTabellenBereichAn(ArtRahmen& rahmen, TabellenBereich& bereich, TurnierDokument& dok, TurnierSlot slot,
+bool DockeTabellenBereichAn(ArtRahmen& rahmen, TabellenBereich& bereich, TurnierDokument& dok,
+                            TurnierSlot slot,
                             long groesse);
 
 // Legt die Tabelle der Klasse Bereich an, dockt sie an, setzt ihren Rollbereich und gibt sie dem Rahmen als

@@ -27,6 +27,7 @@ class KoAbgleich;
 class KvDokument;
 class KvStatusBar;
 class ArtRahmen;
+class TurnierDokument;
 struct OffeneArt;
 struct OpenligaLigaWahl;
 
@@ -213,7 +214,7 @@ struct ArtBereich {
 // ErzeugeDokument.
 struct TurnierArtAnmeldung {
     // Ein frisches, leeres Dokument der Art (Dateipfad "unbenannt"); null, wenn kein Speicher da ist.
-    KvDokument* (*ErzeugeDokument)() = nullptr;
+    TurnierDokument* (*ErzeugeDokument)() = nullptr;
     // Baut die Ansichten der Art (und die Seite einer K.-o.-Phase) in ihren Teil des offenen Turniers; false,
     // wenn ein Fenster nicht entsteht. Menü, Status und Titel setzt der Rahmen danach.
     bool (*ZeigeAnsichten)(ArtRahmen& rahmen, OffeneArt& teil, bool geoeffnet) = nullptr;

@@ -113,7 +113,7 @@ public:
 
     // ---- Schritte, die Neu und Öffnen für jede Art gehen
     // Ein frisches Dokument im Fach der Art, mit der Umgebung des Rahmens; null, wenn das nicht geht.
-    KvDokument* LegeDokumentAn(TurnierSlot slot);
+    TurnierDokument* LegeDokumentAn(TurnierSlot slot);
     // Titel des Turniers, " - Datei: " und der Pfad.
     void SetzeTitel(const KvStringW& titel, const wchar_t* pfad) override;
     void SetzeStatus(const wchar_t* teil1, const wchar_t* teil2);
@@ -209,7 +209,7 @@ private:
     bool LegeNeuAn(const TurnierArt& art, const FolgeplanWahl& wahl);
     bool FuelleNeu(const TurnierArt& art, KvDokument& dok);
     bool Oeffne(const TurnierArt& art, const KvStringW& pfad);
-    bool OeffneKoPhase(const TurnierArt& wirt, KvDokument& dok, const KvStringW& pfad);
+    bool OeffneKoPhase(const TurnierArt& wirt, TurnierDokument& dok, const KvStringW& pfad);
     // Die Art der Datei, ohne das offene Turnier anzufassen, solange das geht; null mit Meldung, wenn keine
     // Art die Datei öffnen kann.
     const TurnierArt* PruefeDatei(const KvStringW& pfad);

@@ -119,7 +119,7 @@ protected:
     }
 };
 
-KvDokument* ErzeugeWirt() {
+TurnierDokument* ErzeugeWirt() {
     return new ProbeWirt;
 }
 
@@ -141,7 +141,8 @@ bool ZeigeWirt(ArtRahmen& rahmen, OffeneArt& art, bool) {
         OffeneArt& teil = rahmen.GetTurnier()[i];
         if (&teil == &art || !teil.Art) continue;
         const auto seite = teil.Art->Anmeldung.ErzeugeSeite;
-        teil.Haupt = seite ? seite(*teil.Dokument, rahmen, rahmen.Fenster()) : Ansicht(rahmen, teil.Dokument.get());
+        teil.Haupt = seite ? seite(*teil.Dokument, rahmen, rahmen.Fenster()) : Ansicht(rahmen,
+                                                                                       teil.Dokument.get());
         if (!teil.Haupt) return false;
     }
     return art.Bereich && art.Haupt;

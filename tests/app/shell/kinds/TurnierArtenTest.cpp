@@ -102,7 +102,7 @@ TEST(TurnierArten, DateiWaehltDieArtNachEndungOderKennung) {
     }
 }
 
-KvDokument* ErzeugeProbe() {
+TurnierDokument* ErzeugeProbe() {
     return nullptr;
 }
 bool ZeigeProbe(ArtRahmen&, OffeneArt&, bool) {

@@ -2,6 +2,7 @@
 // "Einstellungen" des Hauptfensters, der den Dialog je offenem Dokument zeigt.
 #include "app/modes/groups/GruppenAnmeldung.h"
 #include "app/modes/knockout/KOAnmeldung.h"
+#include "app/shell/kinds/TurnierDokument.h"
 #include "app/shell/program/DialogEinstellungen.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPruefApp.h"
@@ -146,8 +147,10 @@ struct Gesehen {
 };
 std::vector<Gesehen> g_Uebernommen;
 
-class ProbeDokument : public KvDokument {};
-KvDokument* ErzeugeProbe() {
+class ProbeDokument : public TurnierDokument {
+    void ZaehleNeu() override {}
+};
+TurnierDokument* ErzeugeProbe() {
     return new ProbeDokument;
 }
 void FuelleGruppe(ArtRahmen&, EinstellungsFelder& d) {

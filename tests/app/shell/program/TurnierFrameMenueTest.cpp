@@ -354,7 +354,7 @@ public:
     int OnCloseDokument() override { return 1; }
 };
 
-KvDokument* ErzeugeProbe() {
+TurnierDokument* ErzeugeProbe() {
     return new ProbeDok;
 }
 
