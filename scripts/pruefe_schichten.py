@@ -14,8 +14,8 @@ Dazu kein Einbindungskreis in app/: eine Klassenfamilie (X.h und X.cpp zählen a
 sich nicht über andere wieder selbst. Wo zwei Familien einander kennen, gehören sie zusammen, oder eine
 bekommt eine kleine Schnittstelle.
 
-Dazu bleibt die Karte (docs/architecture.md) wahr: was sie in Backquotes nennt, gibt es im Code (app, gantrel,
-kvcrypt, tests, scripts, bench, cmake, die CMake-Dateien). Ein Pfad (mit "/" oder einer Dateiendung) steht als
+Dazu bleibt die Karte (docs/architecture.md) kurz (höchstens KARTE_ZEILEN Zeilen) und wahr: was sie in
+Backquotes nennt, gibt es im Code (app, gantrel, kvcrypt, tests, scripts, bench, cmake, die CMake-Dateien). Ein Pfad (mit "/" oder einer Dateiendung) steht als
 Datei oder Ordner da, auch ohne Endung (X für X.h und X.cpp) oder als bloßer Dateiname; jedes Wort außerhalb
 runder Klammern (dort stehen Parameter) steht als ganzes Wort in den Quellen. Ein Befehl wird so über seinen
 Pfad geprüft ("bash scripts/test.sh"); ein Platzhalter (<Dok>Import.cpp, app/modes/<familie>, OnCtColor…)
@@ -228,6 +228,8 @@ def pruefe_kreise(wurzel, geduldet=None):
 
 
 KARTE = "docs/architecture.md"
+# So lang darf die Karte werden: wer sie liest, soll sie in einem Zug lesen können.
+KARTE_ZEILEN = 300
 # Wo die Namen der Karte stehen dürfen: die Quellen, Tests, Werkzeuge und Messprogramme samt ihrer CMake-Dateien.
 KARTE_ORDNER = ("app", "gantrel", "kvcrypt", "tests", "scripts", "bench", "cmake")
 KARTE_ENDUNGEN = ENDUNGEN + (".py", ".sh", ".txt", ".cmake", ".rc", ".in", ".json")
@@ -313,6 +315,9 @@ def pruefe_karte(wurzel, karte=KARTE):
     with open(pfad, encoding="utf-8", errors="replace") as datei:
         text = datei.read()
     meldungen = []
+    zeilen = len(text.splitlines())
+    if zeilen > KARTE_ZEILEN:
+        meldungen.append(f"{karte}:{KARTE_ZEILEN + 1}: die Karte hat {zeilen} Zeilen, höchstens {KARTE_ZEILEN}")
     for treffer in BACKQUOTE.finditer(text):
         fehlt = bestand.fehlt(treffer.group(1))
         if fehlt:

@@ -4,7 +4,8 @@ falscher Richtung lässt sie scheitern und nennt Datei und Zeile; was erlaubt is
 Arten gilt: eine Art nennt keine Datei einer anderen außer als Wirt die Anmeldung ihrer Phase. Eine
 Einbindung, die einen Einbindungskreis schließt, scheitert ebenso; die Liste der noch abzubauenden Kreise
 duldet nur genau ihre Kreise. Nennt die Karte in Backquotes, was es im Code nicht gibt, scheitert sie mit der
-Zeile der Karte; was es gibt, bleibt still.
+Zeile der Karte; was es gibt, bleibt still. Eine Karte über KARTE_ZEILEN Zeilen scheitert, eine genau so lange
+nicht.
 
 Aufruf: schichten_test.py Wurzel
 """
@@ -132,6 +133,30 @@ def pruefe_duldung(pruefer, kopie):
     return fehler
 
 
+def pruefe_kartenlaenge(pruefer, kopie):
+    """Die Karte auf genau KARTE_ZEILEN Zeilen gebracht bleibt still, eine Zeile mehr scheitert."""
+    sys.path.insert(0, os.path.dirname(pruefer))
+    import pruefe_schichten
+
+    fehler = []
+    pfad = os.path.join(kopie, KARTE)
+    with open(pfad, encoding="utf-8") as f:
+        vorher = f.read()
+    zeilen = vorher.splitlines()[:pruefe_schichten.KARTE_ZEILEN]
+    try:
+        for mehr, scheitert in ((0, False), (1, True)):
+            text = "\n".join(zeilen + ["Noch eine Zeile."] * (pruefe_schichten.KARTE_ZEILEN - len(zeilen) + mehr))
+            with open(pfad, "w", encoding="utf-8") as f:
+                f.write(text + "\n")
+            meldungen = [m for m in pruefe_schichten.pruefe_karte(kopie) if "höchstens" in m]
+            if bool(meldungen) != scheitert:
+                fehler.append(f"Karte mit {pruefe_schichten.KARTE_ZEILEN + mehr} Zeilen: {meldungen}")
+    finally:
+        with open(pfad, "w", encoding="utf-8") as f:
+            f.write(vorher)
+    return fehler
+
+
 def main(argv):
     wurzel = os.path.abspath(argv[1])
     pruefer = os.path.join(wurzel, "scripts", "pruefe_schichten.py")
@@ -142,12 +167,15 @@ def main(argv):
         if code != 0:
             fehler.append(f"die unveränderte Kopie scheitert ({code}):\n{ausgabe}")
         fehler += pruefe_duldung(pruefer, kopie)
+        fehler += pruefe_kartenlaenge(pruefer, kopie)
         for datei, zeile, scheitert in FAELLE:
             pfad = os.path.join(kopie, datei)
             with open(pfad, encoding="utf-8") as f:
                 vorher = f.read()
+            # In der Karte ersetzt die Zeile die Überschrift: so bleibt sie so lang, wie sie darf.
+            rest = vorher.split("\n", 1)[1] if datei == KARTE else vorher
             with open(pfad, "w", encoding="utf-8") as f:
-                f.write(zeile + "\n" + vorher)
+                f.write(zeile + "\n" + rest)
             code, ausgabe = pruefe(pruefer, kopie)
             with open(pfad, "w", encoding="utf-8") as f:
                 f.write(vorher)
