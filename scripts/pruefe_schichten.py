@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Prüft die #include-Zeilen gegen die Schichten des Projekts: eine Schicht bindet nur ein, was unter ihr
 liegt (gantrel/base <- gantrel/window <- kvcrypt <- app/shell <- app/dialogs <- app/openliga <- app/modes).
-Ansichten und Speicher der Shell (app/shell/views, app/shell/store) kennen das Programm nicht
-(app/shell/program): was sie vom Rahmen brauchen, bekommen sie als Schnittstelle gereicht.
+Arten, Ansichten und Speicher der Shell (app/shell/kinds, app/shell/views, app/shell/store) kennen das
+Programm nicht (app/shell/program): was sie vom Rahmen brauchen, bekommen sie als Schnittstelle gereicht
+(ArtRahmen, AnsichtsRahmen).
 
 In app/modes steht jede Familie von Arten für sich (app/modes/<familie>): sie bindet ihren eigenen Ordner und
 die gemeinsamen Schichten ein, dazu die Anmeldung (*Anmeldung.h) einer Familie nur, wenn sie deren Phase
@@ -13,8 +14,8 @@ Dazu kein Einbindungskreis in app/: eine Klassenfamilie (X.h und X.cpp zählen a
 sich nicht über andere wieder selbst. Wo zwei Familien einander kennen, gehören sie zusammen, oder eine
 bekommt eine kleine Schnittstelle.
 
-Dazu bleibt die Karte (docs/architecture.md) wahr: was sie in Backquotes nennt, gibt es im Code (app, gantrel,
-kvcrypt, tests, scripts, bench, cmake, die CMake-Dateien). Ein Pfad (mit "/" oder einer Dateiendung) steht als
+Dazu bleibt die Karte (docs/architecture.md) kurz (höchstens KARTE_ZEILEN Zeilen) und wahr: was sie in
+Backquotes nennt, gibt es im Code (app, gantrel, kvcrypt, tests, scripts, bench, cmake, die CMake-Dateien). Ein Pfad (mit "/" oder einer Dateiendung) steht als
 Datei oder Ordner da, auch ohne Endung (X für X.h und X.cpp) oder als bloßer Dateiname; jedes Wort außerhalb
 runder Klammern (dort stehen Parameter) steht als ganzes Wort in den Quellen. Ein Befehl wird so über seinen
 Pfad geprüft ("bash scripts/test.sh"); ein Platzhalter (<Dok>Import.cpp, app/modes/<familie>, OnCtColor…)
@@ -32,7 +33,7 @@ import sys
 # Je Schicht (längster passender Ordner gewinnt), was ihre Dateien einbinden dürfen.
 GANTREL = ["gantrel/base", "gantrel/window", "gantrel/resources"]
 UNTER_APP = GANTREL + ["kvcrypt", "app/resources"]
-# Die Shell ohne das Programm: das dürfen ihre Ansichten und ihr Speicher einbinden.
+# Die Shell ohne das Programm: das dürfen ihre Arten, Ansichten und ihr Speicher einbinden.
 SHELL_OHNE_PROGRAMM = ["app/shell/" + o for o in
                        ("kinds", "records", "standings", "store", "update", "views", "wizard")]
 SCHICHTEN = {
@@ -42,6 +43,7 @@ SCHICHTEN = {
     "kvcrypt": GANTREL + ["kvcrypt"],
     "app/resources": ["app/resources"],
     "app/shell": UNTER_APP + ["app/shell"],
+    "app/shell/kinds": UNTER_APP + SHELL_OHNE_PROGRAMM,
     "app/shell/views": UNTER_APP + SHELL_OHNE_PROGRAMM,
     "app/shell/store": UNTER_APP + SHELL_OHNE_PROGRAMM,
     "app/dialogs": UNTER_APP + ["app/shell", "app/dialogs"],
@@ -226,6 +228,8 @@ def pruefe_kreise(wurzel, geduldet=None):
 
 
 KARTE = "docs/architecture.md"
+# So lang darf die Karte werden: wer sie liest, soll sie in einem Zug lesen können.
+KARTE_ZEILEN = 300
 # Wo die Namen der Karte stehen dürfen: die Quellen, Tests, Werkzeuge und Messprogramme samt ihrer CMake-Dateien.
 KARTE_ORDNER = ("app", "gantrel", "kvcrypt", "tests", "scripts", "bench", "cmake")
 KARTE_ENDUNGEN = ENDUNGEN + (".py", ".sh", ".txt", ".cmake", ".rc", ".in", ".json")
@@ -311,6 +315,9 @@ def pruefe_karte(wurzel, karte=KARTE):
     with open(pfad, encoding="utf-8", errors="replace") as datei:
         text = datei.read()
     meldungen = []
+    zeilen = len(text.splitlines())
+    if zeilen > KARTE_ZEILEN:
+        meldungen.append(f"{karte}:{KARTE_ZEILEN + 1}: die Karte hat {zeilen} Zeilen, höchstens {KARTE_ZEILEN}")
     for treffer in BACKQUOTE.finditer(text):
         fehlt = bestand.fehlt(treffer.group(1))
         if fehlt:

@@ -5,6 +5,7 @@
 #include "app/resources/OpenligaAnsichtIds.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/ArtAnmeldung.h"
+#include "app/shell/program/TurnierFrame.h"
 
 #include <memory>
 
@@ -13,17 +14,17 @@ namespace {
 TurnierUmgebung* g_pUmgebung = nullptr;
 
 // Die eine Ansicht über dem Client-Bereich; false, wenn das Fenster nicht entsteht.
-bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, OpenligaDok& dok, bool /*geoeffnet*/) {
+bool ZeigeAnsichten(ArtRahmen& rahmen, OffeneArt& art, OpenligaDok& dok, bool /*geoeffnet*/) {
     auto ansicht = LegeAnsichtAn<OpenligadbAnsicht>(art, dok);
     if (!ansicht) return false;
-    const KvRect client = rahmen.GetClientRect();
+    const KvRect client = rahmen.Fenster().GetClientRect();
     if (!ansicht->Create(L"ZiDezedirAnsicht", 0, nullptr,
                          WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER, client.left,
-                         client.top, client.right - client.left, client.bottom - client.top, rahmen,
+                         client.top, client.right - client.left, client.bottom - client.top, rahmen.Fenster(),
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(OpenligadbAnsicht::Id))))
         return false;
     ansicht->SetClientRange(dok.GetAnsichtBreite(), dok.GetAnsichtHoehe());
-    rahmen.KvXCommandMessage(ansicht.get());
+    rahmen.Fenster().KvXCommandMessage(ansicht.get());
     art.Haupt = std::move(ansicht);
     return true;
 }

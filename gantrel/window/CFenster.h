@@ -501,4 +501,14 @@ private:
     void RolleInhalt(int bar, int alt);
     void PasseBalkenAn(SIZE& groesse);
     void KopiereVon(const CFenster& anderes, bool alsZuweisung);
+    // Die Handler der Nachrichtenfamilien (CFensterDispatch.cpp); wie MessageProc: 1 behandelt, 0 auch an
+    // die Vorgabe.
+    int LebensNachricht(unsigned int message, unsigned long long wParam, long long lParam, long long& r);
+    int LageNachricht(unsigned int message, unsigned long long wParam, long long lParam, long long& r);
+    int ZeichenNachricht(unsigned int message, unsigned long long wParam, long long lParam, long long& r);
+    int MausNachricht(unsigned int message, unsigned long long wParam, long long lParam, long long& r);
+    int RandNachricht(unsigned int message, unsigned long long wParam, long long lParam, long long& r);
+    int ZeigerNachricht(unsigned int message, unsigned long long wParam, long long lParam, long long& r);
+    int TastenNachricht(unsigned int message, unsigned long long wParam, long long lParam, long long& r);
+    int BefehlsNachricht(unsigned int message, unsigned long long wParam, long long lParam, long long& r);
 };

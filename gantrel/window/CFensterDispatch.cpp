@@ -37,6 +37,48 @@ bool NochEingetragen(KvListe<CFenster*>& liste, CFenster* ansicht) {
     return liste.Find(ansicht, pos) != nullptr;
 }
 
+
+enum class Familie { Keine, Leben, Lage, Zeichnen, Maus, Rand, Zeiger, Tasten, Befehle };
+
+// Die Familie einer Nachricht: welcher Handler sie verteilt.
+// clang-format off
+Familie FamilieVon(unsigned int message) {
+    switch (message) {
+    case WM_ACTIVATE: case WM_SETFOCUS: case WM_KILLFOCUS: case WM_ENABLE: case WM_CLOSE: case WM_SHOWWINDOW:
+    case WM_CANCELMODE: case WM_CHILDACTIVATE: case WM_SETFONT: case WM_GETFONT: case WM_NCDESTROY:
+    case WM_NCACTIVATE: case WM_USER + 1:
+        return Familie::Leben;
+    case WM_MOVE: case WM_SIZE: case WM_GETMINMAXINFO: case WM_WINDOWPOSCHANGING: case WM_WINDOWPOSCHANGED:
+    case WM_NCCALCSIZE: case WM_SIZING: case WM_MOVING: case WM_MDIACTIVATE: case WM_ENTERSIZEMOVE:
+    case WM_EXITSIZEMOVE: case WM_GETTITLEBARINFOEX:
+        return Familie::Lage;
+    case WM_PAINT: case WM_ERASEBKGND: case WM_DRAWITEM: case WM_MEASUREITEM: case WM_NCPAINT:
+    case WM_CTLCOLOREDIT: case WM_CTLCOLORLISTBOX: case WM_CTLCOLORBTN: case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR: case WM_CTLCOLORSTATIC:
+        return Familie::Zeichnen;
+    case WM_SETCURSOR: case WM_MOUSEACTIVATE: case WM_MOUSEMOVE: case WM_LBUTTONDOWN: case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK: case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK: case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: case WM_MOUSEWHEEL: case WM_MOUSEHOVER: case WM_MOUSELEAVE:
+        return Familie::Maus;
+    case WM_NCHITTEST: case WM_NCMOUSEMOVE: case WM_NCLBUTTONDOWN: case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN: case WM_NCLBUTTONUP: case WM_NCRBUTTONUP: case WM_NCMBUTTONUP:
+    case WM_NCLBUTTONDBLCLK: case WM_NCRBUTTONDBLCLK: case WM_NCMBUTTONDBLCLK: case WM_NCXBUTTONDOWN:
+    case WM_NCXBUTTONUP: case WM_NCXBUTTONDBLCLK: case WM_NCMOUSEHOVER: case WM_NCMOUSELEAVE:
+        return Familie::Rand;
+    case WM_POINTERUPDATE: case WM_POINTERDOWN: case WM_POINTERUP: case WM_POINTERENTER: case WM_POINTERLEAVE:
+    case WM_POINTERWHEEL: case WM_POINTERHWHEEL:
+        return Familie::Zeiger;
+    case WM_NEXTDLGCTL: case WM_KEYDOWN: case WM_KEYUP: case WM_CHAR:
+        return Familie::Tasten;
+    case WM_NOTIFY: case WM_COMMAND: case WM_TIMER: case WM_HSCROLL: case WM_VSCROLL: case WM_INITMENU:
+    case WM_INITMENUPOPUP: case WM_MENUSELECT: case WM_MENUCHAR: case WM_MENUGETOBJECT: case WM_PARENTNOTIFY:
+        return Familie::Befehle;
+    default:
+        return Familie::Keine;
+    }
+}
+// clang-format on
+
 } // namespace
 
 long long CFenster::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
@@ -61,6 +103,8 @@ void CFenster::VerteileNotify(unsigned long long idFrom, unsigned int code, void
     }
 }
 
+// Erst die registrierte Suchnachricht, dann je Familie ein Handler; was keiner kennt, geht an DefWindowProcW.
+// Rückgabe 1: behandelt, r ist das Ergebnis; 0: zusätzlich an die Vorgabe.
 int CFenster::MessageProc(unsigned int message, unsigned long long wParam, long long lParam,
                           long long* ergebnis) {
     long long ablage = 0;
@@ -69,17 +113,35 @@ int CFenster::MessageProc(unsigned int message, unsigned long long wParam, long 
     if (e_IdFindMsgString && message == e_IdFindMsgString)
         return OnFR_FindMsgString(reinterpret_cast<FINDREPLACEW*>(lParam)) != 0;
 
+    switch (FamilieVon(message)) {
+    case Familie::Leben:
+        return LebensNachricht(message, wParam, lParam, r);
+    case Familie::Lage:
+        return LageNachricht(message, wParam, lParam, r);
+    case Familie::Zeichnen:
+        return ZeichenNachricht(message, wParam, lParam, r);
+    case Familie::Maus:
+        return MausNachricht(message, wParam, lParam, r);
+    case Familie::Rand:
+        return RandNachricht(message, wParam, lParam, r);
+    case Familie::Zeiger:
+        return ZeigerNachricht(message, wParam, lParam, r);
+    case Familie::Tasten:
+        return TastenNachricht(message, wParam, lParam, r);
+    case Familie::Befehle:
+        return BefehlsNachricht(message, wParam, lParam, r);
+    case Familie::Keine:
+        break;
+    }
+    return 0;
+}
+
+// Anlegen, Schließen, Aktivierung, Fokus, Schrift.
+int CFenster::LebensNachricht(unsigned int message, unsigned long long wParam, long long lParam,
+                              long long& r) {
     const unsigned int lo = LOWORD(wParam);
     const unsigned int hi = HIWORD(wParam);
     switch (message) {
-    case WM_MOVE:
-        r = OnMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        return 0;
-    case WM_SIZE: {
-        SIZE groesse{LOWORD(lParam), HIWORD(lParam)};
-        r = OnSize(wParam, &groesse);
-        return 1;
-    }
     case WM_ACTIVATE:
         r = OnActivate(lo, hi, reinterpret_cast<HWND>(lParam));
         ::SetFocus(m_hWnd);
@@ -93,15 +155,9 @@ int CFenster::MessageProc(unsigned int message, unsigned long long wParam, long 
     case WM_ENABLE:
         r = OnEnable(static_cast<int>(wParam));
         return 1;
-    case WM_PAINT:
-        WM_Paint(m_hWnd);
-        return 1;
     case WM_CLOSE:
         r = OnClose();
         if (r) DestroyWindow();
-        return 1;
-    case WM_ERASEBKGND:
-        r = OnEraseBkGnd(reinterpret_cast<HDC>(wParam));
         return 1;
     case WM_SHOWWINDOW:
         r = OnShowWindow(static_cast<int>(wParam), static_cast<unsigned long>(lParam));
@@ -109,21 +165,85 @@ int CFenster::MessageProc(unsigned int message, unsigned long long wParam, long 
     case WM_CANCELMODE:
         r = OnCancelmode();
         return 1;
-    case WM_SETCURSOR:
-        r = static_cast<long long>(
-            OnSetCursor(reinterpret_cast<HWND>(wParam), LOWORD(lParam), HIWORD(lParam)));
-        return 1;
-    case WM_MOUSEACTIVATE:
-        r = OnMouseActivate(reinterpret_cast<HWND>(wParam), LOWORD(lParam), HIWORD(lParam));
-        return 1;
     case WM_CHILDACTIVATE:
         r = OnChildActivate();
         return 1;
+    case WM_SETFONT:
+        OnSetFont(reinterpret_cast<HFONT>(wParam));
+        return 1;
+    case WM_GETFONT:
+        r = reinterpret_cast<long long>(OnGetFont());
+        return 1;
+    case WM_NCDESTROY:
+        r = OnNCDestroy();
+        return 1;
+    case WM_NCACTIVATE:
+        r = OnNCActivate(static_cast<int>(wParam));
+        return 1;
+    case WM_USER + 1:
+        r = SeitenAnsichtEnde();
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+// Lage und Größe, auch der Rahmen.
+int CFenster::LageNachricht(unsigned int message, unsigned long long wParam, long long lParam,
+                            long long& r) {
+    switch (message) {
+    case WM_MOVE:
+        r = OnMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_SIZE: {
+        SIZE groesse{LOWORD(lParam), HIWORD(lParam)};
+        r = OnSize(wParam, &groesse);
+        return 1;
+    }
     case WM_GETMINMAXINFO:
         r = OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam));
         return 0;
-    case WM_NEXTDLGCTL:
-        r = OnNextDlgCtl(LOWORD(lParam) != 0, wParam);
+    case WM_WINDOWPOSCHANGING:
+        r = OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lParam));
+        return 1;
+    case WM_WINDOWPOSCHANGED:
+        r = OnWindowPosChanged(reinterpret_cast<WINDOWPOS*>(lParam));
+        return 1;
+    case WM_NCCALCSIZE:
+        r = OnNCCalcSize(static_cast<int>(wParam), reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam));
+        return 1;
+    case WM_SIZING:
+        r = OnSizing(wParam, reinterpret_cast<RECT*>(lParam));
+        return 1;
+    case WM_MOVING:
+        r = OnMoving(reinterpret_cast<RECT*>(lParam));
+        return 0;
+    case WM_MDIACTIVATE:
+        r = OnMdiActivate(reinterpret_cast<HWND>(wParam), reinterpret_cast<HWND>(lParam));
+        return 0;
+    case WM_ENTERSIZEMOVE:
+        r = OnEnterSizeMove();
+        return 1;
+    case WM_EXITSIZEMOVE:
+        r = OnExitSizeMove();
+        return 1;
+    case WM_GETTITLEBARINFOEX:
+        r = OnGetTitleBarInfoEx(reinterpret_cast<TITLEBARINFOEX*>(lParam));
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// Malen, Hintergrund, eigene Steuerelemente, Farben.
+int CFenster::ZeichenNachricht(unsigned int message, unsigned long long wParam, long long lParam,
+                               long long& r) {
+    switch (message) {
+    case WM_PAINT:
+        WM_Paint(m_hWnd);
+        return 1;
+    case WM_ERASEBKGND:
+        r = OnEraseBkGnd(reinterpret_cast<HDC>(wParam));
         return 1;
     case WM_DRAWITEM:
         r = OnDrawItem(wParam, reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
@@ -131,121 +251,12 @@ int CFenster::MessageProc(unsigned int message, unsigned long long wParam, long 
     case WM_MEASUREITEM:
         r = OnMeasureItem(wParam, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
         return 0;
-    case WM_SETFONT:
-        OnSetFont(reinterpret_cast<HFONT>(wParam));
-        return 1;
-    case WM_GETFONT:
-        r = reinterpret_cast<long long>(OnGetFont());
-        return 1;
-    case WM_WINDOWPOSCHANGING:
-        r = OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lParam));
-        return 1;
-    case WM_WINDOWPOSCHANGED:
-        r = OnWindowPosChanged(reinterpret_cast<WINDOWPOS*>(lParam));
-        return 1;
-    case WM_NOTIFY: {
-        auto* kopf = reinterpret_cast<NMHDR*>(lParam);
-        if (!kopf) return 0;
-        r = OnNotify(kopf->idFrom, kopf->code, kopf, kopf->hwndFrom);
-        VerteileNotify(kopf->idFrom, kopf->code, kopf, kopf->hwndFrom);
-        return 0;
-    }
-    case WM_NCDESTROY:
-        r = OnNCDestroy();
-        return 1;
-    case WM_NCCALCSIZE:
-        r = OnNCCalcSize(static_cast<int>(wParam), reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam));
-        return 1;
-    case WM_NCHITTEST:
-        r = OnNCHitTest(PunktAus(lParam));
-        return 1;
     case WM_NCPAINT: {
         HDC dc = ::GetWindowDC(m_hWnd);
         r = OnNCPaint(reinterpret_cast<HRGN>(wParam), dc);
         if (dc) ::ReleaseDC(m_hWnd, dc);
         return 1;
     }
-    case WM_NCACTIVATE:
-        r = OnNCActivate(static_cast<int>(wParam));
-        return 1;
-    case WM_NCMOUSEMOVE:
-        r = OnNCMouseMove(wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        return 0;
-    case WM_NCLBUTTONDOWN:
-        r = OnNCLButtonDown(wParam, PunktAus(lParam));
-        return 1;
-    case WM_NCRBUTTONDOWN:
-        r = OnNCRButtonDown(wParam, PunktAus(lParam));
-        return 1;
-    case WM_NCMBUTTONDOWN:
-        r = OnNCMButtonDown(wParam, PunktAus(lParam));
-        return 1;
-    case WM_NCLBUTTONUP:
-        r = OnNCLButtonUp(wParam, PunktAus(lParam));
-        return 1;
-    case WM_NCRBUTTONUP:
-        r = OnNCRButtonUp(wParam, PunktAus(lParam));
-        return 1;
-    case WM_NCMBUTTONUP:
-        r = OnNCMButtonUp(wParam, PunktAus(lParam));
-        return 1;
-    case WM_NCLBUTTONDBLCLK:
-        r = OnNCLButtonDblClick(wParam, PunktAus(lParam));
-        return 1;
-    case WM_NCRBUTTONDBLCLK:
-        r = OnNCRButtonDblClick(wParam, PunktAus(lParam));
-        return 1;
-    case WM_NCMBUTTONDBLCLK:
-        r = OnNCMButtonDblClick(wParam, PunktAus(lParam));
-        return 1;
-    case WM_NCXBUTTONDOWN:
-        r = OnNCXButtonDown(lo, hi, PunktAus(lParam));
-        return 1;
-    case WM_NCXBUTTONUP:
-        r = OnNCXButtonUp(lo, hi, PunktAus(lParam));
-        return 1;
-    case WM_NCXBUTTONDBLCLK:
-        r = OnNCXButtonDblClick(lo, hi, PunktAus(lParam));
-        return 1;
-    case WM_KEYDOWN:
-        r = OnKeyDown(wParam, lParam);
-        return 0;
-    case WM_KEYUP:
-        r = OnKeyUp(wParam, lParam);
-        return 0;
-    case WM_CHAR:
-        r = OnChar(wParam, LOWORD(lParam), (lParam >> 16) & 0xFF, (lParam >> 24) & 0xFF);
-        return 0;
-    case WM_COMMAND: {
-        auto steuerelement = reinterpret_cast<HWND>(lParam);
-        r = OnCommand(static_cast<int>(lo), static_cast<int>(hi), steuerelement);
-        VerteileCommand(static_cast<int>(lo), static_cast<int>(hi), steuerelement);
-        return 0;
-    }
-    case WM_TIMER:
-        r = OnTimer(wParam);
-        return 0;
-    case WM_HSCROLL:
-        r = OnHScroll(lo, hi, reinterpret_cast<HWND>(lParam));
-        return 0;
-    case WM_VSCROLL:
-        r = OnVScroll(lo, hi, reinterpret_cast<HWND>(lParam));
-        return 0;
-    case WM_INITMENU:
-        r = OnInitMenu(reinterpret_cast<HMENU>(wParam));
-        return 1;
-    case WM_INITMENUPOPUP:
-        r = OnInitMenuPopup(reinterpret_cast<HMENU>(wParam), LOWORD(lParam), HIWORD(lParam));
-        return 0;
-    case WM_MENUSELECT:
-        r = OnMenuSelect(hi, lo, reinterpret_cast<HMENU>(lParam));
-        return 1;
-    case WM_MENUCHAR:
-        r = OnMenuChar(lo, hi, reinterpret_cast<HMENU>(lParam));
-        return 1;
-    case WM_MENUGETOBJECT:
-        r = OnMenuGetObject(reinterpret_cast<MENUGETOBJECTINFO*>(lParam));
-        return 0;
     case WM_CTLCOLOREDIT:
         r = reinterpret_cast<long long>(
             OnCtColorEdit(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
@@ -269,6 +280,24 @@ int CFenster::MessageProc(unsigned int message, unsigned long long wParam, long 
     case WM_CTLCOLORSTATIC:
         r = reinterpret_cast<long long>(
             OnCtColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// Maus im Inneren.
+int CFenster::MausNachricht(unsigned int message, unsigned long long wParam, long long lParam,
+                            long long& r) {
+    const unsigned int lo = LOWORD(wParam);
+    const unsigned int hi = HIWORD(wParam);
+    switch (message) {
+    case WM_SETCURSOR:
+        r = static_cast<long long>(
+            OnSetCursor(reinterpret_cast<HWND>(wParam), LOWORD(lParam), HIWORD(lParam)));
+        return 1;
+    case WM_MOUSEACTIVATE:
+        r = OnMouseActivate(reinterpret_cast<HWND>(wParam), LOWORD(lParam), HIWORD(lParam));
         return 1;
     case WM_MOUSEMOVE:
         r = OnMouseMove(wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
@@ -317,34 +346,80 @@ int CFenster::MessageProc(unsigned int message, unsigned long long wParam, long 
     case WM_MOUSEWHEEL:
         r = OnMouseWheel(static_cast<short>(hi), static_cast<short>(lo), MAKEPOINTS(lParam));
         return 0;
-    case WM_PARENTNOTIFY: {
-        const unsigned int ereignis = lo;
-        if (ereignis == WM_CREATE || ereignis == WM_DESTROY) {
-            r = OnParentNotify(ereignis, static_cast<int>(hi), reinterpret_cast<HWND>(lParam));
-        } else if (ereignis == WM_LBUTTONDOWN || ereignis == WM_RBUTTONDOWN || ereignis == WM_MBUTTONDOWN ||
-                   ereignis == WM_XBUTTONDOWN) {
-            POINT pt = PointAus(lParam);
-            r = OnNotifyParentClick(ereignis, &pt);
-        } else {
-            r = 1;
-        }
+    case WM_MOUSEHOVER:
+        r = OnMouseHover(wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_MOUSELEAVE:
+        r = OnMouseLeave();
+        return 0;
+    default:
         return 0;
     }
-    case WM_SIZING:
-        r = OnSizing(wParam, reinterpret_cast<RECT*>(lParam));
+}
+
+// Maus im Nichtclientbereich.
+int CFenster::RandNachricht(unsigned int message, unsigned long long wParam, long long lParam,
+                            long long& r) {
+    const unsigned int lo = LOWORD(wParam);
+    const unsigned int hi = HIWORD(wParam);
+    switch (message) {
+    case WM_NCHITTEST:
+        r = OnNCHitTest(PunktAus(lParam));
         return 1;
-    case WM_MOVING:
-        r = OnMoving(reinterpret_cast<RECT*>(lParam));
+    case WM_NCMOUSEMOVE:
+        r = OnNCMouseMove(wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
-    case WM_MDIACTIVATE:
-        r = OnMdiActivate(reinterpret_cast<HWND>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_NCLBUTTONDOWN:
+        r = OnNCLButtonDown(wParam, PunktAus(lParam));
+        return 1;
+    case WM_NCRBUTTONDOWN:
+        r = OnNCRButtonDown(wParam, PunktAus(lParam));
+        return 1;
+    case WM_NCMBUTTONDOWN:
+        r = OnNCMButtonDown(wParam, PunktAus(lParam));
+        return 1;
+    case WM_NCLBUTTONUP:
+        r = OnNCLButtonUp(wParam, PunktAus(lParam));
+        return 1;
+    case WM_NCRBUTTONUP:
+        r = OnNCRButtonUp(wParam, PunktAus(lParam));
+        return 1;
+    case WM_NCMBUTTONUP:
+        r = OnNCMButtonUp(wParam, PunktAus(lParam));
+        return 1;
+    case WM_NCLBUTTONDBLCLK:
+        r = OnNCLButtonDblClick(wParam, PunktAus(lParam));
+        return 1;
+    case WM_NCRBUTTONDBLCLK:
+        r = OnNCRButtonDblClick(wParam, PunktAus(lParam));
+        return 1;
+    case WM_NCMBUTTONDBLCLK:
+        r = OnNCMButtonDblClick(wParam, PunktAus(lParam));
+        return 1;
+    case WM_NCXBUTTONDOWN:
+        r = OnNCXButtonDown(lo, hi, PunktAus(lParam));
+        return 1;
+    case WM_NCXBUTTONUP:
+        r = OnNCXButtonUp(lo, hi, PunktAus(lParam));
+        return 1;
+    case WM_NCXBUTTONDBLCLK:
+        r = OnNCXButtonDblClick(lo, hi, PunktAus(lParam));
+        return 1;
+    case WM_NCMOUSEHOVER:
+        r = OnNCMouseHover(wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
-    case WM_ENTERSIZEMOVE:
-        r = OnEnterSizeMove();
-        return 1;
-    case WM_EXITSIZEMOVE:
-        r = OnExitSizeMove();
-        return 1;
+    case WM_NCMOUSELEAVE:
+        r = OnNCMouseLeave();
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+// Zeiger (Stift, Berührung).
+int CFenster::ZeigerNachricht(unsigned int message, unsigned long long wParam, long long lParam,
+                              long long& r) {
+    switch (message) {
     case WM_POINTERUPDATE:
         r = OnPointerUpdate(wParam, PunktAus(lParam));
         return 1;
@@ -366,24 +441,88 @@ int CFenster::MessageProc(unsigned int message, unsigned long long wParam, long 
     case WM_POINTERHWHEEL:
         r = OnPointerHWheel(wParam, PunktAus(lParam));
         return 1;
-    case WM_NCMOUSEHOVER:
-        r = OnNCMouseHover(wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    default:
         return 0;
-    case WM_MOUSEHOVER:
-        r = OnMouseHover(wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        return 0;
-    case WM_NCMOUSELEAVE:
-        r = OnNCMouseLeave();
-        return 0;
-    case WM_MOUSELEAVE:
-        r = OnMouseLeave();
-        return 0;
-    case WM_GETTITLEBARINFOEX:
-        r = OnGetTitleBarInfoEx(reinterpret_cast<TITLEBARINFOEX*>(lParam));
+    }
+}
+
+// Tastatur.
+int CFenster::TastenNachricht(unsigned int message, unsigned long long wParam, long long lParam,
+                              long long& r) {
+    switch (message) {
+    case WM_NEXTDLGCTL:
+        r = OnNextDlgCtl(LOWORD(lParam) != 0, wParam);
         return 1;
-    case WM_USER + 1:
-        r = SeitenAnsichtEnde();
+    case WM_KEYDOWN:
+        r = OnKeyDown(wParam, lParam);
         return 0;
+    case WM_KEYUP:
+        r = OnKeyUp(wParam, lParam);
+        return 0;
+    case WM_CHAR:
+        r = OnChar(wParam, LOWORD(lParam), (lParam >> 16) & 0xFF, (lParam >> 24) & 0xFF);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+// Befehle, Benachrichtigungen, Menüs, Rollbalken, Zeitgeber.
+int CFenster::BefehlsNachricht(unsigned int message, unsigned long long wParam, long long lParam,
+                               long long& r) {
+    const unsigned int lo = LOWORD(wParam);
+    const unsigned int hi = HIWORD(wParam);
+    switch (message) {
+    case WM_NOTIFY: {
+        auto* kopf = reinterpret_cast<NMHDR*>(lParam);
+        if (!kopf) return 0;
+        r = OnNotify(kopf->idFrom, kopf->code, kopf, kopf->hwndFrom);
+        VerteileNotify(kopf->idFrom, kopf->code, kopf, kopf->hwndFrom);
+        return 0;
+    }
+    case WM_COMMAND: {
+        auto steuerelement = reinterpret_cast<HWND>(lParam);
+        r = OnCommand(static_cast<int>(lo), static_cast<int>(hi), steuerelement);
+        VerteileCommand(static_cast<int>(lo), static_cast<int>(hi), steuerelement);
+        return 0;
+    }
+    case WM_TIMER:
+        r = OnTimer(wParam);
+        return 0;
+    case WM_HSCROLL:
+        r = OnHScroll(lo, hi, reinterpret_cast<HWND>(lParam));
+        return 0;
+    case WM_VSCROLL:
+        r = OnVScroll(lo, hi, reinterpret_cast<HWND>(lParam));
+        return 0;
+    case WM_INITMENU:
+        r = OnInitMenu(reinterpret_cast<HMENU>(wParam));
+        return 1;
+    case WM_INITMENUPOPUP:
+        r = OnInitMenuPopup(reinterpret_cast<HMENU>(wParam), LOWORD(lParam), HIWORD(lParam));
+        return 0;
+    case WM_MENUSELECT:
+        r = OnMenuSelect(hi, lo, reinterpret_cast<HMENU>(lParam));
+        return 1;
+    case WM_MENUCHAR:
+        r = OnMenuChar(lo, hi, reinterpret_cast<HMENU>(lParam));
+        return 1;
+    case WM_MENUGETOBJECT:
+        r = OnMenuGetObject(reinterpret_cast<MENUGETOBJECTINFO*>(lParam));
+        return 0;
+    case WM_PARENTNOTIFY: {
+        const unsigned int ereignis = lo;
+        if (ereignis == WM_CREATE || ereignis == WM_DESTROY) {
+            r = OnParentNotify(ereignis, static_cast<int>(hi), reinterpret_cast<HWND>(lParam));
+        } else if (ereignis == WM_LBUTTONDOWN || ereignis == WM_RBUTTONDOWN || ereignis == WM_MBUTTONDOWN ||
+                   ereignis == WM_XBUTTONDOWN) {
+            POINT pt = PointAus(lParam);
+            r = OnNotifyParentClick(ereignis, &pt);
+        } else {
+            r = 1;
+        }
+        return 0;
+    }
     default:
         return 0;
     }

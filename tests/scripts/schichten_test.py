@@ -4,7 +4,8 @@ falscher Richtung lässt sie scheitern und nennt Datei und Zeile; was erlaubt is
 Arten gilt: eine Art nennt keine Datei einer anderen außer als Wirt die Anmeldung ihrer Phase. Eine
 Einbindung, die einen Einbindungskreis schließt, scheitert ebenso; die Liste der noch abzubauenden Kreise
 duldet nur genau ihre Kreise. Nennt die Karte in Backquotes, was es im Code nicht gibt, scheitert sie mit der
-Zeile der Karte; was es gibt, bleibt still.
+Zeile der Karte; was es gibt, bleibt still. Eine Karte über KARTE_ZEILEN Zeilen scheitert, eine genau so lange
+nicht.
 
 Aufruf: schichten_test.py Wurzel
 """
@@ -30,7 +31,9 @@ FAELLE = [
     ("app/dialogs/DialogTore.cpp", '#include "app/openliga/OpenligaDienst.h"', True),
     ("app/dialogs/DialogTore.cpp", "#include <app/modes/knockout/KOTurnierDok.h>", True),
     ("app/openliga/OpenligaDok.cpp", '#  include "app/modes/roundrobin/JgJTurnierDok.h"', True),
-    # Ansichten und Speicher der Shell kennen das Programm nicht, wohl aber die übrige Shell.
+    # Arten, Ansichten und Speicher der Shell kennen das Programm nicht, wohl aber die übrige Shell.
+    ("app/shell/kinds/PhasenWirt.h", '#include "app/shell/program/TurnierFrame.h"', True),
+    ("app/shell/kinds/ArtAnmeldung.h", '#include "app/shell/program/DialogEinstellungen.h"', True),
     ("app/shell/views/EishockeySeite.cpp", '#include "app/shell/program/TurnierFrame.h"', True),
     ("app/shell/store/IconPickerAnsicht.cpp", '#include "app/shell/program/DialogEinstellungen.h"', True),
     ("app/shell/views/SpielplanAnsicht.h", '#include "app/shell/program/TurnierApp.h"', True),
@@ -67,7 +70,7 @@ FAELLE = [
     ("app/shell/kinds/TurnierArten.cpp", "#include <gtest/gtest.h>", False),
     ("app/shell/views/EishockeySeite.cpp", '#include "app/shell/kinds/TurnierDokument.h"', False),
     ("app/shell/store/IconPickerAnsicht.cpp", '#include "app/shell/records/Teilnehmer.h"', False),
-    ("app/shell/kinds/PhasenWirt.h", '#include "app/shell/program/TurnierFrame.h"', False),
+    ("app/shell/kinds/TabellenBereichAndocken.h", '#include "app/shell/views/TabellenBereich.h"', False),
     # Die Karte: ein Name, ein Glied eines Namens, ein Pfad, ein Befehl über seinen Pfad, ein Platzhalter, die es
     # nicht gibt; auch über das Zeilenende hinweg.
     (KARTE, f"Der Rahmen ruft `{NIE}Ansicht`.", True),
@@ -130,6 +133,30 @@ def pruefe_duldung(pruefer, kopie):
     return fehler
 
 
+def pruefe_kartenlaenge(pruefer, kopie):
+    """Die Karte auf genau KARTE_ZEILEN Zeilen gebracht bleibt still, eine Zeile mehr scheitert."""
+    sys.path.insert(0, os.path.dirname(pruefer))
+    import pruefe_schichten
+
+    fehler = []
+    pfad = os.path.join(kopie, KARTE)
+    with open(pfad, encoding="utf-8") as f:
+        vorher = f.read()
+    zeilen = vorher.splitlines()[:pruefe_schichten.KARTE_ZEILEN]
+    try:
+        for mehr, scheitert in ((0, False), (1, True)):
+            text = "\n".join(zeilen + ["Noch eine Zeile."] * (pruefe_schichten.KARTE_ZEILEN - len(zeilen) + mehr))
+            with open(pfad, "w", encoding="utf-8") as f:
+                f.write(text + "\n")
+            meldungen = [m for m in pruefe_schichten.pruefe_karte(kopie) if "höchstens" in m]
+            if bool(meldungen) != scheitert:
+                fehler.append(f"Karte mit {pruefe_schichten.KARTE_ZEILEN + mehr} Zeilen: {meldungen}")
+    finally:
+        with open(pfad, "w", encoding="utf-8") as f:
+            f.write(vorher)
+    return fehler
+
+
 def main(argv):
     wurzel = os.path.abspath(argv[1])
     pruefer = os.path.join(wurzel, "scripts", "pruefe_schichten.py")
@@ -140,12 +167,15 @@ def main(argv):
         if code != 0:
             fehler.append(f"die unveränderte Kopie scheitert ({code}):\n{ausgabe}")
         fehler += pruefe_duldung(pruefer, kopie)
+        fehler += pruefe_kartenlaenge(pruefer, kopie)
         for datei, zeile, scheitert in FAELLE:
             pfad = os.path.join(kopie, datei)
             with open(pfad, encoding="utf-8") as f:
                 vorher = f.read()
+            # In der Karte ersetzt die Zeile die Überschrift: so bleibt sie so lang, wie sie darf.
+            rest = vorher.split("\n", 1)[1] if datei == KARTE else vorher
             with open(pfad, "w", encoding="utf-8") as f:
-                f.write(zeile + "\n" + vorher)
+                f.write(zeile + "\n" + rest)
             code, ausgabe = pruefe(pruefer, kopie)
             with open(pfad, "w", encoding="utf-8") as f:
                 f.write(vorher)

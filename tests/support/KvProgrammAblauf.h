@@ -69,7 +69,7 @@ inline bool SchreibeUtf16(const std::wstring& pfad, const std::wstring& text) {
 // Was der Assistent für den Modus mit diesem Code vorgibt, wenn der Benutzer nur den Modus wählt.
 inline ModusEinstellungen Vorgaben(HWND besitzer, int code) {
     KvEinstellung rahmen;
-    DialogModusAuswahl seite;
+    DialogModusAuswahl seite{rahmen};
     EXPECT_TRUE(rahmen.Create(0, L"Neues Turnier anlegen", WS_POPUP | WS_CAPTION, 0, 0, 610, 650, besitzer,
                               IDR_NEUESTURNIER));
     EXPECT_TRUE(seite.Create(MAKEINTRESOURCEW(IDD_MODUSAUSWAHL), rahmen, 0));

@@ -41,12 +41,12 @@ constexpr ModusBeschreibung Modi[] = {
 };
 
 // Die Tabellen rechts (ohne Tabellen im Modus 3 keine), der Spieltag über dem Rest.
-bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& /*art*/, IndividuellesTurnierDok& dok, bool /*geoeffnet*/) {
+bool ZeigeAnsichten(ArtRahmen& rahmen, OffeneArt& /*art*/, IndividuellesTurnierDok& dok, bool /*geoeffnet*/) {
     if (dok.GetTabellenModus() <= 2 && !ErzeugeIndividuelleAnsicht(rahmen, SlotIndividuell, dok)) return false;
     return ErzeugeIndividuellePhasenAnsicht(rahmen, SlotIndividuell, dok) != nullptr;
 }
 
-void FuelleEinstellungen(const IndividuellesTurnierDok& dok, DialogEinstellungen& dialog) {
+void FuelleEinstellungen(const IndividuellesTurnierDok& dok, EinstellungsFelder& dialog) {
     dialog.Bezeichnung1 = dok.GetEinheit();
     dialog.PunkteSieg = dok.GetPunkteSieg();
     dialog.PunkteUnentschieden = dok.GetPunkteRemis();
@@ -57,27 +57,27 @@ void FuelleEinstellungen(const IndividuellesTurnierDok& dok, DialogEinstellungen
 }
 
 // Nach "OK": Titel und Einheit, neue Punkte für alle aus ihren Zählern, die Tabellen neu geordnet.
-void UebernimmEinstellungen(TurnierFrame& /*rahmen*/, IndividuellesTurnierDok& dok,
-                            const DialogEinstellungen& dialog) {
+void UebernimmEinstellungen(ArtRahmen& /*rahmen*/, IndividuellesTurnierDok& dok,
+                            const EinstellungsFelder& dialog) {
     dok.SetzeTitel(dialog.Titel, dialog.Bezeichnung1);
     dok.SetzePunktwerte(dialog.PunkteSieg, dialog.PunkteUnentschieden, artanmeldung::EishockeyPunkte(dialog));
 }
 
 // Die Befehle des Menüs: Zuordnung und Import führt die Art aus; die Ansichtsbefehle gibt der Rahmen der
 // Rundenansicht (AktiveAnsicht).
-bool Befehl(TurnierFrame& rahmen, OffeneArt& teil, int id) {
-    auto* dok = dynamic_cast<IndividuellesTurnierDok*>(teil.Dokument.get());
+bool Befehl(ArtRahmen& rahmen, OffeneArt& teil, int id) {
+    auto* dok = DokumentDerArt<IndividuellesTurnierDok>(teil.Dokument.get());
     if (!dok) return false;
     switch (id) {
     case ID_IND_PARTIE2TABELLE: {
         DialogPartie2Tabelle dialog(dok);
-        dialog.DoModal(rahmen);
+        dialog.DoModal(rahmen.Fenster());
         return true;
     }
     case ID_IND_IMPORT_ERG: {
         const COMDLG_FILTERSPEC typen[] = {{L"Turnier als csv", L"*.csv"}};
         KvStringW pfad;
-        if (KvXWaehleOeffnen(rahmen, typen, 1, L"csv", pfad)) dok->ImportiereErgebnisse(pfad);
+        if (KvXWaehleOeffnen(rahmen.Fenster(), typen, 1, L"csv", pfad)) dok->ImportiereErgebnisse(pfad);
         return true;
     }
     case ID_IND_CHECK_RUNDEN:

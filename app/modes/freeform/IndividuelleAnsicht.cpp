@@ -7,7 +7,7 @@
 #include "app/resources/IndividuellAnsichtenIds.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/TurnierArten.h"
-#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/kinds/ArtRahmen.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 
 
@@ -326,7 +326,7 @@ long long IndividuelleAnsicht::WM_Paint(HWND hwnd) {
     return 0;
 }
 
-IndividuelleAnsicht* ErzeugeIndividuelleAnsicht(TurnierFrame& rahmen, TurnierSlot slot,
+IndividuelleAnsicht* ErzeugeIndividuelleAnsicht(ArtRahmen& rahmen, TurnierSlot slot,
                                                 IndividuellesTurnierDok& dok) {
     if (dok.GetTabellenModus() > 2) return nullptr;
     OffeneArt& art = rahmen.GetOffeneArt(slot);
@@ -336,17 +336,17 @@ IndividuelleAnsicht* ErzeugeIndividuelleAnsicht(TurnierFrame& rahmen, TurnierSlo
     const ArtBereich& anfang = TurnierArten::Art(slot).Bereich;
     const int breite = dok.GetTabellenModus() == 0 ? anfang.Breite : IndividuelleAnsicht::BreiteMitWertung;
     const unsigned long stil = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER;
-    if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"", stil, 0, 0, breite, anfang.Hoehe, rahmen,
+    if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"", stil, 0, 0, breite, anfang.Hoehe, rahmen.Fenster(),
                          reinterpret_cast<HMENU>(static_cast<UINT_PTR>(anfang.Id))))
         return nullptr;
-    if (!rahmen.DockeFensterAn(ansicht.get(), DockRechts)) {
+    if (!rahmen.Fenster().DockeFensterAn(ansicht.get(), DockRechts)) {
         ansicht->DestroyWindow();
         return nullptr;
     }
     ansicht->PositioniereTabellen();
     SIZE groesse{};
     ansicht->GetClientRange(&groesse);
-    rahmen.SetAndockGroesse(ansicht.get(), groesse.cx + 20);
+    rahmen.Fenster().SetAndockGroesse(ansicht.get(), groesse.cx + 20);
     IndividuelleAnsicht* zeiger = ansicht.get();
     art.Bereich = std::move(ansicht);
     return zeiger;

@@ -22,7 +22,7 @@
 #include <vector>
 
 class IndividuellesTurnierDok;
-class TurnierFrame;
+class ArtRahmen;
 
 class IndividuelleAnsicht : public KvAnsicht, public DokumentBeobachter {
 public:
@@ -98,5 +98,5 @@ private:
 
 // Legt die Tabellen zum Dokument an und dockt sie rechts an (nur Tabellenmodus 0 bis 2); null, wenn das
 // Fenster nicht entsteht oder der Modus keine Tabellen zeigt.
-IndividuelleAnsicht* ErzeugeIndividuelleAnsicht(TurnierFrame& rahmen, TurnierSlot slot,
+IndividuelleAnsicht* ErzeugeIndividuelleAnsicht(ArtRahmen& rahmen, TurnierSlot slot,
                                                 IndividuellesTurnierDok& dok);

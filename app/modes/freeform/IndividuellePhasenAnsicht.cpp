@@ -11,7 +11,7 @@
 #include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/ErgebnisWeg.h"
 #include "app/shell/kinds/TurnierArten.h"
-#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/kinds/ArtRahmen.h"
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/Partie.h"
 #include "app/shell/store/TeilnehmerLogo.h"
@@ -570,14 +570,14 @@ long long IndividuellePhasenAnsicht::WM_Paint(HWND hwnd) {
     return 0;
 }
 
-IndividuellePhasenAnsicht* ErzeugeIndividuellePhasenAnsicht(TurnierFrame& rahmen, TurnierSlot slot,
+IndividuellePhasenAnsicht* ErzeugeIndividuellePhasenAnsicht(ArtRahmen& rahmen, TurnierSlot slot,
                                                             IndividuellesTurnierDok& dok) {
     OffeneArt& art = rahmen.GetOffeneArt(slot);
     auto ansicht = LegeAnsichtAn<IndividuellePhasenAnsicht>(art, dok);
     if (!ansicht) return nullptr;
-    const KvRect client = rahmen.GetClientRect();
+    const KvRect client = rahmen.Fenster().GetClientRect();
     if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-                         client.left, client.top, client.right, client.bottom, rahmen,
+                         client.left, client.top, client.right, client.bottom, rahmen.Fenster(),
                          reinterpret_cast<HMENU>(static_cast<UINT_PTR>(IndividuellePhasenAnsicht::Id))))
         return nullptr;
     IndividuellePhasenAnsicht* zeiger = ansicht.get();

@@ -31,7 +31,7 @@
 
 class IndividuellesTurnierDok;
 struct Teilnehmer;
-class TurnierFrame;
+class ArtRahmen;
 
 class IndividuellePhasenAnsicht : public SpieltagSeite, public DokumentBeobachter, public AktiveAnsicht {
 public:
@@ -162,7 +162,7 @@ private:
 };
 
 // Legt den Spieltag über den Client-Bereich des Rahmens; null, wenn das Fenster nicht entsteht.
-IndividuellePhasenAnsicht* ErzeugeIndividuellePhasenAnsicht(TurnierFrame& rahmen, TurnierSlot slot,
+IndividuellePhasenAnsicht* ErzeugeIndividuellePhasenAnsicht(ArtRahmen& rahmen, TurnierSlot slot,
                                                             IndividuellesTurnierDok& dok);
 
 // Der Knopf zum Umbenennen (Tabellen, Runden): Bilderliste aus Bitmap 167, 24 Punkte breit, Weiß als Maske,

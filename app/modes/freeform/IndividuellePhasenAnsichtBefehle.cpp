@@ -10,7 +10,7 @@
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/resources/IndividuellAnsichtenIds.h"
 #include "app/shell/kinds/TurnierArten.h"
-#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/kinds/ArtRahmen.h"
 #include "app/shell/standings/Platzierungsfolgen.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"

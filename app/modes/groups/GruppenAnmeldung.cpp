@@ -69,17 +69,17 @@ static_assert(MenueGruppe == IDR_GRP_MENUE, "das Menü der Art ist die Ressource
 
 // Die Tabelle rechts, der Reitercontainer über dem Rest und darin die Seite der K.-o.-Phase, wenn deren Art
 // eine Seite mitbringt.
-bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, GruppenTurnierDok& dok, bool /*geoeffnet*/) {
+bool ZeigeAnsichten(ArtRahmen& rahmen, OffeneArt& art, GruppenTurnierDok& dok, bool /*geoeffnet*/) {
     return ErzeugeGruppenBereich(rahmen, SlotGruppen, dok) &&
            phasenwirt::LegeGruppenContainerAn<GruppenTab>(rahmen, art, dok) != nullptr;
 }
 
 // Die Befehle brauchen vom Container nur sein Fenster.
-void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+void NachDemZeigen(ArtRahmen& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     if (art.Haupt) phasenwirt::MeldeBefehleAn(rahmen, art, *art.Haupt);
 }
 
-void UebernimmEinstellungen(TurnierFrame& /*rahmen*/, GruppenTurnierDok& dok, const DialogEinstellungen& dialog) {
+void UebernimmEinstellungen(ArtRahmen& /*rahmen*/, GruppenTurnierDok& dok, const EinstellungsFelder& dialog) {
     dok.SetTitel(dialog.Titel);
     dok.SetEinheiten(dialog.Bezeichnung1, dialog.Bezeichnung2);
     dok.SetLigaPfad(dialog.OpenligaImport);

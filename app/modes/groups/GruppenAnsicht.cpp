@@ -243,6 +243,6 @@ int GruppenAnsicht::OnDrucken(ZeichenDC* dc, tag_pi* pi) {
     return 1;
 }
 
-GruppenAnsicht* ErzeugeGruppenBereich(TurnierFrame& rahmen, TurnierSlot slot, GruppenTurnierDok& dok) {
+GruppenAnsicht* ErzeugeGruppenBereich(ArtRahmen& rahmen, TurnierSlot slot, GruppenTurnierDok& dok) {
     return ErzeugeTabellenBereich<GruppenAnsicht>(rahmen, dok, slot);
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 class GruppenTurnierDok;
-class TurnierFrame;
+class ArtRahmen;
 
 extern template class GruppenBereichVon<GruppenTurnierDok>;
 
@@ -64,4 +64,4 @@ private:
 };
 
 // Legt die Tabelle zum Dokument im Fach slot an und dockt sie rechts an; null, wenn das Fenster nicht entsteht.
-GruppenAnsicht* ErzeugeGruppenBereich(TurnierFrame& rahmen, TurnierSlot slot, GruppenTurnierDok& dok);
+GruppenAnsicht* ErzeugeGruppenBereich(ArtRahmen& rahmen, TurnierSlot slot, GruppenTurnierDok& dok);

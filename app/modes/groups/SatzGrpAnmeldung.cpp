@@ -17,7 +17,7 @@ struct Sicht {
 
 // Die Tabelle rechts, der Reitercontainer über dem Rest und darin die Seite der K.-o.-Phase, wenn deren Art
 // eine Seite mitbringt.
-bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, SatzGrpDok& dok, bool /*geoeffnet*/) {
+bool ZeigeAnsichten(ArtRahmen& rahmen, OffeneArt& art, SatzGrpDok& dok, bool /*geoeffnet*/) {
     if (!ErzeugeSatzGrpBereich(rahmen, SlotSatzGrp, dok)) return false;
     SatzGrpTab* tab = phasenwirt::LegeGruppenContainerAn<SatzGrpTab>(rahmen, art, dok);
     if (!tab) return false;
@@ -25,14 +25,14 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, SatzGrpDok& dok, bool 
     return true;
 }
 
-void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+void NachDemZeigen(ArtRahmen& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     const Sicht* sicht = art.Gemerkt<Sicht>();
     if (!sicht) return;
     sicht->Tab->PositioniereGruppe();
     phasenwirt::MeldeBefehleAn(rahmen, art, *sicht->Tab);
 }
 
-void FuelleEinstellungen(const SatzGrpDok& dok, DialogEinstellungen& dialog) {
+void FuelleEinstellungen(const SatzGrpDok& dok, EinstellungsFelder& dialog) {
     dialog.Bezeichnung1 = dok.GetEinheit();
     dialog.PunkteSieg = dok.GetPunkteSieg();
     dialog.PunkteUnentschieden = dok.GetPunkteUnentschieden();
@@ -40,7 +40,7 @@ void FuelleEinstellungen(const SatzGrpDok& dok, DialogEinstellungen& dialog) {
 }
 
 // Nach "OK": neue Punkte gelten sofort für alle Tabellen; die Satzrunden der K.-o.-Phase tragen denselben Titel.
-void UebernimmEinstellungen(TurnierFrame& rahmen, SatzGrpDok& dok, const DialogEinstellungen& dialog) {
+void UebernimmEinstellungen(ArtRahmen& rahmen, SatzGrpDok& dok, const EinstellungsFelder& dialog) {
     dok.SetTitel(dialog.Titel);
     auto* phase = OffenesDokument<TurnierDokument>(rahmen, SlotSatzTurnier);
     if (phase && (dok.GetKoArt() == 1 || dok.GetKoArt() == 2)) phase->SetTurnierTitel(dialog.Titel);

@@ -45,6 +45,6 @@ void SatzGrpAnsicht::SetzeBereich() {
     SetClientRange(BereichBreite, GesamtHoehe(0));
 }
 
-SatzGrpAnsicht* ErzeugeSatzGrpBereich(TurnierFrame& rahmen, TurnierSlot slot, SatzGrpDok& dok) {
+SatzGrpAnsicht* ErzeugeSatzGrpBereich(ArtRahmen& rahmen, TurnierSlot slot, SatzGrpDok& dok) {
     return ErzeugeTabellenBereich<SatzGrpAnsicht>(rahmen, dok, slot);
 }

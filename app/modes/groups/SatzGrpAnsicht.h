@@ -7,7 +7,7 @@
 #include "app/shell/views/GruppenBereich.h"
 
 class SatzGrpDok;
-class TurnierFrame;
+class ArtRahmen;
 
 extern template class GruppenBereichVon<SatzGrpDok>;
 
@@ -28,4 +28,4 @@ protected:
 };
 
 // Legt die Tabelle zum Dokument im Fach slot an und dockt sie rechts an; null, wenn das Fenster nicht entsteht.
-SatzGrpAnsicht* ErzeugeSatzGrpBereich(TurnierFrame& rahmen, TurnierSlot slot, SatzGrpDok& dok);
+SatzGrpAnsicht* ErzeugeSatzGrpBereich(ArtRahmen& rahmen, TurnierSlot slot, SatzGrpDok& dok);

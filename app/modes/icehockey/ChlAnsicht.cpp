@@ -138,6 +138,6 @@ void ChlAnsicht::LegeNeuAus() {
     if (GetFrameParent()) m_Rahmen.ZeigeOffenePartien();
 }
 
-ChlAnsicht* ErzeugeChlAnsicht(TurnierFrame& rahmen, TurnierSlot slot, ChlDok& dok) {
+ChlAnsicht* ErzeugeChlAnsicht(ArtRahmen& rahmen, TurnierSlot slot, ChlDok& dok) {
     return ErzeugeTabellenBereich<ChlAnsicht>(rahmen, dok, slot, Breite(dok.GetTabellenTyp()));
 }

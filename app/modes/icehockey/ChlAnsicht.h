@@ -13,7 +13,7 @@ class AnsichtsRahmen;
 class ChlDok;
 class EishockeyRundenDok;
 class ChlTab;
-class TurnierFrame;
+class ArtRahmen;
 
 class ChlAnsicht : public EishockeyBereich {
 public:
@@ -64,4 +64,4 @@ private:
 };
 
 // Legt die Tabelle zum Dokument im Fach slot an und dockt sie rechts an; null, wenn das Fenster nicht entsteht.
-ChlAnsicht* ErzeugeChlAnsicht(TurnierFrame& rahmen, TurnierSlot slot, ChlDok& dok);
+ChlAnsicht* ErzeugeChlAnsicht(ArtRahmen& rahmen, TurnierSlot slot, ChlDok& dok);

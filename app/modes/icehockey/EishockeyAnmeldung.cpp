@@ -77,7 +77,7 @@ struct GruppenSicht {
 };
 
 // Die Tabelle rechts, der Reitercontainer über dem Rest und darin die Seite der Runden, wenn es sie gibt.
-bool ZeigeGruppe(TurnierFrame& rahmen, OffeneArt& art, EishockeyGruppeDok& dok, bool /*geoeffnet*/) {
+bool ZeigeGruppe(ArtRahmen& rahmen, OffeneArt& art, EishockeyGruppeDok& dok, bool /*geoeffnet*/) {
     if (!ErzeugeEishockeyGrpAnsicht(rahmen, SlotEishockeyGruppe, dok)) return false;
     auto tab = LegeAnsichtAn<EishockeyGrpTab>(art, dok, static_cast<AnsichtsRahmen&>(rahmen));
     if (!tab) return false;
@@ -93,12 +93,12 @@ bool ZeigeGruppe(TurnierFrame& rahmen, OffeneArt& art, EishockeyGruppeDok& dok, 
 }
 
 // Die Befehle brauchen vom Container nur sein Fenster.
-void NachGruppe(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+void NachGruppe(ArtRahmen& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     if (art.Haupt) phasenwirt::MeldeBefehleAn(rahmen, art, *art.Haupt);
 }
 
 // "in der Gruppe": die des gewählten Reiters; steht der Reiter der Phase vorn, bleibt die Leiste.
-int OffeneDerGewaehltenGruppe(TurnierFrame& rahmen, const EishockeyGruppeDok& dok) {
+int OffeneDerGewaehltenGruppe(ArtRahmen& rahmen, const EishockeyGruppeDok& dok) {
     const GruppenSicht* sicht = GemerkteSicht<GruppenSicht>(rahmen, SlotEishockeyGruppe);
     const int g = sicht ? sicht->Tab->GewaehlteGruppe() : 0;
     const EishockeyGrp* gruppe = dok.GetGruppe(g);
@@ -150,20 +150,21 @@ struct RundenSicht {
 };
 
 // Allein über dem Client-Bereich; als Phase zeigt der Container des Wirts die Seite (RundenSeite).
-bool ZeigeRunden(TurnierFrame& rahmen, OffeneArt& art, EishockeyRundenDok& dok, bool /*geoeffnet*/) {
-    std::unique_ptr<EishockeyRundenAnsicht> ansicht = ErzeugeEishockeyRundenSeite(dok, rahmen, rahmen, WS_VISIBLE);
+bool ZeigeRunden(ArtRahmen& rahmen, OffeneArt& art, EishockeyRundenDok& dok, bool /*geoeffnet*/) {
+    std::unique_ptr<EishockeyRundenAnsicht> ansicht = ErzeugeEishockeyRundenSeite(dok, rahmen,
+                                                                                  rahmen.Fenster(), WS_VISIBLE);
     if (!ansicht) return false;
     art.Merke(RundenSicht{ansicht.get()});
     art.Haupt = std::move(ansicht);
     return true;
 }
 
-void NachRunden(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+void NachRunden(ArtRahmen& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     const RundenSicht* sicht = art.Gemerkt<RundenSicht>();
     if (!sicht) return;
     EishockeyRundenAnsicht* ansicht = sicht->Plan;
-    rahmen.KvXCommandMessage(ansicht);
-    rahmen.SetAktiveAnsicht(ansicht);
+    rahmen.Fenster().KvXCommandMessage(ansicht);
+    rahmen.Fenster().SetAktiveAnsicht(ansicht);
     ansicht->Aktualisiere();
 }
 
@@ -171,7 +172,7 @@ std::unique_ptr<CFenster> RundenSeite(EishockeyRundenDok& dok, AnsichtsRahmen& r
     return ErzeugeEishockeyRundenSeite(dok, rahmen, eltern);
 }
 
-int OffeneDerAktuellenRunde(TurnierFrame& /*rahmen*/, const EishockeyRundenDok& dok) {
+int OffeneDerAktuellenRunde(ArtRahmen& /*rahmen*/, const EishockeyRundenDok& dok) {
     return dok.GetOffeneDerRunde(dok.GetAktuelleRunde());
 }
 
@@ -216,14 +217,14 @@ struct LigaphaseSicht {
 };
 
 // Die Tabelle rechts, daneben der Reitercontainer mit einem Reiter je Spieltag.
-bool ZeigeLigaphase(TurnierFrame& rahmen, OffeneArt& art, ChlDok& dok, bool /*geoeffnet*/) {
+bool ZeigeLigaphase(ArtRahmen& rahmen, OffeneArt& art, ChlDok& dok, bool /*geoeffnet*/) {
     ChlAnsicht* tabelle = ErzeugeChlAnsicht(rahmen, SlotChl, dok);
     if (!tabelle) return false;
     auto reiter = LegeAnsichtAn<ChlTab>(art, dok, static_cast<AnsichtsRahmen&>(rahmen));
     if (!reiter) return false;
-    const KvRect client = rahmen.GetClientRect();
+    const KvRect client = rahmen.Fenster().GetClientRect();
     if (!reiter->Create(0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, client.left, client.top,
-                        client.right, client.bottom, rahmen, ChlTab::Id))
+                        client.right, client.bottom, rahmen.Fenster(), ChlTab::Id))
         return false;
     ChlTab& container = *reiter;
     tabelle->SetzeReiter(container);
@@ -238,14 +239,14 @@ bool ZeigeLigaphase(TurnierFrame& rahmen, OffeneArt& art, ChlDok& dok, bool /*ge
 }
 
 // Erst jetzt steht das Menü: seine Befehle gehen an die Tabelle.
-void NachDemZeigenLigaphase(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+void NachDemZeigenLigaphase(ArtRahmen& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     const LigaphaseSicht* sicht = art.Gemerkt<LigaphaseSicht>();
     if (!sicht) return;
     ChlTab* reiter = sicht->Reiter;
     ChlAnsicht* tabelle = sicht->Tabelle;
     // Die Befehle gehen an die Tabelle und an die Seite der K.-o.-Phase; aktiv ist der Container.
     phasenwirt::MeldeBefehleAn(rahmen, art, *tabelle);
-    rahmen.SetAktiveAnsicht(reiter);
+    rahmen.Fenster().SetAktiveAnsicht(reiter);
     if (CHlPhasenAnsicht* seite = reiter->GetAktivenSpieltag()) seite->Aktualisiere();
 }
 

@@ -91,6 +91,7 @@ void EishockeyGrpAnsicht::SetzeBereich() {
     dok->MerkeTabellenBereich(bereich);
 }
 
-EishockeyGrpAnsicht* ErzeugeEishockeyGrpAnsicht(TurnierFrame& rahmen, TurnierSlot slot, EishockeyGruppeDok& dok) {
+EishockeyGrpAnsicht* ErzeugeEishockeyGrpAnsicht(ArtRahmen& rahmen, TurnierSlot slot,
+                                                EishockeyGruppeDok& dok) {
     return ErzeugeTabellenBereich<EishockeyGrpAnsicht>(rahmen, dok, slot);
 }

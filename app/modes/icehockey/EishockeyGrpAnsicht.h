@@ -13,7 +13,7 @@
 #include <vector>
 
 class EishockeyGruppeDok;
-class TurnierFrame;
+class ArtRahmen;
 
 class EishockeyGrpAnsicht : public GruppenBereich {
 public:
@@ -42,4 +42,4 @@ private:
 };
 
 // Legt die Tabelle zum Dokument im Fach slot an und dockt sie rechts an; null, wenn das Fenster nicht entsteht.
-EishockeyGrpAnsicht* ErzeugeEishockeyGrpAnsicht(TurnierFrame& rahmen, TurnierSlot slot, EishockeyGruppeDok& dok);
+EishockeyGrpAnsicht* ErzeugeEishockeyGrpAnsicht(ArtRahmen& rahmen, TurnierSlot slot, EishockeyGruppeDok& dok);

@@ -48,13 +48,13 @@ struct Sicht {
 };
 
 // Die Tabelle rechts, der Reitercontainer über dem Rest mit "Ligaphase" und "Playoffs".
-bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, DELDok& dok, bool /*geoeffnet*/) {
+bool ZeigeAnsichten(ArtRahmen& rahmen, OffeneArt& art, DELDok& dok, bool /*geoeffnet*/) {
     if (!ErzeugeDELAnsicht(rahmen, SlotDEL, dok)) return false;
     auto tab = LegeAnsichtAn<DELTab>(art, dok, static_cast<AnsichtsRahmen&>(rahmen));
     if (!tab) return false;
-    const KvRect client = rahmen.GetClientRect();
+    const KvRect client = rahmen.Fenster().GetClientRect();
     if (!tab->Create(0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, client.left, client.top,
-                     client.right, client.bottom, rahmen, DELTab::Id))
+                     client.right, client.bottom, rahmen.Fenster(), DELTab::Id))
         return false;
     const bool angelegt = tab->ErzeugeReiter(dok);
     art.Merke(Sicht{tab.get()});
@@ -63,13 +63,13 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, DELDok& dok, bool /*ge
 }
 
 // Erst jetzt steht das Menü: seine Befehle gehen an den Spieltag.
-void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+void NachDemZeigen(ArtRahmen& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     const Sicht* sicht = art.Gemerkt<Sicht>();
     DELTab* tab = sicht ? sicht->Tab : nullptr;
     DELPhasenAnsicht* phasen = tab ? tab->GetPhasen() : nullptr;
     if (!phasen) return;
-    rahmen.KvXCommandMessage(phasen);
-    rahmen.SetAktiveAnsicht(tab);
+    rahmen.Fenster().KvXCommandMessage(phasen);
+    rahmen.Fenster().SetAktiveAnsicht(tab);
     phasen->Aktualisiere();
 }
 

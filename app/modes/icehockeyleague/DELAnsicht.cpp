@@ -43,7 +43,7 @@ void DELAnsicht::BenenneUm(Teilnehmer& tln, const KvStringW& name) {
         if (dok->GetTeamZumZeichnen(i) == &tln) dok->BenenneMitPlayoffs(i, name, m_Fokusverlust);
 }
 
-DELAnsicht* ErzeugeDELAnsicht(TurnierFrame& rahmen, TurnierSlot slot, DELDok& dok) {
+DELAnsicht* ErzeugeDELAnsicht(ArtRahmen& rahmen, TurnierSlot slot, DELDok& dok) {
     return ErzeugeTabellenBereich<DELAnsicht>(rahmen, dok, slot,
                                               eishockeyspalten::Breite(dok.GetTabellenTyp()));
 }

@@ -7,7 +7,7 @@
 #include "app/shell/views/EishockeyBereich.h"
 
 class DELDok;
-class TurnierFrame;
+class ArtRahmen;
 
 class DELAnsicht : public EishockeyBereich {
 public:
@@ -30,4 +30,4 @@ private:
 };
 
 // Legt die Tabelle zum Dokument im Fach slot an und dockt sie rechts an; null, wenn das Fenster nicht entsteht.
-DELAnsicht* ErzeugeDELAnsicht(TurnierFrame& rahmen, TurnierSlot slot, DELDok& dok);
+DELAnsicht* ErzeugeDELAnsicht(ArtRahmen& rahmen, TurnierSlot slot, DELDok& dok);

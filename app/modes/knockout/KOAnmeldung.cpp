@@ -30,13 +30,13 @@ struct Sicht {
 };
 
 // Die Baumansicht über dem Client-Bereich; false, wenn ihr Fenster nicht entsteht.
-bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, KOTurnierDok& dok, bool /*geoeffnet*/) {
+bool ZeigeAnsichten(ArtRahmen& rahmen, OffeneArt& art, KOTurnierDok& dok, bool /*geoeffnet*/) {
     auto ansicht = LegeAnsichtAn<KOAnsicht>(art, dok);
     if (!ansicht) return false;
-    const KvRect client = rahmen.GetClientRect();
+    const KvRect client = rahmen.Fenster().GetClientRect();
     if (!ansicht->Create(L"KOAnsicht", 0, L"",
                          WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, client.left,
-                         client.top, client.right, client.bottom, rahmen,
+                         client.top, client.right, client.bottom, rahmen.Fenster(),
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(KOAnsicht::Id))))
         return false;
     art.Merke(Sicht{ansicht.get()});
@@ -59,13 +59,13 @@ std::unique_ptr<CFenster> ErzeugeSeite(KOTurnierDok& ko, AnsichtsRahmen& /*rahme
 }
 
 // Erst jetzt trägt die Menüleiste "Start"; die Ansicht bekommt die Befehle des Rahmens und wird aktiv.
-void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+void NachDemZeigen(ArtRahmen& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     const Sicht* sicht = art.Gemerkt<Sicht>();
     if (!sicht) return;
     KOAnsicht* baum = sicht->Baum;
     baum->ZeigeStartZustand();
-    rahmen.KvXCommandMessage(baum);
-    rahmen.SetAktiveAnsicht(baum);
+    rahmen.Fenster().KvXCommandMessage(baum);
+    rahmen.Fenster().SetAktiveAnsicht(baum);
 }
 
 // Ein Feld, aus dem das Dokument keinen Baum baut.

@@ -26,24 +26,24 @@ constexpr ModusBeschreibung Modi[] = {
 // ---------------------------------------------------------------------------------------------- Anmeldung
 
 // Die Ansicht über dem Client-Bereich; false, wenn ihr Fenster nicht entsteht.
-bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, xWeiterDoc& dok, bool /*geoeffnet*/) {
+bool ZeigeAnsichten(ArtRahmen& rahmen, OffeneArt& art, xWeiterDoc& dok, bool /*geoeffnet*/) {
     auto ansicht = LegeAnsichtAn<xWeiterAnsicht>(art, dok);
     if (!ansicht) return false;
-    const KvRect client = rahmen.GetClientRect();
+    const KvRect client = rahmen.Fenster().GetClientRect();
     if (!ansicht->Create(L"KOAnsicht", 0, L"",
                          WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, client.left,
-                         client.top, client.right, client.bottom, rahmen,
+                         client.top, client.right, client.bottom, rahmen.Fenster(),
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(xWeiterAnsicht::Id))))
         return false;
     ansicht->PositionierePlan();
     // Die Befehle des Menüs "XWT Optionen" kommen beim Rahmen an; er reicht sie an die Ansicht weiter.
-    rahmen.KvXCommandMessage(ansicht.get());
+    rahmen.Fenster().KvXCommandMessage(ansicht.get());
     art.Haupt = std::move(ansicht);
     return true;
 }
 
-void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
-    rahmen.SetAktiveAnsicht(art.Haupt.get());
+void NachDemZeigen(ArtRahmen& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+    rahmen.Fenster().SetAktiveAnsicht(art.Haupt.get());
 }
 
 constexpr ArtAnmeldung<xWeiterDoc> Anmeldung{.Slot = SlotXWeiter,

@@ -49,14 +49,14 @@ struct Sicht {
     CL8SPReiter* Reiter = nullptr;
 };
 
-bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, CL8SPTurnierDok& dok, bool /*geoeffnet*/) {
+bool ZeigeAnsichten(ArtRahmen& rahmen, OffeneArt& art, CL8SPTurnierDok& dok, bool /*geoeffnet*/) {
     if (!ErzeugeCL8SPAnsicht(rahmen, SlotCL8SP, dok)) return false;
     auto reiter = LegeAnsichtAn<CL8SPReiter>(art, static_cast<AnsichtsRahmen&>(rahmen));
     if (!reiter) return false;
-    const KvRect client = rahmen.GetClientRect();
+    const KvRect client = rahmen.Fenster().GetClientRect();
     if (!reiter->Create(L"ZiDezedirAnsicht", 0, L"",
                         WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER, client.left,
-                        client.top, client.right, client.bottom, rahmen,
+                        client.top, client.right, client.bottom, rahmen.Fenster(),
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(CL8SPReiter::Id))))
         return false;
     const bool angelegt = reiter->ErzeugeSpieltage(dok);
@@ -72,7 +72,7 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, CL8SPTurnierDok& dok, 
 }
 
 // Erst jetzt steht das Menü: der erste Spieltag bekommt seine Befehle; aktiv wird der gespeicherte Reiter.
-void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool geoeffnet) {
+void NachDemZeigen(ArtRahmen& rahmen, OffeneArt& art, bool geoeffnet) {
     const Sicht* sicht = art.Gemerkt<Sicht>();
     CL8SPReiter* reiter = sicht ? sicht->Reiter : nullptr;
     CL8SPPhasenAnsicht* erster = reiter ? reiter->GetSpieltag(0) : nullptr;
@@ -86,7 +86,7 @@ void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool geoeffnet) {
         reiter->SchalteImporte();
 }
 
-void FuelleEinstellungen(const CL8SPTurnierDok& dok, DialogEinstellungen& dialog) {
+void FuelleEinstellungen(const CL8SPTurnierDok& dok, EinstellungsFelder& dialog) {
     const CL8Einstellungen e = dok.GetEinstellungen();
     dialog.Bezeichnung1 = e.Einheit;
     dialog.Bezeichnung2 = e.Einheit2;
@@ -97,7 +97,7 @@ void FuelleEinstellungen(const CL8SPTurnierDok& dok, DialogEinstellungen& dialog
     dialog.Spielzeit = e.Spielzeit;
 }
 
-void UebernimmEinstellungen(TurnierFrame& /*rahmen*/, CL8SPTurnierDok& dok, const DialogEinstellungen& dialog) {
+void UebernimmEinstellungen(ArtRahmen& /*rahmen*/, CL8SPTurnierDok& dok, const EinstellungsFelder& dialog) {
     dok.SetzeEinstellungen({dialog.Titel, dialog.Bezeichnung1, dialog.Bezeichnung2, dialog.OpenligaImport,
                             dialog.PunkteSieg, dialog.PunkteUnentschieden, dialog.Halbzeit, dialog.Spielzeit});
 }

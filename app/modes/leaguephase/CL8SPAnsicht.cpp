@@ -62,7 +62,7 @@ void CL8SPAnsicht::SetzeBereich() {
     SetClientRange(dok->GetBereichBreite(), dok->GetBereichHoehe());
 }
 
-CL8SPAnsicht* ErzeugeCL8SPAnsicht(TurnierFrame& rahmen, TurnierSlot slot, CL8SPTurnierDok& dok) {
+CL8SPAnsicht* ErzeugeCL8SPAnsicht(ArtRahmen& rahmen, TurnierSlot slot, CL8SPTurnierDok& dok) {
     return ErzeugeTabellenBereich<CL8SPAnsicht>(rahmen, dok, slot);
 }
 

@@ -15,7 +15,7 @@
 
 class AnsichtsRahmen;
 class CL8SPTurnierDok;
-class TurnierFrame;
+class ArtRahmen;
 
 class CL8SPAnsicht : public TabellenBereich {
 public:
@@ -63,4 +63,4 @@ private:
 };
 
 // Legt die Tabelle zum Dokument im Fach slot an und dockt sie rechts an; null, wenn das Fenster nicht entsteht.
-CL8SPAnsicht* ErzeugeCL8SPAnsicht(TurnierFrame& rahmen, TurnierSlot slot, CL8SPTurnierDok& dok);
+CL8SPAnsicht* ErzeugeCL8SPAnsicht(ArtRahmen& rahmen, TurnierSlot slot, CL8SPTurnierDok& dok);

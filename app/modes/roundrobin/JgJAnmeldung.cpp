@@ -12,6 +12,7 @@
 #include "app/shell/kinds/Tabellenarten.h"
 #include "app/shell/program/DialogAbfrageDrucken.h"
 #include "app/shell/program/TurnierApp.h"
+#include "app/shell/program/TurnierFrame.h"
 
 #include <new>
 
@@ -75,7 +76,7 @@ struct Sicht {
     JgjPhasenAnsicht* Plan = nullptr;
 };
 
-KvDokument* ErzeugeDokument() {
+TurnierDokument* ErzeugeDokument() {
     auto* dok = new (std::nothrow) JgJTurnierDok(g_pUmgebung);
     if (dok) dok->SetNamenFrage(g_pNamenFrage ? g_pNamenFrage : &g_DialogFrage);
     return dok;
@@ -83,13 +84,13 @@ KvDokument* ErzeugeDokument() {
 
 // Reitercontainer und Rundenplan im Rahmen, dazu die angedockte Tabelle; false, wenn ein Fenster nicht
 // entsteht.
-bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, JgJTurnierDok& dok, bool /*geoeffnet*/) {
+bool ZeigeAnsichten(ArtRahmen& rahmen, OffeneArt& art, JgJTurnierDok& dok, bool /*geoeffnet*/) {
     auto tab = LegeAnsichtAn<JgJTabAnsicht>(art, dok);
     if (!tab) return false;
-    const KvRect client = rahmen.GetClientRect();
+    const KvRect client = rahmen.Fenster().GetClientRect();
     // Wie TurnierFrame::OnSize: Lage und Größe des Client-Bereichs neben den Leisten.
     if (!tab->Create(0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER, client.left,
-                     client.top, client.right, client.bottom, rahmen, JgJTabAnsicht::Id))
+                     client.top, client.right, client.bottom, rahmen.Fenster(), JgJTabAnsicht::Id))
         return false;
     auto plan = LegeAnsichtAn<JgjPhasenAnsicht>(art, dok, tab.get());
     if (!plan) {
@@ -103,7 +104,7 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, JgJTurnierDok& dok, bo
     }
     tab->NimmPlan(*plan, JgJTurnierDok::PlanReiter);
     // Die Befehle des Menüs der Art kommen beim Rahmen an; der Rundenplan bekommt sie nach ihm.
-    rahmen.KvXCommandMessage(plan.get());
+    rahmen.Fenster().KvXCommandMessage(plan.get());
     tab->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     art.Merke(Sicht{tab.get(), plan.get()});
     art.Haupt = std::move(tab);
@@ -115,14 +116,14 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, JgJTurnierDok& dok, bo
 
 // Der Rundenplan wird aktiv; geöffnet kommen die Ergebnisreiter der Seitendatei dazu, nicht aktiviert, und
 // das Dokument bleibt ungeändert.
-void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool geoeffnet) {
+void NachDemZeigen(ArtRahmen& rahmen, OffeneArt& art, bool geoeffnet) {
     const Sicht* sicht = art.Gemerkt<Sicht>();
     if (!sicht) return;
     JgjPhasenAnsicht* ansicht = sicht->Plan;
     JgJTabAnsicht* tab = sicht->Tab;
     JgJTurnierDok* dok = ansicht->GetJgJ();
     ansicht->Aktualisiere();
-    rahmen.SetAktiveAnsicht(ansicht);
+    rahmen.Fenster().SetAktiveAnsicht(ansicht);
     if (!geoeffnet) return;
     KvArray<Teilnehmer*> namen;
     dok->LeseSeitenDatei(namen);
@@ -140,7 +141,7 @@ bool PruefeNeu(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
 
 // Vor dem Rundenplan fragt der Rahmen, ob Tabelle oder Runden; jeder andere Reiter zeigt die Ergebnisse
 // eines Teilnehmers und wird ohne Frage gezeigt oder gedruckt.
-CFenster* DruckZiel(TurnierFrame& rahmen, OffeneArt& art, bool vorschau) {
+CFenster* DruckZiel(ArtRahmen& rahmen, OffeneArt& art, bool vorschau) {
     const Sicht* sicht = art.Gemerkt<Sicht>();
     JgJTabAnsicht* reiter = sicht ? sicht->Tab : nullptr;
     if (!reiter || !*reiter) return nullptr;
@@ -148,7 +149,7 @@ CFenster* DruckZiel(TurnierFrame& rahmen, OffeneArt& art, bool vorschau) {
     if (!name || wcscmp(name, JgJTurnierDok::PlanReiter) != 0) return reiter->GetAktivTabFenster();
     DialogAbfrageDrucken frage(vorschau ? L"Was soll angezeigt werden" : L"Was soll gedruckt werden",
                                vorschau ? L"Seitenansicht" : L"Drucken", L"Tabelle", L"Runden");
-    switch (frage.DoModal(rahmen)) {
+    switch (frage.DoModal(rahmen.Fenster())) {
     case DialogAbfrageDrucken::IdKnopf1:
         return art.Bereich.get();
     case DialogAbfrageDrucken::IdKnopf2:
@@ -159,7 +160,7 @@ CFenster* DruckZiel(TurnierFrame& rahmen, OffeneArt& art, bool vorschau) {
 }
 
 // Nach "OK": neue Punkte gelten sofort für die ganze Tabelle, Titelleiste und Ansichten zeigen sie.
-void UebernimmEinstellungen(TurnierFrame& rahmen, JgJTurnierDok& dok, const DialogEinstellungen& dialog) {
+void UebernimmEinstellungen(ArtRahmen& rahmen, JgJTurnierDok& dok, const EinstellungsFelder& dialog) {
     dok.SetTitel(dialog.Titel);
     dok.SetEinheit(dialog.Bezeichnung1);
     dok.SetEinheit2(dialog.Bezeichnung2);
@@ -193,7 +194,7 @@ void SetzeJgJUmgebung(TurnierUmgebung* umgebung) {
     g_pNamenFrage = dynamic_cast<JgJNamenFrage*>(umgebung);
 }
 
-bool SchreibeJgJSeitenDatei(TurnierFrame& rahmen) {
+bool SchreibeJgJSeitenDatei(ArtRahmen& rahmen) {
     const Sicht* sicht = GemerkteSicht<Sicht>(rahmen, SlotJgJ);
     auto* dok = OffenesDokument<JgJTurnierDok>(rahmen, SlotJgJ);
     if (!sicht || !dok) return false;

@@ -9,7 +9,7 @@
 // Das Fach der Art in der Tabelle der Arten.
 constexpr TurnierSlot SlotJgJ{2};
 
-class TurnierFrame;
+class ArtRahmen;
 class TurnierUmgebung;
 
 void MeldeJgJAn();
@@ -19,4 +19,4 @@ void MeldeJgJAn();
 void SetzeJgJUmgebung(TurnierUmgebung* umgebung);
 
 // Schreibt beim Speichern die Namen der offenen Ergebnisreiter in die Seitendatei neben der Turnierdatei.
-bool SchreibeJgJSeitenDatei(TurnierFrame& rahmen);
+bool SchreibeJgJSeitenDatei(ArtRahmen& rahmen);

@@ -2,7 +2,7 @@
 
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/shell/kinds/TabellenBereichAndocken.h"
-#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/kinds/ArtRahmen.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/KvDruckDialog.h"
@@ -67,6 +67,6 @@ int JgjAnsicht::OnDrucken(ZeichenDC* dc, tag_pi* /*pi*/) {
 
 // ---------------------------------------------------------------- Anlegen am Rahmen
 
-JgjAnsicht* ErzeugeJgjBereich(TurnierFrame& rahmen, TurnierSlot slot, JgJTurnierDok& dok) {
+JgjAnsicht* ErzeugeJgjBereich(ArtRahmen& rahmen, TurnierSlot slot, JgJTurnierDok& dok) {
     return ErzeugeTabellenBereich<JgjAnsicht>(rahmen, dok, slot);
 }

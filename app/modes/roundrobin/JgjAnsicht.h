@@ -9,7 +9,7 @@
 #include "app/shell/views/DokTabellenBereich.h"
 
 class JgJTurnierDok;
-class TurnierFrame;
+class ArtRahmen;
 
 class JgjAnsicht : public DokTabellenBereich<JgJTurnierDok> {
 public:
@@ -34,4 +34,4 @@ protected:
 
 // Legt die Ansicht zum Dokument an, dockt sie rechts an (Breite 650), setzt ihren Rollbereich und gibt sie
 // dem Rahmen als Randbereich von Jeder gegen Jeden. null, wenn das Fenster nicht entsteht.
-JgjAnsicht* ErzeugeJgjBereich(TurnierFrame& rahmen, TurnierSlot slot, JgJTurnierDok& dok);
+JgjAnsicht* ErzeugeJgjBereich(ArtRahmen& rahmen, TurnierSlot slot, JgJTurnierDok& dok);

@@ -64,12 +64,12 @@ struct Sicht {
 };
 
 // Rundenplan als Hauptansicht, Tabelle angedockt; false, wenn ein Fenster nicht entsteht.
-bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, SatzJgJDok& dok, bool /*geoeffnet*/) {
+bool ZeigeAnsichten(ArtRahmen& rahmen, OffeneArt& art, SatzJgJDok& dok, bool /*geoeffnet*/) {
     auto plan = LegeAnsichtAn<SatzJgjPhasenAnsicht>(art, dok);
     if (!plan) return false;
-    const KvRect client = rahmen.GetClientRect();
+    const KvRect client = rahmen.Fenster().GetClientRect();
     if (!plan->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-                      client.left, client.top, client.right, client.bottom, rahmen,
+                      client.left, client.top, client.right, client.bottom, rahmen.Fenster(),
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(SatzJgjPhasenAnsicht::Id))))
         return false;
     SatzJgjPhasenAnsicht& ansicht = *plan;
@@ -80,25 +80,25 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, SatzJgJDok& dok, bool 
     return true;
 }
 
-void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+void NachDemZeigen(ArtRahmen& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     const Sicht* sicht = art.Gemerkt<Sicht>();
     if (!sicht) return;
     SatzJgjPhasenAnsicht* ansicht = sicht->Plan;
     ansicht->Aktualisiere();
     // Die Befehle des Menüs der Art kommen beim Rahmen an; der Plan bekommt sie nach ihm.
-    rahmen.KvXCommandMessage(ansicht);
-    rahmen.SetAktiveAnsicht(ansicht);
+    rahmen.Fenster().KvXCommandMessage(ansicht);
+    rahmen.Fenster().SetAktiveAnsicht(ansicht);
 }
 
 // Die Einheit bleibt außen vor: der Dialog zeigt seine eigene, und "OK" schreibt sie nicht zurück.
-void FuelleEinstellungen(const SatzJgJDok& dok, DialogEinstellungen& dialog) {
+void FuelleEinstellungen(const SatzJgJDok& dok, EinstellungsFelder& dialog) {
     dialog.PunkteSieg = dok.GetPunkteSieg();
     dialog.PunkteUnentschieden = dok.GetPunkteUnentschieden();
     dialog.OpenligaImport = dok.GetOpenligaImportText();
 }
 
 // Nach "OK": neue Punkte gelten sofort für die ganze Tabelle.
-void UebernimmEinstellungen(TurnierFrame& rahmen, SatzJgJDok& dok, const DialogEinstellungen& dialog) {
+void UebernimmEinstellungen(ArtRahmen& rahmen, SatzJgJDok& dok, const EinstellungsFelder& dialog) {
     dok.SetTitel(dialog.Titel);
     dok.SetPunkte(dialog.PunkteSieg, dialog.PunkteUnentschieden);
     dok.SetOpenligaImportText(dialog.OpenligaImport);

@@ -2,7 +2,7 @@
 
 #include "app/modes/roundrobin/SatzJgJDok.h"
 #include "app/shell/kinds/TabellenBereichAndocken.h"
-#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/kinds/ArtRahmen.h"
 
 SatzJgjAnsicht::SatzJgjAnsicht(SatzJgJDok& dok) : DokTabellenBereich(dok, EditGrund) {}
 
@@ -43,6 +43,6 @@ void SatzJgjAnsicht::SetzeBereich() {
     SetClientRange(Dokument().GetTabelleBreite(), Dokument().GetTabelleHoehe());
 }
 
-SatzJgjAnsicht* ErzeugeSatzJgjBereich(TurnierFrame& rahmen, TurnierSlot slot, SatzJgJDok& dok) {
+SatzJgjAnsicht* ErzeugeSatzJgjBereich(ArtRahmen& rahmen, TurnierSlot slot, SatzJgJDok& dok) {
     return ErzeugeTabellenBereich<SatzJgjAnsicht>(rahmen, dok, slot);
 }

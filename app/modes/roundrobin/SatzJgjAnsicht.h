@@ -7,7 +7,7 @@
 #include "app/shell/views/DokTabellenBereich.h"
 
 class SatzJgJDok;
-class TurnierFrame;
+class ArtRahmen;
 
 class SatzJgjAnsicht : public DokTabellenBereich<SatzJgJDok> {
 public:
@@ -31,4 +31,4 @@ protected:
 
 // Legt die Ansicht zum Dokument an, dockt sie rechts an (Breite 705), legt sie aus, setzt ihren Rollbereich
 // und gibt sie dem Rahmen als Randbereich des Satzmodus. null, wenn das Fenster nicht entsteht.
-SatzJgjAnsicht* ErzeugeSatzJgjBereich(TurnierFrame& rahmen, TurnierSlot slot, SatzJgJDok& dok);
+SatzJgjAnsicht* ErzeugeSatzJgjBereich(ArtRahmen& rahmen, TurnierSlot slot, SatzJgJDok& dok);

@@ -126,8 +126,8 @@ template <class Ansicht> struct Sicht {
 };
 
 template <class Ansicht, class Dok>
-bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, Dok& dok, bool /*geoeffnet*/) {
-    std::unique_ptr<Ansicht> ansicht = ErzeugeAnsicht<Ansicht>(dok, rahmen, WS_VISIBLE);
+bool ZeigeAnsichten(ArtRahmen& rahmen, OffeneArt& art, Dok& dok, bool /*geoeffnet*/) {
+    std::unique_ptr<Ansicht> ansicht = ErzeugeAnsicht<Ansicht>(dok, rahmen.Fenster(), WS_VISIBLE);
     if (!ansicht) return false;
     art.Merke(Sicht<Ansicht>{ansicht.get()});
     art.Haupt = std::move(ansicht);
@@ -135,13 +135,13 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, Dok& dok, bool /*geoef
 }
 
 // Erst jetzt steht das Menü: die Ansicht bekommt die Befehle des Rahmens, legt aus und wird aktiv.
-template <class Ansicht> void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+template <class Ansicht> void NachDemZeigen(ArtRahmen& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     const Sicht<Ansicht>* sicht = art.Gemerkt<Sicht<Ansicht>>();
     if (!sicht) return;
     Ansicht* ansicht = sicht->Plan;
     if constexpr (std::is_same_v<Ansicht, RndHRAnsicht>) ansicht->ZeigeAuswaertsRegel();
-    rahmen.KvXCommandMessage(ansicht);
-    rahmen.SetAktiveAnsicht(ansicht);
+    rahmen.Fenster().KvXCommandMessage(ansicht);
+    rahmen.Fenster().SetAktiveAnsicht(ansicht);
     ansicht->Aktualisiere();
 }
 

@@ -2,15 +2,15 @@
 
 namespace artanmeldung {
 
-KvDokument* DokumentIm(TurnierFrame& rahmen, TurnierSlot slot) {
-    return rahmen.GetApp().GetDokument(slot);
+TurnierDokument* DokumentIm(ArtRahmen& rahmen, TurnierSlot slot) {
+    return rahmen.GetTurnier().Dokument(slot);
 }
 
-const OffeneArt* TeilIm(TurnierFrame& rahmen, TurnierSlot slot) {
-    return rahmen.GetApp().GetTurnier().Teil(slot);
+const OffeneArt* TeilIm(ArtRahmen& rahmen, TurnierSlot slot) {
+    return rahmen.GetTurnier().Teil(slot);
 }
 
-bool IstKoPhase(const TurnierFrame& rahmen, TurnierSlot slot) {
+bool IstKoPhase(const ArtRahmen& rahmen, TurnierSlot slot) {
     TurnierSlot haupt = AnzahlSlots;
     return rahmen.FindeHauptArt(haupt) && haupt != slot;
 }
@@ -23,7 +23,7 @@ void SchreibeOffenePartien(KvStatusBar& leiste, const ArtStatus& status, int off
     leiste.SetText(static_cast<unsigned>(status.OffenePartien), 0, text);
 }
 
-EishockeyPunktwerte EishockeyPunkte(const DialogEinstellungen& dialog) {
+EishockeyPunktwerte EishockeyPunkte(const EinstellungsFelder& dialog) {
     return {dialog.PunkteSieg, dialog.PunkteOTS, dialog.PunkteOTN, dialog.PunktePS, dialog.PunktePN};
 }
 

@@ -13,8 +13,8 @@
 #include "app/shell/kinds/TurnierArt.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/kinds/TurnierUmgebung.h"
-#include "app/shell/program/DialogEinstellungen.h"
-#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/kinds/EinstellungsFelder.h"
+#include "app/shell/kinds/ArtRahmen.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/Teilnehmer.h"
 
@@ -28,12 +28,12 @@ template <class Dok> struct ArtAnmeldung {
 
     TurnierSlot Slot;
     // Ein frisches Dokument; null: new Dok(), mit Umgebung new Dok(*Umgebung).
-    KvDokument* (*Erzeuge)() = nullptr;
+    TurnierDokument* (*Erzeuge)() = nullptr;
     // Die Umgebung, die neue Dokumente bekommen (Tests setzen ihre eigene); null: die des Rahmens.
     TurnierUmgebung* const* Umgebung = nullptr;
     // Baut die Ansichten (TurnierArtAnmeldung::ZeigeAnsichten); null: die Art hat keine.
-    bool (*Zeige)(TurnierFrame& rahmen, OffeneArt& art, Dok& dok, bool geoeffnet) = nullptr;
-    void (*NachDemZeigen)(TurnierFrame& rahmen, OffeneArt& art, bool geoeffnet) = nullptr;
+    bool (*Zeige)(ArtRahmen& rahmen, OffeneArt& art, Dok& dok, bool geoeffnet) = nullptr;
+    void (*NachDemZeigen)(ArtRahmen& rahmen, OffeneArt& art, bool geoeffnet) = nullptr;
     bool SpeichermangelSchliesst = false;
     // Die Ansicht als Seite im Fenster eines Wirts; null: keine.
     std::unique_ptr<CFenster> (*Seite)(Dok& dok, AnsichtsRahmen& rahmen, HWND eltern) = nullptr;
@@ -42,15 +42,15 @@ template <class Dok> struct ArtAnmeldung {
     Zahl Status[3] = {};
     // Die offenen Partien, die die Leiste nach jedem Ergebnis zeigt (ArtStatus::OffenePartien); negativ: die
     // Leiste bleibt. null: alle offenen Partien des Dokuments.
-    int (*Offene)(TurnierFrame& rahmen, const Dok& dok) = nullptr;
+    int (*Offene)(ArtRahmen& rahmen, const Dok& dok) = nullptr;
     // Einstellungen: die Überschrift des Dialogs (null: die Art hat keinen), was er über den Titel hinaus
     // zeigt und was er übernimmt (null: nur den Titel, und das Dokument gilt als geändert).
     const wchar_t* EinstellungsTitel = nullptr;
-    void (*Fuelle)(const Dok& dok, DialogEinstellungen& dialog) = nullptr;
-    void (*Uebernimm)(TurnierFrame& rahmen, Dok& dok, const DialogEinstellungen& dialog) = nullptr;
-    CFenster* (*DruckZiel)(TurnierFrame& rahmen, OffeneArt& art, bool vorschau) = nullptr;
-    bool (*NachSpeichern)(TurnierFrame& rahmen) = nullptr;
-    bool (*Befehl)(TurnierFrame& rahmen, OffeneArt& teil, int id) = nullptr;
+    void (*Fuelle)(const Dok& dok, EinstellungsFelder& dialog) = nullptr;
+    void (*Uebernimm)(ArtRahmen& rahmen, Dok& dok, const EinstellungsFelder& dialog) = nullptr;
+    CFenster* (*DruckZiel)(ArtRahmen& rahmen, OffeneArt& art, bool vorschau) = nullptr;
+    bool (*NachSpeichern)(ArtRahmen& rahmen) = nullptr;
+    bool (*Befehl)(ArtRahmen& rahmen, OffeneArt& teil, int id) = nullptr;
     // Die Brücke in den Live-Abgleich eines Wirts, wenn die Art als K.-o.-Phase abgleicht; null: nicht.
     std::unique_ptr<KoAbgleich> (*PhasenAbgleich)(KvDokument& dok) = nullptr;
 };
@@ -58,26 +58,33 @@ template <class Dok> struct ArtAnmeldung {
 namespace artanmeldung {
 
 // Das Dokument im Fach des offenen Turniers; null, wenn das Fach leer ist.
-KvDokument* DokumentIm(TurnierFrame& rahmen, TurnierSlot slot);
+TurnierDokument* DokumentIm(ArtRahmen& rahmen, TurnierSlot slot);
 // Der Teil des Fachs im offenen Turnier; null, wenn die Art nicht dazugehört.
-const OffeneArt* TeilIm(TurnierFrame& rahmen, TurnierSlot slot);
+const OffeneArt* TeilIm(ArtRahmen& rahmen, TurnierSlot slot);
 // Ob die Art im Fach gerade die K.-o.-Phase eines offenen Wirts ist.
-bool IstKoPhase(const TurnierFrame& rahmen, TurnierSlot slot);
+bool IstKoPhase(const ArtRahmen& rahmen, TurnierSlot slot);
 // Schreibt den Teil der Statusleiste, den die Beschreibung für die offenen Partien nennt.
 void SchreibeOffenePartien(KvStatusBar& leiste, const ArtStatus& status, int offen);
 // Die Eishockeypunkte aus dem Dialog (Sieg, OTS, OTN, PS, PN).
-EishockeyPunktwerte EishockeyPunkte(const DialogEinstellungen& dialog);
+EishockeyPunktwerte EishockeyPunkte(const EinstellungsFelder& dialog);
 
 } // namespace artanmeldung
 
+// Das Dokument als eines der Art Dok (auch const Dok); null, wenn es keines ist. Die eine geprüfte
+// Abwärtswandlung der Anmeldungen: eine Art darf ihr Dokument selbst erzeugen (Erzeuge), und Tests legen
+// eigene in ein Fach.
+template <class Dok, class Basis> Dok* DokumentDerArt(Basis* dok) {
+    return dynamic_cast<Dok*>(dok);
+}
+
 // Das Dokument im Fach, wenn es eines der Art Dok ist; sonst null.
-template <class Dok> Dok* OffenesDokument(TurnierFrame& rahmen, TurnierSlot slot) {
-    return dynamic_cast<Dok*>(artanmeldung::DokumentIm(rahmen, slot));
+template <class Dok> Dok* OffenesDokument(ArtRahmen& rahmen, TurnierSlot slot) {
+    return DokumentDerArt<Dok>(artanmeldung::DokumentIm(rahmen, slot));
 }
 
 // Was die Art im Fach beim Bauen ihrer Ansichten als S merkte (OffeneArt::Merke); null, wenn sie nicht offen
 // ist oder anderes merkte.
-template <class S> const S* GemerkteSicht(TurnierFrame& rahmen, TurnierSlot slot) {
+template <class S> const S* GemerkteSicht(ArtRahmen& rahmen, TurnierSlot slot) {
     const OffeneArt* teil = artanmeldung::TeilIm(rahmen, slot);
     return teil ? teil->Gemerkt<S>() : nullptr;
 }
@@ -85,7 +92,7 @@ template <class S> const S* GemerkteSicht(TurnierFrame& rahmen, TurnierSlot slot
 namespace artanmeldung {
 
 // Was die Fußballarten mit Einheiten, Liga und Spielzeiten über den Titel hinaus zeigen.
-template <class Dok> void FuelleFussball(const Dok& dok, DialogEinstellungen& dialog) {
+template <class Dok> void FuelleFussball(const Dok& dok, EinstellungsFelder& dialog) {
     dialog.Bezeichnung1 = dok.GetEinheit();
     dialog.Bezeichnung2 = dok.GetEinheit2();
     dialog.PunkteSieg = dok.GetPunkteSieg();
@@ -96,7 +103,7 @@ template <class Dok> void FuelleFussball(const Dok& dok, DialogEinstellungen& di
 }
 
 // Was die Eishockeyarten mit Punktwerten zeigen: Kürzel und alle Punkte.
-template <class Dok> void FuelleEishockey(const Dok& dok, DialogEinstellungen& dialog) {
+template <class Dok> void FuelleEishockey(const Dok& dok, EinstellungsFelder& dialog) {
     dialog.Bezeichnung1 = dok.GetKuerzel();
     dialog.PunkteSieg = dok.GetPunktwerte().Sieg;
     dialog.PunkteUnentschieden = dok.GetPunkteUnentschieden();
@@ -132,7 +139,7 @@ concept LigaAlsName = requires(Dok& d, const OpenligaLigaWahl& w) {
 };
 
 template <class Dok> bool ErstelleAusCsv(KvDokument& dok, const KvStringW& pfad) {
-    auto* eigenes = dynamic_cast<Dok*>(&dok);
+    auto* eigenes = DokumentDerArt<Dok>(&dok);
     if (!eigenes) return false;
     if constexpr (CsvAllein<Dok>)
         return eigenes->ErstelleAusCsv(pfad);
@@ -142,7 +149,7 @@ template <class Dok> bool ErstelleAusCsv(KvDokument& dok, const KvStringW& pfad)
 }
 
 template <class Dok> bool ErstelleVonOpenliga(KvDokument& dok, const OpenligaLigaWahl& wahl) {
-    auto* eigenes = dynamic_cast<Dok*>(&dok);
+    auto* eigenes = DokumentDerArt<Dok>(&dok);
     if (!eigenes) return false;
     if constexpr (LigaAlsWahl<Dok>) {
         return eigenes->ErstelleVonOpenliga(wahl) != 0;
@@ -164,31 +171,31 @@ template <class Dok> void SetzeImporte(TurnierArtAnmeldung& a, ImportWeg weg) {
         if (liga) a.ErstelleVonOpenliga = &ErstelleVonOpenliga<Dok>;
 }
 
-template <auto& A> KvDokument* Erzeuge() {
+template <auto& A> TurnierDokument* Erzeuge() {
     if constexpr (A.Umgebung != nullptr)
         return new (std::nothrow) DokumentVon<A>(*A.Umgebung);
     else
         return new (std::nothrow) DokumentVon<A>();
 }
 
-template <auto& A> bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool geoeffnet) {
-    auto* dok = dynamic_cast<DokumentVon<A>*>(art.Dokument.get());
+template <auto& A> bool ZeigeAnsichten(ArtRahmen& rahmen, OffeneArt& art, bool geoeffnet) {
+    auto* dok = DokumentDerArt<DokumentVon<A>>(art.Dokument.get());
     return dok && A.Zeige(rahmen, art, *dok, geoeffnet);
 }
 
 template <auto& A> std::unique_ptr<CFenster> ErzeugeSeite(KvDokument& dok, AnsichtsRahmen& rahmen, HWND eltern) {
-    auto* eigenes = dynamic_cast<DokumentVon<A>*>(&dok);
+    auto* eigenes = DokumentDerArt<DokumentVon<A>>(&dok);
     return eigenes ? A.Seite(*eigenes, rahmen, eltern) : nullptr;
 }
 
 template <auto& A> void StatusWerte(const KvDokument& dok, int werte[3]) {
-    const auto* eigenes = dynamic_cast<const DokumentVon<A>*>(&dok);
+    const auto* eigenes = DokumentDerArt<const DokumentVon<A>>(&dok);
     for (int i = 0; eigenes && i < 3; ++i)
         if (A.Status[i]) werte[i] = (eigenes->*A.Status[i])();
 }
 
 // Als K.-o.-Phase schreibt die Art nichts: die Zahl in der Leiste ist die ihres Wirts.
-template <auto& A> void ZeigeOffenePartien(TurnierFrame& rahmen, KvStatusBar& leiste) {
+template <auto& A> void ZeigeOffenePartien(ArtRahmen& rahmen, KvStatusBar& leiste) {
     const auto* dok = OffenesDokument<DokumentVon<A>>(rahmen, A.Slot);
     if (!dok || IstKoPhase(rahmen, A.Slot)) return;
     int offen = 0;
@@ -199,7 +206,7 @@ template <auto& A> void ZeigeOffenePartien(TurnierFrame& rahmen, KvStatusBar& le
     if (offen >= 0) SchreibeOffenePartien(leiste, TurnierArten::Art(A.Slot).Status, offen);
 }
 
-template <auto& A> void FuelleEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
+template <auto& A> void FuelleEinstellungen(ArtRahmen& rahmen, EinstellungsFelder& dialog) {
     const auto* dok = OffenesDokument<DokumentVon<A>>(rahmen, A.Slot);
     if (!dok) return;
     dialog.FensterTitel = A.EinstellungsTitel;
@@ -208,7 +215,7 @@ template <auto& A> void FuelleEinstellungen(TurnierFrame& rahmen, DialogEinstell
 }
 
 // Die Titelleiste zeigt das Hauptdokument: die K.-o.-Phase eines Wirts lässt sie, wie sie ist.
-template <auto& A> void UebernimmEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
+template <auto& A> void UebernimmEinstellungen(ArtRahmen& rahmen, EinstellungsFelder& dialog) {
     auto* dok = OffenesDokument<DokumentVon<A>>(rahmen, A.Slot);
     if (!dok) return;
     if constexpr (A.Uebernimm != nullptr) {

@@ -8,7 +8,7 @@
 
 namespace eishockeyart {
 
-template <class Dok> void Fuelle(const Dok& dok, DialogEinstellungen& dialog) {
+template <class Dok> void Fuelle(const Dok& dok, EinstellungsFelder& dialog) {
     if constexpr (requires { dok.GetPunktwerte(); })
         artanmeldung::FuelleEishockey(dok, dialog);
     else
@@ -21,7 +21,7 @@ template <class Dok> void Fuelle(const Dok& dok, DialogEinstellungen& dialog) {
 
 // Nach "OK": Titel, Best-of-Zahlen (außerhalb bleiben beide, und der Benutzer erfährt es), dann neue Punkte
 // für alle Mannschaften.
-template <class Dok> void Uebernimm(TurnierFrame& /*rahmen*/, Dok& dok, const DialogEinstellungen& dialog) {
+template <class Dok> void Uebernimm(ArtRahmen& /*rahmen*/, Dok& dok, const EinstellungsFelder& dialog) {
     dok.SetzeTitel(dialog.Titel, dialog.Bezeichnung1);
     if constexpr (requires { dok.SetzeBestOf(0, 0); }) dok.SetzeBestOf(dialog.BestOfPre, dialog.BestOfPlayoff);
     if constexpr (requires { dok.GetPunktwerte(); })

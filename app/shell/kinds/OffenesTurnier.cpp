@@ -58,7 +58,7 @@ OffeneArt& OffenesTurnier::Belege(TurnierSlot slot) {
     return m_Teile[MaxTeile - 1];
 }
 
-KvDokument* OffenesTurnier::Dokument(TurnierSlot slot) const {
+TurnierDokument* OffenesTurnier::Dokument(TurnierSlot slot) const {
     const OffeneArt* t = Teil(slot);
     return t ? t->Dokument.get() : nullptr;
 }
@@ -80,8 +80,7 @@ bool OffenesTurnier::ErzeugeDokument(TurnierSlot slot, TurnierUmgebung* umgebung
     }
     // Jedes Dokument des Programms meldet, fragt und liest die Einstellungen über den Rahmen, außer es
     // brachte eine eigene Umgebung mit (Tests).
-    auto* turnier = dynamic_cast<TurnierDokument*>(t.Dokument.get());
-    if (turnier && !turnier->GetUmgebung()) turnier->SetUmgebung(umgebung);
+    if (!t.Dokument->GetUmgebung()) t.Dokument->SetUmgebung(umgebung);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/shell/kinds/TurnierArt.h"
+#include "app/shell/kinds/TurnierDokument.h"
 
 #include "gantrel/window/CFenster.h"
 #include "gantrel/window/KvDokument.h"
@@ -17,7 +18,7 @@
 // Ein Teil des offenen Turniers. Die Ansichten gehören ihm, solange das Turnier offen ist.
 struct OffeneArt {
     const TurnierArt* Art = nullptr; // null: der Teil ist frei
-    std::unique_ptr<KvDokument> Dokument;
+    std::unique_ptr<TurnierDokument> Dokument;
     bool Offen = false;                // die Art gilt als offen (ihre Ansichten stehen oder entstehen)
     std::unique_ptr<CFenster> Bereich; // am Rand angedockt
     std::unique_ptr<CFenster> Haupt;   // füllt den Client-Bereich
@@ -59,7 +60,7 @@ public:
     OffeneArt& operator[](int i) { return m_Teile[i]; }
     const OffeneArt& operator[](int i) const { return m_Teile[i]; }
 
-    KvDokument* Dokument(TurnierSlot slot) const;
+    TurnierDokument* Dokument(TurnierSlot slot) const;
     // Die Brücke des Teils, der phase hält (OffeneArt::PhasenAbgleich); null, wenn phase nicht dazugehört.
     std::unique_ptr<KoAbgleich> PhasenAbgleich(const KvDokument* phase);
     // Ersetzt das Dokument der Art durch ein neues ihrer Anmeldung; ein Dokument ohne eigene Umgebung

@@ -1,10 +1,10 @@
 #include "app/shell/kinds/PhasenSeiten.h"
 
 #include "app/shell/kinds/TurnierArt.h"
-#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/kinds/ArtRahmen.h"
 
-bool LegePhasenSeitenAn(TurnierFrame& rahmen, OffeneArt& wirt, HWND eltern, const PhasenSeitenHaken& nimm) {
-    OffenesTurnier& turnier = rahmen.GetApp().GetTurnier();
+bool LegePhasenSeitenAn(ArtRahmen& rahmen, OffeneArt& wirt, HWND eltern, const PhasenSeitenHaken& nimm) {
+    OffenesTurnier& turnier = rahmen.GetTurnier();
     for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
         OffeneArt& teil = turnier[i];
         if (&teil == &wirt || !teil.Art || !teil.Dokument || !teil.Art->Anmeldung.ErzeugeSeite) continue;

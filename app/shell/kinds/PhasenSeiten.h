@@ -9,9 +9,9 @@
 
 #include <functional>
 
-class TurnierFrame;
+class ArtRahmen;
 struct KoPhase;
 
 using PhasenSeitenHaken = std::function<bool(OffeneArt& teil, const KoPhase* phase)>;
 // false, wenn eine Seite nicht entstand oder nimm sie nicht annahm.
-bool LegePhasenSeitenAn(TurnierFrame& rahmen, OffeneArt& wirt, HWND eltern, const PhasenSeitenHaken& nimm);
+bool LegePhasenSeitenAn(ArtRahmen& rahmen, OffeneArt& wirt, HWND eltern, const PhasenSeitenHaken& nimm);

@@ -2,14 +2,15 @@
 
 #include "app/shell/kinds/PhasenSeiten.h"
 #include "app/shell/kinds/TurnierArten.h"
-#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/kinds/ArtRahmen.h"
 
 namespace phasenwirt {
 
-bool LegeContainerAn(TurnierFrame& rahmen, OffeneArt& art, CFenster& tab, unsigned id, const SeitenHaken& setzeSeite) {
-    const KvRect client = rahmen.GetClientRect();
+bool LegeContainerAn(ArtRahmen& rahmen, OffeneArt& art, CFenster& tab, unsigned id,
+                     const SeitenHaken& setzeSeite) {
+    const KvRect client = rahmen.Fenster().GetClientRect();
     if (!tab.Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-                    client.left, client.top, client.right, client.bottom, rahmen,
+                    client.left, client.top, client.right, client.bottom, rahmen.Fenster(),
                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id))))
         return false;
     return LegePhasenSeitenAn(rahmen, art, tab, [&](OffeneArt& teil, const KoPhase* phase) {
@@ -19,14 +20,14 @@ bool LegeContainerAn(TurnierFrame& rahmen, OffeneArt& art, CFenster& tab, unsign
 }
 
 // Ohne die Anmeldung der Seite gingen die Befehle aus dem Menü der Phase nur an den Container, der sie nicht kennt.
-void MeldeBefehleAn(TurnierFrame& rahmen, OffeneArt& art, CFenster& tab) {
-    rahmen.KvXCommandMessage(&tab);
+void MeldeBefehleAn(ArtRahmen& rahmen, OffeneArt& art, CFenster& tab) {
+    rahmen.Fenster().KvXCommandMessage(&tab);
     for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
-        OffeneArt& teil = rahmen.GetApp().GetTurnier()[i];
+        OffeneArt& teil = rahmen.GetTurnier()[i];
         if (&teil != &art && teil.Haupt && teil.Art && art.Art->PhaseDerArt(teil.Slot()))
-            rahmen.KvXCommandMessage(teil.Haupt.get());
+            rahmen.Fenster().KvXCommandMessage(teil.Haupt.get());
     }
-    rahmen.SetAktiveAnsicht(&tab);
+    rahmen.Fenster().SetAktiveAnsicht(&tab);
 }
 
 } // namespace phasenwirt

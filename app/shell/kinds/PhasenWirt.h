@@ -6,12 +6,12 @@
 
 #include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/TurnierDokument.h"
-#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/kinds/ArtRahmen.h"
 
 #include <functional>
 
 class CFenster;
-class TurnierFrame;
+class ArtRahmen;
 struct KoPhase;
 struct OffeneArt;
 
@@ -21,23 +21,24 @@ namespace phasenwirt {
 // nimmt jede Seite mit ihrem Reitertext (null: die Vorgabe des Containers) und ihrem Teil. false, wenn ein
 // Fenster nicht entsteht.
 using SeitenHaken = std::function<void(CFenster& seite, const wchar_t* reiter, OffeneArt& teil)>;
-bool LegeContainerAn(TurnierFrame& rahmen, OffeneArt& art, CFenster& tab, unsigned id, const SeitenHaken& setzeSeite);
+bool LegeContainerAn(ArtRahmen& rahmen, OffeneArt& art, CFenster& tab, unsigned id,
+                     const SeitenHaken& setzeSeite);
 
 // Container und Phasenseiten bekommen die Befehle des Rahmens; der Container wird die aktive Ansicht.
-void MeldeBefehleAn(TurnierFrame& rahmen, OffeneArt& art, CFenster& tab);
+void MeldeBefehleAn(ArtRahmen& rahmen, OffeneArt& art, CFenster& tab);
 
 // Der Container einer Gruppenart (Tab mit SetGruppen, SetSeite, SetPhasenDokument und Id) über dem Rest, darin
 // die Seite der K.-o.-Phase mit ihrem Dokument, wenn deren Art eine Seite mitbringt; er wird das Hauptfenster
 // der Art. Der Container, getippt; null, wenn ein Fenster nicht entsteht.
 template <class Tab, class Dok>
-Tab* LegeGruppenContainerAn(TurnierFrame& rahmen, OffeneArt& art, Dok& dok) {
+Tab* LegeGruppenContainerAn(ArtRahmen& rahmen, OffeneArt& art, Dok& dok) {
     auto tab = LegeAnsichtAn<Tab>(art, dok, static_cast<AnsichtsRahmen&>(rahmen));
     if (!tab) return nullptr;
     Tab& container = *tab;
     if (!LegeContainerAn(rahmen, art, container, Tab::Id,
                          [&container](CFenster& seite, const wchar_t* reiter, OffeneArt& teil) {
                              container.SetSeite(&seite, reiter);
-                             container.SetPhasenDokument(dynamic_cast<TurnierDokument*>(teil.Dokument.get()));
+                             container.SetPhasenDokument(teil.Dokument.get());
                          }))
         return nullptr;
     art.Haupt = std::move(tab);

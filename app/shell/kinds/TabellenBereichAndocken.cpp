@@ -9,18 +9,19 @@ constexpr wchar_t Klasse[] = L"ZiDezedirAnsicht";
 
 } // namespace
 
-bool DockeTabellenBereichAn(TurnierFrame& rahmen, TabellenBereich& bereich, TurnierDokument& dok, TurnierSlot slot,
+bool DockeTabellenBereichAn(ArtRahmen& rahmen, TabellenBereich& bereich, TurnierDokument& dok,
+                            TurnierSlot slot,
                             long groesse) {
     bereich.SetzeDokument(dok);
     const ArtBereich& anfang = TurnierArten::Art(slot).Bereich;
     const unsigned long stil = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER;
-    if (!bereich.Create(Klasse, 0, L"", stil, 0, 0, anfang.Breite, anfang.Hoehe, rahmen,
+    if (!bereich.Create(Klasse, 0, L"", stil, 0, 0, anfang.Breite, anfang.Hoehe, rahmen.Fenster(),
                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(anfang.Id))))
         return false;
-    if (!rahmen.DockeFensterAn(&bereich, DockRechts)) {
+    if (!rahmen.Fenster().DockeFensterAn(&bereich, DockRechts)) {
         bereich.DestroyWindow();
         return false;
     }
-    rahmen.SetAndockGroesse(&bereich, groesse);
+    rahmen.Fenster().SetAndockGroesse(&bereich, groesse);
     return true;
 }

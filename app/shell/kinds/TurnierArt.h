@@ -22,11 +22,12 @@
 
 class AnsichtsRahmen;
 class CFenster;
-class DialogEinstellungen;
+struct EinstellungsFelder;
 class KoAbgleich;
 class KvDokument;
 class KvStatusBar;
-class TurnierFrame;
+class ArtRahmen;
+class TurnierDokument;
 struct OffeneArt;
 struct OpenligaLigaWahl;
 
@@ -213,15 +214,15 @@ struct ArtBereich {
 // ErzeugeDokument.
 struct TurnierArtAnmeldung {
     // Ein frisches, leeres Dokument der Art (Dateipfad "unbenannt"); null, wenn kein Speicher da ist.
-    KvDokument* (*ErzeugeDokument)() = nullptr;
+    TurnierDokument* (*ErzeugeDokument)() = nullptr;
     // Baut die Ansichten der Art (und die Seite einer K.-o.-Phase) in ihren Teil des offenen Turniers; false,
     // wenn ein Fenster nicht entsteht. Menü, Status und Titel setzt der Rahmen danach.
-    bool (*ZeigeAnsichten)(TurnierFrame& rahmen, OffeneArt& teil, bool geoeffnet) = nullptr;
+    bool (*ZeigeAnsichten)(ArtRahmen& rahmen, OffeneArt& teil, bool geoeffnet) = nullptr;
     // Fand eine Ansicht keinen Speicher (LegeAnsichtAn): false meldet es und beendet das Programm mit 3,
     // true schließt nur still das Turnier.
     bool SpeichermangelSchliesst = false;
     // Nach Menü, Status und Titel: was eine Art dann noch tut (aktive Ansicht, Startzustand, Seitendatei).
-    void (*NachDemZeigen)(TurnierFrame& rahmen, OffeneArt& teil, bool geoeffnet) = nullptr;
+    void (*NachDemZeigen)(ArtRahmen& rahmen, OffeneArt& teil, bool geoeffnet) = nullptr;
     // Die Pläne nach "Import" (siehe Beschreibung.Import).
     bool (*ErstelleVonOpenliga)(KvDokument& dok, const OpenligaLigaWahl& wahl) = nullptr;
     bool (*ErstelleAusCsv)(KvDokument& dok, const KvStringW& pfad) = nullptr;
@@ -230,20 +231,20 @@ struct TurnierArtAnmeldung {
     // Die Zahlen der Statustexte, der Reihe nach.
     void (*StatusWerte)(const KvDokument& dok, int werte[3]) = nullptr;
     // Schreibt die Zahl offener Partien in die Statusleiste; null: die Art zeigt keine.
-    void (*ZeigeOffenePartien)(TurnierFrame& rahmen, KvStatusBar& leiste) = nullptr;
+    void (*ZeigeOffenePartien)(ArtRahmen& rahmen, KvStatusBar& leiste) = nullptr;
     // Für DruckAnsicht::Eigene: die Ansicht, die gezeigt oder gedruckt wird; null: nichts.
-    CFenster* (*DruckZiel)(TurnierFrame& rahmen, OffeneArt& teil, bool vorschau) = nullptr;
+    CFenster* (*DruckZiel)(ArtRahmen& rahmen, OffeneArt& teil, bool vorschau) = nullptr;
     // Einstellungen: füllt den Dialog aus dem Dokument und übernimmt ihn nach "OK" samt Neuberechnung; null:
     // die Art hat keinen Einstellungsdialog.
-    void (*FuelleEinstellungen)(TurnierFrame& rahmen, DialogEinstellungen& dialog) = nullptr;
-    void (*UebernimmEinstellungen)(TurnierFrame& rahmen, DialogEinstellungen& dialog) = nullptr;
+    void (*FuelleEinstellungen)(ArtRahmen& rahmen, EinstellungsFelder& dialog) = nullptr;
+    void (*UebernimmEinstellungen)(ArtRahmen& rahmen, EinstellungsFelder& dialog) = nullptr;
     // Nach jedem gelungenen Speichern: Seitendateien neben der Turnierdatei; null: keine.
-    bool (*NachSpeichern)(TurnierFrame& rahmen) = nullptr;
+    bool (*NachSpeichern)(ArtRahmen& rahmen) = nullptr;
     // Die Ansicht des Dokuments als Seite in einem Fenster eines Wirts (K.-o.-Phase), unsichtbar angelegt;
     // null: die Art bringt keine Seite mit oder das Fenster entstand nicht.
     std::unique_ptr<CFenster> (*ErzeugeSeite)(KvDokument& dok, AnsichtsRahmen& rahmen, HWND eltern) = nullptr;
     // Ein Befehl aus dem Menü der Art, solange keine ihrer Ansichten ihn bekommt; true: erledigt.
-    bool (*Befehl)(TurnierFrame& rahmen, OffeneArt& teil, int id) = nullptr;
+    bool (*Befehl)(ArtRahmen& rahmen, OffeneArt& teil, int id) = nullptr;
     // Die Brücke, über die ein Wirt den Live-Abgleich des Dokuments als seine K.-o.-Phase startet, taktet und
     // beendet; null: die Art gleicht als Phase nicht ab (oder dok ist keins von ihr, oder kein Speicher).
     std::unique_ptr<KoAbgleich> (*PhasenAbgleich)(KvDokument& dok) = nullptr;

@@ -7,12 +7,14 @@
 // der Name, der Importtext und die Best-of-Felder beschreibbar.
 #pragma once
 
+#include "app/shell/kinds/EinstellungsFelder.h"
+
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvDialog.h"
 #include "gantrel/window/KvEdit.h"
 #include "gantrel/window/KvStatic.h"
 
-class DialogEinstellungen : public KvDialog {
+class DialogEinstellungen : public KvDialog, public EinstellungsFelder {
 public:
     static constexpr unsigned Vorlage = 10;
     enum : int {
@@ -47,21 +49,6 @@ public:
     // Best-of nach der Eingabe: negativ wird der Ersatzwert, gerade wird um eins erhöht (0 wird 1).
     static int PasseBestOfAn(int wert, int ersatz);
 
-    KvStringW Titel;
-    KvStringW Bezeichnung1;
-    KvStringW Bezeichnung2;
-    KvStringW FensterTitel; // ersetzt die Überschrift, wenn nicht leer
-    KvStringW OpenligaImport;
-    int PunkteSieg = 0;
-    int PunkteUnentschieden = 0;
-    int PunkteOTS = 2;
-    int PunkteOTN = 1;
-    int PunktePS = 2;
-    int PunktePN = 1;
-    int BestOfPre = 3;
-    int BestOfPlayoff = 7;
-    int Halbzeit = 45;
-    int Spielzeit = 90;
     unsigned char NurName = 0;
 
 private:

@@ -10,6 +10,7 @@
 
 class KvDokument;
 class OffenesTurnier;
+class TurnierDokument;
 class TeilnehmerSpeicher;
 
 class RahmenAnwendung {
@@ -19,7 +20,7 @@ public:
     // Das offene Turnier und die Dokumente in seinen Fächern.
     virtual OffenesTurnier& GetTurnier() = 0;
     virtual const OffenesTurnier& GetTurnier() const = 0;
-    virtual KvDokument* GetDokument(TurnierSlot slot) const = 0;
+    virtual TurnierDokument* GetDokument(TurnierSlot slot) const = 0;
 
     // Ressourcen (Menüs) und Titel des Hauptfensters ohne Turnier.
     virtual HINSTANCE GetHinstance() const = 0;

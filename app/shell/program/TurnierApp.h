@@ -92,7 +92,7 @@ public:
     // ---- Das offene Turnier und die Fächer seiner Dokumente
     OffenesTurnier& GetTurnier() override { return m_Turnier; }
     const OffenesTurnier& GetTurnier() const override { return m_Turnier; }
-    KvDokument* GetDokument(TurnierSlot slot) const override { return m_Turnier.Dokument(slot); }
+    TurnierDokument* GetDokument(TurnierSlot slot) const override { return m_Turnier.Dokument(slot); }
     // Ersetzt das Dokument des Fachs durch ein neues, leeres; false, wenn die Art noch fehlt oder kein
     // Speicher da ist (das Fach bleibt dann leer).
     bool ErzeugeDokument(TurnierSlot slot);

@@ -9,6 +9,7 @@
 // Die Anwendung kennt er nur als RahmenAnwendung; sie ihn nur als HauptRahmen.
 #pragma once
 
+#include "app/shell/kinds/ArtRahmen.h"
 #include "app/shell/kinds/ModusEinstellungen.h"
 #include "app/shell/kinds/OffenesTurnier.h"
 #include "app/shell/program/HauptRahmen.h"
@@ -30,7 +31,7 @@
 class KvDokument;
 class TurnierAnsicht;
 
-class TurnierFrame : public HauptRahmen, public AnsichtsRahmen, private UpdateUmgebung {
+class TurnierFrame : public HauptRahmen, public ArtRahmen, private UpdateUmgebung {
 public:
     static constexpr unsigned StatusLeisteId = 5000;
     static constexpr unsigned StartAnsichtId = 49102;
@@ -73,7 +74,10 @@ public:
     long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
 
     RahmenAnwendung& GetApp() const { return m_App; }
-    KvStatusBar& GetStatusLeiste() { return m_StatusLeiste; }
+    KvStatusBar& GetStatusLeiste() override { return m_StatusLeiste; }
+    KvFrameFenster& Fenster() override { return *this; }
+    OffenesTurnier& GetTurnier() override;
+    const OffenesTurnier& GetTurnier() const override;
     TurnierAnsicht* GetStartAnsicht() const { return m_pStartAnsicht.get(); }
 
     // ---- Lebenslauf eines Turniers (TurnierFrameLebenslauf.cpp)
@@ -109,9 +113,9 @@ public:
 
     // ---- Schritte, die Neu und Öffnen für jede Art gehen
     // Ein frisches Dokument im Fach der Art, mit der Umgebung des Rahmens; null, wenn das nicht geht.
-    KvDokument* LegeDokumentAn(TurnierSlot slot);
+    TurnierDokument* LegeDokumentAn(TurnierSlot slot);
     // Titel des Turniers, " - Datei: " und der Pfad.
-    void SetzeTitel(const KvStringW& titel, const wchar_t* pfad);
+    void SetzeTitel(const KvStringW& titel, const wchar_t* pfad) override;
     void SetzeStatus(const wchar_t* teil1, const wchar_t* teil2);
     using ImportWeg = ::ImportWeg;
     enum class ImportQuelle { Keine, Openliga, Csv, OhneImport };
@@ -124,11 +128,11 @@ public:
     // geschlossen.
     bool LegeKoPhaseAn(TurnierSlot wirt, const FolgeplanWahl& wahl);
     // Die Art, deren Dokument Speichern und Schließen zuerst nehmen; false ohne offenes Turnier.
-    bool FindeHauptArt(TurnierSlot& slot) const;
+    bool FindeHauptArt(TurnierSlot& slot) const override;
 
     // ---- Das offene Turnier und die Zugriffe auf die Ansichten eines Fachs
     // Der Teil der Art im offenen Turnier; gehört sie noch nicht dazu, bekommt sie einen.
-    OffeneArt& GetOffeneArt(TurnierSlot slot);
+    OffeneArt& GetOffeneArt(TurnierSlot slot) override;
     bool IstOffen(TurnierSlot slot) const;
     CFenster* GetBereich(TurnierSlot slot) const override;
     CFenster* GetHauptAnsicht(TurnierSlot slot) const override;
@@ -205,7 +209,7 @@ private:
     bool LegeNeuAn(const TurnierArt& art, const FolgeplanWahl& wahl);
     bool FuelleNeu(const TurnierArt& art, KvDokument& dok);
     bool Oeffne(const TurnierArt& art, const KvStringW& pfad);
-    bool OeffneKoPhase(const TurnierArt& wirt, KvDokument& dok, const KvStringW& pfad);
+    bool OeffneKoPhase(const TurnierArt& wirt, TurnierDokument& dok, const KvStringW& pfad);
     // Die Art der Datei, ohne das offene Turnier anzufassen, solange das geht; null mit Meldung, wenn keine
     // Art die Datei öffnen kann.
     const TurnierArt* PruefeDatei(const KvStringW& pfad);

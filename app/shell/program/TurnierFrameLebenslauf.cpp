@@ -32,10 +32,6 @@ const wchar_t* Text(const KvStringW& s) {
     return s.getData() ? s.getData() : L"";
 }
 
-TurnierDokument* AlsTurnier(KvDokument* dok) {
-    return dynamic_cast<TurnierDokument*>(dok);
-}
-
 // Ob zwei Pfade dieselbe Datei nennen, gleich wie geschrieben (Groß/klein, relativ).
 bool GleicheDatei(const wchar_t* a, const wchar_t* b) {
     wchar_t voll[2][MAX_PATH * 2] = {};
@@ -97,7 +93,7 @@ bool TurnierFrame::NeuUeberBefehl(unsigned befehl) {
     OpenligaLigaWahl wahl;
     if (!art->Anmeldung.ErstelleVonOpenliga || !m_Umgebung.WaehleOpenligaLiga(wahl, m_hWnd)) return false;
     if (!SchliesseTurnier()) return false;
-    KvDokument* dok = LegeDokumentAn(art->Slot);
+    TurnierDokument* dok = LegeDokumentAn(art->Slot);
     if (!dok) return false;
     // Ein gescheiterter Aufbau hat es gesagt; einen halben Plan zeigen wir nicht.
     if (!art->Anmeldung.ErstelleVonOpenliga(*dok, wahl)) {
@@ -109,7 +105,7 @@ bool TurnierFrame::NeuUeberBefehl(unsigned befehl) {
 }
 
 bool TurnierFrame::LegeNeuAn(const TurnierArt& art, const FolgeplanWahl& wahl) {
-    KvDokument* dok = LegeDokumentAn(art.Slot);
+    TurnierDokument* dok = LegeDokumentAn(art.Slot);
     if (!dok) return false;
     if (!FuelleNeu(art, *dok)) {
         m_App.GetTurnier().Loesche(art.Slot);
@@ -118,7 +114,7 @@ bool TurnierFrame::LegeNeuAn(const TurnierArt& art, const FolgeplanWahl& wahl) {
     }
     GetOffeneArt(art.Slot).Offen = true;
     if (art.Wirt) {
-        if (TurnierDokument* wirt = AlsTurnier(dok)) wirt->SetKoArt(wahl.Code);
+        dok->SetKoArt(wahl.Code);
         if (!LegeKoPhaseAn(art.Slot, wahl)) return false;
     }
     return ZeigeTurnier(false);
@@ -215,7 +211,7 @@ const TurnierArt* TurnierFrame::PruefeDatei(const KvStringW& pfad) {
 
 bool TurnierFrame::IstEigeneDatei(const KvStringW& pfad) const {
     for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
-        const TurnierDokument* t = AlsTurnier(m_App.GetTurnier()[i].Dokument.get());
+        const TurnierDokument* t = m_App.GetTurnier()[i].Dokument.get();
         if (t && GleicheDatei(t->GetDateiPfad(), pfad.getData())) return true;
     }
     return false;
@@ -235,7 +231,7 @@ bool TurnierFrame::OeffneDatei(const KvStringW& pfad) {
 }
 
 bool TurnierFrame::Oeffne(const TurnierArt& art, const KvStringW& pfad) {
-    KvDokument* dok = LegeDokumentAn(art.Slot);
+    TurnierDokument* dok = LegeDokumentAn(art.Slot);
     if (!dok) return false;
     if (!dok->OnOpenDokument(pfad)) {
         m_App.GetTurnier().Loesche(art.Slot);
@@ -247,14 +243,13 @@ bool TurnierFrame::Oeffne(const TurnierArt& art, const KvStringW& pfad) {
     return ZeigeTurnier(true);
 }
 
-bool TurnierFrame::OeffneKoPhase(const TurnierArt& wirt, KvDokument& dok, const KvStringW& pfad) {
-    const TurnierDokument* turnier = AlsTurnier(&dok);
-    const KoPhase* phase = turnier ? wirt.Phase(turnier->GetKoArt()) : nullptr;
+bool TurnierFrame::OeffneKoPhase(const TurnierArt& wirt, TurnierDokument& dok, const KvStringW& pfad) {
+    const KoPhase* phase = wirt.Phase(dok.GetKoArt());
     if (!phase) return true; // ohne K.-o.-Phase
-    KvDokument* ko = LegeDokumentAn(phase->Ko);
+    TurnierDokument* ko = LegeDokumentAn(phase->Ko);
     if (ko) {
         GetOffeneArt(phase->Ko).Offen = true;
-        if (TurnierDokument* t = AlsTurnier(ko); t && phase->PhasenMarke) t->SetIstKoPhase(true);
+        if (phase->PhasenMarke) ko->SetIstKoPhase(true);
     }
     const KvStringW begleiter = BegleitDateiName(pfad, phase->Endung);
     if (ko && DateiFehlt(begleiter)) {
@@ -315,7 +310,7 @@ bool TurnierFrame::ZeigeTurnier(bool geoeffnet) {
         ::DrawMenuBar(m_hWnd);
     }
     ZeigeStatus(art, *haupt.Dokument);
-    if (TurnierDokument* turnier = AlsTurnier(haupt.Dokument.get()))
+    if (TurnierDokument* turnier = haupt.Dokument.get())
         SetzeTitel(turnier->GetTurnierTitel(), turnier->GetDateiPfad());
     RecalcLayout(nullptr, nullptr);
     ::RedrawWindow(m_hWnd, nullptr, nullptr,
@@ -414,9 +409,9 @@ KvStringW TurnierFrame::Speichere(bool als) {
     KvStringW pfad;
     TurnierSlot haupt;
     if (!FindeHauptArt(haupt)) return pfad;
-    KvDokument* dok = m_App.GetDokument(haupt);
+    TurnierDokument* dok = m_App.GetDokument(haupt);
     if (!dok) return pfad;
-    TurnierDokument* turnier = AlsTurnier(dok);
+    TurnierDokument* turnier = dok;
     if (als && turnier) turnier->SetSpeichernAls(true);
 
     m_Umgebung.SetzeSpeichernZurueck();
@@ -431,10 +426,10 @@ KvStringW TurnierFrame::Speichere(bool als) {
     // Scheitert es am Dokument selbst, hilft kein anderer Name: die Meldung sagt dann, was und wo.
     KvStringW grund(turnier ? turnier->GetSpeicherGrund() : KvStringW(L""));
     if (gespeichert && pfad.getCount())
-        FuerKoPhasen(m_App, haupt, [&](KvDokument& phase, const wchar_t* endung) {
+        FuerKoPhasen(m_App, haupt, [&](TurnierDokument& phase, const wchar_t* endung) {
             if (phase.OnSpeichernDokument(BegleitDateiName(pfad, endung))) return;
             gespeichert = false;
-            const TurnierDokument* t = AlsTurnier(&phase);
+            const TurnierDokument* t = &phase;
             if (t && grund.getCount() == 0) grund = t->GetSpeicherGrund();
         });
     const TurnierArt& art = TurnierArten::Art(haupt);
@@ -462,9 +457,9 @@ bool TurnierFrame::IstTurnierOffen() const {
 }
 
 bool TurnierFrame::HatAenderungen(TurnierSlot haupt) {
-    KvDokument* dok = m_App.GetDokument(haupt);
+    TurnierDokument* dok = m_App.GetDokument(haupt);
     bool geaendert = dok && dok->GetAenderungsStatus();
-    FuerKoPhasen(m_App, haupt, [&](KvDokument& phase, const wchar_t*) {
+    FuerKoPhasen(m_App, haupt, [&](TurnierDokument& phase, const wchar_t*) {
         if (phase.GetAenderungsStatus()) geaendert = true;
     });
     return geaendert;
@@ -476,7 +471,7 @@ bool TurnierFrame::HatAenderungen(TurnierSlot haupt) {
 bool TurnierFrame::FrageSpeichernVorSchliessen(bool mitAbbrechen) {
     TurnierSlot haupt;
     if (!FindeHauptArt(haupt)) return true;
-    KvDokument* dok = m_App.GetDokument(haupt);
+    TurnierDokument* dok = m_App.GetDokument(haupt);
     if (!dok || !HatAenderungen(haupt)) return true;
     // Geändert markiert, damit ein Ja auch die Hauptdatei schreibt; bleibt das Turnier offen, geht die Marke.
     const bool eigeneMarke = !dok->GetAenderungsStatus();
@@ -486,7 +481,7 @@ bool TurnierFrame::FrageSpeichernVorSchliessen(bool mitAbbrechen) {
         return false;
     };
 
-    TurnierDokument* turnier = AlsTurnier(dok);
+    TurnierDokument* turnier = dok;
     const wchar_t* frage = turnier ? turnier->GetSchliessFrage() : TurnierDokument::StandardSchliessFrage;
     const int antwort =
         Melde(frage, L"Änderung !", (mitAbbrechen ? MB_YESNOCANCEL : MB_YESNO) | MB_ICONINFORMATION);
@@ -515,13 +510,13 @@ bool TurnierFrame::SchliesseTurnier(bool mitAbbrechen) {
     // Erst das Hauptdokument, dann seine K.-o.-Phase, die neben der gespeicherten Hauptdatei liegt.
     TurnierSlot haupt;
     if (FindeHauptArt(haupt)) {
-        if (KvDokument* dok = m_App.GetDokument(haupt)) {
+        if (TurnierDokument* dok = m_App.GetDokument(haupt)) {
             dok->OnCloseDokument();
-            TurnierDokument* t = AlsTurnier(dok);
+            TurnierDokument* t = dok;
             const KvStringW pfad(t ? t->GetDateiPfad() : L"");
             const bool gesichert =
                 !dok->GetAenderungsStatus() && pfad.getCount() && !(pfad == TurnierDokument::Unbenannt);
-            FuerKoPhasen(m_App, haupt, [&](KvDokument& phase, const wchar_t* endung) {
+            FuerKoPhasen(m_App, haupt, [&](TurnierDokument& phase, const wchar_t* endung) {
                 if (gesichert && phase.GetAenderungsStatus())
                     phase.OnSpeichernDokument(BegleitDateiName(pfad, endung));
                 phase.OnCloseDokument();
@@ -561,13 +556,21 @@ void TurnierFrame::RaeumeAb() {
 
 // ---------------------------------------------------------------------------------------------- Schritte
 
-KvDokument* TurnierFrame::LegeDokumentAn(TurnierSlot slot) {
+TurnierDokument* TurnierFrame::LegeDokumentAn(TurnierSlot slot) {
     if (!m_App.GetTurnier().ErzeugeDokument(slot, &m_Umgebung)) return nullptr;
     return m_App.GetDokument(slot);
 }
 
 OffeneArt& TurnierFrame::GetOffeneArt(TurnierSlot slot) {
     return m_App.GetTurnier().Belege(slot);
+}
+
+OffenesTurnier& TurnierFrame::GetTurnier() {
+    return m_App.GetTurnier();
+}
+
+const OffenesTurnier& TurnierFrame::GetTurnier() const {
+    return m_App.GetTurnier();
 }
 
 bool TurnierFrame::IstOffen(TurnierSlot slot) const {
@@ -670,7 +673,7 @@ bool TurnierFrame::LegeKoPhaseAn(TurnierSlot wirt, const FolgeplanWahl& wahl) {
     SetzeKoPhasenEinstellungen(wirt, wahl, m_Einstellungen);
     OffeneArt& teil = GetOffeneArt(phase->Ko);
     teil.Offen = true;
-    if (TurnierDokument* t = AlsTurnier(teil.Dokument.get()); t && phase->PhasenMarke) t->SetIstKoPhase(true);
+    if (TurnierDokument* t = teil.Dokument.get(); t && phase->PhasenMarke) t->SetIstKoPhase(true);
     if (teil.Dokument->OnNeuesDokument()) return true;
     RaeumeAb();
     return false;

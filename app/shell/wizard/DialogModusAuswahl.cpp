@@ -108,7 +108,8 @@ bool An(KvButton& knopf) {
 // =============================================================================================
 // Seite
 
-DialogModusAuswahl::DialogModusAuswahl() : KvDialogAnsicht(static_cast<unsigned int>(IDD_MODUSAUSWAHL)) {}
+DialogModusAuswahl::DialogModusAuswahl(KvEinstellung& wirt)
+    : KvDialogAnsicht(static_cast<unsigned int>(IDD_MODUSAUSWAHL)), m_pEinstellung(&wirt) {}
 
 DialogModusAuswahl::~DialogModusAuswahl() = default;
 
@@ -132,7 +133,6 @@ long long DialogModusAuswahl::OnInitDialog(LPARAM /*lParam*/) {
                   {&m_Playoff, IDC_MA_PLAYOFF},       {&m_Rueckspiel, IDC_MA_RUECKSPIEL},
                   {&m_Platz3, IDC_MA_PLATZ3}});
     // clang-format on
-    m_pEinstellung = dynamic_cast<KvEinstellung*>(KvXFindeWinObjekt(::GetParent(m_hWnd)));
     if (!m_Pinsel) m_Pinsel.Besitze(::CreateSolidBrush(Seitenfarbe));
 
     // Die Modi aller Arten in der Folge, die ihre Beschreibungen angeben; die Daten sind der Code.
@@ -317,8 +317,8 @@ void DialogModusAuswahl::RechneProGruppe() {
 // "Fertig" ist kein Import mehr.
 void DialogModusAuswahl::Importiere() {
     Einstellungen.Import = true;
-    if (m_pEinstellung) m_pEinstellung->EndDialog();
-    if (!m_pEinstellung || !m_pEinstellung->GetMeldung().bErlaubt) Einstellungen.Import = false;
+    m_pEinstellung->EndDialog();
+    if (!m_pEinstellung->GetMeldung().bErlaubt) Einstellungen.Import = false;
 }
 
 void DialogModusAuswahl::OnUpdateData() {
@@ -375,7 +375,6 @@ void DialogModusAuswahl::OnDestroy() {
            &m_Playoff,    &m_Rueckspiel, &m_Platz3});
     // clang-format on
     m_Pinsel.Leere();
-    m_pEinstellung = nullptr;
     KvDialogAnsicht::OnDestroy();
 }
 
@@ -444,7 +443,7 @@ bool FrageNeuesTurnier(HWND eltern, ModusEinstellungen& einstellungen) {
     const int y = (desktop.bottom - desktop.top) / 2 - 250;
 
     KvEinstellung rahmen;
-    DialogModusAuswahl seite;
+    DialogModusAuswahl seite{rahmen};
     if (!rahmen.Create(WS_EX_TOOLWINDOW, L"Neues Turnier anlegen", WS_VISIBLE | WS_SYSMENU, x, y, 610, 650,
                        eltern, IDR_NEUESTURNIER))
         return false;

@@ -23,7 +23,8 @@ class KvEinstellung;
 
 class DialogModusAuswahl : public KvDialogAnsicht {
 public:
-    DialogModusAuswahl();
+    // Die Seite im Assistenten wirt: er beendet den Lauf und sagt, ob ein Import erlaubt ist.
+    explicit DialogModusAuswahl(KvEinstellung& wirt);
     ~DialogModusAuswahl() override;
     DialogModusAuswahl(const DialogModusAuswahl&) = delete;
     DialogModusAuswahl& operator=(const DialogModusAuswahl&) = delete;
@@ -49,7 +50,7 @@ private:
     void Importiere();
     void SetzePunkte(const wchar_t* sieg, const wchar_t* unentschieden, bool eishockey);
 
-    KvEinstellung* m_pEinstellung = nullptr;
+    KvEinstellung* const m_pEinstellung;
     KvPinselHalter m_Pinsel;
 
     KvEdit m_Titel;

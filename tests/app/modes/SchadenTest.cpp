@@ -749,7 +749,7 @@ protected:
     }
 };
 
-KvDokument* ErzeugeProbe() {
+TurnierDokument* ErzeugeProbe() {
     return new ProbeDok;
 }
 

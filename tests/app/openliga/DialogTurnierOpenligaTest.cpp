@@ -15,11 +15,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+using kvtest::Text;
 
-std::wstring W(const KvStringW& s) {
-    return s.getData() ? s.getData() : L"";
-}
+namespace {
 
 class Dialog : public DialogTurnierOpenliga {
 public:
@@ -48,7 +46,7 @@ public:
     // Ein Klick auf die Liga mit diesem Kürzel, gemeldet wie von der Liste.
     bool Klicke(const wchar_t* kuerzel) {
         for (int i = 0; i < GetLigenListe().GetItemCount(); ++i) {
-            if (W(GetLigenListe().GetItemText(i, 1)) != kuerzel) continue;
+            if (Text(GetLigenListe().GetItemText(i, 1)) != kuerzel) continue;
             NMITEMACTIVATE klick{};
             klick.hdr.hwndFrom = GetLigenListe();
             klick.hdr.idFrom = IdLigen;
@@ -61,7 +59,7 @@ public:
     }
     std::vector<std::wstring> Eintraege(KvListBox& liste) {
         std::vector<std::wstring> e;
-        for (int i = 0; i < liste.GetCount(); ++i) e.push_back(W(liste.GetText(i)));
+        for (int i = 0; i < liste.GetCount(); ++i) e.push_back(Text(liste.GetText(i)));
         return e;
     }
     bool AnnehmenFrei() { return ::IsWindowEnabled(GetUebernehmen()) != 0; }
@@ -101,14 +99,14 @@ TEST_F(DialogTurnierOpenligaTest, LigaWaehlenUndUebernehmen) {
         // Das laufende Jahr hat hier keine Liga: die Liste bleibt leer, bis eine Saison gewählt ist.
         EXPECT_EQ(d.GetLigenListe().GetItemCount(), 0);
         ASSERT_EQ(d.GetSaisonWahl().GetCount(), 2);
-        EXPECT_EQ(W(d.GetSaisonWahl().GetText(0)), L"2023");
+        EXPECT_EQ(Text(d.GetSaisonWahl().GetText(0)), L"2023");
 
         d.Saison(L"2023");
         ASSERT_GE(d.GetLigenListe().GetItemCount(), 4);
         // Nach der ersten Spalte sortiert; Punkte fallen aus den Namen.
-        EXPECT_EQ(W(d.GetLigenListe().GetItemText(0, 0)), L"1 Fußball-Bundesliga 2023/2024");
+        EXPECT_EQ(Text(d.GetLigenListe().GetItemText(0, 0)), L"1 Fußball-Bundesliga 2023/2024");
         for (int i = 0; i < d.GetLigenListe().GetItemCount(); ++i)
-            EXPECT_EQ(W(d.GetLigenListe().GetItemText(i, 2)), L"2023");
+            EXPECT_EQ(Text(d.GetLigenListe().GetItemText(i, 2)), L"2023");
 
         ASSERT_TRUE(d.Klicke(L"bl1"));
         const std::vector<std::wstring> teams = d.Eintraege(d.GetTeamListe());
@@ -124,12 +122,12 @@ TEST_F(DialogTurnierOpenligaTest, LigaWaehlenUndUebernehmen) {
         ASSERT_EQ(tage.size(), 34u);
         EXPECT_EQ(tage[0], std::wstring(L"1. Spieltag") + std::wstring(29, L' ') + L"\t ID: 1");
         EXPECT_TRUE(d.AnnehmenFrei());
-        EXPECT_EQ(W(d.GetLigaPfad()), L"bl1/2023");
+        EXPECT_EQ(Text(d.GetLigaPfad()), L"bl1/2023");
 
         // Die Spieltage scheitern: die Teamliste ist leer, die Wahl von eben bleibt.
         ASSERT_TRUE(d.Klicke(L"dfb"));
         EXPECT_EQ(d.GetTeamListe().GetCount(), 0);
-        EXPECT_EQ(W(d.GetLigaPfad()), L"bl1/2023");
+        EXPECT_EQ(Text(d.GetLigaPfad()), L"bl1/2023");
         EXPECT_EQ(d.GetSpieltagListe().GetCount(), 34);
         EXPECT_TRUE(d.AnnehmenFrei());
 
@@ -143,15 +141,15 @@ TEST_F(DialogTurnierOpenligaTest, LigaWaehlenUndUebernehmen) {
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(d, kvtest::BildDatei(L"LigaWaehlen.png")));
     };
     EXPECT_EQ(dlg.DoModal(nullptr), 1);
-    EXPECT_EQ(W(dlg.GetLigaPfad()), L"bl2/2024");
-    EXPECT_EQ(W(dlg.GetLigaName()), L"2 Bundesliga 2024/2025");
+    EXPECT_EQ(Text(dlg.GetLigaPfad()), L"bl2/2024");
+    EXPECT_EQ(Text(dlg.GetLigaName()), L"2 Bundesliga 2024/2025");
     ASSERT_EQ(dlg.GetTeamNamen().GetAnzahlElemente(), 2);
-    EXPECT_EQ(W(dlg.GetTeamNamen()[0]), L"1. FC Köln");
-    EXPECT_EQ(W(dlg.GetTeamNamen()[1]), L"Hamburger SV");
+    EXPECT_EQ(Text(dlg.GetTeamNamen()[0]), L"1. FC Köln");
+    EXPECT_EQ(Text(dlg.GetTeamNamen()[1]), L"Hamburger SV");
     ASSERT_EQ(dlg.GetGruppen().GetAnzahlElemente(), 2);
-    EXPECT_EQ(W(dlg.GetGruppen()[1].groupOrderID), L"35");
+    EXPECT_EQ(Text(dlg.GetGruppen()[1].groupOrderID), L"35");
     const OpenligaLigaWahl wahl = dlg.GetWahl();
-    EXPECT_EQ(W(wahl.LigaPfad), L"bl2/2024");
+    EXPECT_EQ(Text(wahl.LigaPfad), L"bl2/2024");
     EXPECT_EQ(wahl.TeamNamen.GetAnzahlElemente(), 2);
     // Nur der Dialog selbst, kein Meldungsfenster.
     EXPECT_EQ(Meldungen(), L"Liga wählen");

@@ -1,13 +1,14 @@
 // Basisadresse des Dienstes und die Adressen der Dienstpfade.
 #include "app/openliga/OpenligaEinstellungen.h"
+#include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace {
+using kvtest::Text;
 
-std::wstring W(const KvStringW& s) { return s.getData() ? s.getData() : L""; }
+namespace {
 
 class Einstellungen : public ::testing::Test {
 protected:
@@ -15,7 +16,7 @@ protected:
 };
 
 TEST_F(Einstellungen, BasisadresseNurMitSchemaUndHost) {
-    EXPECT_EQ(W(OpenligaEinstellungen::GetBasisAdresse()), L"https://api.openligadb.de");
+    EXPECT_EQ(Text(OpenligaEinstellungen::GetBasisAdresse()), L"https://api.openligadb.de");
     const std::pair<const wchar_t*, const wchar_t*> faelle[] = {
         {L"https://api.example.org/", L"https://api.example.org"},
         {L"http://127.0.0.1:8080", L"http://127.0.0.1:8080"},
@@ -27,10 +28,11 @@ TEST_F(Einstellungen, BasisadresseNurMitSchemaUndHost) {
         {L"", nullptr},
     };
     for (auto [eingabe, gespeichert] : faelle) {
-        SCOPED_TRACE(testing::Message() << W(eingabe).size());
+        SCOPED_TRACE(testing::Message() << Text(eingabe).size());
         ASSERT_TRUE(OpenligaEinstellungen::SetBasisAdresse(L"https://vorher.example"));
         EXPECT_EQ(OpenligaEinstellungen::SetBasisAdresse(eingabe), gespeichert != nullptr);
-        EXPECT_EQ(W(OpenligaEinstellungen::GetBasisAdresse()), gespeichert ? gespeichert : L"https://vorher.example");
+        EXPECT_EQ(Text(OpenligaEinstellungen::GetBasisAdresse()),
+                  gespeichert ? gespeichert : L"https://vorher.example");
     }
     EXPECT_FALSE(OpenligaEinstellungen::SetBasisAdresse(nullptr));
 }
@@ -56,12 +58,13 @@ TEST_F(Einstellungen, LigapfadWirdKodiertUndKannDenPfadNichtVerlassen) {
         {L"/getmatchdata/", L"", 1, L""},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(testing::Message() << W(f.ligaPfad).size() << " Zeichen");
-        EXPECT_EQ(W(OpenligaEinstellungen::LigaAdresse(f.dienst, f.ligaPfad, f.spieltag)), f.url);
+        SCOPED_TRACE(testing::Message() << Text(f.ligaPfad).size() << " Zeichen");
+        EXPECT_EQ(Text(OpenligaEinstellungen::LigaAdresse(f.dienst, f.ligaPfad, f.spieltag)), f.url);
     }
-    EXPECT_EQ(W(OpenligaEinstellungen::AktuelleGruppeAdresse(L"bl1/2023")), L"https://d.example/getcurrentgroup/bl1");
-    EXPECT_EQ(W(OpenligaEinstellungen::AktuelleGruppeAdresse(L"bl1")), L"");
-    EXPECT_EQ(W(OpenligaEinstellungen::Adresse(L"/getavailableleagues/")),
+    EXPECT_EQ(Text(OpenligaEinstellungen::AktuelleGruppeAdresse(L"bl1/2023")),
+              L"https://d.example/getcurrentgroup/bl1");
+    EXPECT_EQ(Text(OpenligaEinstellungen::AktuelleGruppeAdresse(L"bl1")), L"");
+    EXPECT_EQ(Text(OpenligaEinstellungen::Adresse(L"/getavailableleagues/")),
               L"https://d.example/getavailableleagues/");
 }
 

@@ -2,11 +2,14 @@
 // was Pythons json in denselben Dateien liest) und an eigenen Antworten mit null, Kommas in Namen,
 // abgeschnittenem Text und Fehlerobjekten. Alles kommt über den echten Abruf vom Ersatzserver.
 #include "tests/support/KvOpenligaServer.h"
+#include "tests/support/KvTestHilfe.h"
 
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+using kvtest::Text;
 
 namespace {
 
@@ -43,8 +46,6 @@ std::wstring WieGelesen(const std::string& hex, size_t grenze) {
     return grenze ? text.substr(0, grenze) : text;
 }
 
-std::wstring W(const KvStringW& s) { return s.getData() ? s.getData() : L""; }
-
 // Vergleicht die gelesenen Spiele mit der Erwartung aus der Datei.
 void VergleicheMitDatei(const KvArray<matcholgdb>& spiele, const KvStringA& erwartung) {
     long long s = -1, r = 0, t = 0;
@@ -59,8 +60,8 @@ void VergleicheMitDatei(const KvArray<matcholgdb>& spiele, const KvStringA& erwa
             EXPECT_EQ(m.matchDateTime.tm_mday, std::stoi(z[4]));
             EXPECT_EQ(m.matchDateTime.tm_hour, std::stoi(z[5]));
             EXPECT_EQ(m.matchDateTime.tm_min, std::stoi(z[6]));
-            EXPECT_EQ(W(m.team1.teamName), WieGelesen(z[7], 40));
-            EXPECT_EQ(W(m.team2.teamName), WieGelesen(z[8], 40));
+            EXPECT_EQ(Text(m.team1.teamName), WieGelesen(z[7], 40));
+            EXPECT_EQ(Text(m.team2.teamName), WieGelesen(z[8], 40));
             EXPECT_EQ(m.matchIsFinished, z[9] == "1");
             EXPECT_EQ(m.matchResults.GetAnzahlElemente(), std::stoll(z[10]));
             EXPECT_EQ(m.goals.GetAnzahlElemente(), std::stoll(z[11]));
@@ -69,7 +70,7 @@ void VergleicheMitDatei(const KvArray<matcholgdb>& spiele, const KvStringA& erwa
             ASSERT_LT(r, spiele[s].matchResults.GetAnzahlElemente());
             const matchResultsoldb& e = spiele[s].matchResults[r++];
             EXPECT_EQ(e.resultID, std::stoi(z[2]));
-            EXPECT_EQ(W(e.resultName), WieGelesen(z[3], 40));
+            EXPECT_EQ(Text(e.resultName), WieGelesen(z[3], 40));
             EXPECT_EQ(e.pointsTeam1, std::stoi(z[4]));
             EXPECT_EQ(e.pointsTeam2, std::stoi(z[5]));
         } else if (z[0] == "T") {
@@ -80,11 +81,11 @@ void VergleicheMitDatei(const KvArray<matcholgdb>& spiele, const KvStringA& erwa
             EXPECT_EQ(g.scoreTeam1, std::stoi(z[3]));
             EXPECT_EQ(g.scoreTeam2, std::stoi(z[4]));
             EXPECT_EQ(g.matchMinute, std::stoi(z[5]));
-            EXPECT_EQ(W(g.goalGetterName), WieGelesen(z[6], 40));
+            EXPECT_EQ(Text(g.goalGetterName), WieGelesen(z[6], 40));
             EXPECT_EQ(g.isPenalty, z[7] == "1");
             EXPECT_EQ(g.isOwnGoal, z[8] == "1");
             EXPECT_EQ(g.isOvertime, z[9] == "1");
-            EXPECT_EQ(W(g.comment), WieGelesen(z.size() > 10 ? z[10] : "", 0));
+            EXPECT_EQ(Text(g.comment), WieGelesen(z.size() > 10 ? z[10] : "", 0));
         }
     }
     EXPECT_EQ(s + 1, spiele.GetAnzahlElemente());
@@ -103,7 +104,7 @@ TEST_F(OpenligaServerTest, AufgezeichneteSpieldatenWieInDerDatei) {
         KvArray<matcholgdb> spiele;
         KvStringW meldung;
         ASSERT_TRUE(OpenligaDienst::ParseMatchDaten(Hole((L"/realdata/" + datei).c_str()), spiele, &meldung))
-            << kvtest::Utf8(W(meldung));
+            << kvtest::Utf8(Text(meldung));
         VergleicheMitDatei(spiele, Hole((L"/_erwartung/openligadb/" + datei).c_str()));
     }
 }
@@ -118,19 +119,20 @@ TEST_F(OpenligaServerTest, NullUndKommasVerschiebenKeinFeld) {
     EXPECT_EQ(frueh.matchID, 2001);
     EXPECT_EQ(spaet.matchID, 2002);
 
-    EXPECT_EQ(W(spaet.team1.teamName), L"Kickers, Offenbach");
-    EXPECT_EQ(W(spaet.team1.shortName), L"OFC");
-    EXPECT_EQ(W(spaet.team1.teamIconUrl), L"");            // null
-    EXPECT_EQ(W(spaet.team1.teamGroupName), L"");
+    EXPECT_EQ(Text(spaet.team1.teamName), L"Kickers, Offenbach");
+    EXPECT_EQ(Text(spaet.team1.shortName), L"OFC");
+    EXPECT_EQ(Text(spaet.team1.teamIconUrl), L"");            // null
+    EXPECT_EQ(Text(spaet.team1.teamGroupName), L"");
     EXPECT_EQ(spaet.team2.teamId, 12);
-    EXPECT_EQ(W(spaet.team2.teamName), L"Sportverein Grün-Weiß Musterstadt 1899 e");   // 45 Zeichen, 40 bleiben
+    // 45 Zeichen, 40 bleiben
+    EXPECT_EQ(Text(spaet.team2.teamName), L"Sportverein Grün-Weiß Musterstadt 1899 e");
     EXPECT_EQ(spaet.team2.teamIconUrl.getCount(), 512u);   // Gastwappen begrenzt
     EXPECT_EQ(frueh.team1.teamIconUrl.getCount(), 600u);   // Heimwappen nicht
-    EXPECT_EQ(W(spaet.team2.teamGroupName), L"Süd");
-    EXPECT_EQ(W(spaet.leagueName), L"Testliga, Staffel Süd 2023/2024");
-    EXPECT_EQ(W(spaet.leagueShortcut), L"tl1");
+    EXPECT_EQ(Text(spaet.team2.teamGroupName), L"Süd");
+    EXPECT_EQ(Text(spaet.leagueName), L"Testliga, Staffel Süd 2023/2024");
+    EXPECT_EQ(Text(spaet.leagueShortcut), L"tl1");
     EXPECT_EQ(spaet.leagueSeason, 2023);
-    EXPECT_EQ(W(spaet.groupName), L"34. Spieltag");
+    EXPECT_EQ(Text(spaet.groupName), L"34. Spieltag");
     EXPECT_EQ(spaet.groupOrderID, 34);
     EXPECT_TRUE(spaet.matchIsFinished);
     EXPECT_FALSE(frueh.matchIsFinished);
@@ -148,19 +150,19 @@ TEST_F(OpenligaServerTest, NullUndKommasVerschiebenKeinFeld) {
 
     ASSERT_EQ(spaet.matchResults.GetAnzahlElemente(), 1);
     EXPECT_EQ(spaet.matchResults[0].pointsTeam1, 2);
-    EXPECT_EQ(W(spaet.matchResults[0].resultDescription), L"nach 90 Minuten, ohne Verlängerung");
+    EXPECT_EQ(Text(spaet.matchResults[0].resultDescription), L"nach 90 Minuten, ohne Verlängerung");
     ASSERT_EQ(spaet.goals.GetAnzahlElemente(), 3);
-    EXPECT_EQ(W(spaet.goals[0].goalGetterName), L"Poulsen, Yussuf");
+    EXPECT_EQ(Text(spaet.goals[0].goalGetterName), L"Poulsen, Yussuf");
     EXPECT_EQ(spaet.goals[1].goalID, 72);
     EXPECT_EQ(spaet.goals[1].matchMinute, 0);              // null
-    EXPECT_EQ(W(spaet.goals[1].goalGetterName), L"Müller");
+    EXPECT_EQ(Text(spaet.goals[1].goalGetterName), L"Müller");
     EXPECT_TRUE(spaet.goals[1].isPenalty);
     EXPECT_TRUE(spaet.goals[1].isOvertime);
-    EXPECT_EQ(W(spaet.goals[1].comment), L"+3");
-    EXPECT_EQ(W(spaet.goals[2].goalGetterName), L"Kimmich");
-    EXPECT_EQ(W(spaet.location), L"Offenbach, Main");
+    EXPECT_EQ(Text(spaet.goals[1].comment), L"+3");
+    EXPECT_EQ(Text(spaet.goals[2].goalGetterName), L"Kimmich");
+    EXPECT_EQ(Text(spaet.location), L"Offenbach, Main");
     EXPECT_EQ(spaet.numberOfViewers, 0);                   // null
-    EXPECT_EQ(W(frueh.location), L"");
+    EXPECT_EQ(Text(frueh.location), L"");
     EXPECT_EQ(frueh.numberOfViewers, 20500);
 }
 
@@ -208,9 +210,9 @@ TEST_F(OpenligaServerTest, UnlesbareAntwortAendertNichtsUndSagtWarum) {
         spiele.AddElement(vorhanden);
         KvStringW meldung;
         EXPECT_FALSE(OpenligaDienst::ParseMatchDaten(Hole(f.pfad), spiele, &meldung));
-        EXPECT_EQ(W(meldung), f.meldung);
+        EXPECT_EQ(Text(meldung), f.meldung);
         ASSERT_EQ(spiele.GetAnzahlElemente(), 1);
-        EXPECT_EQ(W(spiele[0].team1.teamName), L"bleibt");
+        EXPECT_EQ(Text(spiele[0].team1.teamName), L"bleibt");
     }
 }
 
@@ -227,13 +229,13 @@ TEST_F(OpenligaServerTest, TeamlisteDerSaisonNenntDieTeamsDerSpiele) {
     ASSERT_TRUE(OpenligaDienst::ParseTeams(Hole(L"/realdata/season-bl1-2023/teams.json"), teams));
     std::set<std::wstring> gelesen;
     for (long long i = 0; i < teams.GetAnzahlElemente(); ++i) {
-        gelesen.insert(W(teams[i].Team1));
-        EXPECT_EQ(W(teams[i].Team2), L"");
+        gelesen.insert(Text(teams[i].Team1));
+        EXPECT_EQ(Text(teams[i].Team2), L"");
         EXPECT_EQ(teams[i].Ergebnis1, -1);
         EXPECT_EQ(teams[i].Ergebnis2, -1);
     }
     EXPECT_EQ(teams.GetAnzahlElemente(), 18);
-    EXPECT_EQ(W(teams[0].Team1), L"Bayer Leverkusen");     // Reihenfolge der Antwort
+    EXPECT_EQ(Text(teams[0].Team1), L"Bayer Leverkusen");     // Reihenfolge der Antwort
     EXPECT_EQ(gelesen, TeamsAusSpieldaten(Hole(L"/_erwartung/openligadb/season-bl1-2023/md01.json")));
 }
 
@@ -241,12 +243,12 @@ TEST_F(OpenligaServerTest, TeamlisteMitNullUndKommaUndFehlern) {
     KvArray<OpenligaDB> teams;
     ASSERT_TRUE(OpenligaDienst::ParseTeams(Hole(L"/teams-mit-null"), teams));
     ASSERT_EQ(teams.GetAnzahlElemente(), 3);   // das Team ohne Namen fehlt
-    EXPECT_EQ(W(teams[0].Team1), L"Hertha, BSC");
-    EXPECT_EQ(W(teams[1].Team1), L"Union");
-    EXPECT_EQ(W(teams[2].Team1), L"München \"1860\"");
+    EXPECT_EQ(Text(teams[0].Team1), L"Hertha, BSC");
+    EXPECT_EQ(Text(teams[1].Team1), L"Union");
+    EXPECT_EQ(Text(teams[2].Team1), L"München \"1860\"");
     KvStringW meldung;
     EXPECT_FALSE(OpenligaDienst::ParseTeams(Hole(L"/fehlerobjekt"), teams, &meldung));
-    EXPECT_EQ(W(meldung), L"OpenligaDB meldet einen Fehler: An error has occurred.");
+    EXPECT_EQ(Text(meldung), L"OpenligaDB meldet einen Fehler: An error has occurred.");
     EXPECT_FALSE(OpenligaDienst::ParseTeams(Hole(L"/spiele-abgeschnitten"), teams));
     EXPECT_EQ(teams.GetAnzahlElemente(), 3);
 }

@@ -2,19 +2,20 @@
 #include "app/openliga/OpenligaLigaAuswahl.h"
 
 #include "tests/support/KvOpenligaServer.h"
+#include "tests/support/KvTestHilfe.h"
 
 #include <string>
 #include <vector>
+
+using kvtest::Text;
 
 namespace {
 
 using kvtest::OpenligaServerTest;
 
-std::wstring W(const KvStringW& s) { return s.getData() ? s.getData() : L""; }
-
 std::vector<std::wstring> Namen(const KvArray<KvStringW>& liste) {
     std::vector<std::wstring> namen;
-    for (long long i = 0; i < liste.GetAnzahlElemente(); ++i) namen.push_back(W(liste[i]));
+    for (long long i = 0; i < liste.GetAnzahlElemente(); ++i) namen.push_back(Text(liste[i]));
     return namen;
 }
 
@@ -30,20 +31,20 @@ TEST_F(OpenligaServerTest, LigenUndSaisons) {
     ASSERT_TRUE(auswahl.LadeLigen());
     const KvArray<Liga>& ligen = auswahl.GetLigen();
     ASSERT_EQ(ligen.GetAnzahlElemente(), 5);   // die Liga ohne Kürzel fehlt
-    EXPECT_EQ(W(ligen[0].Name), L"1 Fußball-Bundesliga 2023/2024");
-    EXPECT_EQ(W(ligen[0].Sportart), L"Fußball");
-    EXPECT_EQ(W(ligen[1].Name), L"Regionalliga Süd Staffel 2");
+    EXPECT_EQ(Text(ligen[0].Name), L"1 Fußball-Bundesliga 2023/2024");
+    EXPECT_EQ(Text(ligen[0].Sportart), L"Fußball");
+    EXPECT_EQ(Text(ligen[1].Name), L"Regionalliga Süd Staffel 2");
     // "sport": null nimmt der nächsten Liga nichts weg.
-    EXPECT_EQ(W(ligen[1].Sportart), L"");
-    EXPECT_EQ(W(ligen[2].Kuerzel), L"dfb");
-    EXPECT_EQ(W(ligen[4].Sportart), L"Eishockey");
+    EXPECT_EQ(Text(ligen[1].Sportart), L"");
+    EXPECT_EQ(Text(ligen[2].Kuerzel), L"dfb");
+    EXPECT_EQ(Text(ligen[4].Sportart), L"Eishockey");
     EXPECT_EQ(Namen(auswahl.Saisons()), (std::vector<std::wstring>{L"2023", L"2024"}));
 
     KvArray<Liga> von2023 = auswahl.LigenDerSaison(L"2023");
     ASSERT_EQ(von2023.GetAnzahlElemente(), 4);
-    EXPECT_EQ(W(von2023[3].Kuerzel), L"ehl");
+    EXPECT_EQ(Text(von2023[3].Kuerzel), L"ehl");
     EXPECT_EQ(auswahl.LigenDerSaison(L"2023/2024").GetAnzahlElemente(), 0);
-    EXPECT_EQ(W(OpenligaLigaAuswahl::AktuellesJahr()).size(), 4u);
+    EXPECT_EQ(Text(OpenligaLigaAuswahl::AktuellesJahr()).size(), 4u);
 }
 
 TEST_F(OpenligaServerTest, LigaWaehlenGibtTeamsSpieltageUndLigapfad) {
@@ -55,20 +56,20 @@ TEST_F(OpenligaServerTest, LigaWaehlenGibtTeamsSpieltageUndLigapfad) {
     ASSERT_EQ(teams.size(), 18u);
     EXPECT_EQ(teams[3], L"FC Bayern München");
     ASSERT_EQ(auswahl.GetGruppen().GetAnzahlElemente(), 34);
-    EXPECT_EQ(W(auswahl.GetGruppen()[33].groupName), L"34. Spieltag");
-    EXPECT_EQ(W(auswahl.GetGruppen()[33].groupOrderID), L"34");
-    EXPECT_EQ(W(auswahl.GetLigaPfad()), L"bl1/2023");
-    EXPECT_EQ(W(auswahl.GetLigaName()), L"1 Fußball-Bundesliga 2023/2024");
-    EXPECT_EQ(W(OpenligaLigaAuswahl::SpieltagZeile(auswahl.GetGruppen()[0])),
+    EXPECT_EQ(Text(auswahl.GetGruppen()[33].groupName), L"34. Spieltag");
+    EXPECT_EQ(Text(auswahl.GetGruppen()[33].groupOrderID), L"34");
+    EXPECT_EQ(Text(auswahl.GetLigaPfad()), L"bl1/2023");
+    EXPECT_EQ(Text(auswahl.GetLigaName()), L"1 Fußball-Bundesliga 2023/2024");
+    EXPECT_EQ(Text(OpenligaLigaAuswahl::SpieltagZeile(auswahl.GetGruppen()[0])),
               L"1. Spieltag" + std::wstring(29, L' ') + L"\t ID: 1");
 
     // Eine zweite Liga ersetzt alles.
     ASSERT_TRUE(auswahl.WaehleLiga(Finde(auswahl, L"bl2")));
     EXPECT_EQ(Namen(auswahl.GetTeamNamen()), (std::vector<std::wstring>{L"Hamburger SV", L"1. FC Köln"}));
     ASSERT_EQ(auswahl.GetGruppen().GetAnzahlElemente(), 2);   // der Spieltag ohne Nummer fehlt
-    EXPECT_EQ(W(auswahl.GetGruppen()[1].groupName), L"Relegation, Hinspiel");
-    EXPECT_EQ(W(auswahl.GetLigaPfad()), L"bl2/2024");
-    EXPECT_EQ(W(auswahl.GetLigaName()), L"2 Bundesliga 2024/2025");
+    EXPECT_EQ(Text(auswahl.GetGruppen()[1].groupName), L"Relegation, Hinspiel");
+    EXPECT_EQ(Text(auswahl.GetLigaPfad()), L"bl2/2024");
+    EXPECT_EQ(Text(auswahl.GetLigaName()), L"2 Bundesliga 2024/2025");
 }
 
 TEST_F(OpenligaServerTest, GescheiterteAbrufeLassenDieAuswahlStehen) {
@@ -79,14 +80,14 @@ TEST_F(OpenligaServerTest, GescheiterteAbrufeLassenDieAuswahlStehen) {
     // Keine Teamliste: alles bleibt.
     EXPECT_FALSE(auswahl.WaehleLiga(Finde(auswahl, L"ehl")));
     EXPECT_EQ(auswahl.GetTeamNamen().GetAnzahlElemente(), 2);
-    EXPECT_EQ(W(auswahl.GetLigaPfad()), L"bl2/2024");
+    EXPECT_EQ(Text(auswahl.GetLigaPfad()), L"bl2/2024");
 
     // Teams da, Spieltage nicht: die Teamliste ist leer, der Rest bleibt.
     EXPECT_FALSE(auswahl.WaehleLiga(Finde(auswahl, L"dfb")));
     EXPECT_EQ(auswahl.GetTeamNamen().GetAnzahlElemente(), 0);
     EXPECT_EQ(auswahl.GetGruppen().GetAnzahlElemente(), 2);
-    EXPECT_EQ(W(auswahl.GetLigaPfad()), L"bl2/2024");
-    EXPECT_EQ(W(auswahl.GetLigaName()), L"2 Bundesliga 2024/2025");
+    EXPECT_EQ(Text(auswahl.GetLigaPfad()), L"bl2/2024");
+    EXPECT_EQ(Text(auswahl.GetLigaName()), L"2 Bundesliga 2024/2025");
 
     // Ein Kürzel, das den Pfad verlassen würde, wird gar nicht erst abgerufen.
     Liga fremd;
@@ -94,7 +95,7 @@ TEST_F(OpenligaServerTest, GescheiterteAbrufeLassenDieAuswahlStehen) {
     fremd.Saison = L"2023";
     KvStringW meldung;
     EXPECT_FALSE(auswahl.WaehleLiga(fremd, &meldung));
-    EXPECT_EQ(W(meldung), L"Kürzel oder Saison der Liga sind nicht verwendbar.");
+    EXPECT_EQ(Text(meldung), L"Kürzel oder Saison der Liga sind nicht verwendbar.");
     EXPECT_EQ(std::string(Hole(L"/_protokoll").getData()).find(".."), std::string::npos);
 
     auswahl.LeereAuswahl();
@@ -107,14 +108,14 @@ TEST_F(OpenligaServerTest, AufgezeichneteLigaUndGruppenlisten) {
     KvArray<Liga> ligen;
     ASSERT_TRUE(OpenligaLigaAuswahl::ParseLigen(Hole(L"/realdata/season-bl1-2023/leagues.json"), ligen));
     ASSERT_EQ(ligen.GetAnzahlElemente(), 1);
-    EXPECT_EQ(W(ligen[0].Kuerzel), L"bl1");
-    EXPECT_EQ(W(ligen[0].Saison), L"2023");
+    EXPECT_EQ(Text(ligen[0].Kuerzel), L"bl1");
+    EXPECT_EQ(Text(ligen[0].Saison), L"2023");
     KvArray<GroupData> gruppen;
     ASSERT_TRUE(OpenligaLigaAuswahl::ParseGruppen(Hole(L"/realdata/season-bl1-2023/groups.json"), gruppen));
     ASSERT_EQ(gruppen.GetAnzahlElemente(), 34);
     for (long long i = 0; i < 34; ++i) {
-        EXPECT_EQ(W(gruppen[i].groupName), std::to_wstring(i + 1) + L". Spieltag");
-        EXPECT_EQ(W(gruppen[i].groupOrderID), std::to_wstring(i + 1));
+        EXPECT_EQ(Text(gruppen[i].groupName), std::to_wstring(i + 1) + L". Spieltag");
+        EXPECT_EQ(Text(gruppen[i].groupOrderID), std::to_wstring(i + 1));
     }
     // Eine Spielliste ist keine Gruppenliste, ein Fehlerobjekt auch nicht: das Ziel bleibt.
     EXPECT_FALSE(OpenligaLigaAuswahl::ParseGruppen("{\"message\":\"An error has occurred.\"}", gruppen));

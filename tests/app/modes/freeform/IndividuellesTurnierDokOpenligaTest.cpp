@@ -18,13 +18,11 @@
 #include <string>
 #include <vector>
 
+using kvtest::Text;
+
 namespace {
 
 using kvtest::Uhrzeit;
-
-std::wstring W(const KvStringW& s) {
-    return s.getData() ? s.getData() : L"";
-}
 
 class IndividuellOpenliga : public kvtest::OpenligaServerTest {
 protected:
@@ -76,12 +74,12 @@ TEST_F(IndividuellOpenliga, SaisonGibtDieAbschlusstabelle) {
     dok.SetOpenligaTeilnehmer(teams);
     ASSERT_TRUE(dok.ErstelleVonOpenliga(L"1. Fußball-Bundesliga 2023/2024", L"bl1/2023"));
     EXPECT_EQ(dok.GetAenderungsStatus(), 1);
-    EXPECT_EQ(W(dok.GetTitel()), L"Bundesliga");
-    EXPECT_EQ(W(dok.GetLigaPfad()), L"bl1/2023");
+    EXPECT_EQ(Text(dok.GetTitel()), L"Bundesliga");
+    EXPECT_EQ(Text(dok.GetLigaPfad()), L"bl1/2023");
     ASSERT_EQ(dok.GetAnzahlTeilnehmer(), 18);
     ASSERT_EQ(dok.GetAnzahlRunden(), 34);
     for (int r = 0; r < 34; ++r) {
-        EXPECT_EQ(W(dok.GetRunde(r)->Name), std::to_wstring(r + 1) + L". Spieltag");
+        EXPECT_EQ(Text(dok.GetRunde(r)->Name), std::to_wstring(r + 1) + L". Spieltag");
         EXPECT_TRUE(dok.GetRunde(r)->InTabelleVorgabe);
         ASSERT_EQ(dok.GetAnzahlPartien(r), 9) << r;
     }
@@ -125,7 +123,7 @@ TEST_F(IndividuellOpenliga, KoRegelUndTeilnehmerpruefung) {
     EXPECT_TRUE(dok.PruefeOpenligaTeilnehmer(L"bl1/2023", &abweichungen));
     EXPECT_EQ(abweichungen, 0);
     ASSERT_EQ(dok.GetOpenligaAbweichungen().GetAnzahlElemente(), 1);
-    EXPECT_EQ(W(dok.GetOpenligaAbweichungen()[0]), W(teams[17]));
+    EXPECT_EQ(Text(dok.GetOpenligaAbweichungen()[0]), Text(teams[17]));
 
     // 17 Teams unter 18 Teilnehmern: eine Abweichung, die Liste leer; der Start des Abgleichs sagt es.
     ASSERT_TRUE(dok.FuegeTeilnehmerHinzu(teams[17]));
@@ -143,7 +141,7 @@ TEST_F(IndividuellOpenliga, RundenFolgenIhrerGruppenIdUndLive) {
     dok.SetOpenligaTeilnehmer(teams);
     ASSERT_TRUE(dok.ErstelleVonOpenliga(L"Ausschnitt", L"umz/2023"));
     ASSERT_EQ(dok.GetAnzahlRunden(), 2);
-    EXPECT_EQ(W(dok.GetRunde(1)->Name), L"12. Spieltag");
+    EXPECT_EQ(Text(dok.GetRunde(1)->Name), L"12. Spieltag");
     EXPECT_NE(Spiel(L"1. FC Köln", L"FC Bayern München"), nullptr) << "Spieltag 12 in der zweiten Runde";
     EXPECT_EQ(Anfragen("/getmatchdata/umz/2023/1") + Anfragen("/getmatchdata/umz/2023/2"), 0);
     const RndPartie* offen = Spiel(L"TSG 1899 Hoffenheim", L"1. FSV Mainz 05");
@@ -254,8 +252,8 @@ TEST_F(IndividuellOpenliga, EishockeyNachOvertime) {
     EXPECT_TRUE(ot->Fertig && ot->Overtime && !ot->Penalty);
     EXPECT_EQ(ot->ToreHeim, 3);
     EXPECT_EQ(ot->ToreGast, 2);
-    EXPECT_NE(W(individuellbild::Zustand(*ot)).find(L"Ende Overtime"), std::wstring::npos)
-        << W(individuellbild::Zustand(*ot));
+    EXPECT_NE(Text(individuellbild::Zustand(*ot)).find(L"Ende Overtime"), std::wstring::npos)
+        << Text(individuellbild::Zustand(*ot));
     const EHPartie* offen = dok.GetEHPartie(0, 1);
     EXPECT_FALSE(offen->Fertig || offen->Overtime || offen->Penalty);
     // SP, S, OTS, PS, N, OTN, PN, Tore+, Tore-, Pkt.

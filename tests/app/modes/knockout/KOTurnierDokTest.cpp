@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+using kvtest::Text;
+
 namespace {
 
 ModusEinstellungen Einstellungen(int modus, int n) {
@@ -48,10 +50,6 @@ std::wstring Breit(const std::string& utf8) {
     w.resize(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), w.data(),
                                  static_cast<int>(w.size())));
     return w;
-}
-
-std::wstring W(const KvStringW& s) {
-    return kvtest::Text(s);
 }
 
 // Spielt den Baum zu Ende; sieger(p) sagt, welche Seite gewinnt.
@@ -85,10 +83,12 @@ std::string Abdruck(KOTurnierDok& dok) {
     std::wostringstream s;
     s << dok.GetModus() << ' ' << dok.GetTabellenTyp() << ' ' << dok.GetAnzahlTeilnehmer() << ' '
       << dok.GetAnzahlPartien() << ' ' << dok.GetZeichenBreite() << ' ' << dok.GetZeichenHoehe() << ' '
-      << dok.GetFinaleZweimal() << dok.IstGestartet() << dok.IstKOPhase() << ' ' << W(dok.GetTitel()) << '\n';
+      << dok.GetFinaleZweimal() << dok.IstGestartet() << dok.IstKOPhase() << ' '
+      << Text(dok.GetTitel()) << '\n';
     for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i) {
         const KOTeilnehmer* t = dok.GetTeilnehmer(i);
-        s << W(t->Name) << ' ' << t->Platzierung << ' ' << W(t->ImageListName) << ' ' << t->IndexIcon << ' '
+        s << Text(t->Name) << ' ' << t->Platzierung << ' ' << Text(t->ImageListName) << ' '
+          << t->IndexIcon << ' '
           << t->Box.X << ',' << t->Box.Y << '\n';
     }
     for (int i = 0; i < dok.GetAnzahlPartien(); ++i) {
@@ -174,7 +174,7 @@ TEST(KOBaum, AlleFeldgroessenInBeidenModi) {
     ASSERT_NE(r, nullptr);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(r[i].Platzierung, 1);
-        EXPECT_EQ(W(r[i].Name), L"T" + std::to_wstring(i));
+        EXPECT_EQ(Text(r[i].Name), L"T" + std::to_wstring(i));
     }
 }
 
@@ -364,8 +364,8 @@ TEST(KOBaum, ZugriffeUndSuche) {
     Benenne(dok, {L"Borussia Nord", L"Union", L" Eintracht  Süd ", L"FC"});
     EXPECT_EQ(dok.GetPartie(-1), nullptr);
     EXPECT_EQ(dok.GetPartie(8), nullptr);
-    EXPECT_EQ(W(dok.GetTeilnehmerName(8)), L"");
-    EXPECT_EQ(W(dok.GetTeilnehmerName(2)), L" Eintracht  Süd ");
+    EXPECT_EQ(Text(dok.GetTeilnehmerName(8)), L"");
+    EXPECT_EQ(Text(dok.GetTeilnehmerName(2)), L" Eintracht  Süd ");
     EXPECT_EQ(dok.FindePartie(L"Union", L"BorussiaNord"), dok.GetPartie(0));
     EXPECT_EQ(dok.FindePartie(L"EintrachtSüd", L" F C"), dok.GetPartie(1));
     EXPECT_EQ(dok.FindePartie(L"union", L"Borussia Nord"), nullptr) << "Groß und klein zählen";
@@ -694,7 +694,7 @@ TEST(KOBaum, EingabenUeberDerGrenzeAendernNichts) {
         EXPECT_TRUE(kvtest::LeseDatei(pfad) == davor);
     }
     dok.SetTeilnehmerName(2, std::wstring(40, L'x').c_str());
-    EXPECT_EQ(W(dok.GetTeilnehmer(2)->Name), std::wstring(eingaberegeln::MaxNamensLaenge, L'x'));
+    EXPECT_EQ(Text(dok.GetTeilnehmer(2)->Name), std::wstring(eingaberegeln::MaxNamensLaenge, L'x'));
 }
 
 TEST(KOBaum, SeitentauschImZielspielVerliertNiemanden) {
@@ -807,7 +807,7 @@ std::string Rangliste(const KOTurnierDok& dok) {
     std::ostringstream s;
     const KOTeilnehmer* r = dok.GetRangliste();
     for (int i = 0; r && i < dok.GetAnzahlTeilnehmer(); ++i)
-        s << r[i].Platzierung << ' ' << kvtest::Utf8(W(r[i].Name)) << ';';
+        s << r[i].Platzierung << ' ' << kvtest::Utf8(Text(r[i].Name)) << ';';
     return s.str();
 }
 
@@ -903,12 +903,12 @@ TEST(KOBaum, Weltmeisterschaft2022) {
         SCOPED_TRACE(s.team1 + " - " + s.team2);
         KOPartie* p = dok.FindePartie(Breit(s.team1).c_str(), Breit(s.team2).c_str());
         ASSERT_NE(p, nullptr);
-        const bool gleich = W(dok.GetTeilnehmerName(p->TeilnehmerA)) == Breit(s.team1);
+        const bool gleich = Text(dok.GetTeilnehmerName(p->TeilnehmerA)) == Breit(s.team1);
         EXPECT_EQ(dok.TrageErgebnisEin(dok.IndexVon(p), gleich ? s.tore1 : s.tore2, gleich ? s.tore2 : s.tore1),
                   KOTurnierDok::Eingetragen);
     }
     std::map<std::wstring, int> platz;
-    for (int i = 0; i < 16; ++i) platz[W(dok.GetTeilnehmerName(i))] = dok.GetTeilnehmer(i)->Platzierung;
+    for (int i = 0; i < 16; ++i) platz[Text(dok.GetTeilnehmerName(i))] = dok.GetTeilnehmer(i)->Platzierung;
     EXPECT_EQ(platz[L"Argentina"], 1);
     EXPECT_EQ(platz[L"France"], 2);
     EXPECT_EQ(platz[L"Croatia"], 3);

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+using kvtest::Text;
+
 namespace {
 
 using kvtest::DialogTitel;
@@ -36,10 +38,6 @@ std::wstring Name(int i) {
                                            L"Geier",  L"Haie",   L"Igel",   L"Jaguare", L"Kraken", L"Luchse",
                                            L"Möwen",  L"Nattern", L"Otter", L"Pumas"};
     return i < 16 ? std::wstring(tiere[i]) : L"Team " + std::to_wstring(i);
-}
-
-std::wstring W(const KvStringW& s) {
-    return kvtest::Text(s);
 }
 
 class XWeiterPlan : public ::testing::Test {
@@ -98,7 +96,7 @@ protected:
     static std::vector<std::wstring> Angebot(xWeiterAnsicht& v) {
         std::vector<std::wstring> t;
         KvComboBox& wahl = v.GetTeamWahl();
-        for (int i = 0; i < wahl.GetCount(); ++i) t.push_back(W(wahl.GetText(i)));
+        for (int i = 0; i < wahl.GetCount(); ++i) t.push_back(Text(wahl.GetText(i)));
         return t;
     }
     // Klick auf das Namensfeld (seite 1: A, 2: B) von Spiel m und Wahl des Eintrags text, wie bestätigt.
@@ -130,7 +128,7 @@ protected:
     static void SpieleAlles(xWeiterAnsicht& v, xWeiterDoc& dok, const std::function<bool(int)>& siegtA) {
         for (int g = 0; g < dok.GetAnzahlGruppen(); ++g) {
             const XWeiterGruppe* gr = dok.GetGruppe(g);
-            SCOPED_TRACE(W(gr->Name));
+            SCOPED_TRACE(Text(gr->Name));
             for (int m = gr->ErstePartie; m <= gr->LetztePartie; ++m) {
                 if (dok.GetPartie(m)->Fertig) continue;
                 for (int seite : {1, 2}) {
@@ -315,7 +313,7 @@ TEST_F(XWeiterPlan, ZweiSiegeGanzGespielt) {
     Starte(16, true, [&](TurnierFrame& rahmen, xWeiterDoc& dok, xWeiterAnsicht& v) {
         BenenneAlle(v, dok);
         EXPECT_FALSE(::IsWindowVisible(v.GetNamenFeld())) << "nach dem letzten Team verschwindet das Feld";
-        for (int i = 0; i < 16; ++i) EXPECT_EQ(W(dok.GetTeilnehmer(i)->Name), Name(i));
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(Text(dok.GetTeilnehmer(i)->Name), Name(i));
         EXPECT_EQ(dok.GetGruppe(0)->Mitglieder.GetAnzahlElemente(), 16);
 
         // "1:0" hat vor dem ersten Ergebnis keine Mitglieder: keine Auswahl.
@@ -440,9 +438,9 @@ TEST_F(XWeiterPlan, NamenFeld) {
         EXPECT_TRUE(::IsWindowVisible(feld));
         Tippe(v, xWeiterAnsicht::NamenFeldId, L"Adler");
         Enter(v);
-        EXPECT_EQ(W(dok.GetTeilnehmer(0)->Name), L"Adler");
+        EXPECT_EQ(Text(dok.GetTeilnehmer(0)->Name), L"Adler");
         EXPECT_EQ(dok.GetGruppe(0)->Mitglieder.GetAnzahlElemente(), 1);
-        EXPECT_EQ(W(feld.GetWindowTextW()), L"");
+        EXPECT_EQ(Text(feld.GetWindowTextW()), L"");
         RECT r{};
         ::GetWindowRect(feld, &r);
         ::MapWindowPoints(nullptr, v, reinterpret_cast<POINT*>(&r), 2);
@@ -452,12 +450,12 @@ TEST_F(XWeiterPlan, NamenFeld) {
         // von Team 5 (leer) darüber.
         Tippe(v, xWeiterAnsicht::NamenFeldId, L"Bären");
         Klicke(v, dok.GetTeamBoxen()[5]);
-        EXPECT_EQ(W(dok.GetTeilnehmer(1)->Name), L"Bären");
-        EXPECT_EQ(W(feld.GetWindowTextW()), L"");
+        EXPECT_EQ(Text(dok.GetTeilnehmer(1)->Name), L"Bären");
+        EXPECT_EQ(Text(feld.GetWindowTextW()), L"");
 
         // Mehr als 32 Zeichen nimmt das Feld nicht an.
         Tippe(v, xWeiterAnsicht::NamenFeldId, L"Sportfreunde Oberhausen-Rheinhausen 1904");
-        EXPECT_EQ(W(feld.GetWindowTextW()), L"Sportfreunde Oberhausen-Rheinhau");
+        EXPECT_EQ(Text(feld.GetWindowTextW()), L"Sportfreunde Oberhausen-Rheinhau");
         Tippe(v, xWeiterAnsicht::NamenFeldId, L"");
 
         // Doppelt: abgelehnt, das Team behält seinen Namen (hier keinen).
@@ -465,20 +463,20 @@ TEST_F(XWeiterPlan, NamenFeld) {
         Tippe(v, xWeiterAnsicht::NamenFeldId, L"Adler");
         Enter(v);
         EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Name doppelt"});
-        EXPECT_EQ(W(dok.GetTeilnehmer(5)->Name), L"");
-        EXPECT_EQ(W(feld.GetWindowTextW()), L"");
+        EXPECT_EQ(Text(dok.GetTeilnehmer(5)->Name), L"");
+        EXPECT_EQ(Text(feld.GetWindowTextW()), L"");
         kvtest::Klicke(v, 600, 60);
         EXPECT_FALSE(::IsWindowVisible(feld));
-        EXPECT_EQ(W(dok.GetTeilnehmer(0)->Name), L"Adler");
+        EXPECT_EQ(Text(dok.GetTeilnehmer(0)->Name), L"Adler");
 
         // Umbenennen mit Enter, dann ein Klick daneben: das nächste Team behält seinen Namen.
         Klicke(v, dok.GetTeamBoxen()[0]);
-        EXPECT_EQ(W(feld.GetWindowTextW()), L"Adler");
+        EXPECT_EQ(Text(feld.GetWindowTextW()), L"Adler");
         Tippe(v, xWeiterAnsicht::NamenFeldId, L"Falken");
         Enter(v);
         kvtest::Klicke(v, 600, 60);
-        EXPECT_EQ(W(dok.GetTeilnehmer(0)->Name), L"Falken");
-        EXPECT_EQ(W(dok.GetTeilnehmer(1)->Name), L"Bären");
+        EXPECT_EQ(Text(dok.GetTeilnehmer(0)->Name), L"Falken");
+        EXPECT_EQ(Text(dok.GetTeilnehmer(1)->Name), L"Bären");
 
         // Ein geleertes Feld mit Klick daneben: das Team verliert den Namen und verlässt "0:0", behält aber
         // sein Feld in einem Spiel.
@@ -486,7 +484,7 @@ TEST_F(XWeiterPlan, NamenFeld) {
         Klicke(v, dok.GetTeamBoxen()[1]);
         Tippe(v, xWeiterAnsicht::NamenFeldId, L"");
         kvtest::Klicke(v, 600, 60);
-        EXPECT_EQ(W(dok.GetTeilnehmer(1)->Name), L"");
+        EXPECT_EQ(Text(dok.GetTeilnehmer(1)->Name), L"");
         EXPECT_EQ(dok.GetGruppe(0)->Mitglieder.FindeElement(0, 1), -1);
         EXPECT_EQ(dok.GetPartie(0)->TeamA, 1);
         // Ein Spiel mit einem namenlosen Team nimmt kein Ergebnis an.
@@ -506,7 +504,7 @@ TEST_F(XWeiterPlan, NamenFeld) {
         EXPECT_EQ(nachher.top, vorher.top - v.GetScrollPosy());
         Tippe(v, xWeiterAnsicht::NamenFeldId, L"Dachse");
         Enter(v);
-        EXPECT_EQ(W(dok.GetTeilnehmer(3)->Name), L"Dachse");
+        EXPECT_EQ(Text(dok.GetTeilnehmer(3)->Name), L"Dachse");
     });
 }
 
@@ -524,9 +522,9 @@ TEST_F(XWeiterPlan, KontextMenueLogoEntfernen) {
             kvtest::WaehleKontextBefehl(v, p.x, p.y, ID_XWT_LOGO_ENTFERNEN);
         }
         EXPECT_EQ(dok.GetTeilnehmer(3)->IndexIcon, 4) << "ohne Namen kein Menü";
-        EXPECT_EQ(W(dok.GetTeilnehmer(3)->ImageListName), L"Liga");
+        EXPECT_EQ(Text(dok.GetTeilnehmer(3)->ImageListName), L"Liga");
         EXPECT_EQ(dok.GetTeilnehmer(2)->IndexIcon, -1);
-        EXPECT_EQ(W(dok.GetTeilnehmer(2)->ImageListName), L"");
+        EXPECT_EQ(Text(dok.GetTeilnehmer(2)->ImageListName), L"");
         EXPECT_EQ(v.GetKontextTeam(), -1);
         EXPECT_TRUE(dok.GetAenderungsStatus());
     });

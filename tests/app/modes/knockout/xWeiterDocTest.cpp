@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+using kvtest::Text;
+
 namespace {
 
 ModusEinstellungen Einstellungen(int teams, bool zweiSiege) {
@@ -29,10 +31,6 @@ ModusEinstellungen Einstellungen(int teams, bool zweiSiege) {
     e.Einheit[0] = L'X';
     e.Titel = L"Stadtpokal";
     return e;
-}
-
-std::wstring W(const KvStringW& s) {
-    return kvtest::Text(s);
 }
 
 std::wstring Name(int i) {
@@ -122,15 +120,16 @@ std::string Abdruck(xWeiterDoc& dok) {
     const int n = dok.GetAnzahlTeilnehmer();
     s << n << ' ' << dok.GetAnzahlPartien() << ' ' << dok.GetAnzahlGruppen() << ' ' << dok.GetAnzahlRahmen()
       << ' ' << dok.GetZweiSiege() << ' ' << dok.GetModus() << ' ' << dok.GetTabellenTyp() << ' '
-      << W(dok.GetEinheit()) << '|' << W(dok.GetEinheit2()) << '|' << W(dok.GetTitel()) << '\n';
+      << Text(dok.GetEinheit()) << '|' << Text(dok.GetEinheit2()) << '|' << Text(dok.GetTitel()) << '\n';
     for (int i = 0; i < n; ++i) {
         const XWeiterTeilnehmer* t = dok.GetTeilnehmer(i);
-        s << W(t->Name) << ' ' << t->Siege << ':' << t->Niederlagen << ' ' << t->Weiter << t->Raus << ' '
-          << W(t->ImageListName) << ' ' << t->IndexIcon << ' ' << dok.GetTeamBoxen()[i].Y << '\n';
+        s << Text(t->Name) << ' ' << t->Siege << ':' << t->Niederlagen << ' ' << t->Weiter << t->Raus << ' '
+          << Text(t->ImageListName) << ' ' << t->IndexIcon << ' ' << dok.GetTeamBoxen()[i].Y << '\n';
     }
     for (int g = 0; g < dok.GetAnzahlGruppen(); ++g) {
         const XWeiterGruppe* gr = dok.GetGruppe(g);
-        s << W(gr->Name) << ' ' << gr->ErstePartie << '-' << gr->LetztePartie << ' ' << gr->AnzahlTeams << ' '
+        s << Text(gr->Name) << ' ' << gr->ErstePartie << '-' << gr->LetztePartie << ' '
+          << gr->AnzahlTeams << ' '
           << Mitglieder(dok, g) << ' ' << dok.GetRahmen()[2 * g].X << '\n';
     }
     for (int i = 0; i < n / 2; ++i)
@@ -179,7 +178,7 @@ TEST(XWeiter, DieVierPlaene) {
         std::string bereiche;
         for (int g = 0; g < f.gruppen; ++g) {
             const XWeiterGruppe* gr = dok.GetGruppe(g);
-            namen += (g ? L" " : L"") + W(gr->Name);
+            namen += (g ? L" " : L"") + Text(gr->Name);
             bereiche += (g ? " " : "") + std::to_string(gr->ErstePartie) + "-" + std::to_string(gr->LetztePartie);
             EXPECT_EQ(gr->AnzahlTeams, 2 * (gr->LetztePartie - gr->ErstePartie + 1));
             EXPECT_EQ(dok.FindeGruppe(gr->Siege, gr->Niederlagen), gr);
@@ -205,14 +204,14 @@ TEST(XWeiter, ZugriffeNamenUndFelder) {
     EXPECT_EQ(dok.GetPartie(20), nullptr);
     KvStringW name(L"bleibt");
     EXPECT_FALSE(dok.GetTeilnehmerName(16, name));
-    EXPECT_EQ(W(name), L"bleibt");
+    EXPECT_EQ(Text(name), L"bleibt");
 
     ASSERT_TRUE(dok.BenenneTeilnehmer(3, L"Nord"));
     ASSERT_TRUE(dok.BenenneTeilnehmer(1, L"Süd"));
     EXPECT_EQ(Mitglieder(dok, 0), L"3,1");
     EXPECT_FALSE(dok.BenenneTeilnehmer(2, L"Nord"));
     EXPECT_EQ(u.Titel(), L"Name doppelt");
-    EXPECT_EQ(W(dok.GetTeilnehmer(2)->Name), L"");
+    EXPECT_EQ(Text(dok.GetTeilnehmer(2)->Name), L"");
     EXPECT_TRUE(dok.BenenneTeilnehmer(3, L"Nord")) << "der eigene Name ist nicht doppelt";
     EXPECT_FALSE(dok.IstNameVergeben(L""));
 
@@ -278,7 +277,7 @@ TEST(XWeiter, EingabenUeberDerGrenzeAendernNichts) {
         EXPECT_TRUE(kvtest::LeseDatei(pfad) == davor);
     }
     ASSERT_TRUE(dok.BenenneTeilnehmer(5, std::wstring(40, L'x').c_str()));
-    EXPECT_EQ(W(dok.GetTeilnehmer(5)->Name), std::wstring(eingaberegeln::MaxNamensLaenge, L'x'));
+    EXPECT_EQ(Text(dok.GetTeilnehmer(5)->Name), std::wstring(eingaberegeln::MaxNamensLaenge, L'x'));
 }
 
 TEST(XWeiter, GanzeRundeMitZweiUndDreiSiegen) {
@@ -821,14 +820,14 @@ std::vector<unsigned char> TeamSatz(xWeiterDoc& d, int i) {
     const XWeiterTeilnehmer& t = *d.GetTeilnehmer(i);
     const Gdiplus::RectF& b = d.GetTeamBoxen()[i];
     return kvtest::ArchivBytes().F(t.Raus).F(t.Weiter).I(t.Siege).I(t.IndexIcon).I(t.Niederlagen)
-        .S(W(t.ImageListName).c_str()).S(W(t.Name).c_str()).R(b.X, b.Y, b.Width, b.Height).b;
+        .S(Text(t.ImageListName).c_str()).S(Text(t.Name).c_str()).R(b.X, b.Y, b.Width, b.Height).b;
 }
 std::vector<unsigned char> GruppenSatz(xWeiterDoc& d, int g) {
     const XWeiterGruppe& gr = *d.GetGruppe(g);
     kvtest::ArchivBytes a;
     a.I(gr.LetztePartie).I(gr.Siege).L(gr.Mitglieder.GetAnzahlElemente());
     for (long long k = 0; k < gr.Mitglieder.GetAnzahlElemente(); ++k) a.I(gr.Mitglieder[k]);
-    return a.I(gr.AnzahlTeams).S(W(gr.Name).c_str()).I(gr.ErstePartie).I(gr.Niederlagen).b;
+    return a.I(gr.AnzahlTeams).S(Text(gr.Name).c_str()).I(gr.ErstePartie).I(gr.Niederlagen).b;
 }
 std::vector<unsigned char> ListenSatz(xWeiterDoc& d, int i) {
     const Gdiplus::RectF& r = d.GetRausBoxen()[i];

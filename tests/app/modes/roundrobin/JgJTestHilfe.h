@@ -52,11 +52,11 @@ inline std::wstring W(const KvStringW& s) {
     return s.getData() ? s.getData() : L"";
 }
 
-// Ein fertiges Ergebnis, wie die Planansicht es einträgt (der Ergebnisdialog).
+// Ein fertiges Ergebnis, wie die Planansicht es einträgt (der Ergebnisdialog); das Dokument muss es nehmen.
 inline void SpielEin(JgJTurnierDok& dok, int index, int heim, int gast) {
     Partie* p = dok.GetPartie(index);
     ASSERT_NE(p, nullptr);
-    dok.SetzeErgebnis(p, heim, gast, true, false);
+    ASSERT_TRUE(dok.SetzeErgebnis(p, heim, gast, true, false)) << "Partie " << index << ": " << heim << ":" << gast;
 }
 
 // Das erste Spiel heim gegen gast im Plan (in dieser Richtung); null, wenn es keins gibt.

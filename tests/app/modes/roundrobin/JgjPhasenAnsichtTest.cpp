@@ -730,7 +730,7 @@ public:
 // Die Umgebung des Tests, die das zählende Dokument mitbringt: sie meldet und gibt die Namen vor.
 kvtest::TestUmgebung* g_ZaehlUmgebung = nullptr;
 
-KvDokument* ErzeugeZaehlendes() {
+TurnierDokument* ErzeugeZaehlendes() {
     auto* dok = new ZaehlendesJgJ(g_ZaehlUmgebung);
     dok->SetNamenFrage(g_ZaehlUmgebung);
     return dok;

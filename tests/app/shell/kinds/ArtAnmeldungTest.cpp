@@ -6,6 +6,7 @@
 #include "app/resources/FolgeplanDialogeIds.h"
 #include "app/shell/kinds/ArtAnmeldung.h"
 #include "app/shell/kinds/TurnierDokument.h"
+#include "app/shell/program/DialogEinstellungen.h"
 #include "app/shell/program/TurnierApp.h"
 #include "tests/app/modes/groups/GruppenTestHilfe.h"
 #include "tests/support/KvFensterHilfe.h"

@@ -29,6 +29,7 @@
 #include "app/shell/kinds/TurnierDokument.h"
 #include "app/shell/program/RahmenUmgebung.h"
 #include "app/shell/program/TurnierAnsicht.h"
+#include "tests/support/KvArtRahmen.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
@@ -119,28 +120,30 @@ protected:
     }
 };
 
-KvDokument* ErzeugeWirt() {
+TurnierDokument* ErzeugeWirt() {
     return new ProbeWirt;
 }
 
-std::unique_ptr<CFenster> Ansicht(TurnierFrame& rahmen, KvDokument* dok) {
+std::unique_ptr<CFenster> Ansicht(ArtRahmen& rahmen, KvDokument* dok) {
     auto ansicht = std::make_unique<KvAnsicht>();
     ansicht->SetDokument(dok);
-    if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200, rahmen, nullptr))
+    if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200, rahmen.Fenster(),
+                         nullptr))
         return nullptr;
     return ansicht;
 }
 
 // Tabelle am Rand, Hauptansicht, und die Seite der K.-o.-Phase, wenn es eine gibt: die Ansicht, die die Art
 // der Phase als Seite mitbringt, sonst eine leere.
-bool ZeigeWirt(TurnierFrame& rahmen, OffeneArt& art, bool) {
+bool ZeigeWirt(ArtRahmen& rahmen, OffeneArt& art, bool) {
     art.Bereich = Ansicht(rahmen, art.Dokument.get());
     art.Haupt = Ansicht(rahmen, art.Dokument.get());
     for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
-        OffeneArt& teil = rahmen.GetApp().GetTurnier()[i];
+        OffeneArt& teil = rahmen.GetTurnier()[i];
         if (&teil == &art || !teil.Art) continue;
         const auto seite = teil.Art->Anmeldung.ErzeugeSeite;
-        teil.Haupt = seite ? seite(*teil.Dokument, rahmen, rahmen) : Ansicht(rahmen, teil.Dokument.get());
+        teil.Haupt = seite ? seite(*teil.Dokument, rahmen, rahmen.Fenster()) : Ansicht(rahmen,
+                                                                                       teil.Dokument.get());
         if (!teil.Haupt) return false;
     }
     return art.Bereich && art.Haupt;
@@ -150,7 +153,7 @@ void WirtStatus(const KvDokument&, int werte[3]) {
     werte[0] = 12;
 }
 
-void WirtOffenePartien(TurnierFrame&, KvStatusBar& leiste) {
+void WirtOffenePartien(ArtRahmen&, KvStatusBar& leiste) {
     leiste.SetText(1, 0, L"Anzahl der noch zu spielenden Partien: 11");
 }
 
@@ -447,6 +450,40 @@ TEST_F(Vertrag, JedeAngemeldeteArt) {
         // gegen Jeden, OpenligaDB-Plan, Ligaphase, Gruppe (2), Satzmodus Gruppe, Eishockey-Liga, Eishockey-Gruppen,
         // -Runden und -Ligaphase, individueller Plan.
         EXPECT_EQ(geprueft, 19);
+    });
+}
+
+// Jede Art mit Modus baut ihre Ansichten auch an einem Stellvertreter des Rahmens: ihre Anmeldung braucht
+// nichts, was ArtRahmen nicht sagt. Die Ansichten hängen am Stellvertreter, nicht am Hauptfenster.
+TEST_F(Vertrag, JedeArtAmStellvertreter) {
+    Starte([&](TurnierFrame& rahmen) {
+        kvtest::RegistriereKlassen();
+        kvtest::ArtRahmenProbe probe;
+        ASSERT_TRUE(probe.Anlegen(1000, 700));
+        int geprueft = 0;
+        for (int slot = 0; slot < AnzahlSlots; ++slot) {
+            const TurnierArt& art = TurnierArten::Art(static_cast<TurnierSlot>(slot));
+            if (!TurnierArten::IstBeschrieben(art.Slot) || !art.IstVerfuegbar() || art.Modi.empty()) continue;
+            SCOPED_TRACE(kvtest::Utf8(art.Bezeichnung));
+            rahmen.GetEinstellungenZumAendern() = kvtest::Vorgaben(rahmen, art.Modi[0].Code);
+            ASSERT_TRUE(probe.turnier.ErzeugeDokument(art.Slot, &rahmen.GetUmgebung()));
+            OffeneArt& teil = *probe.turnier.Teil(art.Slot);
+            ASSERT_TRUE(teil.Dokument->OnNeuesDokument());
+            teil.Offen = true;
+            ASSERT_NE(art.Anmeldung.ZeigeAnsichten, nullptr);
+            EXPECT_TRUE(art.Anmeldung.ZeigeAnsichten(probe, teil, false));
+            CFenster* sicht = teil.Haupt ? teil.Haupt.get() : teil.Bereich.get();
+            ASSERT_NE(sicht, nullptr);
+            EXPECT_EQ(::GetParent(*sicht), static_cast<HWND>(probe));
+            EXPECT_FALSE(rahmen.GetHauptAnsicht(art.Slot));
+            if (art.Anmeldung.NachDemZeigen) art.Anmeldung.NachDemZeigen(probe, teil, false);
+            if (art.Anmeldung.ZeigeOffenePartien) art.Anmeldung.ZeigeOffenePartien(probe, probe.leiste);
+            probe.turnier.Leere();
+            ++geprueft;
+        }
+        // Alle Arten mit Modus (ohne den OpenligaDB-Plan, den ein Befehl anlegt).
+        EXPECT_EQ(geprueft, 15);
+        probe.DestroyWindow();
     });
 }
 

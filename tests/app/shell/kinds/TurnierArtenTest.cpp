@@ -102,10 +102,10 @@ TEST(TurnierArten, DateiWaehltDieArtNachEndungOderKennung) {
     }
 }
 
-KvDokument* ErzeugeProbe() {
+TurnierDokument* ErzeugeProbe() {
     return nullptr;
 }
-bool ZeigeProbe(TurnierFrame&, OffeneArt&, bool) {
+bool ZeigeProbe(ArtRahmen&, OffeneArt&, bool) {
     return true;
 }
 

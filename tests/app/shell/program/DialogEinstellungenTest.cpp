@@ -2,6 +2,7 @@
 // "Einstellungen" des Hauptfensters, der den Dialog je offenem Dokument zeigt.
 #include "app/modes/groups/GruppenAnmeldung.h"
 #include "app/modes/knockout/KOAnmeldung.h"
+#include "app/shell/kinds/TurnierDokument.h"
 #include "app/shell/program/DialogEinstellungen.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPruefApp.h"
@@ -146,21 +147,23 @@ struct Gesehen {
 };
 std::vector<Gesehen> g_Uebernommen;
 
-class ProbeDokument : public KvDokument {};
-KvDokument* ErzeugeProbe() {
+class ProbeDokument : public TurnierDokument {
+    void ZaehleNeu() override {}
+};
+TurnierDokument* ErzeugeProbe() {
     return new ProbeDokument;
 }
-void FuelleGruppe(TurnierFrame&, DialogEinstellungen& d) {
+void FuelleGruppe(ArtRahmen&, EinstellungsFelder& d) {
     d.FensterTitel = L"Gruppe";
     d.Bezeichnung1 = L"Tore";
 }
-void FuelleKO(TurnierFrame&, DialogEinstellungen& d) {
+void FuelleKO(ArtRahmen&, EinstellungsFelder& d) {
     d.FensterTitel = L"KO";
 }
-void UebernimmGruppe(TurnierFrame&, DialogEinstellungen& d) {
+void UebernimmGruppe(ArtRahmen&, EinstellungsFelder& d) {
     g_Uebernommen.push_back({L"Gruppe", kvtest::Text(d.Bezeichnung1), kvtest::Text(d.Bezeichnung2)});
 }
-void UebernimmKO(TurnierFrame&, DialogEinstellungen& d) {
+void UebernimmKO(ArtRahmen&, EinstellungsFelder& d) {
     g_Uebernommen.push_back({L"KO", kvtest::Text(d.Bezeichnung1), kvtest::Text(d.Bezeichnung2)});
 }
 

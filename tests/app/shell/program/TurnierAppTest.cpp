@@ -3,6 +3,7 @@
 #include "app/modes/TurnierArtenAnmeldung.h"
 #include "app/modes/groups/GruppenAnmeldung.h"
 #include "app/modes/knockout/KOAnmeldung.h"
+#include "app/shell/kinds/TurnierDokument.h"
 #include "app/shell/store/SqliteDb.h"
 #include "app/shell/program/TurnierAnsicht.h"
 #include "app/shell/program/TurnierApp.h"
@@ -342,12 +343,13 @@ TEST_F(TurnierAppTest, BefehleOhneIhrenTeilMeldenSich) {
 
 // Ein Dokument, das mitzählt, wie viele seiner Art leben.
 int lebendeProben = 0;
-class ProbeDokument : public KvDokument {
+class ProbeDokument : public TurnierDokument {
 public:
     ProbeDokument() { ++lebendeProben; }
     ~ProbeDokument() override { --lebendeProben; }
+    void ZaehleNeu() override {}
 };
-KvDokument* ErzeugeProbe() {
+TurnierDokument* ErzeugeProbe() {
     return new ProbeDokument;
 }
 

@@ -76,7 +76,7 @@ public:
 
 // Die Proben bringen nur ihr Dokument mit; Neu, Öffnen, Zeigen und Schließen macht der Rahmen wie für jede
 // Art.
-template <TurnierSlot S> KvDokument* ErzeugeProbe() {
+template <TurnierSlot S> TurnierDokument* ErzeugeProbe() {
     auto* dok = new ProbeDok;
     dok->Slot = S;
     return dok;

@@ -354,18 +354,19 @@ public:
     int OnCloseDokument() override { return 1; }
 };
 
-KvDokument* ErzeugeProbe() {
+TurnierDokument* ErzeugeProbe() {
     return new ProbeDok;
 }
 
-std::unique_ptr<CFenster> ProbeAnsicht(TurnierFrame& rahmen) {
+std::unique_ptr<CFenster> ProbeAnsicht(ArtRahmen& rahmen) {
     auto ansicht = std::make_unique<KvAnsicht>();
-    if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200, rahmen, nullptr))
+    if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200, rahmen.Fenster(),
+                         nullptr))
         return nullptr;
     return ansicht;
 }
 
-bool ZeigeProbe(TurnierFrame& rahmen, OffeneArt& art, bool) {
+bool ZeigeProbe(ArtRahmen& rahmen, OffeneArt& art, bool) {
     art.Bereich = ProbeAnsicht(rahmen);
     art.Haupt = ProbeAnsicht(rahmen);
     return art.Bereich && art.Haupt;

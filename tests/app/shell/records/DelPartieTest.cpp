@@ -11,11 +11,9 @@
 #include <initializer_list>
 #include <string>
 
-namespace {
+using kvtest::Text;
 
-std::wstring W(const KvStringW& s) {
-    return s.getData() ? s.getData() : L"";
-}
+namespace {
 
 struct T {
     const wchar_t* minute;
@@ -52,7 +50,7 @@ TEST(DelPartie, Grundwerte) {
     EXPECT_EQ(std::memcmp(&p.Anstoss, &null, sizeof(tm)), 0);
     EXPECT_EQ(Drittel(p), (std::array<int, 10>{}));
     // Ohne Anstoß kein Datum.
-    EXPECT_EQ(W(p.GetStatusText()), L"offen");
+    EXPECT_EQ(Text(p.GetStatusText()), L"offen");
 
     DELSpieltage tag;
     EXPECT_EQ(tag.Nummer, 0);
@@ -194,8 +192,8 @@ TEST(DelPartie, ErgebnisUndZustandstext) {
         p.Penalty = f.penalty;
         p.AnstossBekannt = f.anstossBekannt;
         p.Anstoss = anstoss;
-        EXPECT_EQ(W(p.GetErgebnisText()), f.ergebnis);
-        EXPECT_EQ(W(p.GetStatusText()), f.status);
+        EXPECT_EQ(Text(p.GetErgebnisText()), f.ergebnis);
+        EXPECT_EQ(Text(p.GetStatusText()), f.status);
     }
 }
 
@@ -223,6 +221,6 @@ TEST(DelPartie, SpieltageKopierenTief) {
     for (const DELSpieltage* q : {&quelle, &tage[0]}) {
         ASSERT_EQ(q->Partien.GetAnzahlElemente(), 1);
         EXPECT_EQ(q->Partien[0].Treffer.GetAnzahlElemente(), 1);
-        EXPECT_EQ(W(q->Partien[0].Treffer[0].Minute), L"1");
+        EXPECT_EQ(Text(q->Partien[0].Treffer[0].Minute), L"1");
     }
 }

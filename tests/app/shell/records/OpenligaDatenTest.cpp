@@ -2,20 +2,21 @@
 #include "app/shell/records/KleineDaten.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "gantrel/base/KvListe.h"
+#include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace {
+using kvtest::Text;
 
-std::wstring W(const KvStringW& s) { return s.getData() ? s.getData() : L""; }
+namespace {
 
 TEST(OpenligaDaten, Vorgaben) {
     OpenligaDB paarung;
     EXPECT_EQ(paarung.Ergebnis1, -1);
     EXPECT_EQ(paarung.Ergebnis2, -1);
-    EXPECT_EQ(W(paarung.Team1) + W(paarung.Team2), L"");
+    EXPECT_EQ(Text(paarung.Team1) + Text(paarung.Team2), L"");
     EXPECT_FALSE(paarung.Merker[0] || paarung.Merker[3] || paarung.WeitereMerker[1]);
     EXPECT_EQ(paarung.Anstoss.tm_year + paarung.Anstoss.tm_mon + paarung.Anstoss.tm_min, 0);
 
@@ -47,9 +48,9 @@ TEST(OpenligaDaten, KopieEinesSpielsIstTief) {
         kopie.goals.AddElement(tor);
         kopie.matchResults.DeleteAllElemente();
     }
-    EXPECT_EQ(W(quelle.team1.teamName), L"1. FC Köln");
+    EXPECT_EQ(Text(quelle.team1.teamName), L"1. FC Köln");
     ASSERT_EQ(quelle.goals.GetAnzahlElemente(), 1);
-    EXPECT_EQ(W(quelle.goals[0].goalGetterName), L"H. Kane");
+    EXPECT_EQ(Text(quelle.goals[0].goalGetterName), L"H. Kane");
     EXPECT_EQ(quelle.matchResults.GetAnzahlElemente(), 1);
 
     // Eine Zuweisung ersetzt die Listen des Ziels, sie hängt nicht an.

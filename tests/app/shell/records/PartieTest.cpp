@@ -1,6 +1,7 @@
 #include "app/shell/records/Partie.h"
 
 #include "app/shell/records/Teilnehmer.h"
+#include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
 
@@ -8,17 +9,16 @@
 #include <sstream>
 #include <string>
 
-namespace {
+using kvtest::Text;
 
-std::wstring W(const KvStringW& s) {
-    return s.getData() ? s.getData() : L"";
-}
+namespace {
 
 std::wstring Abdruck(const KvArray<Trefferliste>& tore) {
     std::wostringstream o;
     for (long long i = 0; i < tore.GetAnzahlElemente(); ++i) {
         const Trefferliste& t = tore[i];
-        o << L"[" << W(t.Torschuetze) << L" " << W(t.Minute) << L" " << t.Seite << L" " << t.StandHeim << L":"
+        o << L"[" << Text(t.Torschuetze) << L" " << Text(t.Minute) << L" " << t.Seite << L" "
+          << t.StandHeim << L":"
           << t.StandGast << t.Eigentor << t.Elfmeter << t.Nachspielzeit << L"]";
     }
     return o.str();
@@ -35,7 +35,8 @@ std::wstring Abdruck(const Partie& p) {
 
 std::wstring Abdruck(const RndPartie& p) {
     std::wostringstream o;
-    o << W(p.Heim) << L"-" << W(p.Gast) << L" " << p.ToreHeim << L":" << p.ToreGast << L" " << p.ZweitwertHeim
+    o << Text(p.Heim) << L"-" << Text(p.Gast) << L" " << p.ToreHeim << L":" << p.ToreGast << L" "
+      << p.ZweitwertHeim
       << L":" << p.ZweitwertGast << p.Fertig << p.Laeuft << p.NachLos << p.Platz3Spiel << p.InTabelle << L" "
       << p.Anstoss.tm_year << Abdruck(p.Treffer);
     return o.str();
@@ -117,7 +118,7 @@ TEST(Partie, ZweimalTauschenStelltDasSpielWiederHer) {
     r.Treffer.AddElement(Tor(L"C", 2, 0, 1));
     const std::wstring rVorher = Abdruck(r);
     r.VertauscheSeiten();
-    EXPECT_EQ(W(r.Heim), L"Atlético");
+    EXPECT_EQ(Text(r.Heim), L"Atlético");
     EXPECT_EQ(r.ToreGast, 2);
     EXPECT_EQ(r.ZweitwertHeim, 4);
     EXPECT_EQ(r.Treffer[0].Seite, 1);
@@ -155,7 +156,7 @@ TEST(Partie, KopienSindTief) {
     p.Treffer.AddElement(Tor(L"A", 1, 1, 0));
     Partie pKopie(p);
     pKopie.Treffer[0].Torschuetze = L"B";
-    EXPECT_EQ(W(p.Treffer[0].Torschuetze), L"A");
+    EXPECT_EQ(Text(p.Treffer[0].Torschuetze), L"A");
 }
 
 TEST(Partie, ErgebnisLoeschenLaesstNamenUndAnstoss) {

@@ -2,16 +2,15 @@
 
 #include "app/shell/records/Teilnehmer.h"
 #include "tests/support/KvEishockeyHilfe.h"
+#include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace {
+using kvtest::Text;
 
-std::wstring W(const KvStringW& s) {
-    return s.getData() ? s.getData() : L"";
-}
+namespace {
 
 // Eine Serie Best of n, deren vorbereitete Spiele abwechselnd Heimrecht haben.
 Satz Serie(int bestOf) {
@@ -39,7 +38,7 @@ TEST(Satz, Grundwerte) {
     SatzPartien p;
     EXPECT_EQ(p.PunkteHeim + p.PunkteGast, 0);
     EXPECT_FALSE(p.Aktiv || p.SatzFertig || p.SatzLaeuft || p.Overtime || p.Penalty || p.AnstossBekannt);
-    EXPECT_EQ(W(p.GetStatusText()), L"offen");
+    EXPECT_EQ(Text(p.GetStatusText()), L"offen");
 
     SatzJgJRundenPartie m;
     EXPECT_EQ(m.Heim, nullptr);
@@ -87,9 +86,9 @@ TEST(Satz, SerieLaeuftBisZurEntscheidung) {
         const bool heimSiegt = (s.Spiele[i].Heim == (team1Siegt ? s.Team1 : s.Team2)) != 0;
         s.TrageSpielEin(s.Spiele[i], heimSiegt ? 2 : 0, heimSiegt ? 0 : 2, false);
     }
-    EXPECT_EQ(W(s.Spiele[6].Heim), W(s.Spiele[5].Gast));
-    EXPECT_EQ(W(s.Spiele[6].Gast), W(s.Spiele[5].Heim));
-    EXPECT_FALSE(W(s.Spiele[6].Heim).empty());
+    EXPECT_EQ(Text(s.Spiele[6].Heim), Text(s.Spiele[5].Gast));
+    EXPECT_EQ(Text(s.Spiele[6].Gast), Text(s.Spiele[5].Heim));
+    EXPECT_FALSE(Text(s.Spiele[6].Heim).empty());
 }
 
 TEST(Satz, BestOfAnpassenFuelltAuf) {
@@ -98,7 +97,7 @@ TEST(Satz, BestOfAnpassenFuelltAuf) {
     s.BestOf = 5;
     EXPECT_TRUE(s.PasseBestOfAn());
     EXPECT_EQ(Gebraucht(s), "11100");
-    EXPECT_EQ(W(s.Spiele[0].Heim), L"Adler");
+    EXPECT_EQ(Text(s.Spiele[0].Heim), L"Adler");
 }
 
 TEST(Satz, ZuweisungErsetztDieSpieleDurchKopien) {
@@ -115,9 +114,9 @@ TEST(Satz, ZuweisungErsetztDieSpieleDurchKopien) {
     ziel.Spiele[1].Heim = L"Niemand";
     ziel.Team1 = L"Geändert";
     EXPECT_EQ(quelle.Spiele[0].PunkteHeim, 0);
-    EXPECT_EQ(W(quelle.Spiele[0].Treffer[0].Torschuetze), L"Schütze");
-    EXPECT_EQ(W(quelle.Spiele[1].Heim), L"Eisbären");
-    EXPECT_EQ(W(quelle.Team1), L"Adler");
+    EXPECT_EQ(Text(quelle.Spiele[0].Treffer[0].Torschuetze), L"Schütze");
+    EXPECT_EQ(Text(quelle.Spiele[1].Heim), L"Eisbären");
+    EXPECT_EQ(Text(quelle.Team1), L"Adler");
 
     KvArray<Satz> runde;
     runde.AddElement(quelle);
@@ -155,12 +154,12 @@ TEST(Satz, SerienspielKenntKeinEndePenalty) {
     SatzPartien p;
     p.SatzFertig = true;
     p.Penalty = true;
-    EXPECT_EQ(W(p.GetStatusText()), L"Ende");
+    EXPECT_EQ(Text(p.GetStatusText()), L"Ende");
     p.Overtime = true;
     p.AnstossBekannt = true;
     p.Anstoss.tm_mday = 1;
     p.Anstoss.tm_mon = 4;
     p.Anstoss.tm_year = 2024;
     p.Anstoss.tm_hour = 20;
-    EXPECT_EQ(W(p.GetStatusText()), L"01.04.2024  20:00  Ende Overtime");
+    EXPECT_EQ(Text(p.GetStatusText()), L"01.04.2024  20:00  Ende Overtime");
 }

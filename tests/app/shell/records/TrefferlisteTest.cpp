@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using kvtest::Text;
+
 namespace {
 
 Trefferliste Tor(const wchar_t* schuetze, const wchar_t* minute, int seite, int heim, int gast) {
@@ -20,10 +22,6 @@ Trefferliste Tor(const wchar_t* schuetze, const wchar_t* minute, int seite, int 
     t.StandHeim = heim;
     t.StandGast = gast;
     return t;
-}
-
-std::wstring W(const KvStringW& s) {
-    return s.getData() ? s.getData() : L"";
 }
 
 } // namespace
@@ -51,7 +49,7 @@ TEST(Trefferliste, GrundwerteUndTiefeKopien) {
     kopie[0].TauscheSeite();
     kopie.DeleteAllElemente();
     EXPECT_EQ(quelle.GetAnzahlElemente(), 1);
-    EXPECT_EQ(W(quelle[0].Torschuetze), L"Müller");
+    EXPECT_EQ(Text(quelle[0].Torschuetze), L"Müller");
     EXPECT_EQ(quelle[0].Seite, 1);
 }
 
@@ -73,7 +71,7 @@ TEST(Trefferliste, MarkenInFesterReihenfolge) {
         t.Elfmeter = f.elfmeter;
         t.Eigentor = f.eigentor;
         t.Nachspielzeit = f.nachspielzeit;
-        EXPECT_EQ(W(t.GetMarken(f.drittes)), f.erwartet);
+        EXPECT_EQ(Text(t.GetMarken(f.drittes)), f.erwartet);
     }
 }
 
@@ -92,22 +90,22 @@ TEST(Trefferliste, MinuteDerNachspielzeit) {
         SCOPED_TRACE(kvtest::Utf8(f.minute));
         Trefferliste t = Tor(L"X", f.minute, 1, 1, 0);
         t.Nachspielzeit = f.nachspielzeit;
-        EXPECT_EQ(W(t.GetMinutenText(45, 90)), f.erwartet);
+        EXPECT_EQ(Text(t.GetMinutenText(45, 90)), f.erwartet);
     }
 }
 
 TEST(Trefferliste, ZeileNachSeite) {
     Trefferliste heim = Tor(L"Kane", L"23", 1, 1, 0);
     heim.Eigentor = true;
-    EXPECT_EQ(W(heim.GetZeile(3, heim.Minute)), L"Kane(3)  23' |ET|  1 : 0");
+    EXPECT_EQ(Text(heim.GetZeile(3, heim.Minute)), L"Kane(3)  23' |ET|  1 : 0");
 
     Trefferliste gast = Tor(L"Musiala", L"67", 2, 1, 1);
     gast.Elfmeter = true;
-    EXPECT_EQ(W(gast.GetZeile(2, gast.Minute)), L"1 : 1  Musiala(2)  67' |EM|");
+    EXPECT_EQ(Text(gast.GetZeile(2, gast.Minute)), L"1 : 1  Musiala(2)  67' |EM|");
 
     Trefferliste nsz = Tor(L"Sané", L"92", 1, 2, 1);
     nsz.Nachspielzeit = true;
-    EXPECT_EQ(W(nsz.GetZeile(1, nsz.GetMinutenText(45, 90))), L"Sané(1)  90' + 2' |NSZ|  2 : 1");
+    EXPECT_EQ(Text(nsz.GetZeile(1, nsz.GetMinutenText(45, 90))), L"Sané(1)  90' + 2' |NSZ|  2 : 1");
 
     EXPECT_EQ(Tor(L"Niemand", L"5", 0, 1, 0).GetZeile(1, L"5").getCount(), 0u);
 }
@@ -174,13 +172,13 @@ TEST(TlnTore, TorschuetzenlisteAusDenToren) {
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(erwartet[i].schuetze);
         EXPECT_STREQ(liste[i].Torschuetze.getData(), erwartet[i].schuetze);
-        EXPECT_EQ(W(liste[i].Team), erwartet[i].team);
+        EXPECT_EQ(Text(liste[i].Team), erwartet[i].team);
         EXPECT_EQ(liste[i].Treffer, erwartet[i].treffer);
         EXPECT_EQ(liste[i].TeamIndexIcon, erwartet[i].icon);
         EXPECT_EQ(liste[i].IdTor, 0);
-        EXPECT_EQ(W(liste[i].GetZeile()), erwartet[i].text);
+        EXPECT_EQ(Text(liste[i].GetZeile()), erwartet[i].text);
     }
-    EXPECT_EQ(W(liste[0].TeamImageListName), L"Bundesliga");
+    EXPECT_EQ(Text(liste[0].TeamImageListName), L"Bundesliga");
 }
 
 TEST(Trefferliste, NachStandOrdnenUndSeitenGeben) {

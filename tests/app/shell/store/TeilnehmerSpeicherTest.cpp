@@ -11,13 +11,12 @@
 #include <string>
 #include <vector>
 
+using kvtest::Text;
+
 namespace {
 
 std::string U8(const std::wstring& w) {
     return Utf8AusText(w.c_str());
-}
-std::wstring W(const KvStringW& s) {
-    return s.getData() ? s.getData() : L"";
 }
 
 // Echte Datenbankdateien in einem Temp-Ordner; geprüft wird mit einer eigenen Verbindung.
@@ -121,7 +120,7 @@ TEST_F(TeilnehmerSpeicherTest, NamenKommenGenauWiederOderWerdenAbgelehnt) {
         int index = -7, listenIndex = 5;
         EXPECT_EQ(m_Speicher.HoleTeilnehmerIcon(name, liste, index, listenIndex), angenommen);
         EXPECT_EQ(listenIndex, -1);
-        EXPECT_EQ(W(liste), angenommen ? L"Liste 'ä'" : L"vorher");
+        EXPECT_EQ(Text(liste), angenommen ? L"Liste 'ä'" : L"vorher");
         EXPECT_EQ(index, angenommen ? icon : -7);
         EXPECT_EQ(m_Speicher.HoleTreffer(name), angenommen ? 2 : 0);
         if (angenommen) {
@@ -138,7 +137,7 @@ TEST_F(TeilnehmerSpeicherTest, NamenKommenGenauWiederOderWerdenAbgelehnt) {
     KvArray<KvStringW> namen;
     m_Speicher.HoleTeilnehmerNamen(namen);
     ASSERT_EQ(namen.GetAnzahlElemente(), static_cast<long long>(erwarteteLogos.size()));
-    EXPECT_EQ(W(namen[2]), L"Robert); DROP TABLE Teilnehmer;--");
+    EXPECT_EQ(Text(namen[2]), L"Robert); DROP TABLE Teilnehmer;--");
 }
 
 TEST_F(TeilnehmerSpeicherTest, ONeilIstONeil) {
@@ -243,7 +242,7 @@ TEST_F(TeilnehmerSpeicherTest, UmbenennenAufLeerWirdAbgelehnt) {
     KvStringW gespeichert;
     int treffer = 0;
     EXPECT_TRUE(m_Speicher.FindeTorschuetze(L"Schützin", gespeichert, treffer));
-    EXPECT_EQ(W(gespeichert), L"Schützin");
+    EXPECT_EQ(Text(gespeichert), L"Schützin");
     EXPECT_EQ(treffer, 9);
     EXPECT_TRUE(m_Speicher.SetzeTreffer(L"Schützin", 4));
     KvArray<Torschuetze> liste;
@@ -292,7 +291,7 @@ TEST_F(TeilnehmerSpeicherTest, GelieferteListeWirdUebernommenUndGeloescht) {
                    {L"", L"N", 8}});
 
     EXPECT_TRUE(m_Speicher.UebernehmeTlnDb(m_Mutex, &m_Abschnitt));
-    EXPECT_EQ(W(m_Speicher.GetMeldung()), L"");
+    EXPECT_EQ(Text(m_Speicher.GetMeldung()), L"");
     EXPECT_FALSE(GibtEs(L"Tln.db"));
     EXPECT_EQ(Logos(), (std::vector<std::string>{"Anders|L|2", "Gleich|L|1", U8(L"Liste|Bundesliga ä|1"),
                                                  "Neu|N|5", "ONeil|N|6"}));
@@ -349,8 +348,9 @@ TEST_F(TeilnehmerSpeicherTest, GescheiterteUebernahmeBehaeltDieDatei) {
         ASSERT_FALSE(datei.empty());
 
         EXPECT_FALSE(m_Speicher.UebernehmeTlnDb(m_Mutex, &m_Abschnitt));
-        EXPECT_NE(W(m_Speicher.GetMeldung()).find(L"Tln.db"), std::wstring::npos);
-        EXPECT_EQ(W(m_Speicher.GetMeldung()).find(L"andere Instanz") != std::wstring::npos, fehler == OrdnerGesperrt);
+        EXPECT_NE(Text(m_Speicher.GetMeldung()).find(L"Tln.db"), std::wstring::npos);
+        EXPECT_EQ(Text(m_Speicher.GetMeldung()).find(L"andere Instanz") != std::wstring::npos,
+                  fehler == OrdnerGesperrt);
         halter.reset();
         andereTln.Ausfuehren("ROLLBACK;");
         andereTln.Schliesse();
@@ -392,13 +392,13 @@ TEST_F(TeilnehmerSpeicherTest, UnlesbareListeLiegtNachEinerMeldungBeiseite) {
         const std::vector<unsigned char> datei = kvtest::LeseDatei(m_Ordner.Datei(L"Tln.db"));
 
         EXPECT_FALSE(m_Speicher.UebernehmeTlnDb(m_Mutex, &m_Abschnitt));
-        EXPECT_NE(W(m_Speicher.GetMeldung()).find(L"Tln.db.unlesbar"), std::wstring::npos);
+        EXPECT_NE(Text(m_Speicher.GetMeldung()).find(L"Tln.db.unlesbar"), std::wstring::npos);
         EXPECT_FALSE(GibtEs(L"Tln.db"));
         EXPECT_EQ(kvtest::LeseDatei(m_Ordner.Datei(L"Tln.db.unlesbar")), datei);
         EXPECT_EQ(Logos(), vorher);
 
         EXPECT_TRUE(m_Speicher.UebernehmeTlnDb(m_Mutex, &m_Abschnitt));
-        EXPECT_EQ(W(m_Speicher.GetMeldung()), L"");
+        EXPECT_EQ(Text(m_Speicher.GetMeldung()), L"");
     }
 }
 
@@ -443,7 +443,7 @@ TEST_F(TeilnehmerSpeicherTest, GemerkteLogosFolgenJederAenderung) {
             int index = -1, listenIndex = 0;
             ASSERT_EQ(m_Speicher.HoleTeilnehmerIcon(s.name, liste, index, listenIndex), s.liste != nullptr);
             if (!s.liste) continue;
-            EXPECT_EQ(W(liste), s.liste);
+            EXPECT_EQ(Text(liste), s.liste);
             EXPECT_EQ(index, s.index);
         }
     }

@@ -76,7 +76,7 @@ protected:
 
     kvtest::ElternFenster besitzer;
     KvEinstellung rahmen;
-    DialogModusAuswahl seite;
+    DialogModusAuswahl seite{rahmen};
     HWND s = nullptr;
 };
 
