@@ -207,8 +207,11 @@ public:
     const Satz* FindeSerie(int s, const KvStringW& a, const KvStringW& b, int& stufe) const;
     // Ergebnis aus dem Dialog: der neue Stand ersetzt den alten; fertig zählt er, "läuft" und "offen"
     // behalten nur die Werte.
+    // Derselbe Stand noch einmal ändert nichts (false); ein Serienspiel behält dann auch die Spiele danach.
     bool TrageStandEin(int d, int m, const DelStand& stand);
     bool TrageSerienStandEin(int s, int k, int g, const DelStand& stand);
+    // Nähme ein Serienspiel diesen Stand nicht (über 999, fertig ohne Sieger)? Dann meldet es und gibt true.
+    bool LehneSerienStandAb(const DelStand& stand);
     // Eine Seite eines offenen Spiels besetzen (team -1: Feld leeren).
     bool SetzeTeilnehmer(int d, int m, int seite, int team);
     bool TauscheSeiten(int d, int m);
