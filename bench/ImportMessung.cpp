@@ -3,6 +3,7 @@
 // 1 heißt linear. Jede Zeit ist die beste mehrerer Läufe, der Plan wird vor jedem Lauf neu aufgebaut und
 // nicht mitgemessen. Ziel: jedes Wachstum höchstens 1,5.
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
+#include "app/modes/icehockeyleague/DELDok.h"
 #include "bench/MessHilfe.h"
 #include "bench/MessPlaene.h"
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -39,11 +41,14 @@ int Zeilen(const std::wstring& text) {
 }
 
 // Baut den Plan (nicht gemessen), importiert die Datei (gemessen) und prüft, dass der Import gelang.
-double Miss(const std::function<void(IndividuellesTurnierDok&)>& baue, const std::wstring& pfad, bool& gut) {
+// Dok ist der Plan (ohne Angabe der freie), nicht aus dem Aufruf erschlossen.
+template <class Dok = IndividuellesTurnierDok>
+double Miss(const std::type_identity_t<std::function<void(Dok&)>>& baue, const std::wstring& pfad,
+            bool& gut) {
     std::vector<double> zeiten;
     for (int i = 0; i < Laeufe; ++i) {
         JaUmgebung u;
-        IndividuellesTurnierDok dok(&u);
+        Dok dok(&u);
         baue(dok);
         zeiten.push_back(messung::Bestzeit(1, [&] { gut = dok.ImportiereErgebnisse(pfad.c_str()) && gut; }));
         gut = gut && u.Meldungen == 0;
@@ -127,8 +132,9 @@ void Torblock(IndividuellesTurnierDok& dok, int tore, std::wstring* datei) {
     *datei += L"End\n";
 }
 
+template <class Dok = IndividuellesTurnierDok>
 void MissImport(const char* was,
-                const std::function<void(IndividuellesTurnierDok&, int, std::wstring*)>& plan, int n) {
+                const std::type_identity_t<std::function<void(Dok&, int, std::wstring*)>>& plan, int n) {
     int zeilen[2] = {};
     double zeit[2] = {};
     bool gut = true;
@@ -137,17 +143,56 @@ void MissImport(const char* was,
         std::wstring text;
         {
             JaUmgebung u;
-            IndividuellesTurnierDok dok(&u);
+            Dok dok(&u);
             plan(dok, groesse, &text);
         }
         const std::wstring pfad =
             messung::TempPfad((L"importmessung" + std::to_wstring(k) + L".csv").c_str());
         if (!SchreibeImport(pfad, text)) gut = false;
         zeilen[k] = Zeilen(text);
-        zeit[k] = Miss([&](IndividuellesTurnierDok& dok) { plan(dok, groesse, nullptr); }, pfad, gut);
+        zeit[k] = Miss<Dok>([&](Dok& dok) { plan(dok, groesse, nullptr); }, pfad, gut);
     }
     Zeile(was, zeilen[0], zeit[0], zeilen[1], zeit[1]);
     if (!gut || messplan::g_Abgelehnt) std::printf("  FEHLER: Import oder Aufbau abgelehnt\n");
+}
+
+// Die Eishockey-Liga mit 40 Mannschaften (156 Spieltage, 3120 Spiele) aus einem Spielplan mit Anstößen: der
+// Spieltag d spielt an seinem eigenen Tag um 19:30. Die Liga hat höchstens 40 Mannschaften, ihr Plan wächst
+// also nicht mit der Datei: datei bekommt "Liga" und für die ersten spiele Spiele je eine Ergebniszeile und
+// einen Torblock mit einem Tor.
+void EishockeyLiga(DELDok& dok, int spiele, std::wstring* datei) {
+    constexpr int Teams = DELDok::MaxTeams;
+    const auto plan = DELDok::Spielplan(Teams);
+    const auto datum = [](size_t d) {
+        return std::to_wstring(d % 28 + 1) + L"." + std::to_wstring(d / 28 % 12 + 1) + L".2025,19:30,";
+    };
+    const auto team = [](int i) { return L"T" + std::to_wstring(i + 1); };
+    static const std::wstring pfad = [&] {
+        std::wstring text = L"Mannschaften," + std::to_wstring(Teams) + L"\n";
+        for (int i = 0; i < Teams; ++i)
+            text += team(i) + L"\n";
+        text += L"Datum,Zeit,Heim,Gast\n";
+        for (size_t d = 0; d < plan.size(); ++d)
+            for (const auto& [h, g] : plan[d])
+                text += datum(d) + team(h) + L"," + team(g) + L"\n";
+        const std::wstring p = messung::TempPfad(L"importmessung-liga.csv");
+        Pruefe(SchreibeImport(p, text));
+        return p;
+    }();
+    ModusEinstellungen e;
+    e.Modus = DELDok::Modus;
+    messplan::EishockeyPunkte(e);
+    e.BestOfPrePlayoff = 3;
+    e.BestOfPlayoff = 7;
+    e.Titel = L"Messung";
+    Pruefe(dok.ErstelleAusCsv(pfad.c_str(), e));
+    if (!datei) return;
+    *datei = L"Liga\n";
+    int n = 0;
+    for (size_t d = 0; d < plan.size() && n < spiele; ++d)
+        for (size_t m = 0; m < plan[d].size() && n < spiele; ++m, ++n)
+            *datei += datum(d) + team(plan[d][m].first) + L"," + team(plan[d][m].second) +
+                      L",1:0,0:0,0:0,1:0,,\nTreffer,1\nX,1,0,5\nEnd\n";
 }
 
 } // namespace
@@ -164,5 +209,7 @@ int wmain() {
         [](IndividuellesTurnierDok& d, int staffeln, std::wstring* t) { FreierPlan(d, true, staffeln, t); },
         4);
     MissImport("Freier Plan, ein Torblock", Torblock, 6000);
+    // Ein Zehntel der Saison gegen die ganze (312 und 3120 Spiele), jede Zeile auf derselben vollen Liga.
+    MissImport<DELDok>("Eishockey-Liga, Ergebnisse mit Toren", EishockeyLiga, 312);
     return messplan::g_Abgelehnt ? 1 : 0;
 }

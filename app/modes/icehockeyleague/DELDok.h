@@ -231,9 +231,10 @@ public:
     bool GetLiveImport() const { return IstOpenligaSyncAktiv(); }
 
     // Die Importe des Menüs (UTF-16LE, Felder mit Komma): Anstöße und Paarungen der Spieltage, Spiele der
-    // Playoffs, Ergebnisse mit Toren. Ein fertiges oder laufendes Spiel ändern die ersten beiden nicht. Was
-    // übernommen wurde, bleibt und macht das Dokument geändert; hört ein Import an einer Zeile auf, die nicht
-    // passt, nennt er sie. false, wenn die Datei nicht gelesen wurde.
+    // Playoffs, Ergebnisse mit Toren. Ein fertiges oder laufendes Spiel ändern die ersten beiden nicht. Jede
+    // gute Zeile wird gleich gebucht, bleibt und macht das Dokument geändert; hört ein Import an einer Zeile
+    // auf, die nicht passt, nennt die Meldung sie. Eine leere Zeile beendet ihn. false, wenn die Datei nicht
+    // gelesen wurde oder schon ihre erste Zeile nicht passte.
     bool ImportiereSpieltag(const wchar_t* pfad);
     bool ImportierePlayoffPartien(const wchar_t* pfad);
     bool ImportiereErgebnisse(const wchar_t* pfad);
@@ -323,12 +324,8 @@ private:
     void StreicheNichtMehrSieger(int stufe, const Satz& serie, const KvStringW& a, const KvStringW& b);
     // Die Siege jeder Serie der Stufe aus ihren Spielen (die Liste der Stufe ist keine Rechnung).
     static void ZaehleStufeNeu(PlayoffRunde& r);
-    // Die Meldung eines Imports, der an einer Zeile aufhörte.
-    void MeldeImportStopp(int zeile, const wchar_t* grund);
-    // Die Importe des Menüs (DELDokImport.cpp), je mit ihren Schritten Lesen, Prüfen und Buchen; sie hören an
-    // der ersten Zeile auf, die nicht passt, und ImportiereBisHalt meldet sie nach der Buchung.
-    class HaltImport;
-    template <class Typ> bool ImportiereBisHalt(const wchar_t* pfad);
+    // Die Importe des Menüs (DELDokImport.cpp), je mit ihren Schritten Lesen, Prüfen und Buchen; sie buchen
+    // Zeile für Zeile und hören an der ersten Zeile auf, die nicht passt.
     class SpieltagImport;
     class PlayoffImport;
     class ErgebnisImport;

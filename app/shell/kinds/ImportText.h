@@ -170,6 +170,9 @@ template <class Satz> struct Import {
     Buchung Weise = Buchung::GanzeDatei;
     bool LeereZeileEndet = false;
     bool LeereCrLfZeilen = false; // wie ZerlegeMitCrLfLeeren; die Art liest solche Zeilen selbst
+    // Zeilenweise: die Tabellen zählen nach jeder gebuchten Zeile neu, denn die Prüfung der nächsten darf von
+    // ihnen abhängen. false, wo keine Prüfung etwas Gezähltes liest: dann zählt erst das Ende einmal.
+    bool ZaehltJedeZeile = true;
 
     std::function<bool(Leser&)> Kopf;
     std::function<bool(Leser&, std::vector<Satz>&)> Lies;
@@ -180,11 +183,12 @@ template <class Satz> struct Import {
 
 // Das Gerüst aus einem Importtyp der Art mit benannten Schritten: Kopf(l), Lies(l, saetze), Pruefe(l, satz),
 // PruefeAlle(l, saetze) und Buche(saetze) werden die des Gerüsts, soweit er sie öffentlich hat, dazu
-// LeereZeileEndet, wenn er es sagt; was er nicht hat, bleibt aus basis (etwa ein Zeilenleser, den mehrere Arten
-// teilen). art muss leben, solange das Gerüst läuft.
+// Weise, LeereZeileEndet und ZaehltJedeZeile, wenn er sie sagt; was er nicht hat, bleibt aus basis (etwa ein
+// Zeilenleser, den mehrere Arten teilen). art muss leben, solange das Gerüst läuft.
 template <class Satz, class Art> Import<Satz> Schritte(Art& art, Import<Satz> basis = {}) {
     if constexpr (requires { Art::Weise; }) basis.Weise = Art::Weise;
     if constexpr (requires { Art::LeereZeileEndet; }) basis.LeereZeileEndet = Art::LeereZeileEndet;
+    if constexpr (requires { Art::ZaehltJedeZeile; }) basis.ZaehltJedeZeile = Art::ZaehltJedeZeile;
     if constexpr (requires(Leser& l) { art.Kopf(l); })
         basis.Kopf = [&art](Leser& l) { return art.Kopf(l); };
     if constexpr (requires(Leser& l, std::vector<Satz>& v) { art.Lies(l, v); })

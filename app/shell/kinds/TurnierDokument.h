@@ -231,14 +231,15 @@ protected:
             MeldeImportFehler(f);
             return false;
         }
-        // Die Tabellen zählen nach jeder Zeile neu, denn die Prüfung der nächsten darf von ihnen abhängen;
-        // die Ansichten hören einmal davon.
+        // Die Tabellen zählen nach jeder Zeile neu, denn die Prüfung der nächsten darf von ihnen abhängen
+        // (außer der Import sagt, dass keine es tut); die Ansichten hören einmal davon.
         importtext::Import<Satz> zeilen = imp;
-        zeilen.Buche = [this, &imp](std::vector<Satz>& saetze) {
-            const bool ok = imp.Buche(saetze);
-            ZaehleNeu();
-            return ok;
-        };
+        if (imp.ZaehltJedeZeile)
+            zeilen.Buche = [this, &imp](std::vector<Satz>& saetze) {
+                const bool ok = imp.Buche(saetze);
+                ZaehleNeu();
+                return ok;
+            };
         bool gut = false, gebucht = false;
         AendereZusammen(0, [&] {
             gut = importtext::Fuehre(zeilen, text, f, &gebucht);
