@@ -226,11 +226,8 @@ void DELPlayOFFAnsicht::FrageErgebnis(int k, int g) {
     gezeigt.Gast = dok->GetTeamZumZeichnen(dok->FindeTeilnehmer(spiel.Gast));
     if (!gezeigt.Heim || !gezeigt.Gast) return;
     gezeigt.Fertig = spiel.SatzFertig;
-    gezeigt.Laeuft = spiel.SatzLaeuft;
     gezeigt.Overtime = spiel.Overtime;
     gezeigt.Penalty = spiel.Penalty;
-    gezeigt.ToreHeim = spiel.PunkteHeim;
-    gezeigt.ToreGast = spiel.PunkteGast;
     std::copy(std::begin(spiel.Drittel), std::end(spiel.Drittel), gezeigt.Drittel);
     const auto leben = dok->GetLebenszeichen();
     eishockeyseite::TrageUeberDialog(
