@@ -3,14 +3,12 @@
 // 1 heißt linear. Jede Zeit ist die beste mehrerer Läufe, der Plan wird vor jedem Lauf neu aufgebaut und
 // nicht mitgemessen. Ziel: jedes Wachstum höchstens 1,5.
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
-<<<<<<< HEAD
 #include "app/modes/groups/GruppenTurnierDok.h"
 #include "app/modes/groups/SatzGrpDok.h"
-=======
+#include "app/modes/icehockeyleague/DELDok.h"
 #include "app/modes/rounds/RndDok.h"
 #include "app/modes/rounds/RndHRDok.h"
 #include "app/modes/rounds/SatzTurnierDok.h"
->>>>>>> w3-rounds
 #include "bench/MessHilfe.h"
 #include "bench/MessPlaene.h"
 
@@ -156,7 +154,6 @@ void MissArt(const char* was, const std::function<void(Dok&, int, std::wstring*)
     if (!gut || messplan::g_Abgelehnt) std::printf("  FEHLER: Import oder Aufbau abgelehnt\n");
 }
 
-<<<<<<< HEAD
 void MissImport(const char* was,
                 const std::function<void(IndividuellesTurnierDok&, int, std::wstring*)>& plan, int n) {
     MissArt<IndividuellesTurnierDok>(was, plan, n);
@@ -209,7 +206,45 @@ void SatzGruppen(SatzGrpDok& dok, int gruppen, std::wstring* datei) {
     }
 }
 
-=======
+// Die Eishockey-Liga mit 40 Mannschaften (156 Spieltage, 3120 Spiele) aus einem Spielplan mit Anstößen: der
+// Spieltag d spielt an seinem eigenen Tag um 19:30. Die Liga hat höchstens 40 Mannschaften, ihr Plan wächst
+// also nicht mit der Datei: datei bekommt "Liga" und für die ersten spiele Spiele je eine Ergebniszeile und
+// einen Torblock mit einem Tor.
+void EishockeyLiga(DELDok& dok, int spiele, std::wstring* datei) {
+    constexpr int Teams = DELDok::MaxTeams;
+    const auto plan = DELDok::Spielplan(Teams);
+    const auto datum = [](size_t d) {
+        return std::to_wstring(d % 28 + 1) + L"." + std::to_wstring(d / 28 % 12 + 1) + L".2025,19:30,";
+    };
+    const auto team = [](int i) { return L"T" + std::to_wstring(i + 1); };
+    static const std::wstring pfad = [&] {
+        std::wstring text = L"Mannschaften," + std::to_wstring(Teams) + L"\n";
+        for (int i = 0; i < Teams; ++i)
+            text += team(i) + L"\n";
+        text += L"Datum,Zeit,Heim,Gast\n";
+        for (size_t d = 0; d < plan.size(); ++d)
+            for (const auto& [h, g] : plan[d])
+                text += datum(d) + team(h) + L"," + team(g) + L"\n";
+        const std::wstring p = messung::TempPfad(L"importmessung-liga.csv");
+        Pruefe(SchreibeImport(p, text));
+        return p;
+    }();
+    ModusEinstellungen e;
+    e.Modus = DELDok::Modus;
+    messplan::EishockeyPunkte(e);
+    e.BestOfPrePlayoff = 3;
+    e.BestOfPlayoff = 7;
+    e.Titel = L"Messung";
+    Pruefe(dok.ErstelleAusCsv(pfad.c_str(), e));
+    if (!datei) return;
+    *datei = L"Liga\n";
+    int n = 0;
+    for (size_t d = 0; d < plan.size() && n < spiele; ++d)
+        for (size_t m = 0; m < plan[d].size() && n < spiele; ++m, ++n)
+            *datei += datum(d) + team(plan[d][m].first) + L"," + team(plan[d][m].second) +
+                      L",1:0,0:0,0:0,1:0,,\nTreffer,1\nX,1,0,5\nEnd\n";
+}
+
 // ---- K.-o.-Runden: ein Plan für 128 Teilnehmer ("T1" bis "T128", Paarung k der ersten Runde T(2k+1) gegen
 // T(2k+2)) wächst nicht mit der Datei; die Datei spielt die erste Runde mehrmals, mit wechselndem Sieger, so
 // bucht jede Zeile ein neues Ergebnis. n: vier Durchgänge.
@@ -314,7 +349,6 @@ template <class Dok> void MissRunden(const char* was, int n) {
     if (!gut || messplan::g_Abgelehnt) std::printf("  FEHLER: Import oder Aufbau abgelehnt\n");
 }
 
->>>>>>> w3-rounds
 } // namespace
 
 int wmain() {
@@ -329,15 +363,14 @@ int wmain() {
         [](IndividuellesTurnierDok& d, int staffeln, std::wstring* t) { FreierPlan(d, true, staffeln, t); },
         4);
     MissImport("Freier Plan, ein Torblock", Torblock, 6000);
-<<<<<<< HEAD
     // Drei Gruppen zu acht mit Rückrunde (168 Spiele, je ein Tor); 10n: dreißig (240 Teilnehmer).
     MissArt<GruppenTurnierDok>("Gruppenturnier mit Toren", Gruppen, 3);
     // Drei Gruppen zu acht mit Rückrunde (168 Partien, je zwei Sätze); 10n: dreißig.
     MissArt<SatzGrpDok>("Satzmodus Gruppe, Saetze", SatzGruppen, 3);
-=======
+    // Ein Zehntel der Saison gegen die ganze (312 und 3120 Spiele), jede Zeile auf derselben vollen Liga.
+    MissArt<DELDok>("Eishockey-Liga, Ergebnisse mit Toren", EishockeyLiga, 312);
     MissRunden<RndDok>("Runden, ein Spiel mit Toren", 4);
     MissRunden<RndHRDok>("Runden, Hin und Rueck mit Toren", 2);
     MissRunden<SatzTurnierDok>("Runden, Saetze", 4);
->>>>>>> w3-rounds
     return messplan::g_Abgelehnt ? 1 : 0;
 }

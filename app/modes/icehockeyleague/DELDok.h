@@ -207,8 +207,11 @@ public:
     const Satz* FindeSerie(int s, const KvStringW& a, const KvStringW& b, int& stufe) const;
     // Ergebnis aus dem Dialog: der neue Stand ersetzt den alten; fertig zählt er, "läuft" und "offen"
     // behalten nur die Werte.
+    // Derselbe Stand noch einmal ändert nichts (false); ein Serienspiel behält dann auch die Spiele danach.
     bool TrageStandEin(int d, int m, const DelStand& stand);
     bool TrageSerienStandEin(int s, int k, int g, const DelStand& stand);
+    // Nähme ein Serienspiel diesen Stand nicht (über 999, fertig ohne Sieger)? Dann meldet es und gibt true.
+    bool LehneSerienStandAb(const DelStand& stand);
     // Eine Seite eines offenen Spiels besetzen (team -1: Feld leeren).
     bool SetzeTeilnehmer(int d, int m, int seite, int team);
     bool TauscheSeiten(int d, int m);
@@ -228,9 +231,10 @@ public:
     bool GetLiveImport() const { return IstOpenligaSyncAktiv(); }
 
     // Die Importe des Menüs (UTF-16LE, Felder mit Komma): Anstöße und Paarungen der Spieltage, Spiele der
-    // Playoffs, Ergebnisse mit Toren. Ein fertiges oder laufendes Spiel ändern die ersten beiden nicht. Was
-    // übernommen wurde, bleibt und macht das Dokument geändert; hört ein Import an einer Zeile auf, die nicht
-    // passt, nennt er sie. false, wenn die Datei nicht gelesen wurde.
+    // Playoffs, Ergebnisse mit Toren. Ein fertiges oder laufendes Spiel ändern die ersten beiden nicht. Jede
+    // gute Zeile wird gleich gebucht, bleibt und macht das Dokument geändert; hört ein Import an einer Zeile
+    // auf, die nicht passt, nennt die Meldung sie. Eine leere Zeile beendet ihn. false, wenn die Datei nicht
+    // gelesen wurde oder schon ihre erste Zeile nicht passte.
     bool ImportiereSpieltag(const wchar_t* pfad);
     bool ImportierePlayoffPartien(const wchar_t* pfad);
     bool ImportiereErgebnisse(const wchar_t* pfad);
@@ -320,12 +324,8 @@ private:
     void StreicheNichtMehrSieger(int stufe, const Satz& serie, const KvStringW& a, const KvStringW& b);
     // Die Siege jeder Serie der Stufe aus ihren Spielen (die Liste der Stufe ist keine Rechnung).
     static void ZaehleStufeNeu(PlayoffRunde& r);
-    // Die Meldung eines Imports, der an einer Zeile aufhörte.
-    void MeldeImportStopp(int zeile, const wchar_t* grund);
-    // Die Importe des Menüs (DELDokImport.cpp), je mit ihren Schritten Lesen, Prüfen und Buchen; sie hören an
-    // der ersten Zeile auf, die nicht passt, und ImportiereBisHalt meldet sie nach der Buchung.
-    class HaltImport;
-    template <class Typ> bool ImportiereBisHalt(const wchar_t* pfad);
+    // Die Importe des Menüs (DELDokImport.cpp), je mit ihren Schritten Lesen, Prüfen und Buchen; sie buchen
+    // Zeile für Zeile und hören an der ersten Zeile auf, die nicht passt.
     class SpieltagImport;
     class PlayoffImport;
     class ErgebnisImport;

@@ -7,6 +7,7 @@
 #include "app/shell/records/Trefferliste.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -78,6 +79,8 @@ bool DELDok::TrageStandEin(int d, int m, const DelStand& stand) {
     DelPartie* p = Partie(d, m);
     if (!p || !p->Heim || !p->Gast) return false;
     if (Verweigere(eingaberegeln::Stand(stand.Heim, stand.Gast))) return false;
+    // Der neue Stand ersetzt den alten in einem Schritt; derselbe noch einmal ändert nichts.
+    const DelErgebnis vorher(*p);
     p->ToreHeim = stand.Heim;
     p->ToreGast = stand.Gast;
     for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
@@ -86,16 +89,39 @@ bool DELDok::TrageStandEin(int d, int m, const DelStand& stand) {
     p->Laeuft = !stand.Fertig && stand.Laeuft;
     p->Overtime = stand.Fertig && stand.Art == DelEntscheidung::Overtime;
     p->Penalty = stand.Fertig && stand.Art == DelEntscheidung::Penalty;
+    if (DelErgebnis(*p) == vorher) return false;
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
+}
+
+namespace {
+
+// Hält das Serienspiel schon, was stand daraus machte (Stand, Marken, die zehn Werte)? Dann ändert die
+// Eingabe nichts: ein fertiges Spiel bleibt, und spätere Spiele der Serie werden nicht zurückgesetzt.
+bool HaeltSchon(const SatzPartien& spiel, const DelStand& stand) {
+    int drittel[DelPartie::AnzahlDrittelwerte] = {};
+    std::copy(std::begin(stand.Drittel), std::end(stand.Drittel), drittel);
+    const bool overtime = stand.Fertig && stand.Art == DelEntscheidung::Overtime;
+    const bool penalty = stand.Fertig && stand.Art == DelEntscheidung::Penalty;
+    if (stand.Fertig) DelPartie::SetzeEntscheidung(stand.Heim, stand.Gast, overtime, penalty, drittel);
+    return spiel.SatzFertig == stand.Fertig && spiel.SatzLaeuft == (!stand.Fertig && stand.Laeuft) &&
+           spiel.PunkteHeim == stand.Heim && spiel.PunkteGast == stand.Gast && spiel.Overtime == overtime &&
+           spiel.Penalty == penalty &&
+           std::equal(std::begin(drittel), std::end(drittel), std::begin(spiel.Drittel));
+}
+
+} // namespace
+
+bool DELDok::LehneSerienStandAb(const DelStand& stand) {
+    return Verweigere(eingaberegeln::Stand(stand.Heim, stand.Gast)) ||
+           (stand.Fertig && VerweigereGleichstand(stand.Heim, stand.Gast));
 }
 
 bool DELDok::TrageSerienStandEin(int s, int k, int g, const DelStand& stand) {
     Satz* serie = nullptr;
     SatzPartien* spiel = Serienspiel(s, k, g, serie);
     if (!spiel || !spiel->Heim.getCount() || !spiel->Gast.getCount()) return false;
-    if (Verweigere(eingaberegeln::Stand(stand.Heim, stand.Gast))) return false;
-    if (stand.Fertig && VerweigereGleichstand(stand.Heim, stand.Gast)) return false;
+    if (LehneSerienStandAb(stand) || HaeltSchon(*spiel, stand)) return false;
     if (spiel->SatzFertig) NimmSerienspielZurueck(s, *serie, *spiel);
     for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
         spiel->Drittel[i] = stand.Drittel[i];

@@ -1,14 +1,18 @@
 // Die Textdateien der Eishockey-Liga (UTF-16LE, Felder mit Komma getrennt): der Spielplan, aus dem eine
 // ganze Liga entsteht, und die Importe der Spieltage, der Playoff-Spiele und der Ergebnisse. Ein erstes
-// Zeichen wird nur überlesen, wenn es die Byte-Order-Mark ist; Zeilen enden mit CR, LF oder CR LF. Jeder
-// Import sagt, an welcher Zeile er aufhörte, und was er übernahm, macht das Dokument geändert.
+// Zeichen wird nur überlesen, wenn es die Byte-Order-Mark ist; Zeilen enden mit CR, LF oder CR LF. Die drei
+// Importe buchen Zeile für Zeile, eine leere Zeile beendet sie; die erste Zeile, die nicht passt, hält an,
+// die Meldung nennt sie, und was davor stand, bleibt gebucht und macht das Dokument geändert. Keine Prüfung
+// liest, was gezählt wird (Tabelle, Siege): die Liga zählt einmal am Ende neu.
 #include "app/modes/icehockeyleague/DELDok.h"
 
 #include "app/shell/kinds/ImportText.h"
 #include "app/shell/records/EingabeRegeln.h"
 
 #include <map>
+#include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 using namespace importtext;
@@ -63,12 +67,6 @@ int DELDok::FindeIn(const Daten& d, const KvStringW& name) {
 
 // ---------------------------------------------------------------------------------------------- Importe
 
-void DELDok::MeldeImportStopp(int zeile, const wchar_t* grund) {
-    KvStringW text;
-    text.Format(L"Der Import endete in Zeile %d: %s\nWas davor stand, wurde übernommen.", zeile, grund);
-    Melde(text, L"Fehler Import", MB_OK | MB_ICONERROR);
-}
-
 namespace {
 
 // Eine Spielzeile mit Namen, die auf die Länge eines Teilnehmernamens gekürzt sind.
@@ -110,8 +108,9 @@ struct Ergebniszeile {
     bool Overtime = false, Penalty = false;
 };
 
-bool LeseErgebnis(std::wstring_view zeile, bool liga, Ergebniszeile& e) {
-    if (!LeseSpielzeile(zeile, e.Spiel)) return false;
+// Fehlende Felder bleiben leer oder 0: eine Zeile ohne Namen trifft dann kein Spiel.
+void LeseErgebnis(std::wstring_view zeile, bool liga, Ergebniszeile& e) {
+    LeseSpielzeile(zeile, e.Spiel);
     // Der Gast ist bis zum vierten Komma: LeseSpielzeile nahm den Rest der Zeile.
     e.Spiel.Gast = TeamName(Feld(zeile, 3));
     e.Spiel.Heim = TeamName(Feld(zeile, 2));
@@ -121,13 +120,13 @@ bool LeseErgebnis(std::wstring_view zeile, bool liga, Ergebniszeile& e) {
     // Beide Marken gesetzt: das Penaltyschießen entschied.
     e.Penalty = liga && Gesetzt(Feld(zeile, 8));
     e.Overtime = !e.Penalty && Gesetzt(Feld(zeile, liga ? 9 : 8));
-    return true;
 }
 
-// Die Tore nach einem Ergebnis: "Treffer,g", g Zeilen Schütze, Stand Heim, Stand Gast, Minute, dann "End".
-// Ohne "Treffer" dahinter gibt es keine; false nur ohne Speicher oder ohne "End" (ende sagt es). Ein Tor,
-// dessen Zwischenstand der Tordialog nicht annähme, ließe sich speichern, aber nicht wieder öffnen: falsch
-// nennt die Zeile des ersten und grund, warum (sonst 0).
+// Die Tore nach einem Ergebnis: "Treffer,g", g Zeilen Schütze, Stand Heim, Stand Gast, Minute, dann "End"
+// (bei g = 0 darf es fehlen). Ohne "Treffer" dahinter gibt es keine; false nur ohne Speicher. ende sagt, ob
+// der Block mit "End" schloss; die gelesenen Tore sind auch ohne es geordnet. Ein Tor, dessen Zwischenstand
+// der Tordialog nicht annähme, ließe sich speichern, aber nicht wieder öffnen: falsch nennt die Zeile des
+// ersten und grund, warum (sonst 0).
 bool LeseTore(Leser& l, KvArray<Trefferliste>& tore, bool& ende, int& falsch, KvStringW& grund) {
     ende = true;
     falsch = 0;
@@ -145,8 +144,11 @@ bool LeseTore(Leser& l, KvArray<Trefferliste>& tore, bool& ende, int& falsch, Kv
         }
         if (tore.AddElement(tor) < 0) return l.OhneSpeicher();
     }
-    ende = l.Nimm() && Enthaelt(l.Text(), L"End");
-    if (!ende) return false;
+    if (g > 0)
+        ende = l.Nimm() && Enthaelt(l.Text(), L"End");
+    else if (l.Folgende() && Enthaelt(l.Folgende()->Text, L"End"))
+        l.Nimm();
+    // Einmal je Block geordnet.
     Trefferliste::SortiereNachStand(tore);
     Trefferliste::SetzeSeitenNachStand(tore);
     return true;
@@ -160,55 +162,38 @@ struct LigaErgebnis {
     SatzPartien* Spiel = nullptr;
     Satz* Serie = nullptr;
     int Stufe = -1;
+    bool OhneEnde = false; // der Torblock schloss nicht mit "End": nur die Tore zählen
 };
+
+// Ein Spiel der Spieltage nach Anstoß (Jahr bis Minute), Heim und Gast, wie FindePartieZeit es sucht.
+using Ligaschluessel = std::tuple<int, int, int, int, int, std::wstring, std::wstring>;
+
+Ligaschluessel Schluessel(const tm& anstoss, const KvStringW& heim, const KvStringW& gast) {
+    const auto text = [](const KvStringW& n) { return std::wstring(n.getData() ? n.getData() : L""); };
+    return {anstoss.tm_year, anstoss.tm_mon, anstoss.tm_mday, anstoss.tm_hour,
+            anstoss.tm_min,  text(heim),     text(gast)};
+}
 
 } // namespace
 
-// Die Importe der Liga hören an der ersten Zeile auf, die nicht passt, und buchen, was davor stand: Halt
-// merkt sich die Zeile und beendet das Lesen ohne Fehler; gemeldet wird erst nach der Buchung.
-class DELDok::HaltImport {
-public:
-    static constexpr bool LeereZeileEndet = true;
-    explicit HaltImport(DELDok& dok) : m_Dok(dok) {}
-
-    bool MeldeHalt() {
-        if (m_Zeile) m_Dok.MeldeImportStopp(m_Zeile, m_Grund.getData());
-        return true;
-    }
-
-protected:
-    bool Halt(Leser& l, const wchar_t* grund) { return Halt(l.Nummer(), l, grund); }
-    bool Halt(int zeile, Leser& l, const wchar_t* grund) {
-        m_Zeile = zeile;
-        m_Grund = grund;
-        return l.Beende();
-    }
-
-    DELDok& m_Dok;
-
-private:
-    int m_Zeile = 0;
-    KvStringW m_Grund;
-};
-
-template <class Typ> bool DELDok::ImportiereBisHalt(const wchar_t* pfad) {
-    Typ imp(*this);
-    return Importiere(pfad, {MaxImport, false, true}, Schritte(imp)) && imp.MeldeHalt();
-}
-
 // ---------------------------------------------------------------- Spieltage
 
-// Anstöße und Paarungen: "Spieltag d" wählt den Tag, jede Spielzeile danach das nächste Spiel darin.
-class DELDok::SpieltagImport : public HaltImport {
+// Anstöße und Paarungen: "Spieltag d" wählt den Tag, jede Spielzeile danach das nächste Spiel darin. Ein
+// Spiel, das es nicht gibt, eine leere Seite oder eine fremde Mannschaft hält an.
+class DELDok::SpieltagImport {
 public:
     using Satz = SpieltagsPaar;
-    using HaltImport::HaltImport;
+    static constexpr Buchung Weise = Buchung::Zeilenweise;
+    static constexpr bool LeereZeileEndet = true;
+    static constexpr bool ZaehltJeZeile = false;
+    explicit SpieltagImport(DELDok& dok) : m_Dok(dok) {}
 
     static bool Kopf(Leser& l);
     bool Lies(Leser& l, std::vector<SpieltagsPaar>& paare);
     bool Buche(std::vector<SpieltagsPaar>& paare);
 
 private:
+    DELDok& m_Dok;
     int m_Tag = -1;
     int m_Spiel = 0;
 };
@@ -226,13 +211,13 @@ bool DELDok::SpieltagImport::Lies(Leser& l, std::vector<SpieltagsPaar>& paare) {
         return true;
     }
     if (!m_Dok.Partie(m_Tag, m_Spiel) || m_Spiel >= m_Dok.m_D.SpieleProTag)
-        return Halt(l, L"diesen Spieltag oder dieses Spiel gibt es nicht.");
+        return l.Falsch(L"diesen Spieltag oder dieses Spiel gibt es nicht.");
     Spielzeile s;
     const int heim = LeseKurzeSpielzeile(l.Text(), s) ? m_Dok.FindeTeilnehmer(s.Heim) : -1;
     const int gast = heim >= 0 ? m_Dok.FindeTeilnehmer(s.Gast) : -1;
-    if (gast < 0) return Halt(l, L"Datum, Zeit, Heim und Gast einer Mannschaft der Liga erwartet.");
+    if (gast < 0) return l.Falsch(L"Datum, Zeit, Heim und Gast einer Mannschaft der Liga erwartet.");
     const KvStringW seiten = eingaberegeln::Seiten(&m_Dok.m_D.Teams[heim], &m_Dok.m_D.Teams[gast]);
-    if (seiten.getCount()) return Halt(l, seiten.getData());
+    if (seiten.getCount()) return l.Falsch(seiten.getData());
     paare.push_back({m_Tag, m_Spiel++, heim, gast, s.Anstoss()});
     return true;
 }
@@ -257,17 +242,22 @@ bool DELDok::SpieltagImport::Buche(std::vector<SpieltagsPaar>& paare) {
 }
 
 bool DELDok::ImportiereSpieltag(const wchar_t* pfad) {
-    return ImportiereBisHalt<SpieltagImport>(pfad);
+    SpieltagImport imp(*this);
+    return Importiere(pfad, {MaxImport, false, true}, Schritte(imp));
 }
 
 // ---------------------------------------------------------------- Playoff-Spiele
 
 // Marken wählen Stufe ("PrePlayoff" bis "Finale"), Spiel ("Spiel Nr.") und Serie ("Partie Nr."); eine
-// Spielzeile besetzt das gewählte Spiel.
-class DELDok::PlayoffImport : public HaltImport {
+// Spielzeile besetzt das gewählte Spiel. Ein Spiel, das es nicht gibt, oder eine Zeile ohne Datum, Zeit oder
+// Namen hält an; ein fertiges oder laufendes Spiel bleibt, wie es ist.
+class DELDok::PlayoffImport {
 public:
     using Satz = PlayoffPaar;
-    using HaltImport::HaltImport;
+    static constexpr Buchung Weise = Buchung::Zeilenweise;
+    static constexpr bool LeereZeileEndet = true;
+    static constexpr bool ZaehltJeZeile = false;
+    explicit PlayoffImport(DELDok& dok) : m_Dok(dok) {}
 
     bool Lies(Leser& l, std::vector<PlayoffPaar>& paare);
     bool Buche(std::vector<PlayoffPaar>& paare);
@@ -275,14 +265,11 @@ public:
 private:
     // Nimmt eine Marke; false, wenn die Zeile keine ist.
     bool LiesMarke(std::wstring_view zeile);
-    // Die Seiten des Spiels und der Serie nach dieser Zeile; leer, wenn sie gelten.
-    KvStringW PruefeSeiten(const ::Satz& serie, const Spielzeile& s);
 
+    DELDok& m_Dok;
     int m_Stufe = -1;
     int m_Serie = 0;
     int m_Spiel = 0;
-    // Die Mannschaften jeder Serie, wie sie nach den Zeilen davor hießen: Spiel 0 besetzt eine leere Seite.
-    std::map<std::pair<int, int>, std::pair<KvStringW, KvStringW>> m_Teams;
 };
 
 bool DELDok::PlayoffImport::LiesMarke(std::wstring_view zeile) {
@@ -303,29 +290,22 @@ bool DELDok::PlayoffImport::LiesMarke(std::wstring_view zeile) {
     return false;
 }
 
-// Auch die Serie darf danach keine Mannschaft gegen sich selbst führen.
-KvStringW DELDok::PlayoffImport::PruefeSeiten(const ::Satz& serie, const Spielzeile& s) {
-    std::pair<KvStringW, KvStringW>& paar =
-        m_Teams.try_emplace({m_Stufe, m_Serie}, serie.Team1, serie.Team2).first->second;
-    const KvStringW team1 = m_Spiel == 0 && !paar.first.getCount() ? s.Heim : paar.first;
-    const KvStringW team2 = m_Spiel == 0 && !paar.second.getCount() ? s.Gast : paar.second;
-    KvStringW seiten = eingaberegeln::SeitenNamen(s.Heim, s.Gast);
-    if (!seiten.getCount()) seiten = eingaberegeln::SeitenNamen(team1, team2);
-    if (!seiten.getCount()) paar = {team1, team2};
-    return seiten;
-}
-
 bool DELDok::PlayoffImport::Lies(Leser& l, std::vector<PlayoffPaar>& paare) {
     const std::wstring_view zeile = l.Text();
     if (LiesMarke(zeile)) return true;
     ::Satz* serie = nullptr;
     const SatzPartien* spiel = m_Dok.Serienspiel(m_Stufe, m_Serie, m_Spiel, serie);
-    if (!spiel) return Halt(l, L"diese Stufe, Serie oder dieses Spiel gibt es nicht.");
+    if (!spiel) return l.Falsch(L"diese Stufe, Serie oder dieses Spiel gibt es nicht.");
     Spielzeile s;
-    if (!LeseKurzeSpielzeile(zeile, s)) return Halt(l, L"Datum, Zeit, Heim und Gast erwartet.");
+    if (!LeseKurzeSpielzeile(zeile, s)) return l.Falsch(L"Datum, Zeit, Heim und Gast erwartet.");
     if (spiel->SatzFertig || spiel->SatzLaeuft) return true;
-    const KvStringW seiten = PruefeSeiten(*serie, s);
-    if (seiten.getCount()) return Halt(l, seiten.getData());
+    // Spiel 0 besetzt eine leere Seite der Serie; auch die Serie darf danach keine Mannschaft gegen sich
+    // selbst führen. Die Zeilen davor sind schon gebucht.
+    const KvStringW team1 = m_Spiel == 0 && !serie->Team1.getCount() ? s.Heim : serie->Team1;
+    const KvStringW team2 = m_Spiel == 0 && !serie->Team2.getCount() ? s.Gast : serie->Team2;
+    KvStringW seiten = eingaberegeln::SeitenNamen(s.Heim, s.Gast);
+    if (!seiten.getCount()) seiten = eingaberegeln::SeitenNamen(team1, team2);
+    if (seiten.getCount()) return l.Falsch(seiten.getData());
     paare.push_back({m_Stufe, m_Serie, m_Spiel, s});
     return true;
 }
@@ -352,28 +332,43 @@ bool DELDok::PlayoffImport::Buche(std::vector<PlayoffPaar>& paare) {
 }
 
 bool DELDok::ImportierePlayoffPartien(const wchar_t* pfad) {
-    return !m_D.Stufen.empty() && ImportiereBisHalt<PlayoffImport>(pfad);
+    PlayoffImport imp(*this);
+    return !m_D.Stufen.empty() && Importiere(pfad, {MaxImport, false, true}, Schritte(imp));
 }
 
 // ---------------------------------------------------------------- Ergebnisse
 
-// "Liga" oder "Playoff" in der ersten Zeile, dann je Spiel eine Ergebniszeile und wahlweise seine Tore. Ein
-// Spiel, das es nicht gibt, wird übersprungen.
-class DELDok::ErgebnisImport : public HaltImport {
+// "Liga" oder "Playoff" in der ersten Zeile, dann je Spiel eine Ergebniszeile und wahlweise seine Tore. Eine
+// Zeile, deren Spiel es nicht gibt (auch eine kurze ohne Namen), wird übersprungen; nur ihre "Treffer"-Zeile
+// geht mit, die Torzeilen danach treffen als Ergebniszeilen kein Spiel. Ein Stand, den der Dialog nicht
+// annähme, hält an; ein Torblock ohne "End" gibt dem Spiel nur seine Tore und beendet den Import mit Meldung.
+class DELDok::ErgebnisImport {
 public:
     using Satz = LigaErgebnis;
-    using HaltImport::HaltImport;
+    static constexpr Buchung Weise = Buchung::Zeilenweise;
+    static constexpr bool LeereZeileEndet = true;
+    static constexpr bool ZaehltJeZeile = false;
+    static constexpr const wchar_t* TextOhneEnde = L"die Tore enden nicht mit \"End\".";
+    explicit ErgebnisImport(DELDok& dok) : m_Dok(dok) {}
 
     bool Kopf(Leser& l);
     bool Lies(Leser& l, std::vector<LigaErgebnis>& ergebnisse);
     bool Buche(std::vector<LigaErgebnis>& ergebnisse);
+    // Die Zeile, an der ein Torblock ohne "End" den Import beendete; 0, wenn keiner.
+    int ZeileOhneEnde() const { return m_OhneEnde; }
 
 private:
-    // Nimmt das Ergebnis das Spiel, das es trifft? Sonst hält der Import an seiner Zeile.
-    bool PruefeStand(Leser& l, const LigaErgebnis& e);
+    // Nimmt das Spiel den Stand? Sonst hält der Import an seiner Zeile.
+    bool PruefeStand(Leser& l, int zeile, const LigaErgebnis& e);
     void BucheEins(const LigaErgebnis& e);
+    // Das Spiel der Spieltage wie FindePartieZeit, über ein Verzeichnis, das der Import einmal baut.
+    DelPartie* FindeLigaspiel(const Spielzeile& s);
 
+    DELDok& m_Dok;
     bool m_Liga = false;
+    int m_OhneEnde = 0;
+    bool m_MitVerzeichnis = false;
+    std::map<Ligaschluessel, DelPartie*> m_Verzeichnis;
 };
 
 bool DELDok::ErgebnisImport::Kopf(Leser& l) {
@@ -383,36 +378,61 @@ bool DELDok::ErgebnisImport::Kopf(Leser& l) {
                                        : l.Falsch(1, L"die erste Zeile ist weder \"Liga\" noch \"Playoff\".");
 }
 
+DelPartie* DELDok::ErgebnisImport::FindeLigaspiel(const Spielzeile& s) {
+    if (!m_MitVerzeichnis) {
+        m_MitVerzeichnis = true;
+        // Das erste Spiel eines Schlüssels zählt, wie bei der Suche durch die Spieltage.
+        for (DELSpieltage& tag : m_Dok.m_D.Spieltage)
+            for (long long m = 0; m < tag.Partien.GetAnzahlElemente(); ++m) {
+                DelPartie& p = tag.Partien[m];
+                if (p.Heim && p.Gast)
+                    m_Verzeichnis.emplace(Schluessel(p.Anstoss, p.Heim->Name, p.Gast->Name), &p);
+            }
+    }
+    const auto treffer = m_Verzeichnis.find(Schluessel(s.Anstoss(), s.Heim, s.Gast));
+    return treffer == m_Verzeichnis.end() ? nullptr : treffer->second;
+}
+
 bool DELDok::ErgebnisImport::Lies(Leser& l, std::vector<LigaErgebnis>& ergebnisse) {
     LigaErgebnis e;
     Ergebniszeile& z = e.Zeile;
-    if (!LeseErgebnis(l.Text(), m_Liga, z))
-        return Halt(l, L"Datum, Zeit, Heim, Gast und Ergebnisse erwartet.");
-    int tag = -1;
-    if (m_Liga)
-        e.Partie = m_Dok.FindePartieZeit(z.Spiel.Anstoss(), z.Spiel.Heim, z.Spiel.Gast, tag);
-    else
-        e.Spiel = m_Dok.FindePlayoffSpielZeit(z.Spiel.Anstoss(), z.Spiel.Heim, z.Spiel.Gast, e.Serie, e.Stufe);
+    const int zeile = l.Nummer();
+    LeseErgebnis(l.Text(), m_Liga, z);
+    if (z.Spiel.Heim.getCount() && z.Spiel.Gast.getCount()) {
+        if (m_Liga)
+            e.Partie = FindeLigaspiel(z.Spiel);
+        else
+            e.Spiel =
+                m_Dok.FindePlayoffSpielZeit(z.Spiel.Anstoss(), z.Spiel.Heim, z.Spiel.Gast, e.Serie, e.Stufe);
+    }
+    if (!e.Partie && !e.Spiel) {
+        if (l.Folgende() && Enthaelt(l.Folgende()->Text, L"Treffer")) l.Nimm();
+        return true;
+    }
     bool ende = true;
     int falsch = 0;
     KvStringW grund;
-    if (!LeseTore(l, e.Tore, ende, falsch, grund))
-        return ende ? false : Halt(l, L"die Tore enden nicht mit \"End\".");
-    if (!e.Partie && !e.Spiel) return true; // ein Spiel, das es nicht gibt, wird übersprungen
-    if (falsch) return Halt(falsch, l, grund.getData());
-    if (!PruefeStand(l, e)) return true;
+    if (!LeseTore(l, e.Tore, ende, falsch, grund)) return false;
+    if (falsch) return l.Falsch(falsch, grund.getData());
+    if (!ende) {
+        m_OhneEnde = l.Nummer();
+        e.OhneEnde = true;
+        if (e.Tore.GetAnzahlElemente()) ergebnisse.push_back(std::move(e));
+        return l.Beende();
+    }
+    if (!PruefeStand(l, zeile, e)) return false;
     ergebnisse.push_back(std::move(e));
     return true;
 }
 
-bool DELDok::ErgebnisImport::PruefeStand(Leser& l, const LigaErgebnis& e) {
+bool DELDok::ErgebnisImport::PruefeStand(Leser& l, int zeile, const LigaErgebnis& e) {
     const Ergebniszeile& z = e.Zeile;
     const KvStringW stand = eingaberegeln::Stand(z.Heim, z.Gast);
-    if (stand.getCount()) return !Halt(l, stand.getData());
-    if (e.Spiel && z.Heim == z.Gast) return !Halt(l, L"ein Playoff-Spiel braucht einen Sieger.");
+    if (stand.getCount()) return l.Falsch(zeile, stand.getData());
+    if (e.Spiel && z.Heim == z.Gast) return l.Falsch(zeile, L"ein Playoff-Spiel braucht einen Sieger.");
     if (e.Spiel && (!teilnehmername::Beschnitten(e.Spiel->Heim).getCount() ||
                     !teilnehmername::Beschnitten(e.Spiel->Gast).getCount()))
-        return !Halt(l, L"ein Playoff-Spiel ohne Mannschaften nimmt kein Ergebnis.");
+        return l.Falsch(zeile, L"ein Playoff-Spiel ohne Mannschaften nimmt kein Ergebnis.");
     return true;
 }
 
@@ -422,18 +442,20 @@ void DELDok::ErgebnisImport::BucheEins(const LigaErgebnis& e) {
     if (e.Tore.GetAnzahlElemente() && m_Dok.GetUmgebung())
         for (long long i = 0; i < e.Tore.GetAnzahlElemente(); ++i)
             m_Dok.GetUmgebung()->LegeTrefferAn(e.Tore[i].Torschuetze);
+    KvArray<Trefferliste>& tore = e.Partie ? e.Partie->Treffer : e.Spiel->Treffer;
+    if (e.Tore.GetAnzahlElemente()) tore = e.Tore;
+    // Ohne "End" bleibt das alte Ergebnis.
+    if (e.OhneEnde) return;
     const DelEntscheidung art = z.Penalty    ? DelEntscheidung::Penalty
                                 : z.Overtime ? DelEntscheidung::Overtime
                                              : DelEntscheidung::Regulaer;
     if (!e.Partie) {
-        if (e.Tore.GetAnzahlElemente()) e.Spiel->Treffer = e.Tore;
         for (int i = 0; i < 6; ++i)
             e.Spiel->Drittel[i] = z.Drittel[i];
         m_Dok.TrageSerienspielEin(e.Stufe, *e.Serie, *e.Spiel, z.Heim, z.Gast, art);
         return;
     }
     DelPartie& p = *e.Partie;
-    if (e.Tore.GetAnzahlElemente()) p.Treffer = e.Tore;
     p.ToreHeim = z.Heim;
     p.ToreGast = z.Gast;
     p.Fertig = true;
@@ -453,5 +475,8 @@ bool DELDok::ErgebnisImport::Buche(std::vector<LigaErgebnis>& ergebnisse) {
 }
 
 bool DELDok::ImportiereErgebnisse(const wchar_t* pfad) {
-    return ImportiereBisHalt<ErgebnisImport>(pfad);
+    ErgebnisImport imp(*this);
+    const bool gut = Importiere(pfad, {MaxImport, false, true}, Schritte(imp));
+    if (imp.ZeileOhneEnde()) MeldeImportFehler(imp.ZeileOhneEnde(), ErgebnisImport::TextOhneEnde, true);
+    return gut;
 }

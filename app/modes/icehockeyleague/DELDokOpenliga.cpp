@@ -15,6 +15,7 @@
 #include "app/shell/records/EingabeRegeln.h"
 
 #include <cstring>
+#include <map>
 #include <memory>
 
 namespace {
@@ -367,6 +368,8 @@ private:
     // Die Serie der beiden (eine neue der Reihe nach, wenn keine sie schon hat); null, wenn keine frei ist.
     Satz* SerieFuer(const Bewertet& b, int& stufe);
     void SetzeSpiel(const Bewertet& b);
+    // Fände b nach dem Leeren ein Spiel ohne Namen? Zählt es dann als belegt.
+    bool BekommtPlatz(const Bewertet& b);
 
     DELDok& m_Dok;
     const int m_Stufe;
@@ -374,6 +377,10 @@ private:
     const KvArray<matcholgdb>& m_Spiele;
     std::vector<Bewertet> m_Bewertet;
     long long m_Naechste = 0;
+    // Für BekommtPlatz: die Paare der Serien dieser Stufe in der Folge, in der Setze sie besetzen wird, und
+    // wie viele Spiele jeder Serie schon vergeben sind.
+    std::vector<std::pair<KvStringW, KvStringW>> m_Neue;
+    std::map<const Satz*, long long> m_Belegt;
 };
 
 bool DELDok::StufenFuellung::Bewerte() {
@@ -390,9 +397,42 @@ bool DELDok::StufenFuellung::Bewerte() {
             openligaspieltag::MeldeLesefehler(grund);
             continue;
         }
-        m_Bewertet.push_back(std::move(b));
+        if (BekommtPlatz(b)) m_Bewertet.push_back(std::move(b));
     }
-    return !m_Bewertet.empty() && m_Runde.Serien.GetAnzahlElemente() > 0;
+    return !m_Bewertet.empty();
+}
+
+// Wie Setze nach dem Leeren: die Stufe hat dann nur die Serien, die dieser Durchgang schon besetzte, eine
+// spätere Stufe bleibt, wie sie ist. Ein Spiel, dessen Serie kein Spiel ohne Namen mehr hätte, fiele weg;
+// so steht vor dem Leeren fest, ob überhaupt eines seinen Platz findet.
+bool DELDok::StufenFuellung::BekommtPlatz(const Bewertet& b) {
+    // Nimmt die Serie noch ein Spiel? spiele: wie viele sie nach dem Leeren ohne Namen hat.
+    const auto frei = [&](const Satz& serie, long long spiele) {
+        long long& belegt = m_Belegt[&serie];
+        if (belegt >= spiele) return false;
+        ++belegt;
+        return true;
+    };
+    const auto neu = [&](long long k) -> const Satz& { return m_Runde.Serien[k]; };
+    for (size_t i = 0; i < m_Neue.size(); ++i) {
+        const auto& [team1, team2] = m_Neue[i];
+        using teilnehmername::GleicherName;
+        if ((GleicherName(team1, b.Team1) && GleicherName(team2, b.Team2)) ||
+            (GleicherName(team1, b.Team2) && GleicherName(team2, b.Team1)))
+            return frei(neu(static_cast<long long>(i)),
+                        neu(static_cast<long long>(i)).Spiele.GetAnzahlElemente());
+    }
+    int stufe = -1;
+    if (const Satz* spaeter = m_Dok.FindeSerie(m_Stufe + 1, b.Team1, b.Team2, stufe)) {
+        long long ohneNamen = 0;
+        for (long long g = 0; g < spaeter->Spiele.GetAnzahlElemente(); ++g)
+            ohneNamen += !spaeter->Spiele[g].Heim.getCount() || !spaeter->Spiele[g].Gast.getCount();
+        return frei(*spaeter, ohneNamen);
+    }
+    const long long k = static_cast<long long>(m_Neue.size());
+    if (k >= m_Runde.Serien.GetAnzahlElemente()) return false;
+    m_Neue.emplace_back(b.Team1, b.Team2);
+    return frei(neu(k), neu(k).Spiele.GetAnzahlElemente());
 }
 
 // Die ganze Stufe kommt neu vom Dienst: erst leeren, über die Serie zurückgenommen; ihre Sieger kommen in

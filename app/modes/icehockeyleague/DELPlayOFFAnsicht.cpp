@@ -1,6 +1,5 @@
 #include "app/modes/icehockeyleague/DELPlayOFFAnsicht.h"
 
-#include "app/dialogs/DialogDELErg.h"
 #include "app/modes/icehockeyleague/DELZeitplan.h"
 #include "app/openliga/TorEingabe.h"
 #include "app/resources/DELAnsichtenIds.h"
@@ -214,28 +213,27 @@ void DELPlayOFFAnsicht::WaehleTeilnehmer() {
     dok->SetzeSerienTeam(s, k, seite, text);
 }
 
+// Der Ergebnisweg eines Serienspiels (eishockeyseite::TrageUeberDialog) über einer Kopie mit allem, was das
+// Spiel hält. Einen Stand, den die Serie nicht nimmt (Gleichstand als Endstand, über 999), meldet das
+// Dokument; der Dialog kommt dann mit dem Getippten wieder.
 void DELPlayOFFAnsicht::FrageErgebnis(int k, int g) {
     DELDok* dok = GetDEL();
     const int s = dok->GetAktStufe();
     const Satz* serie = dok->GetSerie(s, k);
     const SatzPartien& spiel = serie->Spiele[g];
-    const Teilnehmer* heim = dok->GetTeam(dok->FindeTeilnehmer(spiel.Heim));
-    const Teilnehmer* gast = dok->GetTeam(dok->FindeTeilnehmer(spiel.Gast));
-    if (!heim || !gast) return;
-    // Das alte Ergebnis nimmt erst die Eingabe heraus: wer den Dialog abbricht, behält es.
-    if (spiel.SatzFertig && !FrageAendern()) return;
+    DelPartie gezeigt;
+    gezeigt.Heim = dok->GetTeamZumZeichnen(dok->FindeTeilnehmer(spiel.Heim));
+    gezeigt.Gast = dok->GetTeamZumZeichnen(dok->FindeTeilnehmer(spiel.Gast));
+    if (!gezeigt.Heim || !gezeigt.Gast) return;
+    gezeigt.Fertig = spiel.SatzFertig;
+    gezeigt.Overtime = spiel.Overtime;
+    gezeigt.Penalty = spiel.Penalty;
+    std::copy(std::begin(spiel.Drittel), std::end(spiel.Drittel), gezeigt.Drittel);
     const auto leben = dok->GetLebenszeichen();
-    int drittel[DelPartie::AnzahlDrittelwerte] = {};
-    std::copy(std::begin(spiel.Drittel), std::end(spiel.Drittel), drittel);
-    DelStand stand;
-    // Ein Gleichstand als Endstand: das Dokument meldet ihn, der Dialog kommt mit der Eingabe wieder.
-    DelEntscheidung art = EntscheidungVon(spiel.SatzFertig, spiel.Overtime, spiel.Penalty);
-    do {
-        if (!FrageEishockeyStand(m_hWnd, heim, gast, drittel, art, stand)) return;
-        if (leben.expired() || GetDEL() != dok) return;
-        std::copy(std::begin(stand.Drittel), std::end(stand.Drittel), drittel);
-        art = stand.Art;
-    } while (!dok->TrageSerienStandEin(s, k, g, stand) && DELDok::IstGleichstand(stand));
+    eishockeyseite::TrageUeberDialog(
+        m_hWnd, gezeigt, false, [&] { return !leben.expired() && GetDEL() == dok; },
+        [&](const DelStand& stand) { return dok->LehneSerienStandAb(stand); },
+        [&](const DelStand& stand) { return dok->TrageSerienStandEin(s, k, g, stand); });
 }
 
 long long DELPlayOFFAnsicht::OnRButtonDown(unsigned long long /*tasten*/, POINT* pt) {

@@ -184,8 +184,8 @@ template <class Satz> struct Import {
 
 // Das Gerüst aus einem Importtyp der Art mit benannten Schritten: Kopf(l), Lies(l, saetze), Pruefe(l, satz),
 // PruefeAlle(l, saetze) und Buche(saetze) werden die des Gerüsts, soweit er sie öffentlich hat, dazu
-// LeereZeileEndet, wenn er es sagt; was er nicht hat, bleibt aus basis (etwa ein Zeilenleser, den mehrere Arten
-// teilen). art muss leben, solange das Gerüst läuft.
+// Weise, LeereZeileEndet und ZaehltJeZeile, wenn er sie sagt; was er nicht hat, bleibt aus basis (etwa ein
+// Zeilenleser, den mehrere Arten teilen). art muss leben, solange das Gerüst läuft.
 template <class Satz, class Art> Import<Satz> Schritte(Art& art, Import<Satz> basis = {}) {
     if constexpr (requires { Art::Weise; }) basis.Weise = Art::Weise;
     if constexpr (requires { Art::LeereZeileEndet; }) basis.LeereZeileEndet = Art::LeereZeileEndet;

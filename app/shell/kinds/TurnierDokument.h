@@ -231,8 +231,8 @@ protected:
             MeldeImportFehler(f);
             return false;
         }
-        // Die Tabellen zählen nach jeder Zeile neu, denn die Prüfung der nächsten darf von ihnen abhängen;
-        // die Ansichten hören einmal davon.
+        // Die Tabellen zählen nach jeder Zeile neu, denn die Prüfung der nächsten darf von ihnen abhängen
+        // (außer der Import sagt, dass keine es tut); die Ansichten hören einmal davon.
         importtext::Import<Satz> zeilen = imp;
         if (imp.ZaehltJeZeile)
             zeilen.Buche = [this, &imp](std::vector<Satz>& saetze) {

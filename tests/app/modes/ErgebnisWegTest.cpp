@@ -22,6 +22,11 @@
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
 #include "app/modes/icehockey/EishockeyRundenAnsicht.h"
 #include "app/modes/icehockey/EishockeyRundenDok.h"
+#include "app/modes/icehockeyleague/DELAnmeldung.h"
+#include "app/modes/icehockeyleague/DELDok.h"
+#include "app/modes/icehockeyleague/DELPhasenAnsicht.h"
+#include "app/modes/icehockeyleague/DELPlayOFFAnsicht.h"
+#include "app/modes/icehockeyleague/DELTab.h"
 #include "app/modes/knockout/KOAnmeldung.h"
 #include "app/modes/knockout/KOAnsicht.h"
 #include "app/modes/knockout/KOTurnierDok.h"
@@ -730,6 +735,78 @@ TEST_F(ErgebnisWeg, RundenSaetze) {
                  kvtest::runden::KlickeKasten(*v, p, p.Saetze[0].SatzBox, RundenPlanAnsicht::FeldErgebnis);
              },
              RundenUnentschieden, [&] { return !p.Saetze[0].SatzFertig; }, Bytes(*dok, L"stz"), dok});
+    });
+}
+
+// ---- Eishockey-Liga: eine Liga mit vier Mannschaften "T1" bis "T4", besetzten Spielen und Pre-Playoffs
+// über drei Spiele.
+DELDok* NeueEishockeyLiga(TurnierFrame& rahmen, DELTab*& tab) {
+    kvtest::LeereDialoge();
+    kvtest::AntworteMit(IDYES); // "Partien besetzen"
+    auto* dok = kvtest::LegeAn<DELDok>(rahmen, kvtest::EishockeyLiga(4, L"Eisliga"), SlotDEL);
+    tab = dynamic_cast<DELTab*>(rahmen.GetHauptAnsicht(SlotDEL));
+    for (int i = 0; dok && i < 4; ++i)
+        dok->BenenneTeilnehmer(i, KvStringW((L"T" + std::to_wstring(i + 1)).c_str()));
+    kvtest::PumpeNachrichten();
+    kvtest::LeereDialoge();
+    return tab ? dok : nullptr;
+}
+
+// Ein Spiel des Spieltags, "Ende Overtime 1 : 2": der Dialog zeigt es mit "Overtime", "Fertig" behält es.
+TEST_F(ErgebnisWeg, EishockeyLigaSpieltag) {
+    Starte([&](TurnierFrame& rahmen) {
+        DELTab* tab = nullptr;
+        DELDok* dok = NeueEishockeyLiga(rahmen, tab);
+        ASSERT_NE(dok, nullptr);
+        DELPhasenAnsicht& tag = *tab->GetPhasen();
+        const DelPartie& p = *dok->GetPartie(0, 0);
+        ASSERT_TRUE(dok->TrageStandEin(0, 0, OvertimeEinsZwei()));
+        kvtest::PumpeNachrichten();
+        ASSERT_GT(p.Rechteck.Width, 0.0f);
+        kvtest::ergebnisweg::PruefeAlleWege(
+            {"Eishockey-Liga, Spieltag", [&] { kvtest::Klicke(tag, EishockeyStand(tag, p)); },
+             EishockeyRemisAbgelehnt, [&] { return !p.Fertig; }, Bytes(*dok, L"del"), dok});
+    });
+}
+
+// Das erste Spiel einer Pre-Playoff-Serie, "Ende Overtime 1 : 2", nach dem das zweite die Serie entschied (T2
+// steht in der Liste der Stufe): nur ein neuer Stand oder "Offen" nimmt es und das zweite Spiel zurück. Einen
+// Gleichstand als Endstand meldet die Liga, der Dialog kommt mit ihm wieder.
+TEST_F(ErgebnisWeg, EishockeyLigaPlayoff) {
+    Starte([&](TurnierFrame& rahmen) {
+        DELTab* tab = nullptr;
+        DELDok* dok = NeueEishockeyLiga(rahmen, tab);
+        ASSERT_NE(dok, nullptr);
+        tab->SetAktivTab(1);
+        DELPlayOFFAnsicht& po = *tab->GetPlayoffs();
+        ASSERT_TRUE(dok->SetzeSerie(0, 0, L"T1", L"T2"));
+        ASSERT_TRUE(dok->TrageSerienStandEin(0, 0, 0, OvertimeEinsZwei()));
+        DelStand zweites;
+        zweites.Heim = 2;
+        zweites.Drittel[0] = 2;
+        zweites.Fertig = true;
+        ASSERT_TRUE(dok->TrageSerienStandEin(0, 0, 1, zweites));
+        ASSERT_EQ(dok->GetStufe(0)->Qualifiziert.GetAnzahlElemente(), 1);
+        const SatzPartien& erstes = dok->GetSerie(0, 0)->Spiele[0];
+        po.Aktualisiere();
+        kvtest::PumpeNachrichten();
+        ASSERT_GT(erstes.SatzBox.Width, 0.0f);
+        const auto remis = [](HWND d) -> HWND {
+            kvtest::Druecke(d, IDC_DEL_NORMAL);
+            kvtest::AntworteMit(IDOK); // "Gleichstand"
+            kvtest::Druecke(d, IDOK);
+            return nullptr;
+        };
+        kvtest::ergebnisweg::PruefeAlleWege(
+            {"Eishockey-Liga, Playoffs",
+             [&] {
+                 kvtest::Klicke(
+                     po, kvtest::Punkt(po, erstes.SatzBox, static_cast<int>(erstes.SatzBox.Width) / 2, 70));
+             },
+             remis, [&] { return !erstes.SatzFertig; }, Bytes(*dok, L"del"), dok});
+        // "Offen" kam zuletzt: mit dem ersten Spiel ging das zweite und der Sieger der Serie.
+        EXPECT_FALSE(dok->GetSerie(0, 0)->Spiele[1].SatzFertig);
+        EXPECT_EQ(dok->GetStufe(0)->Qualifiziert.GetAnzahlElemente(), 0);
     });
 }
 

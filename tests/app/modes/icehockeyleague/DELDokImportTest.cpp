@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -284,16 +286,21 @@ TEST_F(ImportFixture, ErgebnisseLigaUndPlayoff) {
                                                L"Maier,1,0,4\r\n"
                                                L"Weiter\r\n")
                                              .c_str()));
-    EXPECT_EQ(s.SiegeTeam1 * 10 + s.SiegeTeam2, 1); // nichts übernommen
+    // Ohne "End" bekommt das Spiel nur seine Tore; sein Ergebnis bleibt.
+    EXPECT_EQ(s.SiegeTeam1 * 10 + s.SiegeTeam2, 1);
+    EXPECT_EQ(s.Spiele[0].PunkteHeim * 10 + s.Spiele[0].PunkteGast, 12);
+    ASSERT_EQ(s.Spiele[0].Treffer.GetAnzahlElemente(), 1);
+    EXPECT_EQ(Text(s.Spiele[0].Treffer[0].Torschuetze), L"Maier");
     ASSERT_EQ(u.Meldungen.size(), 1u);
-    EXPECT_NE(u.Meldungen[0].text.find(L"Zeile 5"), std::wstring::npos);
+    EXPECT_NE(u.Meldungen[0].text.find(L"Zeile 5: die Tore enden nicht mit \"End\""), std::wstring::npos)
+        << kvtest::Utf8(u.Meldungen[0].text);
 
     EXPECT_FALSE(dok.ImportiereErgebnisse(Datei(L"Ergebnisse\r\n").c_str()));
 }
 
 // Jeder Import der Liga hört an der ersten Zeile auf, die nicht passt: was davor stand, ist gebucht, die
 // Zeile selbst nicht, und die Meldung nennt sie. Geprüft wird jede Zeile gegen den Stand nach den Zeilen
-// davor, auch wenn erst am Ende gebucht wird.
+// davor, die schon gebucht sind.
 TEST_F(ImportFixture, ImportHaeltUndBuchtWasDavorStand) {
     // Spieltage: die zweite Zeile führt Team 2 gegen sich selbst.
     ASSERT_TRUE(dok.ImportiereSpieltag(Datei(L"Spieltag 1\r\n"
@@ -340,12 +347,14 @@ TEST_F(ImportFixture, ImportHaeltUndBuchtWasDavorStand) {
     EXPECT_TRUE(dok.IstStimmig());
 
     // Ebenso ein Tor, dessen Zwischenstand der Tordialog nicht annähme: gebucht ließe es sich speichern, aber
-    // nicht wieder öffnen. Die Meldung nennt die Zeile des Tors.
+    // nicht wieder öffnen. Die Meldung nennt die Zeile des Tors; ohne gebuchte Zeile ist der Import
+    // gescheitert.
     u.Meldungen.clear();
-    ASSERT_TRUE(dok.ImportiereErgebnisse(Datei(L"Liga\r\n"
-                                               L"05.02.2025,20:00,Team 4,Team 1,1:0,0:0,0:0,1:0,false,false\r\n"
-                                               L"Treffer,1\r\nX,1000,0,12\r\nEnd\r\n")
-                                             .c_str()));
+    ASSERT_FALSE(
+        dok.ImportiereErgebnisse(Datei(L"Liga\r\n"
+                                       L"05.02.2025,20:00,Team 4,Team 1,1:0,0:0,0:0,1:0,false,false\r\n"
+                                       L"Treffer,1\r\nX,1000,0,12\r\nEnd\r\n")
+                                     .c_str()));
     EXPECT_FALSE(dok.GetPartie(0, 0)->Fertig);
     EXPECT_EQ(dok.GetOffenePartien(), 23);
     ASSERT_EQ(u.Meldungen.size(), 1u);
@@ -383,13 +392,188 @@ TEST_F(ImportFixture, ImportHaeltUndBuchtWasDavorStand) {
     leer.Anstoss.tm_mday = 10;
     leer.Anstoss.tm_hour = 19;
     u.Meldungen.clear();
-    ASSERT_TRUE(dok.ImportiereErgebnisse(
+    ASSERT_FALSE(dok.ImportiereErgebnisse(
         Datei(L"Playoff\r\n10.04.2025,19:30,Team 3,Team 4,1:0,0:0,2:1,3:1,false\r\n").c_str()));
     EXPECT_FALSE(leer.SatzFertig);
     ASSERT_EQ(u.Meldungen.size(), 1u);
     EXPECT_NE(u.Meldungen[0].text.find(L"Zeile 2: ein Playoff-Spiel ohne Mannschaften"), std::wstring::npos)
         << kvtest::Utf8(u.Meldungen[0].text);
     EXPECT_TRUE(dok.IstStimmig());
+}
+
+namespace {
+
+// Die Zeile des Spiels m an Spieltag d (am (d + 2).01.2025 um 19:30) mit den Feldern dahinter.
+std::wstring Spielzeile(const DELDok& dok, int d, int m, const std::wstring& rest) {
+    const DelPartie& p = *dok.GetPartie(d, m);
+    return std::to_wstring(d + 2) + L".01.2025,19:30," + Text(p.Heim->Name) + L"," + Text(p.Gast->Name) +
+           (rest.empty() ? L"" : L"," + rest);
+}
+
+// Welche Spiele der ersten beiden Spieltage fertig sind, als "d/m" hintereinander.
+std::wstring Fertige(const DELDok& dok) {
+    std::wstring t;
+    for (int d = 0; d < 2; ++d)
+        for (int m = 0; m < 2; ++m)
+            if (dok.GetPartie(d, m)->Fertig) t += std::to_wstring(d) + L"/" + std::to_wstring(m) + L" ";
+    return t;
+}
+
+// Nach einem Import: eine Meldung mit dem Stück meldung, die sagt, dass die Zeilen davor übernommen wurden
+// (leer: keine Meldung); die Liga ist stimmig, geändert und speicherbar.
+void PruefeNachImport(DELDok& dok, const kvtest::TestUmgebung& u, const wchar_t* meldung,
+                      const std::wstring& pfad) {
+    if (*meldung) {
+        ASSERT_EQ(u.Meldungen.size(), 1u);
+        EXPECT_EQ(u.Meldungen[0].titel, L"Fehler Import");
+        const std::wstring& text = u.Meldungen[0].text;
+        EXPECT_NE(text.find(meldung), std::wstring::npos) << kvtest::Utf8(text);
+        EXPECT_NE(text.find(L"Die Zeilen davor wurden übernommen."), std::wstring::npos)
+            << kvtest::Utf8(text);
+    } else {
+        EXPECT_EQ(u.Meldungen.size(), 0u) << kvtest::Utf8(u.Titel());
+    }
+    EXPECT_TRUE(dok.IstStimmig());
+    EXPECT_TRUE(dok.GetAenderungsStatus());
+    EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+}
+
+} // namespace
+
+// Jede Zeilenart der Ergebnisdatei "Liga", Zeile für Zeile gebucht: eine gute Zeile (auch mit Notiz dahinter
+// oder ohne Stände: 0:0), eine mit fremden Namen oder zu kurz (übersprungen, die Zeilen danach zählen), eine
+// leere LF- oder einsame CR-Zeile (Ende ohne Meldung), ein Torblock ohne "End" (das Spiel bekommt nur seine
+// Tore, der Import endet mit Meldung), ein Stand über 999 mitten in der Datei (was davor stand, bleibt).
+// Danach ist die Liga stimmig und speicherbar.
+TEST(DELDokImport, ErgebnisZeilenarten) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring plan = ordner.Datei(L"plan.csv");
+    ASSERT_TRUE(Schreibe(plan, Spielplan(4, L"\r\n")));
+    const std::wstring gut = L"1:0,0:0,0:0,1:0,false,false";
+    const struct {
+        const char* name;
+        std::function<std::wstring(const DELDok&)> text; // ohne die Kopfzeile
+        const wchar_t* fertig;
+        const wchar_t* meldung; // ein Stück der einen Meldung, leer: keine
+        int tore00;             // Tore des Spiels 0/0 danach
+    } faelle[] = {
+        {"gut, Notiz dahinter",
+         [&](const DELDok& d) {
+             return Spielzeile(d, 0, 0, gut + L",Notiz") + L"\r\n" + Spielzeile(d, 1, 1, gut);
+         },
+         L"0/0 1/1 ", L"", 0},
+        {"ohne Stände", [&](const DELDok& d) { return Spielzeile(d, 0, 0, L""); }, L"0/0 ", L"", 0},
+        {"fremde Namen",
+         [&](const DELDok& d) {
+             return L"02.01.2025,19:30,Team 9,Team 1," + gut + L"\r\n" + Spielzeile(d, 0, 1, gut);
+         },
+         L"0/1 ", L"", 0},
+        {"kurze Zeile", [&](const DELDok& d) { return L"02.01.2025,19:30\r\n" + Spielzeile(d, 0, 1, gut); },
+         L"0/1 ", L"", 0},
+        {"leere LF-Zeile",
+         [&](const DELDok& d) {
+             return Spielzeile(d, 0, 0, gut) + L"\n\n" + Spielzeile(d, 0, 1, gut) + L"\n";
+         },
+         L"0/0 ", L"", 0},
+        {"einsame CR-Zeile",
+         [&](const DELDok& d) {
+             return Spielzeile(d, 0, 0, gut) + L"\n\r\n" + Spielzeile(d, 0, 1, gut) + L"\n";
+         },
+         L"0/0 ", L"", 0},
+        {"Torblock ohne End",
+         [&](const DELDok& d) {
+             return Spielzeile(d, 0, 1, gut) + L"\r\n" + Spielzeile(d, 0, 0, L"2:0,0:0,0:0,2:0,false,false") +
+                    L"\r\nTreffer,2\r\nSchmidt,2,0,9\r\nMüller,1,0,5\r\n" + Spielzeile(d, 1, 0, gut);
+         },
+         L"0/1 ", L"Zeile 7: die Tore enden nicht mit \"End\".", 2},
+        {"Tore eines fremden Spiels, ohne End",
+         [&](const DELDok& d) {
+             return L"09.09.2025,19:30,Team 1,Team 2," + gut + L"\r\nTreffer,2\r\nHuber,1,0,5\r\n" +
+                    Spielzeile(d, 0, 1, gut);
+         },
+         L"0/1 ", L"", 0},
+        {"Stand über 999 in der Mitte",
+         [&](const DELDok& d) {
+             return Spielzeile(d, 0, 0, gut) + L"\r\n" +
+                    Spielzeile(d, 0, 1, L"0:0,0:0,0:0,1000:0,false,false") + L"\r\n" +
+                    Spielzeile(d, 1, 0, gut);
+         },
+         L"0/0 ", L"Zeile 3: der Stand 1000:0", 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        DELDok dok(&u);
+        ASSERT_TRUE(dok.ErstelleAusCsv(plan.c_str(), Vorgaben()));
+        u.Meldungen.clear();
+        u.Torschuetzen.clear();
+        const std::wstring pfad = ordner.Datei(L"ergebnisse.csv");
+        ASSERT_TRUE(Schreibe(pfad, L"Liga\r\n" + f.text(dok)));
+        EXPECT_TRUE(dok.ImportiereErgebnisse(pfad.c_str()));
+        EXPECT_EQ(Fertige(dok), f.fertig);
+        const KvArray<Trefferliste>& tore = dok.GetPartie(0, 0)->Treffer;
+        ASSERT_EQ(tore.GetAnzahlElemente(), f.tore00);
+        if (f.tore00) {
+            EXPECT_EQ(Text(tore[0].Torschuetze), L"Müller"); // nach Stand geordnet
+            EXPECT_EQ(u.Torschuetzen, (std::vector<std::wstring>{L"Müller", L"Schmidt"}));
+        }
+        PruefeNachImport(dok, u, f.meldung, ordner.Datei(L"nachher.del"));
+    }
+}
+
+// Jede Zeilenart der Spieltagsdatei und der Playoff-Spiele, Zeile für Zeile gebucht: was vor einer Zeile
+// stand, die nicht passt (fremde Mannschaft, leere Seite, zu kurz, ein Spiel, das es nicht gibt), bleibt, und
+// die Meldung nennt sie; eine leere LF- oder einsame CR-Zeile beendet ohne Meldung.
+TEST(DELDokImport, PaarungsZeilenarten) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring plan = ordner.Datei(L"plan.csv");
+    ASSERT_TRUE(Schreibe(plan, Spielplan(4, L"\r\n")));
+    const wchar_t* const gut = L"Spieltag 1\r\n05.02.2025,20:00,Team 4,Team 1\r\n";
+    const wchar_t* const serie = L"Viertelfinale\r\nSpiel Nr. 1\r\n01.04.2025,19:30,Team 2,Team 3\r\n";
+    const struct {
+        const char* name;
+        bool playoff;
+        std::wstring text;
+        const wchar_t* meldung; // ein Stück der einen Meldung, leer: keine
+    } faelle[] = {
+        {"Spieltag, fremde Mannschaft", false, gut + std::wstring(L"05.02.2025,20:15,Team 9,Team 2\r\n"),
+         L"Zeile 3"},
+        {"Spieltag, leere Seite", false, gut + std::wstring(L"05.02.2025,20:15,,Team 2\r\n"), L"Zeile 3"},
+        {"Spieltag, zu kurz", false, gut + std::wstring(L"05.02.2025,20:15\r\n"), L"Zeile 3"},
+        {"Spieltag, drittes Spiel", false,
+         gut + std::wstring(L"05.02.2025,20:15,Team 2,Team 3\r\n05.02.2025,20:30,Team 2,Team 3\r\n"),
+         L"Zeile 4"},
+        {"Spieltag, leere LF-Zeile", false,
+         L"Spieltag 1\n05.02.2025,20:00,Team 4,Team 1\n\n05.02.2025,20:15,Team 9\n", L""},
+        {"Spieltag, einsame CR-Zeile", false,
+         L"Spieltag 1\n05.02.2025,20:00,Team 4,Team 1\n\r\n05.02.2025,20:15,Team 9\n", L""},
+        {"Playoff, leere Seite", true, serie + std::wstring(L"Spiel Nr. 2\r\n03.04.2025,19:30,Team 3,\r\n"),
+         L"Zeile 5"},
+        {"Playoff, Spiel gibt es nicht", true,
+         serie + std::wstring(L"Spiel Nr. 99\r\n03.04.2025,19:30,Team 3,Team 2\r\n"), L"Zeile 5"},
+        {"Playoff, leere LF-Zeile", true,
+         L"Viertelfinale\nSpiel Nr. 1\n01.04.2025,19:30,Team 2,Team 3\n\nSpiel Nr. "
+         L"99\n03.04.2025,19:30,X,Y\n",
+         L""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        DELDok dok(&u);
+        ASSERT_TRUE(dok.ErstelleAusCsv(plan.c_str(), Vorgaben()));
+        dok.SetAenderungsStatus(0);
+        u.Meldungen.clear();
+        const std::wstring pfad = ordner.Datei(L"paarungen.csv");
+        ASSERT_TRUE(Schreibe(pfad, f.text));
+        EXPECT_TRUE(f.playoff ? dok.ImportierePlayoffPartien(pfad.c_str())
+                              : dok.ImportiereSpieltag(pfad.c_str()));
+        // Die erste gute Zeile ist gebucht.
+        if (f.playoff)
+            EXPECT_EQ(Text(dok.GetSerie(1, 0)->Spiele[0].Heim), L"Team 2");
+        else
+            EXPECT_EQ(Text(dok.GetPartie(0, 0)->Heim->Name), L"Team 4");
+        PruefeNachImport(dok, u, f.meldung, ordner.Datei(L"nachher.del"));
+    }
 }
 
 // Best of aus den Einstellungen auch beim Spielplan: außerhalb 3 bis 15 entsteht keine Liga.

@@ -402,6 +402,31 @@ TEST_F(DELOpenliga, HandViertelfinaleBleibtOhneBrauchbareAntwort) {
     }
 }
 
+// Der Dienst bringt fürs Viertelfinale nur Toronto - Ottawa, deren Serie im Halbfinale schon jedes Spiel
+// besetzt: kein Spiel der Antwort fände nach dem Leeren einen Platz. "Check Runden" lässt das Viertelfinale
+// von Hand (Boston - Montreal, ein Spiel fertig) dann Byte für Byte, statt es zu leeren und nichts zu setzen.
+TEST_F(DELOpenliga, CheckRundenLeertKeineStufeOhnePlatz) {
+    kvtest::TempOrdner ordner;
+    ASSERT_TRUE(dok.SetzeSerie(1, 0, L"Boston", L"Montreal"));
+    ASSERT_TRUE(dok.SetzeSerienspiel(1, 0, 0, 3, 1, DelEntscheidung::Regulaer));
+    ASSERT_TRUE(dok.SetzeSerie(2, 0, L"Toronto", L"Ottawa"));
+    const std::wstring hand = ordner.Datei(L"hand.del");
+    ASSERT_EQ(dok.OnSpeichernDokument(hand.c_str()), 1);
+    dok.OnCloseDokument();
+    const std::wstring vorher = MitLiga(ordner, hand, L"gueltig/2024");
+    DELDok liga{&u};
+    ASSERT_EQ(liga.OnOpenDokument(vorher.c_str()), 1);
+    const std::wstring viertel = Stufe(1, liga);
+    const int gefragt = Anfragen("/getmatchdata/gueltig/2024/22");
+    liga.ImportierePlayoffsVonOpenliga();
+    EXPECT_EQ(Anfragen("/getmatchdata/gueltig/2024/22") - gefragt, 1);
+    EXPECT_EQ(Stufe(1, liga), viertel);
+    const std::wstring nachher = ordner.Datei(L"nachher.del");
+    ASSERT_EQ(liga.OnSpeichernDokument(nachher.c_str()), 1);
+    liga.OnCloseDokument();
+    EXPECT_EQ(kvtest::LeseDatei(nachher), kvtest::LeseDatei(vorher));
+}
+
 // Im echten Programm: die Namenswahl der Playoffs, offen über dem dritten Spiel des Viertelfinales, geht mit
 // "Check Runden" (der Dienst besetzt die Stufe neu), und eine Wahl danach setzt nichts. Während des
 // Abgleichs öffnet kein Klick sie, und eine Wahl sagt "Achtung" und setzt nichts.
