@@ -61,8 +61,9 @@ public:
     int OnSpeichernDokument(const wchar_t* pfad) override;
 
     // Baut den Plan aus den Einstellungen; namen (falls gegeben) benennen die Teilnehmer und bestimmen ihre
-    // Zahl, sonst zählt e.AnzahlTeilnehmer und die Namen bleiben leer. Nur Modus 2 und 3, 2 bis 40
-    // Teilnehmer; sonst eine Meldung und false, das Dokument bleibt, wie es war.
+    // Zahl (ein Name nur aus Leerzeichen bleibt leer), sonst zählt e.AnzahlTeilnehmer und die Namen bleiben
+    // leer. Nur Modus 2 und 3, 2 bis 40 Teilnehmer; sonst eine Meldung und false, das Dokument bleibt, wie es
+    // war.
     bool ErstelleNeu(const ModusEinstellungen& e, const KvArray<KvStringW>* namen = nullptr);
     // Plan, Teilnehmer und Einstellungen weg; Titel, Pfad, Halb- und Spielzeit, Einheit2, Legende und die
     // OpenligaDB-Listen bleiben.
