@@ -211,6 +211,9 @@ public:
     // Das Ergebnis aus dem Ergebnisdialog: die Tore und "läuft" oder "fertig" (dann zählt es). Beide
     // Teilnehmer müssen gesetzt sein.
     bool SetzeErgebnis(Partie* partie, int toreHeim, int toreGast, bool fertig, bool laeuft);
+    // Ob SetzeErgebnis dieses Ergebnis abwiese (dann gemeldet): für den Dialog, der mit dem Getippten
+    // wiederkommt. Derselbe Stand mit denselben Marken ist kein neues Ergebnis und wird nicht geprüft.
+    bool VerweigertErgebnis(const Partie* partie, int toreHeim, int toreGast, bool fertig, bool laeuft);
     // Ein Platz (1 Heim, 2 Gast) eines offenen Spiels bekommt einen Teilnehmer dieses Dokuments; null
     // leert ihn ("Feld löschen"). Stand, Laufmarke und Tore des Spiels gehen.
     bool SetzeTeilnehmer(Partie* partie, int seite, Teilnehmer* tln);

@@ -7,6 +7,7 @@
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/resources/SatzJgjAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/kinds/ErgebnisWeg.h"
 #include "app/shell/standings/Platzierungsfolgen.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/PlanZeichnen.h"
@@ -185,15 +186,14 @@ void SatzJgjPhasenAnsicht::KlickeNamensfeld(SatzJgJRundenPartie* p, int seite) {
     wahl.SetFocus();
 }
 
+// Der Dialog zeigt den Satz, wie er steht; ein gleicher Stand als "Fertig" oder ein Satz, den das Dokument
+// abweist, bringt ihn mit dem Getippten wieder. Nur ein neuer Satz oder "Offen" ändert ihn.
 void SatzJgjPhasenAnsicht::TrageSatzEin(SatzJgJRundenPartie* p, SatzJgjSpiele* spiel, SatzPartien* satz) {
+    using ergebnisweg::Ende;
+    using Satzstand = SatzJgJDok::Satzstand;
     SatzJgJDok* dok = GetSatzJgJ();
     const int stelle = static_cast<int>(satz - &spiel->Saetze[0]);
     if (!dok->KannSatzEintragen(*spiel, stelle) || !p->Heim || !p->Gast) return;
-    if (satz->SatzFertig &&
-        Melde(L"Satz ist schon fertig, soll er geändert werden?", L"Satz fertig", MB_YESNO) != IDYES) {
-        NeuZeichnen(false);
-        return;
-    }
     DialogErghrr dialog(IDD_ERGHRR);
     dialog.Name1 = p->Heim->Name;
     dialog.Name2 = p->Gast->Name;
@@ -204,26 +204,31 @@ void SatzJgjPhasenAnsicht::TrageSatzEin(SatzJgJRundenPartie* p, SatzJgjSpiele* s
     const LogoBild gast = ErzeugeLogoBild(p->Gast);
     dialog.Bild1 = heim.get();
     dialog.Bild2 = gast.get();
-    for (;;) {
-        const INT_PTR ergebnis = dialog.DoModal(m_hWnd);
-        if (ergebnis == IDCANCEL) {
-            dok->SetzeSatz(p, spiel, satz, dialog.Tore1, dialog.Tore2, SatzJgJDok::Satzstand::Offen);
-            return;
-        }
-        // Ein Dialog, der gar nicht erst aufging, fragte sonst ohne Ende von vorn.
-        if (ergebnis != IDOK && ergebnis != DialogErghrr::ErgebnisAktiv) return;
-        if (dialog.Aktiv) {
-            dok->SetzeSatz(p, spiel, satz, dialog.Tore1, dialog.Tore2, SatzJgJDok::Satzstand::Laeuft);
-            return;
-        }
-        if (dialog.Fertig && dialog.Tore1 != dialog.Tore2) {
-            dok->SetzeSatz(p, spiel, satz, dialog.Tore1, dialog.Tore2, SatzJgJDok::Satzstand::Fertig);
-            return;
-        }
-        if (dialog.Fertig)
-            Melde(L"Das Ergebnis kann nicht unentschieden sein, bitte ändern", L"Ergebnisse gleich");
-        dialog.Fertig = dialog.Aktiv = false;
-    }
+    Satzstand stand = Satzstand::Offen;
+    const bool geaendert = ergebnisweg::Trage(
+        satz->SatzFertig,
+        [&] {
+            return Melde(L"Satz ist schon fertig, soll er geändert werden?", L"Satz fertig", MB_YESNO) ==
+                   IDYES;
+        },
+        [&] {
+            for (;;) {
+                const INT_PTR ergebnis = dialog.DoModal(m_hWnd);
+                // Escape, Schließknopf oder ein Dialog, der nicht aufging: nichts eingetragen.
+                if (!DialogErghrr::Beendet(ergebnis)) return Ende::Nichts;
+                stand = ergebnis == IDCANCEL ? Satzstand::Offen
+                        : dialog.Aktiv       ? Satzstand::Laeuft
+                                             : Satzstand::Fertig;
+                if (stand == Satzstand::Fertig && dialog.Tore1 == dialog.Tore2)
+                    Melde(L"Das Ergebnis kann nicht unentschieden sein, bitte ändern", L"Ergebnisse gleich");
+                else if (!dok->VerweigertSatz(p, spiel, satz, dialog.Tore1, dialog.Tore2, stand))
+                    return stand == Satzstand::Offen ? Ende::Offen : Ende::Ergebnis;
+                dialog.Fertig = dialog.Aktiv = false;
+            }
+        },
+        [&] { return dok->SetzeSatz(p, spiel, satz, dialog.Tore1, dialog.Tore2, stand); },
+        [&] { return dok->SetzeSatz(p, spiel, satz, dialog.Tore1, dialog.Tore2, Satzstand::Offen); });
+    if (!geaendert) NeuZeichnen(false);
 }
 
 // Die Wahl landet auf der Seite, deren Namen die Liste verdeckt.

@@ -88,6 +88,22 @@ bool SchreibeSatz(const SatzWertung& w, SatzJgJRundenPartie& partie, SatzJgjSpie
     return true;
 }
 
+bool OeffneSaetzeNachEntscheidung(const SatzWertung& w, SatzJgjSpiele& spiel) {
+    int gewonnen[2] = {0, 0};
+    bool geoeffnet = false;
+    for (long long k = 0; k < spiel.Saetze.GetAnzahlElemente(); ++k) {
+        SatzPartien& s = spiel.Saetze[k];
+        if (!s.SatzFertig) continue;
+        if (w.IstSpielEntschieden(gewonnen[0], gewonnen[1])) {
+            s.SatzFertig = s.SatzLaeuft = s.Overtime = s.Penalty = false;
+            geoeffnet = true;
+        } else if (s.PunkteHeim != s.PunkteGast) {
+            ++gewonnen[s.PunkteHeim > s.PunkteGast ? 0 : 1];
+        }
+    }
+    return geoeffnet;
+}
+
 void OrdneNachZaehlern(Tabellenreihe* reihen, Teilnehmer* feld, int n) {
     // Nur Zähler: die Grundlage braucht weder Spiele noch Werte.
     rangfolge::Grundlage grundlage;

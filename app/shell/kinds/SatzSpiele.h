@@ -39,6 +39,10 @@ bool GehoertZu(const SatzJgJRundenPartie& partie, const SatzJgjSpiele& spiel, co
 // bleiben, wie sie sind: die rechnet die Art danach aus allen Sätzen neu. false: nichts geschrieben.
 bool SchreibeSatz(const SatzWertung& w, SatzJgJRundenPartie& partie, SatzJgjSpiele& spiel, SatzPartien& satz,
                   int heim, int gast);
+// Ein gebuchter Satz nach der Entscheidung seines Spiels zählte nicht (etwa wenn ein früherer Satz berichtigt
+// wurde): er wird offen und behält seine Punkte. Ein Satz mit gleichen Punkten gewinnt keiner Seite etwas,
+// wie in der Wertung. true, wenn ein Satz geöffnet wurde.
+bool OeffneSaetzeNachEntscheidung(const SatzWertung& w, SatzJgjSpiele& spiel);
 // Ordnet n Reihen nach der Folge des Satzmodus; die Zähler stehen in den n Teilnehmern ab feld.
 void OrdneNachZaehlern(Tabellenreihe* reihen, Teilnehmer* feld, int n);
 
