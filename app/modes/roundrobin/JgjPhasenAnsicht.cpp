@@ -248,29 +248,18 @@ void JgjPhasenAnsicht::KlickeNamensfeld(int spiel, int seite) {
 // Der Dialog zeigt das Spiel, wie es steht; weist das Dokument sein Ergebnis ab, kommt er mit dem Getippten
 // wieder. Nur ein neues Ergebnis oder "Offen" ändert das Spiel.
 void JgjPhasenAnsicht::FrageErgebnis(int spiel) {
-    using ergebnisweg::Ende;
     JgJTurnierDok* dok = GetJgJ();
     Partie* p = dok->GetPartie(spiel);
     if (!p->Heim || !p->Gast) return;
     JgJTurnierDok::DialogSperre sperre(*dok);
     SpielErgebnis e{true, p->ToreHeim, p->ToreGast, false, false};
     ergebnisweg::Trage(
-        p->Fertig,
+        p->Fertig, [this] { return FragePartieAendern(m_hWnd); },
         [&] {
-            return ::MessageBoxW(
-                       m_hWnd,
-                       L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
-                       L"Achtung", MB_YESNO) == IDYES;
-        },
-        [&] {
-            do {
-                Partie gezeigt = *p;
-                gezeigt.ToreHeim = e.ToreHeim;
-                gezeigt.ToreGast = e.ToreGast;
-                e = FrageSpielErgebnis(m_hWnd, dok->GetEinheit(), gezeigt);
-                if (!e.Beendet) return Ende::Nichts;
-            } while (dok->VerweigertErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv));
-            return e.Fertig || e.Aktiv ? Ende::Ergebnis : Ende::Offen;
+            return FrageSpielErgebnisBisAngenommen(
+                m_hWnd, dok->GetEinheit(), *p, e, [&](const SpielErgebnis& x) {
+                    return dok->VerweigertErgebnis(p, x.ToreHeim, x.ToreGast, x.Fertig, x.Aktiv);
+                });
         },
         [&] { return dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv); },
         [&] { return dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, false, false); });

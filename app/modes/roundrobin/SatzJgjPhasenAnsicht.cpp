@@ -194,17 +194,12 @@ void SatzJgjPhasenAnsicht::TrageSatzEin(SatzJgJRundenPartie* p, SatzJgjSpiele* s
     SatzJgJDok* dok = GetSatzJgJ();
     const int stelle = static_cast<int>(satz - &spiel->Saetze[0]);
     if (!dok->KannSatzEintragen(*spiel, stelle) || !p->Heim || !p->Gast) return;
-    DialogErghrr dialog(IDD_ERGHRR);
-    dialog.Name1 = p->Heim->Name;
-    dialog.Name2 = p->Gast->Name;
-    dialog.Tore1 = satz->PunkteHeim;
-    dialog.Tore2 = satz->PunkteGast;
-    dialog.OhneEntscheidung = true;
-    const LogoBild heim = ErzeugeLogoBild(p->Heim);
-    const LogoBild gast = ErzeugeLogoBild(p->Gast);
-    dialog.Bild1 = heim.get();
-    dialog.Bild2 = gast.get();
-    Satzstand stand = Satzstand::Offen;
+    SatzErgebnis e{SatzErgebnis::Keine, satz->PunkteHeim, satz->PunkteGast};
+    const auto stand = [&e] {
+        return e.Stand == SatzErgebnis::Fertig   ? Satzstand::Fertig
+               : e.Stand == SatzErgebnis::Laeuft ? Satzstand::Laeuft
+                                                 : Satzstand::Offen;
+    };
     const bool geaendert = ergebnisweg::Trage(
         satz->SatzFertig,
         [&] {
@@ -212,22 +207,14 @@ void SatzJgjPhasenAnsicht::TrageSatzEin(SatzJgJRundenPartie* p, SatzJgjSpiele* s
                    IDYES;
         },
         [&] {
-            for (;;) {
-                const INT_PTR ergebnis = dialog.DoModal(m_hWnd);
-                // Escape, Schließknopf oder ein Dialog, der nicht aufging: nichts eingetragen.
-                if (!DialogErghrr::Beendet(ergebnis)) return Ende::Nichts;
-                stand = ergebnis == IDCANCEL ? Satzstand::Offen
-                        : dialog.Aktiv       ? Satzstand::Laeuft
-                                             : Satzstand::Fertig;
-                if (stand == Satzstand::Fertig && dialog.Tore1 == dialog.Tore2)
-                    Melde(L"Das Ergebnis kann nicht unentschieden sein, bitte ändern", L"Ergebnisse gleich");
-                else if (!dok->VerweigertSatz(p, spiel, satz, dialog.Tore1, dialog.Tore2, stand))
-                    return stand == Satzstand::Offen ? Ende::Offen : Ende::Ergebnis;
-                dialog.Fertig = dialog.Aktiv = false;
-            }
+            do {
+                e = FrageSatzErgebnis(m_hWnd, *p->Heim, *p->Gast, e.PunkteHeim, e.PunkteGast);
+                if (e.Stand == SatzErgebnis::Keine) return Ende::Nichts;
+            } while (dok->VerweigertSatz(p, spiel, satz, e.PunkteHeim, e.PunkteGast, stand()));
+            return e.Stand == SatzErgebnis::Offen ? Ende::Offen : Ende::Ergebnis;
         },
-        [&] { return dok->SetzeSatz(p, spiel, satz, dialog.Tore1, dialog.Tore2, stand); },
-        [&] { return dok->SetzeSatz(p, spiel, satz, dialog.Tore1, dialog.Tore2, Satzstand::Offen); });
+        [&] { return dok->SetzeSatz(p, spiel, satz, e.PunkteHeim, e.PunkteGast, stand()); },
+        [&] { return dok->SetzeSatz(p, spiel, satz, e.PunkteHeim, e.PunkteGast, Satzstand::Offen); });
     if (!geaendert) NeuZeichnen(false);
 }
 
