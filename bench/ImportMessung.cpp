@@ -3,6 +3,8 @@
 // 1 heißt linear. Jede Zeit ist die beste mehrerer Läufe, der Plan wird vor jedem Lauf neu aufgebaut und
 // nicht mitgemessen. Ziel: jedes Wachstum höchstens 1,5.
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
+#include "app/modes/roundrobin/JgJTurnierDok.h"
+#include "app/modes/roundrobin/SatzJgJDok.h"
 #include "bench/MessHilfe.h"
 #include "bench/MessPlaene.h"
 
@@ -39,11 +41,11 @@ int Zeilen(const std::wstring& text) {
 }
 
 // Baut den Plan (nicht gemessen), importiert die Datei (gemessen) und prüft, dass der Import gelang.
-double Miss(const std::function<void(IndividuellesTurnierDok&)>& baue, const std::wstring& pfad, bool& gut) {
+template <class Dok> double Miss(const std::function<void(Dok&)>& baue, const std::wstring& pfad, bool& gut) {
     std::vector<double> zeiten;
     for (int i = 0; i < Laeufe; ++i) {
         JaUmgebung u;
-        IndividuellesTurnierDok dok(&u);
+        Dok dok(&u);
         baue(dok);
         zeiten.push_back(messung::Bestzeit(1, [&] { gut = dok.ImportiereErgebnisse(pfad.c_str()) && gut; }));
         gut = gut && u.Meldungen == 0;
@@ -54,7 +56,7 @@ double Miss(const std::function<void(IndividuellesTurnierDok&)>& baue, const std
 void Zeile(const char* was, int zeilenN, double usN, int zeilen10, double us10) {
     const double jeN = usN / zeilenN, je10 = us10 / zeilen10;
     std::printf("%-46s n %6d Zeilen %8.2f us/Zeile   10n %7d Zeilen %8.2f us/Zeile   Wachstum %5.2f\n", was,
-                zeilenN, jeN, zeilen10, je10, us10 / (10.0 * usN));
+                zeilenN, jeN, zeilen10, je10, je10 / jeN);
 }
 
 // Freier Plan mit staffeln Staffeln zu acht, Hin- und Rückrunde (14 Runden, 56 Spiele je Staffel), jedes
@@ -127,27 +129,91 @@ void Torblock(IndividuellesTurnierDok& dok, int tore, std::wstring* datei) {
     *datei += L"End\n";
 }
 
-void MissImport(const char* was,
-                const std::function<void(IndividuellesTurnierDok&, int, std::wstring*)>& plan, int n) {
+// Wachstum je Zeile: bei genau zehnmal so vielen Zeilen ist es t(10n) / (10 · t(n)).
+template <class Dok>
+void MissImport(const char* was, const std::function<void(Dok&, int, std::wstring*)>& plan, int n, int n10) {
     int zeilen[2] = {};
     double zeit[2] = {};
     bool gut = true;
     for (int k = 0; k < 2; ++k) {
-        const int groesse = k == 0 ? n : 10 * n;
+        const int groesse = k == 0 ? n : n10;
         std::wstring text;
         {
             JaUmgebung u;
-            IndividuellesTurnierDok dok(&u);
+            Dok dok(&u);
             plan(dok, groesse, &text);
         }
         const std::wstring pfad =
             messung::TempPfad((L"importmessung" + std::to_wstring(k) + L".csv").c_str());
         if (!SchreibeImport(pfad, text)) gut = false;
         zeilen[k] = Zeilen(text);
-        zeit[k] = Miss([&](IndividuellesTurnierDok& dok) { plan(dok, groesse, nullptr); }, pfad, gut);
+        zeit[k] = Miss<Dok>([&](Dok& dok) { plan(dok, groesse, nullptr); }, pfad, gut);
     }
     Zeile(was, zeilen[0], zeit[0], zeilen[1], zeit[1]);
     if (!gut || messplan::g_Abgelehnt) std::printf("  FEHLER: Import oder Aufbau abgelehnt\n");
+}
+
+void MissImport(const char* was,
+                const std::function<void(IndividuellesTurnierDok&, int, std::wstring*)>& plan, int n) {
+    MissImport<IndividuellesTurnierDok>(was, plan, n, 10 * n);
+}
+
+KvStringW Team(int i) {
+    return KvStringW((L"Team " + std::to_wstring(i + 1)).c_str());
+}
+
+// Jeder gegen Jeden mit Rückrunde und teams Teilnehmern; datei bekommt je Spiel eine Ergebniszeile und einen
+// Torblock mit einem Tor.
+void JederGegenJeden(JgJTurnierDok& dok, int teams, std::wstring* datei) {
+    ModusEinstellungen e;
+    e.Modus = JgJTurnierDok::ModusHinRueck;
+    e.AnzahlTeilnehmer = teams;
+    e.PunkteSieg = 3;
+    e.PunkteUnentschieden = 1;
+    KvArray<KvStringW> namen;
+    for (int i = 0; i < teams; ++i)
+        namen.AddElement(Team(i));
+    Pruefe(dok.ErstelleNeu(e, &namen));
+    for (int i = 0; datei && i < dok.GetAnzahlPartien(); ++i) {
+        const Partie* p = dok.GetPartie(i);
+        *datei += std::wstring(p->Heim->Name.getData()) + L"," + p->Gast->Name.getData() +
+                  L",1:0\r\nTreffer,1\r\nX,1,0,5,0,0,0\r\nEnd\r\n";
+    }
+}
+
+// Jeder gegen Jeden mit zwei Teams: das erste Spiel mit einem Torblock von tore kurzen Torzeilen, ihre Stände
+// rückwärts (das Ordnen hat zu tun).
+void JederGegenJedenTorblock(JgJTurnierDok& dok, int tore, std::wstring* datei) {
+    JederGegenJeden(dok, 2, nullptr);
+    if (!datei) return;
+    const Partie* p = dok.GetPartie(0);
+    *datei = std::wstring(p->Heim->Name.getData()) + L"," + p->Gast->Name.getData() + L",1:0\nTreffer," +
+             std::to_wstring(tore) + L"\n";
+    for (int i = tore; i > 0; --i)
+        *datei += L"X," + std::to_wstring(i % 10) + L"\n";
+    *datei += L"End\n";
+}
+
+// Satzmodus Jeder gegen Jeden ohne Rückrunde, ein Spiel zu drei Sätzen je Partie; datei bekommt je Partie die
+// zwei Sätze, die das Spiel entscheiden.
+void SatzJederGegenJeden(SatzJgJDok& dok, int teams, std::wstring* datei) {
+    ModusEinstellungen e;
+    e.Modus = SatzJgJDok::Modus;
+    e.AnzahlTeilnehmer = teams;
+    e.SatzBestOf = 3;
+    e.SpieleProPartie = 1;
+    e.PunkteSieg = 2;
+    Pruefe(dok.ErstelleNeu(e));
+    for (int i = 0; i < teams; ++i)
+        Pruefe(dok.BenenneTeilnehmer(dok.GetTeilnehmer(i), Team(i)));
+    for (int r = 0; datei && r < dok.GetAnzahlRunden(); ++r) {
+        const KvArray<SatzJgJRundenPartie>& partien = dok.GetRunde(r)->Partien;
+        for (long long j = 0; j < partien.GetAnzahlElemente(); ++j) {
+            const std::wstring paar = std::wstring(partien[j].Heim->Name.getData()) + L"," +
+                                      partien[j].Gast->Name.getData() + L",Spiel 1,";
+            *datei += paar + L"Satz 1,11:5\r\n" + paar + L"Satz 2,11:7\r\n";
+        }
+    }
 }
 
 } // namespace
@@ -164,5 +230,10 @@ int wmain() {
         [](IndividuellesTurnierDok& d, int staffeln, std::wstring* t) { FreierPlan(d, true, staffeln, t); },
         4);
     MissImport("Freier Plan, ein Torblock", Torblock, 6000);
+    // Eine Saison: 12 Teams mit Rückrunde (132 Spiele); 37 Teams haben 1332, gut zehnmal so viele.
+    MissImport<JgJTurnierDok>("Jeder gegen Jeden mit Toren", JederGegenJeden, 12, 37);
+    MissImport<JgJTurnierDok>("Jeder gegen Jeden, ein Torblock", JederGegenJedenTorblock, 6000, 60000);
+    // 12 Teilnehmer (66 Partien) und 36 (630 Partien), je zwei Satzzeilen.
+    MissImport<SatzJgJDok>("Satzmodus Jeder gegen Jeden, Saetze", SatzJederGegenJeden, 12, 36);
     return messplan::g_Abgelehnt ? 1 : 0;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/shell/records/Satz.h"
+#include "app/shell/records/Teilnehmer.h"
 
 #include "gantrel/base/KvStringW.h"
 
@@ -63,6 +64,11 @@ struct Satzfelder {
 // Liest Heim und Gast, findet ihre Partie in den Runden und die Nummern von Spiel und Satz. false (gemeldet),
 // wenn es die Partie nicht gibt; ob Spiel, Satz und Punkte taugen, prüft die Art nach ihren Regeln.
 bool LiesSatzzeile(importtext::Leser& l, SatzJgJRunden* runden, int anzahl, Satzzeile& s, Satzfelder& f);
+// Die Partien der Runden, wie FindePartie sie fände, zum Nachschlagen je Zeile eines Imports.
+using PartienVerzeichnis = teilnehmername::PaarVerzeichnis<SatzJgJRundenPartie>;
+void Verzeichne(SatzJgJRunden* runden, int anzahl, PartienVerzeichnis& v);
+// Dasselbe mit den Partien aus einem Verzeichnis.
+bool LiesSatzzeile(importtext::Leser& l, const PartienVerzeichnis& v, Satzzeile& s, Satzfelder& f);
 // Nimmt die Zeile, wenn ihr Stand eine Eingabe wäre; sonst gemeldet und false.
 bool NimmSatzzeile(importtext::Leser& l, const Satzzeile& s, std::vector<Satzzeile>& saetze);
 

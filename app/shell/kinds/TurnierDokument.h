@@ -231,12 +231,12 @@ protected:
             MeldeImportFehler(f);
             return false;
         }
-        // Die Tabellen zählen nach jeder Zeile neu, denn die Prüfung der nächsten darf von ihnen abhängen;
-        // die Ansichten hören einmal davon.
+        // Die Tabellen zählen nach jeder Zeile neu, denn die Prüfung der nächsten darf von ihnen abhängen (wo
+        // die Art es nicht abstellt); die Ansichten hören einmal davon.
         importtext::Import<Satz> zeilen = imp;
         zeilen.Buche = [this, &imp](std::vector<Satz>& saetze) {
             const bool ok = imp.Buche(saetze);
-            ZaehleNeu();
+            if (imp.ZaehltJeZeile) ZaehleNeu();
             return ok;
         };
         bool gut = false, gebucht = false;
