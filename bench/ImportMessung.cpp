@@ -6,6 +6,8 @@
 #include "app/modes/groups/GruppenTurnierDok.h"
 #include "app/modes/groups/SatzGrpDok.h"
 #include "app/modes/icehockeyleague/DELDok.h"
+#include "app/modes/roundrobin/JgJTurnierDok.h"
+#include "app/modes/roundrobin/SatzJgJDok.h"
 #include "app/modes/rounds/RndDok.h"
 #include "app/modes/rounds/RndHRDok.h"
 #include "app/modes/rounds/SatzTurnierDok.h"
@@ -121,14 +123,14 @@ void Torblock(IndividuellesTurnierDok& dok, int tore, std::wstring* datei) {
 }
 
 // Ein Import einer Dokumentart: plan baut den Plan für eine Größe (nicht gemessen) und schreibt die Datei,
-// wenn er eine bekommt; die Größe n und 10·n.
+// wenn er eine bekommt; die Größe n und n10 (ohne Angabe 10·n). Das Wachstum gilt je Zeile.
 template <class Dok>
-void MissArt(const char* was, const std::function<void(Dok&, int, std::wstring*)>& plan, int n) {
+void MissArt(const char* was, const std::function<void(Dok&, int, std::wstring*)>& plan, int n, int n10 = 0) {
     int zeilen[2] = {};
     double zeit[2] = {};
     bool gut = true;
     for (int k = 0; k < 2; ++k) {
-        const int groesse = k == 0 ? n : 10 * n;
+        const int groesse = k == 0 ? n : (n10 ? n10 : 10 * n);
         std::wstring text;
         {
             JaUmgebung u;
@@ -349,6 +351,64 @@ template <class Dok> void MissRunden(const char* was, int n) {
     if (!gut || messplan::g_Abgelehnt) std::printf("  FEHLER: Import oder Aufbau abgelehnt\n");
 }
 
+KvStringW Team(int i) {
+    return KvStringW((L"Team " + std::to_wstring(i + 1)).c_str());
+}
+
+// Jeder gegen Jeden mit Rückrunde und teams Teilnehmern; datei bekommt je Spiel eine Ergebniszeile und einen
+// Torblock mit einem Tor.
+void JederGegenJeden(JgJTurnierDok& dok, int teams, std::wstring* datei) {
+    ModusEinstellungen e;
+    e.Modus = JgJTurnierDok::ModusHinRueck;
+    e.AnzahlTeilnehmer = teams;
+    e.PunkteSieg = 3;
+    e.PunkteUnentschieden = 1;
+    KvArray<KvStringW> namen;
+    for (int i = 0; i < teams; ++i)
+        namen.AddElement(Team(i));
+    Pruefe(dok.ErstelleNeu(e, &namen));
+    for (int i = 0; datei && i < dok.GetAnzahlPartien(); ++i) {
+        const Partie* p = dok.GetPartie(i);
+        *datei += std::wstring(p->Heim->Name.getData()) + L"," + p->Gast->Name.getData() +
+                  L",1:0\r\nTreffer,1\r\nX,1,0,5,0,0,0\r\nEnd\r\n";
+    }
+}
+
+// Jeder gegen Jeden mit zwei Teams: das erste Spiel mit einem Torblock von tore kurzen Torzeilen, ihre Stände
+// rückwärts (das Ordnen hat zu tun).
+void JederGegenJedenTorblock(JgJTurnierDok& dok, int tore, std::wstring* datei) {
+    JederGegenJeden(dok, 2, nullptr);
+    if (!datei) return;
+    const Partie* p = dok.GetPartie(0);
+    *datei = std::wstring(p->Heim->Name.getData()) + L"," + p->Gast->Name.getData() + L",1:0\nTreffer," +
+             std::to_wstring(tore) + L"\n";
+    for (int i = tore; i > 0; --i)
+        *datei += L"X," + std::to_wstring(i % 10) + L"\n";
+    *datei += L"End\n";
+}
+
+// Satzmodus Jeder gegen Jeden ohne Rückrunde, ein Spiel zu drei Sätzen je Partie; datei bekommt je Partie die
+// zwei Sätze, die das Spiel entscheiden.
+void SatzJederGegenJeden(SatzJgJDok& dok, int teams, std::wstring* datei) {
+    ModusEinstellungen e;
+    e.Modus = SatzJgJDok::Modus;
+    e.AnzahlTeilnehmer = teams;
+    e.SatzBestOf = 3;
+    e.SpieleProPartie = 1;
+    e.PunkteSieg = 2;
+    Pruefe(dok.ErstelleNeu(e));
+    for (int i = 0; i < teams; ++i)
+        Pruefe(dok.BenenneTeilnehmer(dok.GetTeilnehmer(i), Team(i)));
+    for (int r = 0; datei && r < dok.GetAnzahlRunden(); ++r) {
+        const KvArray<SatzJgJRundenPartie>& partien = dok.GetRunde(r)->Partien;
+        for (long long j = 0; j < partien.GetAnzahlElemente(); ++j) {
+            const std::wstring paar = std::wstring(partien[j].Heim->Name.getData()) + L"," +
+                                      partien[j].Gast->Name.getData() + L",Spiel 1,";
+            *datei += paar + L"Satz 1,11:5\r\n" + paar + L"Satz 2,11:7\r\n";
+        }
+    }
+}
+
 } // namespace
 
 int wmain() {
@@ -372,5 +432,10 @@ int wmain() {
     MissRunden<RndDok>("Runden, ein Spiel mit Toren", 4);
     MissRunden<RndHRDok>("Runden, Hin und Rueck mit Toren", 2);
     MissRunden<SatzTurnierDok>("Runden, Saetze", 4);
+    // Eine Saison: 12 Teams mit Rückrunde (132 Spiele); 37 Teams haben 1332, gut zehnmal so viele.
+    MissArt<JgJTurnierDok>("Jeder gegen Jeden mit Toren", JederGegenJeden, 12, 37);
+    MissArt<JgJTurnierDok>("Jeder gegen Jeden, ein Torblock", JederGegenJedenTorblock, 6000, 60000);
+    // 12 Teilnehmer (66 Partien) und 36 (630 Partien), je zwei Satzzeilen.
+    MissArt<SatzJgJDok>("Satzmodus Jeder gegen Jeden, Saetze", SatzJederGegenJeden, 12, 36);
     return messplan::g_Abgelehnt ? 1 : 0;
 }

@@ -408,6 +408,25 @@ SpielErgebnis FrageSpielErgebnis(HWND besitzer, const KvStringW& einheit, const 
     return {true, dialog.Tore1, dialog.Tore2, dialog.Fertig, dialog.Aktiv};
 }
 
+ergebnisweg::Ende
+FrageSpielErgebnisBisAngenommen(HWND besitzer, const KvStringW& einheit, const Partie& p, SpielErgebnis& e,
+                                const std::function<bool(const SpielErgebnis&)>& verweigert) {
+    do {
+        Partie gezeigt = p;
+        gezeigt.ToreHeim = e.ToreHeim;
+        gezeigt.ToreGast = e.ToreGast;
+        e = FrageSpielErgebnis(besitzer, einheit, gezeigt);
+        if (!e.Beendet) return ergebnisweg::Ende::Nichts;
+    } while (verweigert(e));
+    return e.Fertig || e.Aktiv ? ergebnisweg::Ende::Ergebnis : ergebnisweg::Ende::Offen;
+}
+
+bool FragePartieAendern(HWND besitzer) {
+    return ::MessageBoxW(besitzer,
+                         L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
+                         L"Achtung", MB_YESNO) == IDYES;
+}
+
 SatzErgebnis FrageSatzErgebnis(HWND besitzer, const Teilnehmer& heim, const Teilnehmer& gast, int punkteHeim,
                                int punkteGast) {
     DialogErghrr dialog(IDD_ERGHRR);

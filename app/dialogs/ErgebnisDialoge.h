@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/dialogs/DialogAbbruch.h"
+#include "app/shell/kinds/ErgebnisWeg.h"
 
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"
@@ -20,6 +21,8 @@
 #include "gantrel/window/KvDialog.h"
 #include "gantrel/window/KvEdit.h"
 #include "gantrel/window/KvStatic.h"
+
+#include <functional>
 
 // Die beiden Ergebnisfelder der Vorlagen 112 und 130 mit ihren "+" und "-" (dieselben Nummern in beiden)
 // und der Unterklasse, die beim Klick den ganzen Text markiert.
@@ -171,6 +174,14 @@ struct SpielErgebnis {
 // Fragt das Ergebnis eines Spiels zweier Teilnehmer im Dialog 112 über besitzer, gefüllt mit Namen, Logos und
 // Toren des Spiels; einheit steht neben den Feldern. Das Spiel bleibt, wie es ist.
 SpielErgebnis FrageSpielErgebnis(HWND besitzer, const KvStringW& einheit, const Partie& p);
+// Derselbe Dialog, bis die Art das Ergebnis annimmt: zuerst mit dem Stand in e (was das Spiel hält), nach
+// einer Ablehnung (verweigert(e) true; die Art hat gemeldet) mit dem Getippten. Wie er endete, als
+// ergebnisweg::Ende.
+ergebnisweg::Ende
+FrageSpielErgebnisBisAngenommen(HWND besitzer, const KvStringW& einheit, const Partie& p, SpielErgebnis& e,
+                                const std::function<bool(const SpielErgebnis&)>& verweigert);
+// "Die Partie ist schon fertig ...": true bei "Ja".
+bool FragePartieAendern(HWND besitzer);
 
 struct Teilnehmer;
 

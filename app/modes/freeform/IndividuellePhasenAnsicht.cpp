@@ -459,13 +459,7 @@ void IndividuellePhasenAnsicht::FrageErgebnis(int partie) {
     const auto leben = dok->GetLebenszeichen();
     const bool fussball = dok->GetRundenArt() == RundenArt::Fussball;
     ergebnisweg::Trage(
-        s.Fertig,
-        [&] {
-            return ::MessageBoxW(
-                       m_hWnd,
-                       L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
-                       L"Achtung", MB_YESNO) == IDYES;
-        },
+        s.Fertig, [&] { return FragePartieAendern(m_hWnd); },
         [&] {
             for (;;) {
                 const ergebnisweg::Ende ende = fussball ? FrageFussball(m_hWnd, *heim, *gast, stand)

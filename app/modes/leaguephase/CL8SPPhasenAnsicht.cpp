@@ -333,9 +333,7 @@ void CL8SPPhasenAnsicht::WaehleTeilnehmer() {
 }
 
 bool CL8SPPhasenAnsicht::FrageAendern() {
-    return ::MessageBoxW(m_hWnd,
-                         L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
-                         L"Achtung", MB_YESNO) == IDYES;
+    return FragePartieAendern(m_hWnd);
 }
 
 // Der Dialog zeigt das Spiel, wie es steht; weist das Dokument sein Ergebnis ab, kommt er mit dem Getippten
@@ -352,14 +350,10 @@ void CL8SPPhasenAnsicht::FrageErgebnis(int spiel) {
         p->Fertig, [this] { return FrageAendern(); },
         [&] {
             if (!besetzt) return Ende::Offen;
-            do {
-                Partie gezeigt = *p;
-                gezeigt.ToreHeim = e.ToreHeim;
-                gezeigt.ToreGast = e.ToreGast;
-                e = FrageSpielErgebnis(m_hWnd, dok->GetEinheit(), gezeigt);
-                if (!e.Beendet) return Ende::Nichts;
-            } while (dok->VerweigertErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv));
-            return e.Fertig || e.Aktiv ? Ende::Ergebnis : Ende::Offen;
+            return FrageSpielErgebnisBisAngenommen(
+                m_hWnd, dok->GetEinheit(), *p, e, [&](const SpielErgebnis& x) {
+                    return dok->VerweigertErgebnis(p, x.ToreHeim, x.ToreGast, x.Fertig, x.Aktiv);
+                });
         },
         [&] { return dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv); },
         [&] {

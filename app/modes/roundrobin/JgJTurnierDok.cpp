@@ -125,16 +125,16 @@ bool JgJTurnierDok::ErstelleNeu(const ModusEinstellungen& e, const KvArray<KvStr
     if (e.Modus != ModusEinfach && e.Modus != ModusHinRueck) return false;
     const int n = namen ? static_cast<int>(namen->GetAnzahlElemente()) : e.AnzahlTeilnehmer;
     if (!PruefeTeilnehmerZahl(n)) return false;
-    // Genannte Namen müssen Namen sein; ohne Liste benennt der Benutzer die Teilnehmer danach in der Tabelle.
-    for (int i = 0; namen && i < n; ++i)
-        if (Verweigere(eingaberegeln::OhneName((*namen)[i]))) return false;
 
     Daten neu = Bleibendes();
     neu.Halbzeit = e.Halbzeit;
     neu.Spielzeit = e.Spielzeit;
     if (!LegePlanAn(neu, e, n)) return false;
+    // Ein Name nur aus Leerzeichen bleibt leer wie ohne Liste: der Benutzer benennt ihn danach in der
+    // Tabelle, bis dahin wartet sein Spiel. Verworfen wird deshalb nichts, was getippt wurde.
     for (int i = 0; namen && i < n; ++i)
-        neu.Tln[i].Name = eingaberegeln::Name((*namen)[i]);
+        if (eingaberegeln::OhneName((*namen)[i]).getCount() == 0)
+            neu.Tln[i].Name = eingaberegeln::Name((*namen)[i]);
     if (!ErzeugeKreisplan(neu)) {
         MeldeKeinSpeicher();
         return false;

@@ -61,8 +61,9 @@ public:
     int OnSpeichernDokument(const wchar_t* pfad) override;
 
     // Baut den Plan aus den Einstellungen; namen (falls gegeben) benennen die Teilnehmer und bestimmen ihre
-    // Zahl, sonst zählt e.AnzahlTeilnehmer und die Namen bleiben leer. Nur Modus 2 und 3, 2 bis 40
-    // Teilnehmer; sonst eine Meldung und false, das Dokument bleibt, wie es war.
+    // Zahl (ein Name nur aus Leerzeichen bleibt leer), sonst zählt e.AnzahlTeilnehmer und die Namen bleiben
+    // leer. Nur Modus 2 und 3, 2 bis 40 Teilnehmer; sonst eine Meldung und false, das Dokument bleibt, wie es
+    // war.
     bool ErstelleNeu(const ModusEinstellungen& e, const KvArray<KvStringW>* namen = nullptr);
     // Plan, Teilnehmer und Einstellungen weg; Titel, Pfad, Halb- und Spielzeit, Einheit2, Legende und die
     // OpenligaDB-Listen bleiben.
@@ -210,6 +211,9 @@ public:
     // Das Ergebnis aus dem Ergebnisdialog: die Tore und "läuft" oder "fertig" (dann zählt es). Beide
     // Teilnehmer müssen gesetzt sein.
     bool SetzeErgebnis(Partie* partie, int toreHeim, int toreGast, bool fertig, bool laeuft);
+    // Ob SetzeErgebnis dieses Ergebnis abwiese (dann gemeldet): für den Dialog, der mit dem Getippten
+    // wiederkommt. Derselbe Stand mit denselben Marken ist kein neues Ergebnis und wird nicht geprüft.
+    bool VerweigertErgebnis(const Partie* partie, int toreHeim, int toreGast, bool fertig, bool laeuft);
     // Ein Platz (1 Heim, 2 Gast) eines offenen Spiels bekommt einen Teilnehmer dieses Dokuments; null
     // leert ihn ("Feld löschen"). Stand, Laufmarke und Tore des Spiels gehen.
     bool SetzeTeilnehmer(Partie* partie, int seite, Teilnehmer* tln);

@@ -16,12 +16,21 @@ bool JgJTurnierDok::IstEigenesSpiel(const Partie* partie) const {
            partie < m_D.Partien.get() + m_D.AnzahlPartien;
 }
 
-bool JgJTurnierDok::SetzeErgebnis(Partie* p, int toreHeim, int toreGast, bool fertig, bool laeuft) {
-    if (!IstEigenesSpiel(p)) return false;
-    // Ein Teilnehmer ohne Namen spielt nicht und kommt so nicht in die Tabelle; offen stellen geht immer.
-    if ((fertig || laeuft) && p->Heim && p->Gast &&
-        (Verweigere(eingaberegeln::OhneName(p->Heim->Name)) || Verweigere(eingaberegeln::OhneName(p->Gast->Name))))
+bool JgJTurnierDok::VerweigertErgebnis(const Partie* p, int toreHeim, int toreGast, bool fertig,
+                                       bool laeuft) {
+    if (!IstEigenesSpiel(p) || !p->Heim || !p->Gast) return false;
+    if (laeuft) fertig = false;
+    if (p->ToreHeim == toreHeim && p->ToreGast == toreGast && p->Fertig == fertig && p->Laeuft == laeuft)
         return false;
+    // Ein Teilnehmer ohne Namen spielt nicht und kommt so nicht in die Tabelle; offen stellen geht immer.
+    if ((fertig || laeuft) && (Verweigere(eingaberegeln::OhneName(p->Heim->Name)) ||
+                               Verweigere(eingaberegeln::OhneName(p->Gast->Name))))
+        return true;
+    return Verweigere(eingaberegeln::Stand(toreHeim, toreGast));
+}
+
+bool JgJTurnierDok::SetzeErgebnis(Partie* p, int toreHeim, int toreGast, bool fertig, bool laeuft) {
+    if (!IstEigenesSpiel(p) || VerweigertErgebnis(p, toreHeim, toreGast, fertig, laeuft)) return false;
     if (!partiestand::Setze(*p, toreHeim, toreGast, fertig, laeuft,
                                                [this](const KvStringW& grund) { return Verweigere(grund); }))
         return false;

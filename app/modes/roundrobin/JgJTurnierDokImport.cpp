@@ -2,13 +2,16 @@
 // Spielzeilen), Ergebnisse mit Torblöcken und die Paarungen einzelner Spieltage.
 //
 // Die Dateien sind UTF-16LE mit Byte-Order-Mark; Zeilen enden mit "\r\n", "\r" oder "\n", leere Zeilen
-// zählen nicht. Jeder Import liest und prüft erst die ganze Datei; erst wenn alles stimmt, ändert er das
-// Dokument. Eine fehlerhafte Zeile meldet er mit ihrer Nummer und ändert nichts.
+// zählen nicht. Plan und Spieltage lesen und prüfen erst die ganze Datei; erst wenn alles stimmt, ändern sie
+// das Dokument, eine fehlerhafte Zeile melden sie mit ihrer Nummer und ändern nichts. Die Ergebnisse buchen
+// Zeile für Zeile; was vor einer fehlerhaften Zeile stand, bleibt.
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 
 #include "app/shell/kinds/ImportText.h"
 #include "app/shell/records/EingabeRegeln.h"
+#include "app/shell/records/Teilnehmer.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <string>
 #include <string_view>
@@ -40,6 +43,9 @@ struct Ergebnis {
     int ToreHeim = 0;
     int ToreGast = 0;
     bool MitToren = false;
+    bool OhneEnde = false; // der Torblock endete ohne "End": nur die gelesenen Tore bleiben
+    int Partie = -1;       // das Spiel im Plan; -1: keines, die Zeile wird übergangen
+    int Zeile = 0;
     KvArray<Trefferliste> Tore;
 };
 
@@ -63,31 +69,41 @@ bool LeseErgebniszeile(std::wstring_view zeile, Ergebnis& erg) {
 }
 
 // Ein Torblock nach der Ergebniszeile: "Treffer,G", G Torzeilen, "End". Der Leser steht danach auf seiner
-// letzten Zeile; ohne Torblock bleibt er.
+// letzten Zeile; ohne Torblock bleibt er. Ist G nicht positiv, darf gleich "End" folgen. Fehlt "End", behält
+// das Ergebnis die gelesenen Tore und ist OhneEnde (Zeile: wo "End" fehlt).
 bool LeseTorblock(Leser& l, Ergebnis& erg) {
     const Zeile* kopf = l.Folgende();
     if (!kopf || !Enthaelt(kopf->Text, L"Treffer")) return true;
     l.Nimm();
     const int tore = Ziffern(Feld(l.Text(), 1));
     if (tore <= 0) {
-        // Ein leerer Torblock darf sein "End" haben.
         const Zeile* ende = l.Folgende();
         if (ende && Enthaelt(ende->Text, L"End")) l.Nimm();
         return true;
     }
-    const Zeile* ende = l.Folgende(tore + 1);
-    if (!ende || !Enthaelt(ende->Text, L"End"))
-        return l.Falsch(L"Nach den Torzeilen muss eine Zeile \"End\" kommen.");
     erg.MitToren = true;
+    // Platz für den ganzen Block auf einmal: Tor für Tor wüchse die Liste in kleinen Schritten und würde bei
+    // jedem umkopiert. Mehr Tore, als Zeilen folgen, kann der Block nicht haben.
+    if (!erg.Tore.SetGroesse(std::min<long long>(tore, l.Rest()))) return l.OhneSpeicher();
     for (int k = 0; k < tore; ++k) {
-        l.Nimm();
+        // Zu wenige Torzeilen: was gelesen ist, bleibt.
+        if (!l.Nimm() || Enthaelt(l.Text(), L"End")) {
+            erg.OhneEnde = true;
+            erg.Zeile = l.Nummer();
+            return true;
+        }
         const Trefferliste tor = LeseTorzeile(l.Text());
         if (!PruefeTorstand(l, tor)) return false;
         if (erg.Tore.AddElement(tor) < 0) return l.OhneSpeicher();
     }
-    l.Nimm();
+    if (!l.Nimm() || !Enthaelt(l.Text(), L"End")) {
+        erg.OhneEnde = true;
+        erg.Zeile = l.Nummer();
+    }
     return true;
 }
+
+const wchar_t* const FehltEnd = L"Nach den Torzeilen muss eine Zeile \"End\" kommen.";
 
 // Spiel für Spiel die Seiten eines Plans mit m Spielen je Spieltag.
 struct Paarungen {
@@ -212,53 +228,77 @@ bool JgJTurnierDok::ErstelleAusCsv(const wchar_t* pfad) {
 
 // ---------------------------------------------------------------- Ergebnisse
 
-// Jede Ergebniszeile mit ihrem Torblock wird gelesen und geprüft; gebucht wird in die Spiele des Plans,
-// eine Paarung, die es nicht gibt, wird übergangen.
+// Zeile für Zeile: jede Ergebniszeile mit ihrem Torblock wird gelesen, geprüft und gleich gebucht; eine
+// Paarung, die es nicht gibt, wird übergangen. Leere Zeilen aus bloßen Zeilenvorschüben zählen nicht, die
+// leere Zeile einer CR-LF-Datei beendet die Datei. Eine Zeile ohne Heim, Gast oder Stand hält an, ebenso ein
+// Torblock ohne "End": das Spiel behält die gelesenen Tore, sein Stand bleibt.
 class JgJTurnierDok::ErgebnisImport {
 public:
-    explicit ErgebnisImport(JgJTurnierDok& dok) : m_Dok(dok) {}
+    static constexpr Buchung Weise = Buchung::Zeilenweise;
+    static constexpr bool LeereCrLfZeilen = true;
+    // Die Prüfung einer Zeile liest keine Tabelle: sie zählt einmal am Ende.
+    static constexpr bool ZaehltJeZeile = false;
 
+    explicit ErgebnisImport(JgJTurnierDok& dok) : m_Dok(dok) {
+        const Daten& d = dok.m_D;
+        for (int i = 0; i < d.AnzahlPartien; ++i)
+            if (d.Partien[i].Heim && d.Partien[i].Gast)
+                m_Paarungen.Trage(d.Partien[i].Heim->Name.getData(), d.Partien[i].Gast->Name.getData(),
+                                  &d.Partien[i]);
+    }
 
-    static bool Lies(Leser& l, std::vector<Ergebnis>& ergebnisse);
+    bool Lies(Leser& l, std::vector<Ergebnis>& ergebnisse);
     bool Buche(const std::vector<Ergebnis>& ergebnisse);
     void BucheTore(Partie& p, const Ergebnis& erg);
 
 private:
     JgJTurnierDok& m_Dok;
+    // Die Spiele nach ihren Namen, wie FindePartie sie fände.
+    teilnehmername::PaarVerzeichnis<const Partie> m_Paarungen;
 };
 
 bool JgJTurnierDok::ErgebnisImport::Lies(Leser& l, std::vector<Ergebnis>& ergebnisse) {
+    if (LeereZeile(l.Text())) return l.Beende();
     Ergebnis erg;
+    erg.Zeile = l.Nummer();
     if (!LeseErgebniszeile(l.Text(), erg)) return l.Falsch(L"Erwartet wird Heim, Gast, Ergebnis (etwa 2:1).");
     const KvStringW grund = eingaberegeln::Stand(erg.ToreHeim, erg.ToreGast);
     if (grund.getCount()) return l.Falsch(grund);
+    const Partie* p = m_Paarungen.Finde(erg.Heim.getData(), erg.Gast.getData());
+    erg.Partie = p ? static_cast<int>(p - m_Dok.m_D.Partien.get()) : -1;
     if (!LeseTorblock(l, erg)) return false;
-    ergebnisse.push_back(std::move(erg));
+    // Ein Spiel, das es nicht gibt, wird samt Torblock übergangen; fehlt dem Block "End", hält es trotzdem
+    // an.
+    if (erg.Partie < 0 && erg.OhneEnde) return l.Falsch(erg.Zeile, FehltEnd);
+    if (erg.Partie >= 0) ergebnisse.push_back(std::move(erg));
     return true;
 }
 
 void JgJTurnierDok::ErgebnisImport::BucheTore(Partie& p, const Ergebnis& erg) {
     TurnierUmgebung* u = m_Dok.GetUmgebung();
-    p.Treffer.DeleteAllElemente();
-    for (long long k = 0; k < erg.Tore.GetAnzahlElemente(); ++k) {
-        p.Treffer.AddElement(erg.Tore[k]);
-        if (u) u->LegeTrefferAn(erg.Tore[k].Torschuetze);
-    }
-    Partie::SortiereTreffer(&p);
+    p.Treffer = erg.Tore;
+    for (long long k = 0; u && k < erg.Tore.GetAnzahlElemente(); ++k)
+        u->LegeTrefferAn(erg.Tore[k].Torschuetze);
+    // Ein Block darf so lang sein wie die Datei: einmal geordnet, nicht Tor für Tor.
+    Trefferliste::OrdneBlockNachStand(p.Treffer);
     Trefferliste::SetzeSeitenNachStand(p.Treffer);
 }
 
 bool JgJTurnierDok::ErgebnisImport::Buche(const std::vector<Ergebnis>& ergebnisse) {
-    Daten& d = m_Dok.m_D;
     for (const Ergebnis& erg : ergebnisse) {
-        // Nicht im Plan: die Zeile wird übergangen.
-        Partie* p = m_Dok.GetPartie(m_Dok.FindePartie(0, d.AnzahlPartien - 1, erg.Heim, erg.Gast));
-        if (!p) continue;
-        if (erg.MitToren) BucheTore(*p, erg);
-        p->Laeuft = false;
-        p->Fertig = true;
-        p->ToreHeim = erg.ToreHeim;
-        p->ToreGast = erg.ToreGast;
+        Partie& p = m_Dok.m_D.Partien[erg.Partie];
+        if (erg.MitToren) BucheTore(p, erg);
+        if (erg.OhneEnde) {
+            m_Dok.Geaendert(aenderung::Plan | aenderung::Tabelle);
+            KvStringW grund;
+            grund.Format(L"%s Das Spiel behält die gelesenen Tore, sein Stand bleibt.", FehltEnd);
+            m_Dok.MeldeImportFehler(erg.Zeile, grund.getData(), true);
+            return false;
+        }
+        p.Laeuft = false;
+        p.Fertig = true;
+        p.ToreHeim = erg.ToreHeim;
+        p.ToreGast = erg.ToreGast;
     }
     m_Dok.Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;

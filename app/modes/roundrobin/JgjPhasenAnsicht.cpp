@@ -8,6 +8,7 @@
 #include "app/openliga/TorEingabe.h"
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/kinds/ErgebnisWeg.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/store/TeilnehmerLogo.h"
@@ -244,19 +245,24 @@ void JgjPhasenAnsicht::KlickeNamensfeld(int spiel, int seite) {
     ZeigeNamenWahl(m_Steuerung.Teilnehmerauswahl, p->Rechteck, seite, 27);
 }
 
+// Der Dialog zeigt das Spiel, wie es steht; weist das Dokument sein Ergebnis ab, kommt er mit dem Getippten
+// wieder. Nur ein neues Ergebnis oder "Offen" ändert das Spiel.
 void JgjPhasenAnsicht::FrageErgebnis(int spiel) {
     JgJTurnierDok* dok = GetJgJ();
     Partie* p = dok->GetPartie(spiel);
     if (!p->Heim || !p->Gast) return;
-    if (p->Fertig &&
-        ::MessageBoxW(m_hWnd,
-                      L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
-                      L"Achtung", MB_YESNO) != IDYES)
-        return;
     JgJTurnierDok::DialogSperre sperre(*dok);
-    const SpielErgebnis e = FrageSpielErgebnis(m_hWnd, dok->GetEinheit(), *p);
-    if (!e.Beendet) return;
-    dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv);
+    SpielErgebnis e{true, p->ToreHeim, p->ToreGast, false, false};
+    ergebnisweg::Trage(
+        p->Fertig, [this] { return FragePartieAendern(m_hWnd); },
+        [&] {
+            return FrageSpielErgebnisBisAngenommen(
+                m_hWnd, dok->GetEinheit(), *p, e, [&](const SpielErgebnis& x) {
+                    return dok->VerweigertErgebnis(p, x.ToreHeim, x.ToreGast, x.Fertig, x.Aktiv);
+                });
+        },
+        [&] { return dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv); },
+        [&] { return dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, false, false); });
 }
 
 void JgjPhasenAnsicht::NeuesTor(int spiel, int seite) {

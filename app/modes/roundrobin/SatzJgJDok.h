@@ -154,9 +154,15 @@ public:
     enum class Satzstand { Offen, Laeuft, Fertig };
     // Der Satz bekommt die Punkte; Fertig bucht ihn, wenn er zählen kann. Verweigert (gemeldet, nichts
     // geändert): Fertig mit gleichen Punkten, Punkte außerhalb 0 bis 999, Laeuft oder Fertig mit einem
-    // Teilnehmer ohne Namen. Spiel und Satz müssen zur Partie gehören.
+    // Teilnehmer ohne Namen, Fertig in einem Spiel, das ohne den Satz entschieden ist. Spiel und Satz müssen
+    // zur Partie gehören. Entscheidet der Satz sein Spiel früher als bisher, werden spätere gebuchte Sätze
+    // offen und behalten ihre Punkte.
     bool SetzeSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim, int gast,
                    Satzstand stand);
+    // Ob SetzeSatz dies abwiese (dann gemeldet): für den Dialog, der mit dem Getippten wiederkommt. Derselbe
+    // Satz wie vorher ist keine Änderung und wird nicht geprüft.
+    bool VerweigertSatz(const SatzJgJRundenPartie* partie, const SatzJgjSpiele* spiel,
+                        const SatzPartien* satz, int heim, int gast, Satzstand stand);
     // Ein Platz (1 Heim, 2 Gast) bekommt einen Teilnehmer dieses Dokuments; null ("Feld löschen") setzt
     // dazu jeden Satz der Partie zurück.
     bool SetzeTeilnehmer(SatzJgJRundenPartie* partie, int seite, Teilnehmer* tln);

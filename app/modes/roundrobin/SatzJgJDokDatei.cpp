@@ -203,7 +203,9 @@ KvStringW SatzJgJDok::Eingabebruch(const Daten& d) {
                         grund = eingaberegeln::SatzUnentschieden(satz.PunkteHeim, satz.PunkteGast);
                     if (!grund.getCount() && w.IstSpielEntschieden(gewonnen[0], gewonnen[1]))
                         grund = KvStringW(L"ein Satz ist gebucht, obwohl sein Spiel schon entschieden war");
-                    ++gewonnen[satz.PunkteHeim > satz.PunkteGast ? 0 : 1];
+                    // Gleiche Punkte gewinnen keiner Seite einen Satz, wie in der Wertung.
+                    if (satz.PunkteHeim != satz.PunkteGast)
+                        ++gewonnen[satz.PunkteHeim > satz.PunkteGast ? 0 : 1];
                 }
             }
             if (grund.getCount()) return eingaberegeln::Stelle(L"Spieltag", r + 1, static_cast<int>(j) + 1, grund);

@@ -33,6 +33,12 @@ void OeffneSatz(SatzPartien& satz) {
     satz.SatzFertig = satz.SatzLaeuft = satz.Overtime = satz.Penalty = false;
 }
 
+// Der Satz, wie SetzeSatz ihn schriebe, ohne zu prüfen, ob er zählen kann.
+Satzbild Neu(int heim, int gast, SatzJgJDok::Satzstand stand) {
+    return {heim,  gast, stand == SatzJgJDok::Satzstand::Fertig, stand == SatzJgJDok::Satzstand::Laeuft,
+            false, false};
+}
+
 } // namespace
 
 bool SatzJgJDok::IstEigenePartie(const SatzJgJRundenPartie* partie) const {
@@ -57,34 +63,44 @@ bool SatzJgJDok::HatSaetze(const SatzJgJRundenPartie& partie) {
     return false;
 }
 
-bool SatzJgJDok::SetzeSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim,
-                           int gast, Satzstand stand) {
+bool SatzJgJDok::VerweigertSatz(const SatzJgJRundenPartie* partie, const SatzJgjSpiele* spiel,
+                                const SatzPartien* satz, int heim, int gast, Satzstand stand) {
     if (!IstEigenePartie(partie) || !spiel || !satz || !partie->Heim || !partie->Gast ||
-        !satzspiele::GehoertZu(*partie, *spiel, *satz))
+        !satzspiele::GehoertZu(*partie, *spiel, *satz) || Gleich(Bild(*satz), Neu(heim, gast, stand)))
         return false;
-    if (stand == Satzstand::Fertig && Verweigere(eingaberegeln::SatzUnentschieden(heim, gast))) return false;
-    if (Verweigere(eingaberegeln::Stand(heim, gast))) return false;
+    if (stand == Satzstand::Fertig && Verweigere(eingaberegeln::SatzUnentschieden(heim, gast))) return true;
+    if (Verweigere(eingaberegeln::Stand(heim, gast))) return true;
     // Ein Teilnehmer ohne Namen spielt nicht und kommt so nicht in die Tabelle; offen stellen geht immer.
     if (stand != Satzstand::Offen && (Verweigere(eingaberegeln::OhneName(partie->Heim->Name)) ||
                                       Verweigere(eingaberegeln::OhneName(partie->Gast->Name))))
+        return true;
+    if (stand != Satzstand::Fertig) return false;
+    // An einer Kopie ohne den alten Satz: ist das Spiel oder die Partie ohne ihn schon entschieden, zählte er
+    // nicht.
+    SatzJgJRundenPartie kopie = *partie;
+    SatzJgjSpiele& s = kopie.Spiele[spiel - &partie->Spiele[0]];
+    SatzPartien& z = s.Saetze[satz - &spiel->Saetze[0]];
+    OeffneSatz(z);
+    if (satzspiele::SchreibeSatz(GetWertung(), kopie, s, z, heim, gast)) return false;
+    Verweigere(KvStringW(L"das Spiel ist ohne diesen Satz schon entschieden"));
+    return true;
+}
+
+bool SatzJgJDok::SetzeSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim,
+                           int gast, Satzstand stand) {
+    if (!IstEigenePartie(partie) || !spiel || !satz || !partie->Heim || !partie->Gast ||
+        !satzspiele::GehoertZu(*partie, *spiel, *satz) ||
+        VerweigertSatz(partie, spiel, satz, heim, gast, stand))
         return false;
-    const Satzbild vorher = Bild(*satz);
+    if (Gleich(Bild(*satz), Neu(heim, gast, stand))) return false;
     satz->PunkteHeim = heim;
     satz->PunkteGast = gast;
     OeffneSatz(*satz);
     if (stand == Satzstand::Laeuft) satz->SatzLaeuft = true;
-    if (stand == Satzstand::Fertig && !satzspiele::SchreibeSatz(GetWertung(), *partie, *spiel, *satz, heim, gast)) {
-        // Das Spiel oder die Partie ist ohne diesen Satz schon entschieden: er zählte nicht.
-        satz->PunkteHeim = vorher.Heim;
-        satz->PunkteGast = vorher.Gast;
-        satz->SatzFertig = vorher.Fertig;
-        satz->SatzLaeuft = vorher.Laeuft;
-        satz->Overtime = vorher.Overtime;
-        satz->Penalty = vorher.Penalty;
-        Verweigere(KvStringW(L"das Spiel ist ohne diesen Satz schon entschieden"));
-        return false;
+    if (stand == Satzstand::Fertig) {
+        satzspiele::SchreibeSatz(GetWertung(), *partie, *spiel, *satz, heim, gast);
+        satzspiele::OeffneSaetzeNachEntscheidung(GetWertung(), *spiel);
     }
-    if (Gleich(vorher, Bild(*satz))) return false;
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }

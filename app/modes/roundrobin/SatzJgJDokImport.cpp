@@ -1,13 +1,12 @@
 // Die Textimporte des Satzmodus Jeder gegen Jeden: ein ganzer Plan, Satzergebnisse und die Paarungen ganzer
-// Spieltage. Jeder Import liest erst die ganze Datei und prüft jede Zeile; eine fehlerhafte Zeile meldet
-// er mit ihrer Nummer und ändert nichts.
+// Spieltage. Plan und Spieltage lesen erst die ganze Datei und prüfen jede Zeile; eine fehlerhafte Zeile
+// melden sie mit ihrer Nummer und ändern nichts. Die Satzergebnisse buchen Zeile für Zeile.
 #include "app/modes/roundrobin/SatzJgJDok.h"
 
 #include "app/shell/kinds/ImportText.h"
 #include "app/shell/kinds/SatzSpiele.h"
 #include "app/shell/records/EingabeRegeln.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -152,26 +151,36 @@ bool SatzJgJDok::ErstelleAusCsv(const wchar_t* pfad) {
 
 // ---------------------------------------------------------------- Ergebnisse
 
-// Jede Zeile ist ein Satz einer Partie des Plans. Ein Satz in ein schon entschiedenes Spiel zählte nicht: an
-// Kopien der Partien in der Folge der Zeilen gebucht, nennt die Meldung die erste solche Zeile, und nichts wird
-// übernommen.
+// Zeile für Zeile: jede Zeile ist ein Satz einer Partie des Plans und wird gleich gebucht; die erste Zeile,
+// die nicht passt (keine Partie, Spiel oder Satz daneben, gleiche Punkte, ein Satz in ein ohne ihn schon
+// entschiedenes Spiel), hält an, was davor stand, bleibt. Leere Zeilen aus bloßen Zeilenvorschüben zählen
+// nicht, die leere Zeile einer CR-LF-Datei beendet die Datei. Ein neuer Satz, der sein Spiel früher
+// entscheidet, öffnet die gebuchten Sätze danach; sie behalten ihre Punkte.
 class SatzJgJDok::ErgebnisImport {
 public:
-    explicit ErgebnisImport(SatzJgJDok& dok) : m_Dok(dok) {}
+    static constexpr Buchung Weise = Buchung::Zeilenweise;
+    static constexpr bool LeereCrLfZeilen = true;
+    // Die Prüfung einer Zeile liest nur ihre Partie: die Tabelle zählt einmal am Ende.
+    static constexpr bool ZaehltJeZeile = false;
 
+    explicit ErgebnisImport(SatzJgJDok& dok) : m_Dok(dok) {
+        satzspiele::Verzeichne(dok.m_D.Runden.get(), dok.m_D.AnzahlRunden, m_Partien);
+    }
 
     bool Lies(Leser& l, std::vector<Satzzeile>& saetze);
-    bool PruefeAlle(Leser& l, const std::vector<Satzzeile>& saetze) const;
+    bool Pruefe(Leser& l, const Satzzeile& s) const;
     bool Buche(const std::vector<Satzzeile>& saetze);
 
 private:
     SatzJgJDok& m_Dok;
+    satzspiele::PartienVerzeichnis m_Partien;
 };
 
 bool SatzJgJDok::ErgebnisImport::Lies(Leser& l, std::vector<Satzzeile>& saetze) {
+    if (LeereZeile(l.Text())) return l.Beende();
     Satzzeile s;
     satzspiele::Satzfelder f;
-    if (!satzspiele::LiesSatzzeile(l, m_Dok.m_D.Runden.get(), m_Dok.m_D.AnzahlRunden, s, f)) return false;
+    if (!satzspiele::LiesSatzzeile(l, m_Partien, s, f)) return false;
     const std::wstring_view spiel = f.Spiel, satz = f.Satz, punkte = f.Punkte;
     const size_t doppelpunkt = punkte.find(L':');
     if (!Enthaelt(spiel, L"Spiel") || s.Spiel < 1 || s.Spiel > s.Partie->Spiele.GetAnzahlElemente() ||
@@ -188,18 +197,14 @@ bool SatzJgJDok::ErgebnisImport::Lies(Leser& l, std::vector<Satzzeile>& saetze) 
     return satzspiele::NimmSatzzeile(l, s, saetze);
 }
 
-bool SatzJgJDok::ErgebnisImport::PruefeAlle(Leser& l, const std::vector<Satzzeile>& saetze) const {
-    const SatzWertung w = m_Dok.GetWertung();
-    std::map<const SatzJgJRundenPartie*, SatzJgJRundenPartie> kopien;
-    for (const Satzzeile& s : saetze) {
-        SatzJgJRundenPartie& p = kopien.try_emplace(s.Partie, *s.Partie).first->second;
-        SatzJgjSpiele& spiel = p.Spiele[s.Spiel - 1];
-        SatzPartien& satz = spiel.Saetze[s.Satz - 1];
-        satz.SatzFertig = satz.SatzLaeuft = false;
-        if (!satzspiele::SchreibeSatz(w, p, spiel, satz, s.Heim, s.Gast))
-            return l.Falsch(s.Nummer, L"das Spiel ist ohne diesen Satz schon entschieden");
-    }
-    return true;
+bool SatzJgJDok::ErgebnisImport::Pruefe(Leser& l, const Satzzeile& s) const {
+    // An einer Kopie der Partie, wie sie nach den Zeilen davor steht: zählte der Satz, neu gebucht?
+    SatzJgJRundenPartie p = *s.Partie;
+    SatzJgjSpiele& spiel = p.Spiele[s.Spiel - 1];
+    SatzPartien& satz = spiel.Saetze[s.Satz - 1];
+    satz.SatzFertig = satz.SatzLaeuft = false;
+    if (satzspiele::SchreibeSatz(m_Dok.GetWertung(), p, spiel, satz, s.Heim, s.Gast)) return true;
+    return l.Falsch(L"das Spiel ist ohne diesen Satz schon entschieden");
 }
 
 bool SatzJgJDok::ErgebnisImport::Buche(const std::vector<Satzzeile>& saetze) {
@@ -207,11 +212,12 @@ bool SatzJgJDok::ErgebnisImport::Buche(const std::vector<Satzzeile>& saetze) {
     for (const Satzzeile& s : saetze) {
         SatzJgjSpiele& spiel = s.Partie->Spiele[s.Spiel - 1];
         SatzPartien& satz = spiel.Saetze[s.Satz - 1];
-        // Ein gebuchter Satz bekommt das neue Ergebnis: erst offen, dann neu, wenn er noch zählen kann.
-        if (satz.SatzFertig) satz.SatzFertig = satz.SatzLaeuft = satz.Overtime = satz.Penalty = false;
+        // Ein gebuchter Satz bekommt das neue Ergebnis: erst offen, dann neu.
+        satz.SatzFertig = satz.SatzLaeuft = satz.Overtime = satz.Penalty = false;
         satz.PunkteHeim = s.Heim;
         satz.PunkteGast = s.Gast;
         satzspiele::SchreibeSatz(w, *s.Partie, spiel, satz, s.Heim, s.Gast);
+        satzspiele::OeffneSaetzeNachEntscheidung(w, spiel);
     }
     m_Dok.Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;

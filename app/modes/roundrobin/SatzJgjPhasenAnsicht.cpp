@@ -7,6 +7,7 @@
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/resources/SatzJgjAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/kinds/ErgebnisWeg.h"
 #include "app/shell/standings/Platzierungsfolgen.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/PlanZeichnen.h"
@@ -185,45 +186,36 @@ void SatzJgjPhasenAnsicht::KlickeNamensfeld(SatzJgJRundenPartie* p, int seite) {
     wahl.SetFocus();
 }
 
+// Der Dialog zeigt den Satz, wie er steht; ein gleicher Stand als "Fertig" oder ein Satz, den das Dokument
+// abweist, bringt ihn mit dem Getippten wieder. Nur ein neuer Satz oder "Offen" ändert ihn.
 void SatzJgjPhasenAnsicht::TrageSatzEin(SatzJgJRundenPartie* p, SatzJgjSpiele* spiel, SatzPartien* satz) {
+    using ergebnisweg::Ende;
+    using Satzstand = SatzJgJDok::Satzstand;
     SatzJgJDok* dok = GetSatzJgJ();
     const int stelle = static_cast<int>(satz - &spiel->Saetze[0]);
     if (!dok->KannSatzEintragen(*spiel, stelle) || !p->Heim || !p->Gast) return;
-    if (satz->SatzFertig &&
-        Melde(L"Satz ist schon fertig, soll er geändert werden?", L"Satz fertig", MB_YESNO) != IDYES) {
-        NeuZeichnen(false);
-        return;
-    }
-    DialogErghrr dialog(IDD_ERGHRR);
-    dialog.Name1 = p->Heim->Name;
-    dialog.Name2 = p->Gast->Name;
-    dialog.Tore1 = satz->PunkteHeim;
-    dialog.Tore2 = satz->PunkteGast;
-    dialog.OhneEntscheidung = true;
-    const LogoBild heim = ErzeugeLogoBild(p->Heim);
-    const LogoBild gast = ErzeugeLogoBild(p->Gast);
-    dialog.Bild1 = heim.get();
-    dialog.Bild2 = gast.get();
-    for (;;) {
-        const INT_PTR ergebnis = dialog.DoModal(m_hWnd);
-        if (ergebnis == IDCANCEL) {
-            dok->SetzeSatz(p, spiel, satz, dialog.Tore1, dialog.Tore2, SatzJgJDok::Satzstand::Offen);
-            return;
-        }
-        // Ein Dialog, der gar nicht erst aufging, fragte sonst ohne Ende von vorn.
-        if (ergebnis != IDOK && ergebnis != DialogErghrr::ErgebnisAktiv) return;
-        if (dialog.Aktiv) {
-            dok->SetzeSatz(p, spiel, satz, dialog.Tore1, dialog.Tore2, SatzJgJDok::Satzstand::Laeuft);
-            return;
-        }
-        if (dialog.Fertig && dialog.Tore1 != dialog.Tore2) {
-            dok->SetzeSatz(p, spiel, satz, dialog.Tore1, dialog.Tore2, SatzJgJDok::Satzstand::Fertig);
-            return;
-        }
-        if (dialog.Fertig)
-            Melde(L"Das Ergebnis kann nicht unentschieden sein, bitte ändern", L"Ergebnisse gleich");
-        dialog.Fertig = dialog.Aktiv = false;
-    }
+    SatzErgebnis e{SatzErgebnis::Keine, satz->PunkteHeim, satz->PunkteGast};
+    const auto stand = [&e] {
+        return e.Stand == SatzErgebnis::Fertig   ? Satzstand::Fertig
+               : e.Stand == SatzErgebnis::Laeuft ? Satzstand::Laeuft
+                                                 : Satzstand::Offen;
+    };
+    const bool geaendert = ergebnisweg::Trage(
+        satz->SatzFertig,
+        [&] {
+            return Melde(L"Satz ist schon fertig, soll er geändert werden?", L"Satz fertig", MB_YESNO) ==
+                   IDYES;
+        },
+        [&] {
+            do {
+                e = FrageSatzErgebnis(m_hWnd, *p->Heim, *p->Gast, e.PunkteHeim, e.PunkteGast);
+                if (e.Stand == SatzErgebnis::Keine) return Ende::Nichts;
+            } while (dok->VerweigertSatz(p, spiel, satz, e.PunkteHeim, e.PunkteGast, stand()));
+            return e.Stand == SatzErgebnis::Offen ? Ende::Offen : Ende::Ergebnis;
+        },
+        [&] { return dok->SetzeSatz(p, spiel, satz, e.PunkteHeim, e.PunkteGast, stand()); },
+        [&] { return dok->SetzeSatz(p, spiel, satz, e.PunkteHeim, e.PunkteGast, Satzstand::Offen); });
+    if (!geaendert) NeuZeichnen(false);
 }
 
 // Die Wahl landet auf der Seite, deren Namen die Liste verdeckt.

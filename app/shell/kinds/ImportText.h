@@ -171,8 +171,8 @@ template <class Satz> struct Import {
     bool LeereZeileEndet = false;
     bool LeereCrLfZeilen = false; // wie ZerlegeMitCrLfLeeren; die Art liest solche Zeilen selbst
     // Zeilenweise: die Tabellen zählen nach jeder Zeile neu, weil die Prüfung der nächsten von ihnen abhängen
-    // darf. Eine Art, deren Prüfung nur am Spiel selbst hängt, zählt einmal am Ende: ein Plan, der mit der
-    // Datei wächst, kostet sonst je Zeile den ganzen Plan.
+    // darf. Eine Art, deren Prüfung nur die Spiele liest, sagt false: gezählt wird dann einmal am Ende, und
+    // der Import kostet nicht je Zeile den ganzen Plan.
     bool ZaehltJeZeile = true;
 
     std::function<bool(Leser&)> Kopf;
@@ -183,12 +183,13 @@ template <class Satz> struct Import {
 };
 
 // Das Gerüst aus einem Importtyp der Art mit benannten Schritten: Kopf(l), Lies(l, saetze), Pruefe(l, satz),
-// PruefeAlle(l, saetze) und Buche(saetze) werden die des Gerüsts, soweit er sie öffentlich hat, dazu
-// Weise, LeereZeileEndet und ZaehltJeZeile, wenn er sie sagt; was er nicht hat, bleibt aus basis (etwa ein
-// Zeilenleser, den mehrere Arten teilen). art muss leben, solange das Gerüst läuft.
+// PruefeAlle(l, saetze) und Buche(saetze) werden die des Gerüsts, soweit er sie öffentlich hat, dazu Weise,
+// LeereZeileEndet, LeereCrLfZeilen und ZaehltJeZeile, wenn er sie sagt; was er nicht hat, bleibt aus basis
+// (etwa ein Zeilenleser, den mehrere Arten teilen). art muss leben, solange das Gerüst läuft.
 template <class Satz, class Art> Import<Satz> Schritte(Art& art, Import<Satz> basis = {}) {
     if constexpr (requires { Art::Weise; }) basis.Weise = Art::Weise;
     if constexpr (requires { Art::LeereZeileEndet; }) basis.LeereZeileEndet = Art::LeereZeileEndet;
+    if constexpr (requires { Art::LeereCrLfZeilen; }) basis.LeereCrLfZeilen = Art::LeereCrLfZeilen;
     if constexpr (requires { Art::ZaehltJeZeile; }) basis.ZaehltJeZeile = Art::ZaehltJeZeile;
     if constexpr (requires(Leser& l) { art.Kopf(l); })
         basis.Kopf = [&art](Leser& l) { return art.Kopf(l); };

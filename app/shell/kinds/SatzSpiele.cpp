@@ -88,6 +88,22 @@ bool SchreibeSatz(const SatzWertung& w, SatzJgJRundenPartie& partie, SatzJgjSpie
     return true;
 }
 
+bool OeffneSaetzeNachEntscheidung(const SatzWertung& w, SatzJgjSpiele& spiel) {
+    int gewonnen[2] = {0, 0};
+    bool geoeffnet = false;
+    for (long long k = 0; k < spiel.Saetze.GetAnzahlElemente(); ++k) {
+        SatzPartien& s = spiel.Saetze[k];
+        if (!s.SatzFertig) continue;
+        if (w.IstSpielEntschieden(gewonnen[0], gewonnen[1])) {
+            s.SatzFertig = s.SatzLaeuft = s.Overtime = s.Penalty = false;
+            geoeffnet = true;
+        } else if (s.PunkteHeim != s.PunkteGast) {
+            ++gewonnen[s.PunkteHeim > s.PunkteGast ? 0 : 1];
+        }
+    }
+    return geoeffnet;
+}
+
 void OrdneNachZaehlern(Tabellenreihe* reihen, Teilnehmer* feld, int n) {
     // Nur Zähler: die Grundlage braucht weder Spiele noch Werte.
     rangfolge::Grundlage grundlage;
@@ -96,17 +112,45 @@ void OrdneNachZaehlern(Tabellenreihe* reihen, Teilnehmer* feld, int n) {
     rangfolge::Ordne(reihen, n, platzierungsfolgen::Satzmodus, grundlage);
 }
 
-bool LiesSatzzeile(importtext::Leser& l, SatzJgJRunden* runden, int anzahl, Satzzeile& s, Satzfelder& f) {
+namespace {
+
+// Liest eine Satzzeile; finde(heim, gast) gibt ihre Partie.
+template <class Finde>
+bool LiesSatzzeileMit(importtext::Leser& l, Finde&& finde, Satzzeile& s, Satzfelder& f) {
     using namespace importtext;
     const std::wstring_view z = l.Text();
     s.Nummer = l.Nummer();
-    s.Partie = FindePartie(runden, anzahl, eingaberegeln::Name(Text(Trimme(Feld(z, 0), L" \""))),
-                           eingaberegeln::Name(Text(Trimme(Feld(z, 1), L" \""))));
+    s.Partie = finde(eingaberegeln::Name(Text(Trimme(Feld(z, 0), L" \""))),
+                     eingaberegeln::Name(Text(Trimme(Feld(z, 1), L" \""))));
     if (!s.Partie || !s.Partie->Heim || !s.Partie->Gast) return l.Falsch(L"die Partie gibt es im Plan nicht");
     f = {Feld(z, 2), Feld(z, 3), Trimme(Feld(z, 4), L" \r")};
     s.Spiel = Ziffern(f.Spiel);
     s.Satz = Ziffern(f.Satz);
     return true;
+}
+
+} // namespace
+
+bool LiesSatzzeile(importtext::Leser& l, SatzJgJRunden* runden, int anzahl, Satzzeile& s, Satzfelder& f) {
+    return LiesSatzzeileMit(
+        l,
+        [&](const KvStringW& heim, const KvStringW& gast) { return FindePartie(runden, anzahl, heim, gast); },
+        s, f);
+}
+
+void Verzeichne(SatzJgJRunden* runden, int anzahl, PartienVerzeichnis& v) {
+    for (int r = 0; runden && r < anzahl; ++r) {
+        KvArray<SatzJgJRundenPartie>& partien = runden[r].Partien;
+        for (long long i = 0; i < partien.GetAnzahlElemente(); ++i)
+            v.Trage(NameVon(partien[i].Heim), NameVon(partien[i].Gast), &partien[i]);
+    }
+}
+
+bool LiesSatzzeile(importtext::Leser& l, const PartienVerzeichnis& v, Satzzeile& s, Satzfelder& f) {
+    return LiesSatzzeileMit(
+        l,
+        [&](const KvStringW& heim, const KvStringW& gast) { return v.Finde(heim.getData(), gast.getData()); },
+        s, f);
 }
 
 bool NimmSatzzeile(importtext::Leser& l, const Satzzeile& s, std::vector<Satzzeile>& saetze) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/shell/records/Satz.h"
+#include "app/shell/records/Teilnehmer.h"
 
 #include "gantrel/base/KvStringW.h"
 
@@ -39,6 +40,10 @@ bool GehoertZu(const SatzJgJRundenPartie& partie, const SatzJgjSpiele& spiel, co
 // bleiben, wie sie sind: die rechnet die Art danach aus allen Sätzen neu. false: nichts geschrieben.
 bool SchreibeSatz(const SatzWertung& w, SatzJgJRundenPartie& partie, SatzJgjSpiele& spiel, SatzPartien& satz,
                   int heim, int gast);
+// Ein gebuchter Satz nach der Entscheidung seines Spiels zählte nicht (etwa wenn ein früherer Satz berichtigt
+// wurde): er wird offen und behält seine Punkte. Ein Satz mit gleichen Punkten gewinnt keiner Seite etwas,
+// wie in der Wertung. true, wenn ein Satz geöffnet wurde.
+bool OeffneSaetzeNachEntscheidung(const SatzWertung& w, SatzJgjSpiele& spiel);
 // Ordnet n Reihen nach der Folge des Satzmodus; die Zähler stehen in den n Teilnehmern ab feld.
 void OrdneNachZaehlern(Tabellenreihe* reihen, Teilnehmer* feld, int n);
 
@@ -59,6 +64,11 @@ struct Satzfelder {
 // Liest Heim und Gast, findet ihre Partie in den Runden und die Nummern von Spiel und Satz. false (gemeldet),
 // wenn es die Partie nicht gibt; ob Spiel, Satz und Punkte taugen, prüft die Art nach ihren Regeln.
 bool LiesSatzzeile(importtext::Leser& l, SatzJgJRunden* runden, int anzahl, Satzzeile& s, Satzfelder& f);
+// Die Partien der Runden, wie FindePartie sie fände, zum Nachschlagen je Zeile eines Imports.
+using PartienVerzeichnis = teilnehmername::PaarVerzeichnis<SatzJgJRundenPartie>;
+void Verzeichne(SatzJgJRunden* runden, int anzahl, PartienVerzeichnis& v);
+// Dasselbe mit den Partien aus einem Verzeichnis.
+bool LiesSatzzeile(importtext::Leser& l, const PartienVerzeichnis& v, Satzzeile& s, Satzfelder& f);
 // Nimmt die Zeile, wenn ihr Stand eine Eingabe wäre; sonst gemeldet und false.
 bool NimmSatzzeile(importtext::Leser& l, const Satzzeile& s, std::vector<Satzzeile>& saetze);
 

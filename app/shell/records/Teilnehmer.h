@@ -13,6 +13,7 @@
 #include <gdiplus.h>
 
 #include <string>
+#include <unordered_map>
 
 // Bedeutung der Zähler in den Fußball- und Satzarten (Jeder gegen Jeden, Gruppen, Ligaphase, Individuell).
 enum TabellenZaehler : int {
@@ -114,5 +115,28 @@ bool GleicherName(const KvStringW& a, const KvStringW& b);
 bool Traegt(const Teilnehmer* t, const KvStringW& name);
 // Der erste der n Teilnehmer in feld mit diesem Namen; -1, wenn keiner.
 int Suche(const Teilnehmer* feld, int n, const wchar_t* name, bool ohneLeerzeichen);
+
+// Spiele nach den Namen ihrer Seiten, ohne jedes Leerzeichen verglichen wie die Suche der Pläne: ein Import
+// baut es einmal und schlägt je Zeile nach, statt den ganzen Plan zu durchlaufen. Von mehreren Spielen
+// desselben Paars gilt das zuerst eingetragene. Null als Name ist der leere Name.
+template <class Spiel> class PaarVerzeichnis {
+public:
+    void Trage(const wchar_t* heim, const wchar_t* gast, Spiel* spiel) {
+        m_Spiele.try_emplace(Schluessel(heim, gast), spiel);
+    }
+    Spiel* Finde(const wchar_t* heim, const wchar_t* gast) const {
+        const auto treffer = m_Spiele.find(Schluessel(heim, gast));
+        return treffer == m_Spiele.end() ? nullptr : treffer->second;
+    }
+
+private:
+    static std::wstring Schluessel(const wchar_t* heim, const wchar_t* gast) {
+        std::wstring h, g;
+        OhneLeerzeichen(heim ? heim : L"", h);
+        OhneLeerzeichen(gast ? gast : L"", g);
+        return h + L'\n' + g;
+    }
+    std::unordered_map<std::wstring, Spiel*> m_Spiele;
+};
 
 } // namespace teilnehmername

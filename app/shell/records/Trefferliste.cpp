@@ -2,8 +2,10 @@
 
 #include "app/shell/records/Teilnehmer.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <utility>
+#include <vector>
 
 KvStringW Trefferliste::GetMarken(const wchar_t* drittesZeichen) const {
     KvStringW marken;
@@ -63,6 +65,18 @@ void Trefferliste::SortiereNachStand(KvArray<Trefferliste>& tore) {
             if (tore[j].StandHeim < tore[i].StandHeim) tore.TauscheElemente(i, j);
             if (tore[j].StandGast < tore[i].StandGast) tore.TauscheElemente(i, j);
         }
+}
+
+void Trefferliste::OrdneBlockNachStand(KvArray<Trefferliste>& tore) {
+    std::vector<Trefferliste> block;
+    block.reserve(static_cast<size_t>(tore.GetAnzahlElemente()));
+    for (long long i = 0; i < tore.GetAnzahlElemente(); ++i)
+        block.push_back(std::move(tore[i]));
+    std::stable_sort(block.begin(), block.end(), [](const Trefferliste& a, const Trefferliste& b) {
+        return a.StandHeim != b.StandHeim ? a.StandHeim < b.StandHeim : a.StandGast < b.StandGast;
+    });
+    for (size_t i = 0; i < block.size(); ++i)
+        tore[static_cast<long long>(i)] = std::move(block[i]);
 }
 
 bool Trefferliste::FuegeTorEin(KvArray<Trefferliste>& tore, const Trefferliste& tor) {

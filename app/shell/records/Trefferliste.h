@@ -43,6 +43,9 @@ struct Trefferliste {
     // Ordnet die Tore nach dem Spielstand: für jedes Paar i < j wird getauscht, wenn j weniger Heimtore
     // zeigt, dann (mit dem Paar, wie es nun steht), wenn j weniger Gasttore zeigt.
     static void SortiereNachStand(KvArray<Trefferliste>& tore);
+    // Ordnet einen gelesenen Torblock einmal nach Stand (Heim, dann Gast), gleiche Stände in der Folge des
+    // Blocks: für Importe, bei denen ein Block so lang sein darf wie die Datei (n log n statt n²).
+    static void OrdneBlockNachStand(KvArray<Trefferliste>& tore);
     // Gibt jedem Tor die Seite aus dem Stand: steigt der Heimstand gegen das vorige Tor (am Anfang 0:0),
     // ist es ein Heimtor, steigt der Gaststand, ein Gasttor (das gilt, wenn beide steigen). Sonst bleibt die
     // Seite, wie sie war.

@@ -41,6 +41,9 @@
 #include "app/modes/roundrobin/JgJAnmeldung.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/modes/roundrobin/JgjPhasenAnsicht.h"
+#include "app/modes/roundrobin/SatzJgJAnmeldung.h"
+#include "app/modes/roundrobin/SatzJgJDok.h"
+#include "app/modes/roundrobin/SatzJgjPhasenAnsicht.h"
 #include "app/modes/rounds/RndAnsicht.h"
 #include "app/modes/rounds/RndDok.h"
 #include "app/modes/rounds/RndHRAnsicht.h"
@@ -811,3 +814,41 @@ TEST_F(ErgebnisWeg, EishockeyLigaPlayoff) {
 }
 
 } // namespace
+
+// Satzmodus Jeder gegen Jeden: ein gebuchter Satz über seinen Ergebnisdialog. Gleiche Punkte lehnt die
+// Ansicht ab, der Dialog kommt mit ihnen wieder.
+TEST_F(ErgebnisWeg, SatzJederGegenJeden) {
+    umgebung.Einstellungen.Modus = SatzJgJDok::Modus;
+    umgebung.Einstellungen.AnzahlTeilnehmer = 4;
+    umgebung.Einstellungen.SatzBestOf = 3;
+    umgebung.Einstellungen.SpieleProPartie = 1;
+    umgebung.Einstellungen.PunkteSieg = 2;
+    SetzeSatzJgJUmgebung(&umgebung);
+    Starte([&](TurnierFrame& rahmen) {
+        rahmen.NeuesTurnier(umgebung.Einstellungen);
+        auto* dok = dynamic_cast<SatzJgJDok*>(app.GetDokument(SlotSatzJgJ));
+        auto* plan = dynamic_cast<SatzJgjPhasenAnsicht*>(rahmen.GetHauptAnsicht(SlotSatzJgJ));
+        ASSERT_NE(dok, nullptr);
+        ASSERT_NE(plan, nullptr);
+        for (int i = 0; i < dok->GetAnzahlTeilnehmer(); ++i)
+            ASSERT_TRUE(dok->BenenneTeilnehmer(
+                dok->GetTeilnehmer(i), KvStringW(std::wstring(1, static_cast<wchar_t>(L'A' + i)).c_str())));
+        SatzJgJRundenPartie& p = dok->GetRunde(0)->Partien[0];
+        SatzPartien& satz = p.Spiele[0].Saetze[0];
+        ASSERT_TRUE(dok->SetzeSatz(&p, &p.Spiele[0], &satz, 11, 7, SatzJgJDok::Satzstand::Fertig));
+        plan->Aktualisiere();
+        kvtest::PumpeNachrichten();
+        const auto gleich = [](HWND d) -> HWND {
+            kvtest::Tippe(d, IDC_HRR_TORE1, L"9");
+            kvtest::Tippe(d, IDC_HRR_TORE2, L"9");
+            kvtest::AntworteMit(IDOK); // "Ergebnisse gleich"
+            kvtest::Druecke(d, IDOK);
+            return nullptr;
+        };
+        kvtest::ergebnisweg::PruefeAlleWege(
+            {"Satzmodus Jeder gegen Jeden",
+             [&] { kvtest::Klicke(*plan, kvtest::Punkt(*plan, satz.SatzBox, 25, 15)); }, gleich,
+             [&] { return !satz.SatzFertig; }, Bytes(*dok, L"kvt"), dok});
+    });
+    SetzeSatzJgJUmgebung(nullptr);
+}

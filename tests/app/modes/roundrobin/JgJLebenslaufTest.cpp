@@ -265,3 +265,61 @@ TEST(JgJLebenslauf, TabelleOhneFensterSchliesstStill) {
 }
 
 } // namespace
+
+// Die Wege zu einem neuen Turnier dieser Arten verlieren nichts Getipptes: was der Assistent ablehnen muss,
+// lehnt er mit offener Seite ab (Jeder gegen Jeden und Satzmodus mit einem Teilnehmer); die Namensliste mit
+// einem Namen nur aus Leerzeichen legt das Turnier an, der Teilnehmer bleibt ohne Namen, bis er benannt ist.
+TEST(JgJLebenslauf, AnlegenVerliertNichtsGetipptes) {
+    kvtest::TempOrdner temp;
+    kvtest::PruefApp app;
+    app.ohneSpeicherfrage = true;
+    app.pruefe = [&](kvtest::PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        for (const wchar_t* modus : {L"Jeder gegen Jeden", L"Satzmodus Jeder gegen Jeden"}) {
+            SCOPED_TRACE(kvtest::Utf8(modus));
+            bool nachAblehnungOffen = false;
+            kvtest::LeereDialoge();
+            kvtest::FuehreFenster(L"KvEinstellungen", [&](HWND assistent) {
+                HWND seite = ::FindWindowExW(assistent, nullptr, L"#32770", nullptr);
+                ASSERT_TRUE(kvtest::WaehleEintrag(seite, IDC_MA_MODUS, modus));
+                kvtest::Tippe(seite, IDC_MA_ANZAHL, L"1");
+                kvtest::DrueckeZumEnde(assistent, IDOK);
+                nachAblehnungOffen = ::IsWindowVisible(assistent) != FALSE;
+                EXPECT_EQ(kvtest::Text(seite, IDC_MA_ANZAHL), L"1");
+                kvtest::DrueckeZumEnde(assistent, IDCANCEL);
+            });
+            rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlNeu, 0);
+            EXPECT_TRUE(nachAblehnungOffen);
+            EXPECT_EQ(DialogTitel().size(), 1u);
+            EXPECT_FALSE(rahmen.IstTurnierOffen());
+        }
+
+        // Zahl 0: der Teilnehmerdialog fragt die Namen, getippt wie auf der Tastatur.
+        kvtest::LeereDialoge();
+        kvtest::FuehreFenster(L"KvEinstellungen", [&](HWND assistent) {
+            HWND seite = ::FindWindowExW(assistent, nullptr, L"#32770", nullptr);
+            ASSERT_TRUE(kvtest::WaehleEintrag(seite, IDC_MA_MODUS, L"Jeder gegen Jeden"));
+            kvtest::Tippe(seite, IDC_MA_ANZAHL, L"0");
+            kvtest::DrueckeZumEnde(assistent, IDOK);
+        });
+        kvtest::FuehreDialog([](HWND d) {
+            for (const wchar_t* name : {L"Adler", L"Bären", L"  "}) {
+                ::SetFocus(::GetDlgItem(d, IDC_JT_NAME));
+                kvtest::TippeTasten(d, name);
+                kvtest::Druecke(d, IDC_JT_HINZU);
+            }
+            EXPECT_EQ(::SendDlgItemMessageW(d, IDC_JT_LISTE, LB_GETCOUNT, 0, 0), 3);
+            kvtest::Druecke(d, IDOK);
+        });
+        rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlNeu, 0);
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Teilnehmer"}) << "nur der Namensdialog";
+        auto* dok = dynamic_cast<JgJTurnierDok*>(a.GetDokument(SlotJgJ));
+        ASSERT_NE(dok, nullptr);
+        ASSERT_EQ(dok->GetAnzahlTeilnehmer(), 3);
+        EXPECT_EQ(kvtest::Text(dok->GetTeilnehmer(0)->Name), L"Adler");
+        EXPECT_EQ(kvtest::Text(dok->GetTeilnehmer(1)->Name), L"Bären");
+        EXPECT_EQ(kvtest::Text(dok->GetTeilnehmer(2)->Name), L"");
+        EXPECT_EQ(dok->GetOffenePartien(), 3);
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
+}

@@ -214,32 +214,70 @@ TEST_F(ImportTest, ErgebnisseMitToren) {
     EXPECT_EQ(dok.GetAenderungsStatus(), 1);
 }
 
-TEST_F(ImportTest, FehlerhafteErgebnisseAendernNichts) {
-    Vierer();
+// Jede Zeilenform der Ergebnisdatei: gebucht wird Zeile für Zeile, die erste Zeile, die nicht passt, hält an
+// und wird genannt, was davor stand, bleibt. Leere Zeilen aus bloßen Zeilenvorschüben zählen nicht, die leere
+// Zeile einer CR-LF-Datei beendet die Datei ohne Meldung; ein Spiel, das es nicht gibt, wird samt Torblock
+// übergangen; eine Notiz hinter dem Stand zählt nicht. Ein Torblock ohne "End" lässt dem Spiel die gelesenen
+// Tore und seinen Stand. Danach speichert das Turnier.
+TEST_F(ImportTest, ErgebnisZeilen) {
     struct Fall {
         const char* name;
         const wchar_t* text;
+        const char* spiele; // Spiele 0 bis 2: f/o, Stand, Zahl der Tore
+        int meldungZeile;   // 0: keine Meldung
     };
+    // Plan: RW-Ge (2:0 gespielt), Gr-Bl | Bl-RW, ...
     const Fall faelle[] = {
-        {"Ergebnis ohne Doppelpunkt", L"Grün,Blau,3:0\nRot Weiß,Gelb,20\n"},
-        {"Ergebnis halb", L"Grün,Blau,3:\n"},
-        {"negatives Ergebnis", L"Grün,Blau,-1:0\n"},
-        {"Torblock ohne End", L"Grün,Blau,1:0\nTreffer,1\nA,1,0,5,0,0,0\nBlau,Gelb,1:0\n"},
-        {"zu wenige Torzeilen", L"Grün,Blau,2:0\nTreffer,3\nA,1,0,5,0,0,0\nEnd\n"},
-        {"Torblock ohne Ergebnis", L"Treffer,1\nA,1,0,5,0,0,0\nEnd\n"},
-        {"Torstand über jede Zahl", L"Grün,Blau,1:0\nTreffer,1\nA,99999999999,0,5,0,0,0\nEnd\n"},
-        {"nur zwei Felder", L"Grün,Blau\n"},
+        {"gut", L"Grün,Blau,3:0\n", "f2:0/0 f3:0/0 o0:0/0", 0},
+        {"bloße Zeilenvorschübe zählen nicht", L"Grün,Blau,3:0\n\n\nBlau,Rot Weiß,0:2\n",
+         "f2:0/0 f3:0/0 f0:2/0", 0},
+        {"leere CR-LF-Zeile beendet", L"Grün,Blau,3:0\r\n\r\nBlau,Rot Weiß,0:2\r\n", "f2:0/0 f3:0/0 o0:0/0",
+         0},
+        {"unbekannter Name übergangen", L"Unbekannt,Blau,1:0\nGrün,Blau,3:0\n", "f2:0/0 f3:0/0 o0:0/0", 0},
+        {"unbekannter Name mit Torblock",
+         L"Unbekannt,Blau,1:0\nTreffer,1\nX,1,0,5,0,0,0\nEnd\nGrün,Blau,3:0\n", "f2:0/0 f3:0/0 o0:0/0", 0},
+        {"Notiz hinter dem Stand", L"Grün,Blau,3:0,Notiz\n", "f2:0/0 f3:0/0 o0:0/0", 0},
+        {"ersetzt ein Ergebnis", L"Rot Weiß,Gelb,1:1\nTreffer,0\nEnd\n", "f1:1/0 o0:0/0 o0:0/0", 0},
+        {"kurze Zeile", L"Grün,Blau,3:0\nGrün,Blau\nBlau,Rot Weiß,0:2\n", "f2:0/0 f3:0/0 o0:0/0", 2},
+        {"Stand ohne Doppelpunkt", L"Grün,Blau,3:0\nRot Weiß,Gelb,20\n", "f2:0/0 f3:0/0 o0:0/0", 2},
+        {"Stand halb", L"Grün,Blau,3:\n", "f2:0/0 o0:0/0 o0:0/0", 1},
+        {"leere Seite", L",Blau,1:0\nGrün,Blau,3:0\n", "f2:0/0 o0:0/0 o0:0/0", 1},
+        {"negativer Stand", L"Grün,Blau,-1:0\n", "f2:0/0 o0:0/0 o0:0/0", 1},
+        {"Torblock ohne Ergebnis", L"Treffer,1\nA,1,0,5,0,0,0\nEnd\n", "f2:0/0 o0:0/0 o0:0/0", 1},
+        {"Torblock ohne End", L"Blau,Rot Weiß,0:2\nGrün,Blau,1:0\nTreffer,1\nA,1,0,5,0,0,0\nBlau,Gelb,1:0\n",
+         "f2:0/0 o0:0/1 f0:2/0", 5},
+        {"zu wenige Torzeilen", L"Grün,Blau,2:0\nTreffer,3\nA,1,0,5,0,0,0\nEnd\n", "f2:0/0 o0:0/1 o0:0/0", 4},
+        {"Torstand über jede Zahl", L"Grün,Blau,1:0\nTreffer,1\nA,99999999999,0,5,0,0,0\nEnd\n",
+         "f2:0/0 o0:0/0 o0:0/0", 3},
     };
-    const std::string vorher = Abdruck(dok);
+    int nr = 0;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
+        JgJTurnierDok d(&u);
+        ASSERT_TRUE(Erstelle(d, Einstellungen(3, 4), {L"Rot Weiß", L"Grün", L"Blau", L"Gelb"}));
+        SpielEin(d, 0, 2, 0);
         u.Meldungen.clear();
-        EXPECT_FALSE(dok.ImportiereErgebnisse(Datei(L"erg.csv", f.text).c_str()));
-        ASSERT_EQ(u.Meldungen.size(), 1u);
-        EXPECT_EQ(u.Meldungen[0].titel, L"Fehler Import");
-        EXPECT_EQ(u.Meldungen[0].text.find(L"Falsches Format der Importdatei in Zeile "), 0u);
-        EXPECT_EQ(Abdruck(dok), vorher);
-        EXPECT_TRUE(u.Torschuetzen.empty());
+        d.ImportiereErgebnisse(Datei((L"erg" + std::to_wstring(++nr) + L".csv").c_str(), f.text).c_str());
+        std::string spiele;
+        for (int i = 0; i < 3; ++i) {
+            const Partie* p = d.GetPartie(i);
+            spiele += std::string(i ? " " : "") + (p->Fertig ? "f" : "o") + std::to_string(p->ToreHeim) +
+                      ":" + std::to_string(p->ToreGast) + "/" +
+                      std::to_string(p->Treffer.GetAnzahlElemente());
+        }
+        EXPECT_EQ(spiele, f.spiele);
+        if (f.meldungZeile == 0) {
+            EXPECT_TRUE(u.Meldungen.empty()) << u.Meldungen[0].text;
+        } else {
+            ASSERT_EQ(u.Meldungen.size(), 1u);
+            EXPECT_EQ(u.Meldungen[0].titel, L"Fehler Import");
+            EXPECT_EQ(u.Meldungen[0].text.find(L"Falsches Format der Importdatei in Zeile " +
+                                               std::to_wstring(f.meldungZeile) + L":"),
+                      0u)
+                << u.Meldungen[0].text;
+        }
+        EXPECT_EQ(
+            d.OnSpeichernDokument(ordner.Datei((L"erg" + std::to_wstring(nr) + L".jgj").c_str()).c_str()), 1);
     }
 }
 

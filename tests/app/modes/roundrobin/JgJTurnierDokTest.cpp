@@ -324,21 +324,36 @@ TEST(JgJTurnierDok, LaufendeSpieleVonHeute) {
     }
 }
 
-// Ein Teilnehmer ohne Namen spielt nicht: die Namensliste eines neuen Turniers nimmt keinen leeren Namen,
-// Umbenennen keinen aus Leerzeichen, und solange ein Teilnehmer des Spiels keinen Namen hat, nimmt es kein
-// Ergebnis. Jede Weigerung wird gemeldet und ändert nichts.
+// Ein Teilnehmer ohne Namen spielt nicht: ein leerer Name oder einer nur aus Leerzeichen in der Namensliste
+// eines neuen Turniers wird ein Teilnehmer ohne Namen wie ohne Liste (angelegt wird, nichts Getipptes geht
+// verloren), Umbenennen nimmt keinen aus Leerzeichen, und solange ein Teilnehmer des Spiels keinen Namen hat,
+// nimmt es kein Ergebnis. Jede Weigerung wird gemeldet und ändert nichts.
 TEST(JgJTurnierDok, TeilnehmerOhneNamenSpieltNicht) {
     kvtest::TestUmgebung u;
-    JgJTurnierDok dok(&u);
-    for (const std::vector<std::wstring>& namen : {std::vector<std::wstring>{L"A", L"", L"C", L"D"},
-                                                   std::vector<std::wstring>{L"A", L"B", L"  ", L"D"}}) {
+    struct Fall {
+        const char* name;
+        std::vector<std::wstring> namen;
+        std::vector<std::wstring> angelegt;
+    };
+    const Fall faelle[] = {
+        {"leer", {L"A", L"", L"C", L"D"}, {L"A", L"", L"C", L"D"}},
+        {"zwei Leerzeichen", {L"A", L"B", L"  ", L"D"}, {L"A", L"B", L"", L"D"}},
+        {"Tab und Leerzeichen", {L" \t", L"B", L"C", L"D"}, {L"", L"B", L"C", L"D"}},
+        {"Leerzeichen um einen Namen bleiben", {L" A ", L"B", L"C", L"D"}, {L" A ", L"B", L"C", L"D"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        JgJTurnierDok neu(&u);
         u.Meldungen.clear();
-        EXPECT_FALSE(Erstelle(dok, Einstellungen(2, 4), namen));
-        ASSERT_EQ(u.Meldungen.size(), 1u);
-        EXPECT_NE(u.Meldungen[0].text.find(L"nicht alle Teilnehmer benannt"), std::wstring::npos);
-        EXPECT_EQ(dok.GetAnzahlTeilnehmer(), 0);
+        ASSERT_TRUE(Erstelle(neu, Einstellungen(2, 4), f.namen));
+        EXPECT_TRUE(u.Meldungen.empty());
+        ASSERT_EQ(neu.GetAnzahlTeilnehmer(), 4);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(W(neu.GetTeilnehmer(i)->Name), f.angelegt[i]);
+        EXPECT_EQ(neu.GetOffenePartien(), 6);
     }
 
+    JgJTurnierDok dok(&u);
     // Ohne Namensliste bleiben die Namen leer, bis der Benutzer sie in der Tabelle vergibt.
     ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(2, 4)));
     Partie* p = dok.GetPartie(0);

@@ -259,6 +259,38 @@ TEST_F(JgjPlan, ErgebnisseUndTorePerKlick) {
     });
 }
 
+// Weist das Dokument ein Ergebnis ab (ein Teilnehmer ohne Namen), kommt der Dialog mit dem Getippten wieder;
+// der Schließknopf danach trägt nichts ein.
+TEST_F(JgjPlan, AbgewiesenesErgebnisKommtMitDemGetipptenWieder) {
+    Starte([&](TurnierFrame&, JgJTurnierDok& dok, JgjPhasenAnsicht& plan) {
+        Partie& a = *dok.GetPartie(0);
+        a.Heim->Name = L"";
+        dok.SetAenderungsStatus(0);
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog([](HWND d) {
+            Tippe(d, IDC_ERG_TORE1, L"2");
+            Tippe(d, IDC_ERG_TORE2, L"1");
+            Druecke(d, IDOK);
+        });
+        umgebung.Meldungen.clear();
+        std::wstring wieder[2];
+        kvtest::FuehreDialog([&](HWND d) {
+            wieder[0] = kvtest::Text(d, IDC_ERG_TORE1);
+            wieder[1] = kvtest::Text(d, IDC_ERG_TORE2);
+            ::PostMessageW(d, WM_SYSCOMMAND, SC_CLOSE, 0);
+        });
+        Klicke(plan, Punkt(plan, a.Rechteck, static_cast<int>(a.Rechteck.Width) / 2, 65));
+        EXPECT_EQ(kvtest::Dialoge().size(), 2u);
+        ASSERT_EQ(umgebung.Meldungen.size(), 1u);
+        EXPECT_NE(umgebung.Meldungen[0].text.find(L"nicht alle Teilnehmer benannt"), std::wstring::npos);
+        EXPECT_EQ(wieder[0], L"2");
+        EXPECT_EQ(wieder[1], L"1");
+        EXPECT_FALSE(a.Fertig || a.Laeuft);
+        EXPECT_EQ(a.ToreHeim, 0);
+        EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+    });
+}
+
 // Die Namenswahl im Plan: "Feld löschen" leert die Seite, die Liste bietet nur, wer an diesem Spieltag frei
 // ist, und die Wahl landet auf der angeklickten Seite.
 TEST_F(JgjPlan, TeilnehmerImPlanWaehlen) {

@@ -907,3 +907,52 @@ TEST_F(SatzDatei, AbgeleitetesZaehltDasOeffnenNeu) {
 }
 
 } // namespace
+
+// Wird ein früherer Satz so berichtigt, dass er sein Spiel früher entscheidet, zählte ein späterer gebuchter
+// Satz nicht mehr: er wird offen und behält seine Punkte. Das Turnier hält danach die Eingaberegeln,
+// speichert und öffnet wie es stand; nichts Getipptes geht verloren. Gleiche Punkte gewinnen in keiner
+// Prüfung einen Satz.
+TEST_F(SatzDatei, BerichtigterSatzOeffnetSpaetereSaetze) {
+    Erstelle(Satzeinstellungen(4, 3, 1));
+    SatzJgJRundenPartie* p = &dok.GetRunde(0)->Partien[0];
+    const SatzJgjSpiele& spiel = p->Spiele[0];
+    auto saetze = [&] {
+        std::string s;
+        for (long long k = 0; k < spiel.Saetze.GetAnzahlElemente(); ++k) {
+            const SatzPartien& z = spiel.Saetze[k];
+            s += std::to_string(z.PunkteHeim) + ":" + std::to_string(z.PunkteGast) +
+                 (z.SatzFertig ? "f " : "o ");
+        }
+        return s;
+    };
+    using S = SatzJgJDok::Satzstand;
+    Saetze(p, 0, {{11, 5}, {5, 11}, {3, 11}});
+    ASSERT_EQ(saetze(), "11:5f 5:11f 3:11f ");
+    EXPECT_EQ(spiel.SaetzeGast, 2);
+
+    ASSERT_TRUE(SetzeSatz(p, 0, 1, 11, 6, S::Fertig));
+    EXPECT_EQ(saetze(), "11:5f 11:6f 3:11o ");
+    EXPECT_TRUE(spiel.Fertig);
+    EXPECT_EQ(spiel.SaetzeHeim, 2);
+    EXPECT_EQ(spiel.SaetzeGast, 0);
+    EXPECT_EQ(p->SpieleHeim, 1);
+    EXPECT_EQ(Zaehler(W(p->Heim->Name).c_str()), "1 1/0/0 22:11 11 2");
+    EXPECT_TRUE(dok.HaeltEingaberegeln());
+
+    // "Offen" für Satz 2 und wieder gebucht: der Weg über das Öffnen endet gleich.
+    ASSERT_TRUE(SetzeSatz(p, 0, 1, 11, 6, S::Offen));
+    EXPECT_FALSE(spiel.Fertig);
+    ASSERT_TRUE(SetzeSatz(p, 0, 2, 3, 11, S::Fertig));
+    ASSERT_TRUE(SetzeSatz(p, 0, 1, 11, 6, S::Fertig));
+    EXPECT_EQ(saetze(), "11:5f 11:6f 3:11o ");
+    EXPECT_TRUE(dok.HaeltEingaberegeln());
+
+    const std::string vorher = Abdruck(dok);
+    const std::wstring pfad = Pfad(L"berichtigt.kvt");
+    Speichere(pfad);
+    kvtest::TestUmgebung u2;
+    SatzJgJDok zweites(&u2);
+    ASSERT_EQ(zweites.OnOpenDokument(pfad.c_str()), 1) << (u2.Meldungen.empty() ? L"" : u2.Meldungen[0].text);
+    EXPECT_EQ(Abdruck(zweites), vorher);
+    EXPECT_TRUE(zweites.HaeltEingaberegeln());
+}
