@@ -813,7 +813,6 @@ TEST_F(ErgebnisWeg, EishockeyLigaPlayoff) {
     });
 }
 
-} // namespace
 
 // Satzmodus Jeder gegen Jeden: ein gebuchter Satz über seinen Ergebnisdialog. Gleiche Punkte lehnt die
 // Ansicht ab, der Dialog kommt mit ihnen wieder.
@@ -852,3 +851,5 @@ TEST_F(ErgebnisWeg, SatzJederGegenJeden) {
     });
     SetzeSatzJgJUmgebung(nullptr);
 }
+
+} // namespace
