@@ -332,12 +332,14 @@ public:
 
 
     static bool Kopf(Leser& l);
+    // Ein Spieltag außerhalb des Plans oder eine Spielzeile über seine Partien hinaus beendet die Datei ohne
+    // Fehler; ein unbekanntes Team meldet sich und beendet sie auch: was davor stand, wird gebucht.
     bool Lies(Leser& l, std::vector<Paarung>& paarungen);
-    // Der Platz der nächsten Spielzeile gibt es im Plan; sonst der Grund.
-    bool PruefePlatz(Leser& l, long long v);
     bool PruefeAlle(Leser& l, const std::vector<Paarung>& paarungen) const;
     bool Buche(const std::vector<Paarung>& paarungen);
     bool Bleibt(int i) const { return m_D.Partien[i].Fertig || m_D.Partien[i].Laeuft; }
+    // Ein unbekanntes Team hielt die Datei an.
+    bool Angehalten() const { return m_Angehalten; }
 
 private:
     JgJTurnierDok& m_Dok;
@@ -345,6 +347,7 @@ private:
     const int m_M;
     int m_Runde = -1;
     int m_Platz = 0;
+    bool m_Angehalten = false;
 };
 
 bool JgJTurnierDok::SpieltagImport::Kopf(Leser& l) {
@@ -355,16 +358,6 @@ bool JgJTurnierDok::SpieltagImport::Kopf(Leser& l) {
     return true;
 }
 
-bool JgJTurnierDok::SpieltagImport::PruefePlatz(Leser& l, long long v) {
-    if (m_Runde >= 0 && m_Runde < m_D.AnzahlRunden && m_Platz < m_M && v < m_D.AnzahlPartien) return true;
-    KvStringW grund;
-    if (m_Runde < 0 || m_Runde >= m_D.AnzahlRunden)
-        grund.Format(L"Spieltag %d gibt es im Plan nicht (1 bis %d).", m_Runde + 1, m_D.AnzahlRunden);
-    else
-        grund.Format(L"Spieltag %d hat mehr als %d Partien.", m_Runde + 1, m_M);
-    return l.Falsch(grund);
-}
-
 bool JgJTurnierDok::SpieltagImport::Lies(Leser& l, std::vector<Paarung>& paarungen) {
     if (Enthaelt(l.Text(), L"Spieltag")) {
         m_Runde = Ziffern(l.Text()) - 1;
@@ -372,14 +365,16 @@ bool JgJTurnierDok::SpieltagImport::Lies(Leser& l, std::vector<Paarung>& paarung
         return true;
     }
     const long long v = static_cast<long long>(m_Runde) * m_M + m_Platz;
-    if (!PruefePlatz(l, v)) return false;
+    if (m_Runde < 0 || m_Runde >= m_D.AnzahlRunden || m_Platz >= m_M || v >= m_D.AnzahlPartien)
+        return l.Beende();
     Paarung paarung{static_cast<int>(v), -1, -1, {}, l.Nummer()};
     if (!LeseSpielzeile(l.Text(), paarung.Zeit)) return l.Falsch(L"Erwartet wird Datum, Uhrzeit, Heim, Gast.");
     paarung.Heim = m_Dok.FindeTeilnehmerIndex(paarung.Zeit.Heim);
     paarung.Gast = m_Dok.FindeTeilnehmerIndex(paarung.Zeit.Gast);
     if (paarung.Heim < 0 || paarung.Gast < 0) {
         m_Dok.MeldeUnbekanntesTeam(paarung.Zeit.Heim, paarung.Zeit.Gast, paarung.Partie + 1);
-        return l.Gemeldet();
+        m_Angehalten = true;
+        return l.Beende();
     }
     paarungen.push_back(paarung);
     ++m_Platz;
@@ -406,6 +401,7 @@ bool JgJTurnierDok::SpieltagImport::PruefeAlle(Leser& l, const std::vector<Paaru
 }
 
 bool JgJTurnierDok::SpieltagImport::Buche(const std::vector<Paarung>& paarungen) {
+    if (paarungen.empty()) return true;
     for (const Paarung& pa : paarungen) {
         if (Bleibt(pa.Partie)) continue;
         Partie& p = m_D.Partien[pa.Partie];
@@ -421,5 +417,5 @@ bool JgJTurnierDok::SpieltagImport::Buche(const std::vector<Paarung>& paarungen)
 bool JgJTurnierDok::ImportiereSpieltage(const wchar_t* pfad) {
     if (!GetUmgebung()) return false;
     SpieltagImport spieltage(*this);
-    return Importiere(pfad, {MaxImportBytes}, Schritte<Paarung>(spieltage));
+    return Importiere(pfad, {MaxImportBytes}, Schritte<Paarung>(spieltage)) && !spieltage.Angehalten();
 }

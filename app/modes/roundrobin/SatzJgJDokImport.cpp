@@ -263,7 +263,8 @@ bool SatzJgJDok::SpieltagImport::Lies(Leser& l, std::vector<Tageszeile>& plan) {
     if (Enthaelt(l.Text(), L"Spieltag")) {
         m_Runde = Ziffern(l.Text()) - 1;
         m_Partie = 0;
-        if (m_Runde < 0 || m_Runde >= m_D.AnzahlRunden) return l.Falsch(L"diesen Spieltag gibt es im Plan nicht");
+        // Ein Spieltag, den es im Plan nicht gibt, beendet die Datei; die Blöcke davor gelten.
+        if (m_Runde < 0 || m_Runde >= m_D.AnzahlRunden) return l.Beende();
         m_Runden.push_back(m_Runde);
         return true;
     }
@@ -298,6 +299,7 @@ void SatzJgJDok::SpieltagImport::Besetze(SatzJgJRundenPartie& p, const Tageszeil
 }
 
 bool SatzJgJDok::SpieltagImport::Buche(const std::vector<Tageszeile>& plan) {
+    if (m_Runden.empty()) return true;
     for (int r : m_Runden) {
         KvArray<SatzJgJRundenPartie>& partien = m_D.Runden[r].Partien;
         for (long long j = 0; j < partien.GetAnzahlElemente(); ++j) {

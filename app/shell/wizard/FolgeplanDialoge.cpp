@@ -11,6 +11,8 @@ const std::initializer_list<const wchar_t*> AlleZahlen = {L"4", L"8", L"16", L"3
 // Nach dem ersten Klick gibt es "4" nicht mehr; eine Phase nur mit Zweierpotenzen kennt 48 und 96 nicht.
 const std::initializer_list<const wchar_t*> RundenZahlen = {L"8", L"16", L"32", L"48", L"64", L"96", L"128"};
 const std::initializer_list<const wchar_t*> BaumZahlen = {L"8", L"16", L"32", L"64", L"128"};
+// Die Eishockey-Runden kennen nur Zweierpotenzen.
+const std::initializer_list<const wchar_t*> EishockeyZahlen = {L"4", L"8", L"16", L"32", L"64", L"128"};
 
 } // namespace
 
@@ -50,8 +52,15 @@ long long FolgeplanBasis::OnCommand(int id, int code, HWND /*steuerelement*/) {
         for (int i = 0; i < m_AnzahlPlaene; ++i)
             if (m_Plan[i].GetCheck() == BST_CHECKED) Code = i;
         UebernimmWeiteres();
-        // Getippter Text, der keinen Eintrag trifft, gibt 0: geprüft wird erst beim Anlegen.
+        // Eine Phase braucht eine Zahl aus der Liste. Erst beim Anlegen geprüft, schlüge sie fehl, nachdem das
+        // offene Turnier schon geschlossen war, und alles Eingestellte wäre fort: der Dialog bleibt offen.
         const int eintrag = GewaehlterEintrag(m_Teilnehmer);
+        if (Code != 0 && eintrag < 0) {
+            ::MessageBoxW(m_hWnd, L"Bitte eine Anzahl der Teilnehmer aus der Liste wählen.",
+                          L"Anzahl der Teilnehmer", MB_OK | MB_ICONEXCLAMATION);
+            m_Teilnehmer.SetFocus();
+            return 1;
+        }
         Teilnehmer = eintrag < 0 ? 0 : Zahl(Roh(m_Teilnehmer.GetText(eintrag)));
         EndDialog(IDOK);
         return 1;
@@ -143,6 +152,12 @@ DialogFolgeplanEishockey::DialogFolgeplanEishockey()
     : FolgeplanBasis(IDD_FOLGEPLANEISHOCKEY, {IDC_FP_KEINER, IDC_FP_PLAN1, IDC_FP_PLAN2}) {}
 
 DialogFolgeplanEishockey::~DialogFolgeplanEishockey() = default;
+
+long long DialogFolgeplanEishockey::OnInitDialog(LPARAM lParam) {
+    FolgeplanBasis::OnInitDialog(lParam);
+    FuelleTeilnehmer(EishockeyZahlen);
+    return 1;
+}
 
 bool FrageFolgeplanDialog(HWND besitzer, const KoWirt& wirt, FolgeplanWahl& wahl) {
     switch (wirt.Dialog) {

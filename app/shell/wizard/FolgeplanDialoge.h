@@ -85,6 +85,9 @@ class DialogFolgeplanEishockey : public FolgeplanBasis {
 public:
     DialogFolgeplanEishockey();
     ~DialogFolgeplanEishockey() override;
+
+protected:
+    long long OnInitDialog(LPARAM lParam) override;
 };
 
 // Der Folgeplan-Dialog, den der Wirt nennt, über besitzer; false, wenn er geschlossen wurde. Sonst steht die

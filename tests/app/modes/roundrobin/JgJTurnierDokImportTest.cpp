@@ -310,6 +310,25 @@ TEST_F(ImportTest, Spieltage) {
     EXPECT_EQ(dok.GetAenderungsStatus(), 1);
 }
 
+// Ein Spieltag, den es im Plan nicht gibt, beendet die Datei ohne Fehler; ein unbekanntes Team hält sie mit
+// seiner Meldung an. Was davor stand, gilt in beiden Fällen.
+TEST_F(ImportTest, SpieltageEndenUndBehaltenDasGelesene) {
+    Vierer();
+    ASSERT_TRUE(dok.ImportiereSpieltage(Datei(L"t.csv", L"Spieltag 2\r\n01.09.2024,15:30,Rot Weiß,Blau\r\n"
+                                                        L"Spieltag 7\r\n1.1.2024,1:00,Grün,Gelb\r\n")
+                                            .c_str()));
+    EXPECT_TRUE(u.Meldungen.empty());
+    EXPECT_EQ(W(dok.GetPartie(2)->Heim->Name), L"Rot Weiß");
+    EXPECT_TRUE(dok.GetPartie(2)->AnstossBekannt);
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+    EXPECT_FALSE(dok.ImportiereSpieltage(Datei(L"u.csv", L"Spieltag 3\r\n01.09.2024,15:30,Grün,Rot Weiß\r\n"
+                                                         L"1.1.2024,1:00,Lila,Grün\r\n")
+                                             .c_str()));
+    EXPECT_EQ(u.Titel(), L"Mannschaft nicht gefunden");
+    EXPECT_EQ(W(dok.GetPartie(4)->Heim->Name), L"Grün");
+    EXPECT_EQ(W(dok.GetPartie(4)->Gast->Name), L"Rot Weiß");
+}
+
 TEST_F(ImportTest, FehlerhafteSpieltageAendernNichts) {
     Vierer();
     struct Fall {
@@ -321,16 +340,9 @@ TEST_F(ImportTest, FehlerhafteSpieltageAendernNichts) {
     };
     const Fall faelle[] = {
         {"ohne Spieltag vorn", L"t.csv", L"01.09.2024,15:30,Gelb,Grün\r\n", L"Fehler Import", nullptr},
-        {"Spieltag zu groß", L"t.csv",
-         L"Spieltag 1\r\n01.09.2024,15:30,Gelb,Grün\r\nSpieltag 7\r\n1.1.2024,1:00,A,B\r\n", L"Fehler Import",
-         nullptr},
-        {"zu viele Spiele", L"t.csv",
-         L"Spieltag 2\r\n1.1.2024,1:00,Gelb,Grün\r\n1.1.2024,1:00,Gelb,Grün\r\n1.1.2024,1:00,Gelb,Grün\r\n",
-         L"Fehler Import", nullptr},
-        {"unbekanntes Team", L"t.csv",
-         L"Spieltag 2\r\n1.1.2024,1:00,Gelb,Grün\r\n1.1.2024,1:00,Lila,Grün\r\n",
+        {"unbekanntes Team gleich vorn", L"t.csv", L"Spieltag 2\r\n1.1.2024,1:00,Lila,Grün\r\n",
          L"Mannschaft nicht gefunden",
-         L"Eine der Mannschaften Lila - Grün bei Partie 4 konnte nicht gefunden werden, Bitte schreibweise "
+         L"Eine der Mannschaften Lila - Grün bei Partie 3 konnte nicht gefunden werden, Bitte schreibweise "
          L"kontrolliern"},
         {"falsche Endung", L"t.txt", L"Spieltag 2\r\n1.1.2024,1:00,Gelb,Grün\r\n", L"Fehler Import", nullptr},
         {"gegen sich selbst", L"t.csv", L"Spieltag 2\r\n1.1.2024,1:00,Gelb,Gelb\r\n", L"Fehler Import",

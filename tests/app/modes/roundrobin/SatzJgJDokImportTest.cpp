@@ -243,15 +243,22 @@ TEST_F(SatzImport, SpieltageNeuGepaartUndDatiert) {
     EXPECT_EQ(satz.Anstoss.tm_hour, 19);
     EXPECT_EQ(W(satz.Heim), L"Dora");
 
-    // Spieltag 0, eine Zeile zu viel und eine leere Datei ändern nichts.
+    // Eine Zeile zu viel und eine leere Datei ändern nichts.
     const std::wstring vorher = Runde(2);
-    for (const std::wstring& text : {std::wstring(L"Spieltag 3\r\n01.01.2024,10:00,Anna,Bert\r\nSpieltag 0\r\n"),
-                                     std::wstring(L"Spieltag 3\r\n01.01.2024,10:00,Anna,Bert\r\n01.01.2024,10:00,"
+    for (const std::wstring& text : {std::wstring(L"Spieltag 3\r\n01.01.2024,10:00,Anna,Bert\r\n01.01.2024,10:00,"
                                                   L"Carl,Dora\r\n01.01.2024,10:00,Bert,Carl\r\n"),
                                      std::wstring()}) {
         EXPECT_FALSE(dok.ImportiereSpieltage(Datei(L"u.csv", text).c_str()));
         EXPECT_EQ(Runde(2), vorher);
     }
+    // Ein Spieltag, den es nicht gibt (0), beendet die Datei: der Block davor gilt, die Zeilen danach nicht.
+    const std::wstring zweiter = Runde(1);
+    ASSERT_TRUE(dok.ImportiereSpieltage(
+        Datei(L"v.csv", L"Spieltag 3\r\n01.01.2024,10:00,Anna,Bert\r\nSpieltag 0\r\nSpieltag 2\r\n"
+                        L"01.01.2024,11:00,Carl,Dora\r\n")
+            .c_str()));
+    EXPECT_EQ(Runde(2).rfind(L"Hinrunde 3: Anna-Bert@1.1.2024", 0), 0u);
+    EXPECT_EQ(Runde(1), zweiter);
 }
 
 } // namespace

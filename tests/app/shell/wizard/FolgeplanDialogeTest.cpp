@@ -208,23 +208,41 @@ TEST_F(FolgeplanTest, AuswaertstoreMitMausUndTastatur) {
     }
 }
 
-// Getippte Zahlen zählen nur, wenn sie einen Eintrag treffen; das Schließfeld endet mit 2.
+// Getippte Zahlen zählen nur, wenn sie einen Eintrag treffen; sonst bleibt der Dialog mit dem Getippten offen
+// (ohne Phase zählt die Zahl nicht). Das Schließfeld endet mit 2.
 TEST_F(FolgeplanTest, GetippteTeilnehmerUndSchliessfeld) {
     const struct {
         const wchar_t* getippt;
+        int plan;
+        int code; // nach OK; -1: der Dialog lehnte ab und blieb offen
         int teilnehmer;
-    } faelle[] = {{L"16", 16}, {L"20", 0}, {L"", 0}};
+    } faelle[] = {{L"16", IDC_FP_PLAN2, 2, 16},
+                  {L"20", IDC_FP_PLAN2, -1, 0},
+                  {L"", IDC_FP_PLAN1, -1, 0},
+                  {L"20", IDC_FP_KEINER, 0, 0}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(kvtest::Utf8(f.getippt));
         DialogFolgeplanEishockey dlg;
-        EXPECT_EQ(Fuehre(dlg,
-                         [&](HWND d) {
-                             Tippe(::GetDlgItem(d, IDC_FP_TEILNEHMER), kvtest::KombiEingabe, f.getippt);
-                             Druecke(d, IDC_FP_PLAN2);
-                             Druecke(d, IDOK);
-                         }),
-                  IDOK);
-        EXPECT_EQ(dlg.Code, 2);
+        bool offen = false;
+        std::wstring danach;
+        const int ende = Fuehre(dlg, [&](HWND d) {
+            Tippe(::GetDlgItem(d, IDC_FP_TEILNEHMER), kvtest::KombiEingabe, f.getippt);
+            Druecke(d, f.plan);
+            if (f.code < 0) kvtest::AntworteMit(IDOK); // "Anzahl der Teilnehmer"
+            Druecke(d, IDOK);
+            offen = ::IsWindow(d) && ::IsWindowVisible(d);
+            if (!offen) return;
+            danach = kvtest::Text(d, IDC_FP_TEILNEHMER);
+            ::SendMessageW(d, WM_CLOSE, 0, 0);
+        });
+        if (f.code < 0) {
+            EXPECT_TRUE(offen);
+            EXPECT_EQ(danach, f.getippt);
+            EXPECT_EQ(ende, IDCANCEL);
+            continue;
+        }
+        EXPECT_EQ(ende, IDOK);
+        EXPECT_EQ(dlg.Code, f.code);
         EXPECT_EQ(dlg.Teilnehmer, f.teilnehmer);
     }
     DialogFolgeplan dlg;
@@ -233,7 +251,7 @@ TEST_F(FolgeplanTest, GetippteTeilnehmerUndSchliessfeld) {
     EXPECT_EQ(dlg.Teilnehmer, 0);
 }
 
-// Satz und Eishockey behalten ihre Liste; die Satzzahl kommt vom Knopf oder, bei "Beste aus", aus dem Feld.
+// Satz und Eishockey behalten ihre Liste (Eishockey nur Zweierpotenzen); die Satzzahl kommt vom Knopf oder, bei "Beste aus", aus dem Feld.
 TEST_F(FolgeplanTest, SatzzahlUndFesteListen) {
     const struct {
         int bestOfKnopf;
@@ -270,8 +288,8 @@ TEST_F(FolgeplanTest, SatzzahlUndFesteListen) {
     EXPECT_EQ(Fuehre(eis,
                      [&](HWND d) {
                          Druecke(d, IDC_FP_PLAN1);
-                         EXPECT_EQ(Liste(d), Alle);
-                         ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, 7, 0);
+                         EXPECT_EQ(Liste(d), (std::vector<std::wstring>{L"4", L"8", L"16", L"32", L"64", L"128"}));
+                         ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, 5, 0);
                          Druecke(d, IDOK);
                      }),
               IDOK);
