@@ -1,11 +1,16 @@
 // Messung der Ergebnisimporte: je Import die Zeit je Zeile für eine Datei von n und von 10·n Zeilen (n: eine
-// Saison samt Toren, der Plan wächst mit der Datei), und wie sie wächst: "Wachstum" ist t(10n) / (10 · t(n)),
-// 1 heißt linear. Jede Zeit ist die beste mehrerer Läufe, der Plan wird vor jedem Lauf neu aufgebaut und
-// nicht mitgemessen. Ziel: jedes Wachstum höchstens 1,5.
+// Saison samt Toren, der Plan wächst mit der Datei), und wie sie wächst: "Wachstum" ist die Zeit je Zeile
+// bei 10·n durch die bei n (bei genau zehnmal so vielen Zeilen t(10n) / (10 · t(n))), 1 heißt linear. Jede
+// Zeit ist die beste mehrerer Läufe, der Plan wird vor jedem Lauf neu aufgebaut und nicht mitgemessen. Ziel:
+// jedes Wachstum höchstens 1,5.
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/modes/groups/GruppenTurnierDok.h"
 #include "app/modes/groups/SatzGrpDok.h"
+#include "app/modes/icehockey/ChlDok.h"
+#include "app/modes/icehockey/EishockeyGruppeDok.h"
+#include "app/modes/icehockey/EishockeyRundenDok.h"
 #include "app/modes/icehockeyleague/DELDok.h"
+#include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/modes/roundrobin/SatzJgJDok.h"
 #include "app/modes/rounds/RndDok.h"
@@ -49,7 +54,7 @@ int Zeilen(const std::wstring& text) {
 void Zeile(const char* was, int zeilenN, double usN, int zeilen10, double us10) {
     const double jeN = usN / zeilenN, je10 = us10 / zeilen10;
     std::printf("%-46s n %6d Zeilen %8.2f us/Zeile   10n %7d Zeilen %8.2f us/Zeile   Wachstum %5.2f\n", was,
-                zeilenN, jeN, zeilen10, je10, us10 / (10.0 * usN));
+                zeilenN, jeN, zeilen10, je10, je10 / jeN);
 }
 
 // Freier Plan mit staffeln Staffeln zu acht, Hin- und Rückrunde (14 Runden, 56 Spiele je Staffel), jedes
@@ -146,6 +151,7 @@ void MissArt(const char* was, const std::function<void(Dok&, int, std::wstring*)
             JaUmgebung u;
             Dok dok(&u);
             plan(dok, groesse, nullptr);
+            u.Meldungen = 0; // Meldungen des Aufbaus zählen nicht, nur die des Imports
             zeiten.push_back(
                 messung::Bestzeit(1, [&] { gut = dok.ImportiereErgebnisse(pfad.c_str()) && gut; }));
             gut = gut && u.Meldungen == 0;
@@ -247,6 +253,75 @@ void EishockeyLiga(DELDok& dok, int spiele, std::wstring* datei) {
                       L",1:0,0:0,0:0,1:0,,\nTreffer,1\nX,1,0,5\nEnd\n";
 }
 
+// Ein Eishockeyspiel, das die Heimmannschaft 1:0 im ersten Drittel gewinnt, mit seinem Torblock: der Rest
+// einer Ergebniszeile nach Heim und Gast.
+constexpr const wchar_t* EisHeimsieg = L",1:0,0:0,0:0,1:0,false,false\r\nTreffer,1\r\nX,1,0,5\r\nEnd\r\n";
+
+std::wstring Paar(const Teilnehmer* heim, const Teilnehmer* gast) {
+    return std::wstring(heim->Name.getData()) + L"," + gast->Name.getData();
+}
+
+// Eishockey-Gruppen zu acht mit Rückrunde (56 Spiele je Gruppe), die Teilnehmer heißen T0, T1 ...; datei
+// bekommt je Spiel eine Ergebniszeile und einen Torblock mit einem Tor.
+void EishockeyGruppen(EishockeyGruppeDok& dok, int gruppen, std::wstring* datei) {
+    constexpr int JeGruppe = 8;
+    ModusEinstellungen e;
+    e.Modus = EishockeyGruppeDok::Modus;
+    e.AnzahlGruppen = gruppen;
+    e.TeilnehmerProGruppe = JeGruppe;
+    e.AnzahlTeilnehmer = gruppen * JeGruppe;
+    e.RueckspielGruppeRunde = true;
+    messplan::EishockeyPunkte(e);
+    e.PunkteUnentschieden = 1;
+    e.Titel = L"Messung";
+    Pruefe(dok.ErstelleNeu(e));
+    for (int i = 0; i < gruppen * JeGruppe; ++i)
+        Pruefe(dok.SetTeilnehmerName(i / JeGruppe, i % JeGruppe, Name(L"T", i)));
+    for (int g = 0; datei && g < dok.GetAnzahlGruppen(); ++g)
+        for (int m = 0; const DelPartie* p = dok.GetPartie(g, m); ++m)
+            *datei += Paar(p->Heim, p->Gast) + EisHeimsieg;
+}
+
+// Die Eishockey-Ligaphase mit teams Mannschaften (T1, T2 ...), die sechs Spieltage nach dem Kreisverfahren
+// besetzt (3 · teams Spiele); datei bekommt je Spieltag "Spieltag d" und je Spiel Datum und Zeit, eine
+// Ergebniszeile und einen Torblock mit einem Tor.
+void EishockeyLigaphase(ChlDok& dok, int teams, std::wstring* datei) {
+    ModusEinstellungen e;
+    e.Modus = ChlDok::Modus;
+    e.AnzahlTeilnehmer = teams;
+    messplan::EishockeyPunkte(e);
+    e.PunkteUnentschieden = 1;
+    e.Titel = L"Messung";
+    Pruefe(dok.ErstelleNeu(e, true));
+    for (int i = 0; i < teams; ++i)
+        Pruefe(dok.BenenneTeilnehmer(i, Name(L"T", i + 1)));
+    for (int d = 0; datei && d < dok.GetAnzahlSpieltage(); ++d) {
+        *datei += L"Spieltag " + std::to_wstring(d + 1) + L"\r\n";
+        for (int m = 0; const DelPartie* p = dok.GetPartie(d, m); ++m)
+            if (p->Heim && p->Gast) *datei += L"01.10.2025,19:30," + Paar(p->Heim, p->Gast) + EisHeimsieg;
+    }
+}
+
+// Die Ligaphase mit ihren 36 Teilnehmern (8 Spieltage zu 18 Spielen) wächst nicht mit der Datei: datei
+// bekommt "Spieltag" und für die ersten spiele Spiele je eine Ergebniszeile und einen Torblock mit einem Tor.
+void Ligaphase(CL8SPTurnierDok& dok, int spiele, std::wstring* datei) {
+    ModusEinstellungen e;
+    e.Modus = CL8SPTurnierDok::Modus;
+    e.PunkteSieg = 3;
+    e.PunkteUnentschieden = 1;
+    e.Titel = L"Messung";
+    Pruefe(dok.ErstelleNeu(e, true));
+    for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i)
+        Pruefe(dok.BenenneTeilnehmer(dok.GetTeilnehmer(i), Name(L"Verein ", i)));
+    if (!datei) return;
+    *datei = L"Spieltag\r\n";
+    for (int n = 0; n < spiele && n < CL8SPTurnierDok::AnzahlPartien; ++n) {
+        const Partie* p =
+            dok.GetPartie(n / CL8SPTurnierDok::PartienProTag, n % CL8SPTurnierDok::PartienProTag);
+        *datei += Paar(p->Heim, p->Gast) + L",1:0\r\nTreffer,1\r\nX,1,0,5,0,0,0\r\nEnd\r\n";
+    }
+}
+
 // ---- K.-o.-Runden: ein Plan für 128 Teilnehmer ("T1" bis "T128", Paarung k der ersten Runde T(2k+1) gegen
 // T(2k+2)) wächst nicht mit der Datei; die Datei spielt die erste Runde mehrmals, mit wechselndem Sieger, so
 // bucht jede Zeile ein neues Ergebnis. n: vier Durchgänge.
@@ -288,6 +363,14 @@ void BaueRunden(SatzTurnierDok& dok) {
         Pruefe(dok.SetzePlatz(0, i / 2, 1 + i % 2, Tln(i)));
 }
 
+void BaueRunden(EishockeyRundenDok& dok) {
+    Pruefe(dok.ErstelleNeu(RundenEinstellungen(EishockeyRundenDok::Modus)));
+    for (int i = 0; i < RundenFeld; ++i) {
+        bool doppelt = false;
+        Pruefe(dok.BenenneInErsterRunde(i / 2, 1 + i % 2, Tln(i), doppelt));
+    }
+}
+
 // Eine Ergebniszeile "Heim,Gast,h:g,0" mit einem Tor (im Stand der Zeile).
 std::wstring Ergebniszeile(int heim, int gast, int h, int g) {
     return std::wstring(Tln(heim).getData()) + L"," + Tln(gast).getData() + L"," + std::to_wstring(h) + L":" +
@@ -325,30 +408,26 @@ std::wstring RundenDatei(const SatzTurnierDok*, int durchgaenge) {
     return text;
 }
 
+// Eishockey: Drittel, Endstand und Entscheidung; der Sieger der Paarung wechselt, sein Tor mit ihm.
+std::wstring RundenDatei(const EishockeyRundenDok*, int durchgaenge) {
+    std::wstring text;
+    for (int d = 0; d < durchgaenge; ++d)
+        for (int k = 0; k < RundenFeld / 2; ++k)
+            text +=
+                std::wstring(Tln(2 * k).getData()) + L"," + Tln(2 * k + 1).getData() +
+                (d % 2 ? L",0:1,0:0,0:0,0:1,false,false\r\nTreffer,1\r\nX,0,1,5\r\nEnd\r\n" : EisHeimsieg);
+    return text;
+}
+
+// Ein Rundenplan gemessen wie jede Art: der Plan bleibt, die Datei wächst mit den Durchgängen.
 template <class Dok> void MissRunden(const char* was, int n) {
-    int zeilen[2] = {};
-    double zeit[2] = {};
-    bool gut = true;
-    for (int k = 0; k < 2; ++k) {
-        const std::wstring text = RundenDatei(static_cast<const Dok*>(nullptr), k == 0 ? n : 10 * n);
-        const std::wstring pfad =
-            messung::TempPfad((L"rundenmessung" + std::to_wstring(k) + L".csv").c_str());
-        if (!SchreibeImport(pfad, text)) gut = false;
-        zeilen[k] = Zeilen(text);
-        std::vector<double> zeiten;
-        for (int i = 0; i < Laeufe; ++i) {
-            JaUmgebung u;
-            Dok dok(&u);
+    MissArt<Dok>(
+        was,
+        [](Dok& dok, int durchgaenge, std::wstring* datei) {
             BaueRunden(dok);
-            u.Meldungen = 0;
-            const KvStringW datei(pfad.c_str());
-            zeiten.push_back(messung::Bestzeit(1, [&] { gut = dok.ImportiereErgebnisse(datei) && gut; }));
-            gut = gut && u.Meldungen == 0;
-        }
-        zeit[k] = *std::min_element(zeiten.begin(), zeiten.end());
-    }
-    Zeile(was, zeilen[0], zeit[0], zeilen[1], zeit[1]);
-    if (!gut || messplan::g_Abgelehnt) std::printf("  FEHLER: Import oder Aufbau abgelehnt\n");
+            if (datei) *datei = RundenDatei(&dok, durchgaenge);
+        },
+        n);
 }
 
 KvStringW Team(int i) {
@@ -429,9 +508,16 @@ int wmain() {
     MissArt<SatzGrpDok>("Satzmodus Gruppe, Saetze", SatzGruppen, 3);
     // Ein Zehntel der Saison gegen die ganze (312 und 3120 Spiele), jede Zeile auf derselben vollen Liga.
     MissArt<DELDok>("Eishockey-Liga, Ergebnisse mit Toren", EishockeyLiga, 312);
+    // Drei Gruppen zu acht mit Rückrunde (168 Spiele, je ein Tor); 10n: dreißig.
+    MissArt<EishockeyGruppeDok>("Eishockey-Gruppen mit Toren", EishockeyGruppen, 3);
+    // 24 Mannschaften an sechs Spieltagen (72 Spiele, je ein Tor); 10n: 240 (720 Spiele).
+    MissArt<ChlDok>("Eishockey-Ligaphase mit Toren", EishockeyLigaphase, 24);
+    // Ein Zehntel der Spiele gegen alle 144, jede Zeile auf derselben Ligaphase mit 36 Teilnehmern.
+    MissArt<CL8SPTurnierDok>("Ligaphase, Ergebnisse mit Toren", Ligaphase, 14, 144);
     MissRunden<RndDok>("Runden, ein Spiel mit Toren", 4);
     MissRunden<RndHRDok>("Runden, Hin und Rueck mit Toren", 2);
     MissRunden<SatzTurnierDok>("Runden, Saetze", 4);
+    MissRunden<EishockeyRundenDok>("Eishockey-Runden mit Toren", 4);
     // Eine Saison: 12 Teams mit Rückrunde (132 Spiele); 37 Teams haben 1332, gut zehnmal so viele.
     MissArt<JgJTurnierDok>("Jeder gegen Jeden mit Toren", JederGegenJeden, 12, 37);
     MissArt<JgJTurnierDok>("Jeder gegen Jeden, ein Torblock", JederGegenJedenTorblock, 6000, 60000);

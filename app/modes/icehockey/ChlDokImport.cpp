@@ -52,6 +52,8 @@ bool ChlDok::ErstelleAusCsv(const KvStringW& pfad, const ModusEinstellungen& e) 
 // gesucht, Heim und Gast in beliebiger Folge.
 class ChlDok::ErgebnisImport : public eishockeyimport::ErgebnisLeser {
 public:
+    // Keine Prüfung liest die Tabellen: gezählt wird einmal am Ende, nicht je Zeile über den ganzen Plan.
+    static constexpr bool ZaehltJeZeile = false;
     explicit ErgebnisImport(ChlDok& dok) : ErgebnisLeser(dok.GetAnzahlSpieltage()), m_Dok(dok) {}
 
     bool Lies(Leser& l, std::vector<eishockeyimport::Ergebnis>& ergebnisse);

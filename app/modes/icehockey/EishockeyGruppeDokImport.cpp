@@ -1,5 +1,5 @@
 // Ergebnisse der Eishockey-Gruppen aus einer Textdatei, Zeile für Zeile (eishockeyimport): jedes Ergebnis wie
-// aus dem Dialog eingetragen (ein altes wird ersetzt), nach jeder Zeile neu gezählt.
+// aus dem Dialog eingetragen (ein altes wird ersetzt), am Ende einmal gezählt.
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
 
 #include "app/modes/icehockey/EishockeyImport.h"
@@ -8,6 +8,8 @@
 // Gelesen wie die Ergebnisse der Runden; ein Spiel, das keine Gruppe mit beiden Mannschaften hat, bleibt liegen.
 class EishockeyGruppeDok::ErgebnisImport : public eishockeyimport::ErgebnisLeser {
 public:
+    // Keine Prüfung liest die Tabellen: gezählt wird einmal am Ende, nicht je Zeile über den ganzen Plan.
+    static constexpr bool ZaehltJeZeile = false;
     explicit ErgebnisImport(EishockeyGruppeDok& dok) : m_Dok(dok) {}
 
     bool Buche(std::vector<eishockeyimport::Ergebnis>& ergebnisse);
