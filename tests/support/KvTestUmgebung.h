@@ -78,6 +78,16 @@ public:
         return true;
     }
 
+    // Leer, wenn genau eine Meldung teil enthält (ohne teil: wenn keine kam); sonst, was kam.
+    std::wstring AbweichungVonMeldung(const wchar_t* teil) const {
+        const bool passt = teil ? Meldungen.size() == 1 && Meldungen[0].text.find(teil) != std::wstring::npos
+                                : Meldungen.empty();
+        if (passt) return L"";
+        std::wstring was = L"erwartet: " + std::wstring(teil ? teil : L"keine Meldung") + L"; gekommen:";
+        for (const Gemeldet& m : Meldungen) was += L" [" + m.text + L"]";
+        return was;
+    }
+
     // Titel der Meldungen, mit "|" verbunden.
     std::wstring Titel() const {
         std::wstring t;

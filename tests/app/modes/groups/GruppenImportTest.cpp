@@ -248,13 +248,7 @@ TEST_F(GruppenImport, ErgebnisZeileFuerZeile) {
                      (p.Fertig ? "F" : "o") + std::to_string(p.Treffer.GetAnzahlElemente());
         }
         EXPECT_EQ(stand, f.stand);
-        if (f.meldung) {
-            ASSERT_EQ(umgebung.Meldungen.size(), 1u);
-            EXPECT_NE(umgebung.Meldungen[0].text.find(f.meldung), std::wstring::npos)
-                << kvtest::Utf8(umgebung.Meldungen[0].text);
-        } else {
-            EXPECT_TRUE(umgebung.Meldungen.empty());
-        }
+        EXPECT_EQ(umgebung.AbweichungVonMeldung(f.meldung), L"");
         EXPECT_TRUE(dok.IstStimmig());
         EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"zeilen.grp").c_str()), 1);
         dok.OnCloseDokument();

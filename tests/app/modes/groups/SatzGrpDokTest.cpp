@@ -1223,13 +1223,7 @@ TEST_F(SatzGrpImport, SaetzeZeileFuerZeile) {
                       std::to_string(satz.PunkteGast) + (satz.SatzFertig ? "F" : "o");
         }
         EXPECT_EQ(saetze, f.saetze);
-        if (f.meldung) {
-            ASSERT_EQ(umgebung.Meldungen.size(), 1u);
-            EXPECT_NE(umgebung.Meldungen[0].text.find(f.meldung), std::wstring::npos)
-                << kvtest::Utf8(umgebung.Meldungen[0].text);
-        } else {
-            EXPECT_TRUE(umgebung.Meldungen.empty());
-        }
+        EXPECT_EQ(umgebung.AbweichungVonMeldung(f.meldung), L"");
         EXPECT_TRUE(dok.IstStimmig());
         EXPECT_EQ(dok.OnSpeichernDokument(Pfad(L"zeilen.sgr").c_str()), 1);
         dok.OnCloseDokument();
