@@ -141,18 +141,13 @@ bool LeseTorblock(Leser& l, Ergebniszeile& e, bool fussball) {
     const std::vector<std::wstring_view> f = Felder(l.Text());
     const int tore = f.size() > 1 ? Ziffern(f[1]) : 0;
     if (e.Runde < 0 || tore <= 0) return true;
-    std::vector<Trefferliste> block;
+    e.Tore.DeleteAllElemente();
+    e.Tore.SetGroesse(std::min<long long>(tore, l.Rest()));
     for (int i = 0; i < tore && l.Folgende(); ++i) {
         l.Nimm();
-        block.push_back(LeseTor(l.Text(), fussball));
+        e.Tore.AddElement(LeseTor(l.Text(), fussball));
     }
-    std::stable_sort(block.begin(), block.end(), [](const Trefferliste& a, const Trefferliste& b) {
-        return a.StandHeim != b.StandHeim ? a.StandHeim < b.StandHeim : a.StandGast < b.StandGast;
-    });
-    e.Tore.DeleteAllElemente();
-    e.Tore.SetGroesse(static_cast<long long>(block.size()));
-    for (Trefferliste& t : block)
-        e.Tore.AddElement(std::move(t));
+    Trefferliste::OrdneBlockNachStand(e.Tore);
     Trefferliste::SetzeSeitenNachStand(e.Tore);
     e.MitToren = true;
     const Zeile* ende = l.Folgende();

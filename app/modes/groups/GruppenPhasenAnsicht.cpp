@@ -175,25 +175,15 @@ bool GruppenPhasenAnsicht::Gesperrt() {
 // Der Dialog zeigt das Spiel, wie es steht; weist das Dokument das Getippte ab, kommt er damit wieder. Erst
 // ein neues Ergebnis oder "Offen" ändert das Spiel, jeder andere Weg hinaus lässt es samt Marken, wie es war.
 void GruppenPhasenAnsicht::FrageErgebnis(int spiel) {
-    using ergebnisweg::Ende;
     GruppenTurnierDok* dok = Dok();
     Partie* p = Spiel(spiel);
     if (!Benannt(*p)) return;
     SpielErgebnis e{true, p->ToreHeim, p->ToreGast, false, false};
-    const auto frage = [this] {
-        return ::MessageBoxW(m_hWnd,
-                             L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
-                             L"Achtung", MB_YESNO) == IDYES;
-    };
+    const auto frage = [this] { return FragePartieAendern(m_hWnd); };
     const auto dialog = [&] {
-        do {
-            Partie gezeigt = *p;
-            gezeigt.ToreHeim = e.ToreHeim;
-            gezeigt.ToreGast = e.ToreGast;
-            e = FrageSpielErgebnis(m_hWnd, dok->GetEinheit(), gezeigt);
-            if (!e.Beendet) return Ende::Nichts;
-        } while (dok->VerweigertErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv));
-        return e.Fertig || e.Aktiv ? Ende::Ergebnis : Ende::Offen;
+        return FrageSpielErgebnisBisAngenommen(m_hWnd, dok->GetEinheit(), *p, e, [&](const SpielErgebnis& t) {
+            return dok->VerweigertErgebnis(p, t.ToreHeim, t.ToreGast, t.Fertig, t.Aktiv);
+        });
     };
     const auto bucht = [&] {
         if (!dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv)) return false;

@@ -7,11 +7,8 @@
 #include "app/shell/kinds/GruppenImport.h"
 #include "app/shell/kinds/ImportText.h"
 #include "app/shell/kinds/SatzSpiele.h"
-#include "app/shell/records/EingabeRegeln.h"
 
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -65,32 +62,17 @@ public:
     bool Angehalten() const { return m_Angehalten; }
 
 private:
-    static std::wstring Schluessel(std::wstring_view feld) {
-        std::wstring s;
-        teilnehmername::OhneLeerzeichen(eingaberegeln::Name(Text(Trimme(feld, L" \""))).getData(), s);
-        return s;
-    }
     bool LiesSatz(Leser& l, std::vector<Satzzeile>& saetze);
 
     SatzGrpDok& m_Dok;
-    std::map<std::pair<std::wstring, std::wstring>, SatzJgJRundenPartie*> m_Partien;
+    satzspiele::PartienVerzeichnis m_Partien;
     bool m_Geaendert = false;
     bool m_Angehalten = false;
 };
 
 SatzGrpDok::ErgebnisImport::ErgebnisImport(SatzGrpDok& dok) : m_Dok(dok) {
     // Die erste Partie eines Paars in Gruppen- und Partienfolge gilt, wie FindePartie sie fände.
-    std::wstring heim, gast;
-    for (int g = m_Dok.m_D.AnzahlGruppen - 1; m_Dok.m_D.Gruppen && g >= 0; --g) {
-        KvArray<SatzJgJRundenPartie>& partien = m_Dok.m_D.Gruppen[g].Partien;
-        for (long long i = partien.GetAnzahlElemente() - 1; i >= 0; --i) {
-            SatzJgJRundenPartie& p = partien[i];
-            if (!p.Heim || !p.Gast) continue;
-            teilnehmername::OhneLeerzeichen(p.Heim->Name.getData() ? p.Heim->Name.getData() : L"", heim);
-            teilnehmername::OhneLeerzeichen(p.Gast->Name.getData() ? p.Gast->Name.getData() : L"", gast);
-            m_Partien[{heim, gast}] = &p;
-        }
-    }
+    satzspiele::Verzeichne(m_Dok.m_D.Gruppen.get(), m_Dok.m_D.AnzahlGruppen, m_Partien);
 }
 
 bool SatzGrpDok::ErgebnisImport::Lies(Leser& l, std::vector<Satzzeile>& saetze) {
@@ -102,17 +84,10 @@ bool SatzGrpDok::ErgebnisImport::Lies(Leser& l, std::vector<Satzzeile>& saetze) 
 
 bool SatzGrpDok::ErgebnisImport::LiesSatz(Leser& l, std::vector<Satzzeile>& saetze) {
     const Daten& d = m_Dok.m_D;
-    const std::wstring_view z = l.Text();
     Satzzeile s;
-    s.Nummer = l.Nummer();
-    const std::wstring heimName = Schluessel(Feld(z, 0)), gastName = Schluessel(Feld(z, 1));
-    const auto partie = m_Partien.find({heimName, gastName});
-    if (heimName.empty() || gastName.empty() || partie == m_Partien.end())
-        return l.Falsch(L"die Partie gibt es im Plan nicht");
-    s.Partie = partie->second;
-    const std::wstring_view spiel = Feld(z, 2), satz = Feld(z, 3), punkte = Trimme(Feld(z, 4), L" \r");
-    s.Spiel = Ziffern(spiel);
-    s.Satz = Ziffern(satz);
+    satzspiele::Satzfelder f;
+    if (!satzspiele::LiesSatzzeile(l, m_Partien, s, f)) return false;
+    const std::wstring_view spiel = f.Spiel, satz = f.Satz, punkte = f.Punkte;
     const size_t doppelpunkt = punkte.find(L':');
     const std::wstring_view heim = punkte.substr(0, doppelpunkt);
     const std::wstring_view gast =
