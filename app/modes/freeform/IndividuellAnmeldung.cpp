@@ -65,23 +65,21 @@ void UebernimmEinstellungen(ArtRahmen& /*rahmen*/, IndividuellesTurnierDok& dok,
 
 // Die Befehle des Menüs: Zuordnung und Import führt die Art aus; die Ansichtsbefehle gibt der Rahmen der
 // Rundenansicht (AktiveAnsicht).
-bool Befehl(ArtRahmen& rahmen, OffeneArt& teil, int id) {
-    auto* dok = DokumentDerArt<IndividuellesTurnierDok>(teil.Dokument.get());
-    if (!dok) return false;
+bool Befehl(ArtRahmen& rahmen, IndividuellesTurnierDok& dok, int id) {
     switch (id) {
     case ID_IND_PARTIE2TABELLE: {
-        DialogPartie2Tabelle dialog(dok);
+        DialogPartie2Tabelle dialog(&dok);
         dialog.DoModal(rahmen.Fenster());
         return true;
     }
     case ID_IND_IMPORT_ERG: {
         const COMDLG_FILTERSPEC typen[] = {{L"Turnier als csv", L"*.csv"}};
         KvStringW pfad;
-        if (KvXWaehleOeffnen(rahmen.Fenster(), typen, 1, L"csv", pfad)) dok->ImportiereErgebnisse(pfad);
+        if (KvXWaehleOeffnen(rahmen.Fenster(), typen, 1, L"csv", pfad)) dok.ImportiereErgebnisse(pfad);
         return true;
     }
     case ID_IND_CHECK_RUNDEN:
-        if (!WarteSchleife::Laeuft()) dok->AktualisiereVonOpenliga();
+        if (!WarteSchleife::Laeuft()) dok.AktualisiereVonOpenliga();
         return true;
     default:
         return false;

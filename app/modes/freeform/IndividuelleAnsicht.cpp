@@ -27,12 +27,9 @@ IndividuelleAnsicht::IndividuelleAnsicht(IndividuellesTurnierDok& dok) : m_Dok(d
     SetDokument(&dok);
 }
 
-IndividuellesTurnierDok* IndividuelleAnsicht::Dok() const {
-    return &m_Dok;
-}
 
 long long IndividuelleAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
-    Beobachte(Dok());
+    Beobachte(&m_Dok);
     m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_IND_KONTEXT), ::GetModuleHandleW(nullptr));
     LadeUmbenennKnopf(m_Knopfbilder, m_KnopfListe);
     if (m_Feld.Anlegen(m_hWnd, NamensFeldId)) ::SetWindowSubclass(m_Feld.GetHwnd(), &FeldProzedur, Id, 0);
@@ -63,15 +60,13 @@ void IndividuelleAnsicht::OnDestroy() {
 }
 
 bool IndividuelleAnsicht::Sperre() {
-    const IndividuellesTurnierDok* dok = Dok();
-    if (!(dok && dok->IstOpenligaSyncAktiv())) return false;
+    if (!(m_Dok.IstOpenligaSyncAktiv())) return false;
     ::MessageBoxW(m_hWnd, IndividuellePhasenAnsicht::NurOhneImport, L"Achtung", MB_OK);
     return true;
 }
 
 bool IndividuelleAnsicht::GiltNoch(const Gemerkt& g) const {
-    const IndividuellesTurnierDok* dok = Dok();
-    const IndividuelleTabelle* t = dok ? dok->GetTabelle(g.Tabelle) : nullptr;
+    const IndividuelleTabelle* t = m_Dok.GetTabelle(g.Tabelle);
     return t && g.Reihe >= 0 && static_cast<size_t>(g.Reihe) < t->Reihen.size() &&
            t->Reihen[static_cast<size_t>(g.Reihe)].Name == g.Name;
 }
@@ -99,7 +94,7 @@ HWND IndividuelleAnsicht::GetKnopf(int tabelle) const {
 }
 
 void IndividuelleAnsicht::ZeigeFeld(int tabelle, int reihe) {
-    const IndividuelleTabelle* t = Dok()->GetTabelle(tabelle);
+    const IndividuelleTabelle* t = m_Dok.GetTabelle(tabelle);
     const Gdiplus::RectF box = ZeilenKasten(tabelle, reihe);
     if (!t || reihe < 0 || static_cast<size_t>(reihe) >= t->Reihen.size()) return SchliesseFeld();
     m_Edit = {tabelle, reihe, t->Reihen[static_cast<size_t>(reihe)].Name};
@@ -115,7 +110,6 @@ void IndividuelleAnsicht::SchliesseFeld() {
 
 // Der getippte Name gilt, wenn er nicht leer ist und keinem anderen gehört; weiter: dann zur nächsten Zeile.
 bool IndividuelleAnsicht::NimmNamen(bool weiter) {
-    IndividuellesTurnierDok* dok = Dok();
     KvStringW text = m_Feld.GetText();
     text.Trim(L" ");
     if (text.getCount() == 0) {
@@ -129,21 +123,21 @@ bool IndividuelleAnsicht::NimmNamen(bool weiter) {
         return false;
     }
     // Die Regel des Dokuments: beschnitten und ohne Unterschied von Groß und Klein.
-    if (!dok->IstNameFrei(text, &m_Edit.Name)) {
+    if (!m_Dok.IstNameFrei(text, &m_Edit.Name)) {
         if (!veraendert) return true;
         ::MessageBoxW(m_hWnd, L"Es gibt schon einen Teilnehmer mit dem Namen", L"Name doppelt", MB_OK);
         if (weiter) ::SetFocus(m_Feld.GetHwnd());
         return false;
     }
     const Gemerkt alt = m_Edit;
-    if (dok->BenenneTeilnehmerUm(alt.Name, text)) m_Edit.Name = text;
+    if (m_Dok.BenenneTeilnehmerUm(alt.Name, text)) m_Edit.Name = text;
     if (!weiter) return true;
     // Die nächste Zeile: in derselben Tabelle, sonst die erste der nächsten, nach der letzten die erste überhaupt.
     int t = alt.Tabelle, r = alt.Reihe + 1;
-    for (int schritt = 0; schritt <= dok->GetAnzahlTabellen(); ++schritt) {
-        const IndividuelleTabelle* tab = dok->GetTabelle(t);
+    for (int schritt = 0; schritt <= m_Dok.GetAnzahlTabellen(); ++schritt) {
+        const IndividuelleTabelle* tab = m_Dok.GetTabelle(t);
         if (tab && static_cast<size_t>(r) < tab->Reihen.size()) break;
-        t = t + 1 < dok->GetAnzahlTabellen() ? t + 1 : 0;
+        t = t + 1 < m_Dok.GetAnzahlTabellen() ? t + 1 : 0;
         r = 0;
     }
     const Gdiplus::RectF box = ZeilenKasten(t, r);
@@ -153,7 +147,7 @@ bool IndividuelleAnsicht::NimmNamen(bool weiter) {
 }
 
 long long IndividuelleAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT* pt) {
-    if (!Dok() || !pt || Sperre()) return 0;
+    if (!pt || Sperre()) return 0;
     if (m_Edit.Tabelle >= 0 && !NimmNamen(false)) return 0;
     int tabelle = -1, reihe = -1;
     if (ZeileBei(static_cast<float>(pt->x + GetScrollPosx()), static_cast<float>(pt->y + GetScrollPosy()), tabelle, reihe))
@@ -166,7 +160,7 @@ long long IndividuelleAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POIN
 // Hier gelten Tabellen, Teilnehmer und Logos; die Befehle der Spiele gehören zum Spieltag.
 long long IndividuelleAnsicht::OnRButtonDown(unsigned long long /*tasten*/, POINT* pt) {
     HMENU popup = m_Kontextmenue.GetSubMenu(0);
-    if (!Dok() || !pt || !popup || Sperre()) return 0;
+    if (!pt || !popup || Sperre()) return 0;
     for (const unsigned id : {ID_IND_RUNDEN, ID_IND_PARTIE_BEARBEITEN, ID_IND_VERTAUSCHEN})
         ::EnableMenuItem(popup, id, MF_BYCOMMAND | MF_GRAYED);
     // "Partie hinzufügen" und "entfernen" stehen frei, tun hier aber nichts.
@@ -175,7 +169,7 @@ long long IndividuelleAnsicht::OnRButtonDown(unsigned long long /*tasten*/, POIN
     int tabelle = -1, reihe = -1;
     const bool zeile =
         ZeileBei(static_cast<float>(pt->x + GetScrollPosx()), static_cast<float>(pt->y + GetScrollPosy()), tabelle, reihe);
-    m_Rechts = zeile ? Gemerkt{tabelle, reihe, Dok()->GetTabelle(tabelle)->Reihen[static_cast<size_t>(reihe)].Name}
+    m_Rechts = zeile ? Gemerkt{tabelle, reihe, m_Dok.GetTabelle(tabelle)->Reihen[static_cast<size_t>(reihe)].Name}
                      : Gemerkt();
     for (const unsigned id : {ID_IND_LOGO, ID_IND_LOGO_WEG})
         ::EnableMenuItem(popup, id, MF_BYCOMMAND | (zeile ? MF_ENABLED : MF_GRAYED));
@@ -186,8 +180,6 @@ long long IndividuelleAnsicht::OnRButtonDown(unsigned long long /*tasten*/, POIN
 }
 
 long long IndividuelleAnsicht::OnCommand(int id, int code, HWND /*steuerelement*/) {
-    IndividuellesTurnierDok* dok = Dok();
-    if (!dok) return 0;
     if (id == static_cast<int>(NamensFeldId)) {
         if (code == static_cast<int>(NamensFeld::EnterCode) && m_Edit.Tabelle >= 0) {
             NimmNamen(true);
@@ -208,13 +200,13 @@ long long IndividuelleAnsicht::OnCommand(int id, int code, HWND /*steuerelement*
         }
     switch (id) {
     case ID_IND_TABELLEN: {
-        DialogTabRunden dialog(dok, DialogTabRunden::Art::Tabellen);
+        DialogTabRunden dialog(&m_Dok, DialogTabRunden::Art::Tabellen);
         dialog.DoModal(m_hWnd);
         m_Rechts = Gemerkt();
         break;
     }
     case ID_IND_TEILNEHMER:
-        ZeigeTeilnehmerDialog(m_hWnd, *dok);
+        ZeigeTeilnehmerDialog(m_hWnd, m_Dok);
         m_Rechts = Gemerkt();
         break;
     case ID_IND_LOGO:
@@ -228,8 +220,7 @@ long long IndividuelleAnsicht::OnCommand(int id, int code, HWND /*steuerelement*
 }
 
 void IndividuelleAnsicht::BenenneTabelleUm(int tabelle) {
-    IndividuellesTurnierDok* dok = Dok();
-    const IndividuelleTabelle* t = dok->GetTabelle(tabelle);
+    const IndividuelleTabelle* t = m_Dok.GetTabelle(tabelle);
     HWND knopf = GetKnopf(tabelle);
     if (!t || !knopf) return;
     RECT r{};
@@ -239,7 +230,7 @@ void IndividuelleAnsicht::BenenneTabelleUm(int tabelle) {
     dialog.Name = t->Name;
     dialog.Platz = RECT{x, r.top, x + 444, r.top + 52};
     if (dialog.DoModal(m_hWnd) != 1 || dialog.Name == t->Name) return;
-    if (dok->BenenneTabelleUm(tabelle, dialog.Name)) return;
+    if (m_Dok.BenenneTabelleUm(tabelle, dialog.Name)) return;
     if (teilnehmername::Beschnitten(dialog.Name).getCount() == 0)
         ::MessageBoxW(m_hWnd, L"Der Name muss mindest 1 Zeichen enthalten", L"Falsche Eingabe", MB_OK);
     else
@@ -249,10 +240,10 @@ void IndividuelleAnsicht::BenenneTabelleUm(int tabelle) {
 void IndividuelleAnsicht::Logo(bool zuweisen) {
     const Gemerkt zeile = m_Rechts;
     m_Rechts = Gemerkt();
-    if (!GiltNoch(zeile) || !Dok()->FindeTeilnehmer(zeile.Name)) return;
+    if (!GiltNoch(zeile) || !m_Dok.FindeTeilnehmer(zeile.Name)) return;
     KvStringW liste;
     int icon = -1;
-    if (WaehleTeilnehmerLogo(zeile.Name, zuweisen, liste, icon)) Dok()->SetzeLogo(zeile.Name, liste, icon);
+    if (WaehleTeilnehmerLogo(zeile.Name, zuweisen, liste, icon)) m_Dok.SetzeLogo(zeile.Name, liste, icon);
 }
 
 int IndividuelleAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion,
@@ -272,27 +263,21 @@ void IndividuelleAnsicht::DokumentGeaendert(unsigned was) {
 
 individuellbild::TabellenInhalt IndividuelleAnsicht::Inhalt() const {
     individuellbild::TabellenInhalt inhalt;
-    const IndividuellesTurnierDok* dok = Dok();
-    if (!dok) {
-        inhalt.Modus = -1;
-        return inhalt;
-    }
-    inhalt.Modus = dok->GetTabellenModus();
-    inhalt.Einheit = dok->GetEinheit();
-    for (int t = 0; t < dok->GetAnzahlTabellen(); ++t) inhalt.Tabellen.push_back(dok->GetTabelle(t));
+    inhalt.Modus = m_Dok.GetTabellenModus();
+    inhalt.Einheit = m_Dok.GetEinheit();
+    for (int t = 0; t < m_Dok.GetAnzahlTabellen(); ++t) inhalt.Tabellen.push_back(m_Dok.GetTabelle(t));
     // Nach dem Namen, nicht über einen gemerkten Zeiger: das Dokument darf seine Listen umbauen.
-    inhalt.TeilnehmerVon = [dok](const KvStringW& name) { return dok->FindeTeilnehmer(name); };
-    inhalt.Legende = &dok->GetLegende();
+    inhalt.TeilnehmerVon = [&dok = m_Dok](const KvStringW& name) { return dok.FindeTeilnehmer(name); };
+    inhalt.Legende = &m_Dok.GetLegende();
     return inhalt;
 }
 
 void IndividuelleAnsicht::PositioniereTabellen() {
-    IndividuellesTurnierDok* dok = Dok();
-    if (!dok || !m_hWnd) return;
+    if (!m_hWnd) return;
     m_Zeilen.clear();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     float y = 65;
-    for (int t = 0; t < dok->GetAnzahlTabellen(); ++t) {
+    for (int t = 0; t < m_Dok.GetAnzahlTabellen(); ++t) {
         const int knopfY = static_cast<int>(y) - sy - 63;
         if (static_cast<size_t>(t) >= m_Knoepfe.size()) {
             // Die Kennung bleibt beim Knopf, bis seine Tabelle geht.
@@ -304,13 +289,13 @@ void IndividuelleAnsicht::PositioniereTabellen() {
         } else {
             m_Knoepfe[static_cast<size_t>(t)]->MoveWindow(-sx, knopfY, 32, 32, TRUE);
         }
-        for (size_t r = 0; r < dok->GetTabelle(t)->Reihen.size(); ++r) {
+        for (size_t r = 0; r < m_Dok.GetTabelle(t)->Reihen.size(); ++r) {
             m_Zeilen.push_back({t, static_cast<int>(r), Gdiplus::RectF(5, y, 300, 50)});
             y += 50;
         }
         y += 90;
     }
-    while (m_Knoepfe.size() > static_cast<size_t>(dok->GetAnzahlTabellen())) {
+    while (m_Knoepfe.size() > static_cast<size_t>(m_Dok.GetAnzahlTabellen())) {
         if (::IsWindow(*m_Knoepfe.back())) m_Knoepfe.back()->DestroyWindow();
         m_Kennungen.LoescheId(static_cast<unsigned long long>(m_KnopfIds.back()));
         m_Knoepfe.pop_back();
@@ -318,7 +303,7 @@ void IndividuelleAnsicht::PositioniereTabellen() {
     }
     SIZE groesse = individuellbild::TabellenGroesse(Inhalt());
     SetClientRange(&groesse);
-    dok->MerkeTabellenGroesse(groesse);
+    m_Dok.MerkeTabellenGroesse(groesse);
 }
 
 long long IndividuelleAnsicht::WM_Paint(HWND hwnd) {

@@ -72,7 +72,6 @@ private:
         int Tabelle, Reihe;
         Gdiplus::RectF Box;
     };
-    IndividuellesTurnierDok* Dok() const;
     bool Sperre();
     bool GiltNoch(const Gemerkt& g) const;
     void ZeigeFeld(int tabelle, int reihe);

@@ -106,7 +106,7 @@ ergebnisweg::Ende FrageEishockey(HWND besitzer, const Teilnehmer& heim, const Te
 } // namespace
 
 Teilnehmer* IndividuellePhasenAnsicht::Seite(const KvStringW& name, Teilnehmer& ablage) {
-    const Teilnehmer* t = Dok()->FindeTeilnehmer(name);
+    const Teilnehmer* t = m_Dok.FindeTeilnehmer(name);
     if (!t) return nullptr;
     ablage.Name = t->Name;
     ablage.ImageListName = t->ImageListName;
@@ -157,18 +157,13 @@ IndividuellePhasenAnsicht::IndividuellePhasenAnsicht(IndividuellesTurnierDok& do
     SetDokument(&dok);
 }
 
-IndividuellesTurnierDok* IndividuellePhasenAnsicht::Dok() const {
-    return &m_Dok;
-}
 
 int IndividuellePhasenAnsicht::Runde() const {
-    const IndividuellesTurnierDok* dok = Dok();
-    return dok ? dok->GetGezeigteRunde() : 0;
+    return m_Dok.GetGezeigteRunde();
 }
 
 bool IndividuellePhasenAnsicht::SyncAktiv() const {
-    const IndividuellesTurnierDok* dok = Dok();
-    return dok && dok->IstOpenligaSyncAktiv();
+    return m_Dok.IstOpenligaSyncAktiv();
 }
 
 void IndividuellePhasenAnsicht::Melde(const wchar_t* text, const wchar_t* titel) {
@@ -191,8 +186,6 @@ bool ErzeugeUmbenennKnopf(KvButton& knopf, HWND eltern, long long id, int x, int
 }
 
 long long IndividuellePhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
-    IndividuellesTurnierDok* dok = Dok();
-    if (!dok) return 1;
     // Neue Spiele beginnen beim Anstoß "jetzt" (UTC), solange keiner eingegeben wurde.
     individuellpartie::MerkeJetzt();
     std::vector<KvStringW> namen;
@@ -201,7 +194,7 @@ long long IndividuellePhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_IND_KONTEXT), ::GetModuleHandleW(nullptr));
     LadeUmbenennKnopf(m_Knopfbilder, m_KnopfListe);
     SetScrollFaktor(SB_VERT, 16, 48, 1);
-    Beobachte(dok);
+    Beobachte(&m_Dok);
     PositioniereRunde();
     return 1;
 }
@@ -236,25 +229,22 @@ void IndividuellePhasenAnsicht::SchliesseFenster() {
 }
 
 void IndividuellePhasenAnsicht::FuelleRunden() {
-    IndividuellesTurnierDok* dok = Dok();
     KvComboBox& wahl = m_Steuerung.Rundenauswahl;
-    if (!dok || !wahl) return;
+    if (!wahl) return;
     wahl.ResetContent();
-    for (int r = 0; r < dok->GetAnzahlAktuelleRunden(); ++r) {
-        const KvStringW name = dok->GetRundenArt() == RundenArt::Eishockey ? dok->GetEHRunde(r)->Name
-                                                                            : dok->GetRunde(r)->Name;
+    for (int r = 0; r < m_Dok.GetAnzahlAktuelleRunden(); ++r) {
+        const KvStringW name = m_Dok.GetRundenArt() == RundenArt::Eishockey ? m_Dok.GetEHRunde(r)->Name
+                                                                            : m_Dok.GetRunde(r)->Name;
         wahl.SetItemData(wahl.AddString(name), r);
     }
     wahl.SetCurSel(Runde());
 }
 
 void IndividuellePhasenAnsicht::WaehleRunde(int runde) {
-    IndividuellesTurnierDok* dok = Dok();
     m_Steuerung.VersteckeWahl();
-    if (!dok) return;
     // Über das Ende hinaus bleibt es bei der letzten (ersten) Runde, ohne neu zu zeichnen.
-    if (runde < 0 || runde >= dok->GetAnzahlAktuelleRunden()) return;
-    dok->ZeigeRunde(runde);
+    if (runde < 0 || runde >= m_Dok.GetAnzahlAktuelleRunden()) return;
+    m_Dok.ZeigeRunde(runde);
     m_Steuerung.Rundenauswahl.SetCurSel(runde);
     Aktualisiere(false);
 }
@@ -266,10 +256,9 @@ void IndividuellePhasenAnsicht::Aktualisiere(bool loeschen) {
 
 void IndividuellePhasenAnsicht::PositioniereRunde() {
     m_Kaesten.clear();
-    IndividuellesTurnierDok* dok = Dok();
-    if (!dok || !m_hWnd) return;
+    if (!m_hWnd) return;
     const int runde = Runde();
-    const bool gibtRunde = runde < dok->GetAnzahlAktuelleRunden();
+    const bool gibtRunde = runde < m_Dok.GetAnzahlAktuelleRunden();
     if (gibtRunde) {
         if (m_RundenKnopfId < 0 && !m_RundenKnopf) {
             m_RundenKnopfId = m_Kennungen.GetId();
@@ -284,14 +273,14 @@ void IndividuellePhasenAnsicht::PositioniereRunde() {
     }
     const float w = planbild::KastenBreite(GetClientRect().right);
     float y = KopfHoehe;
-    for (const int p : dok->RundeNachAnstoss(runde)) {
+    for (const int p : m_Dok.RundeNachAnstoss(runde)) {
         Kasten k;
         k.Partie = p;
         k.Rechteck = Gdiplus::RectF(0, y, w, 80);
         k.TrefferKnopf = Gdiplus::RectF(5, y + 44, 32, 32);
         y += 80;
-        const KvArray<Trefferliste>* tore = dok->GetTore(runde, p);
-        if (tore && dok->IstTorlisteOffen(runde, p)) {
+        const KvArray<Trefferliste>* tore = m_Dok.GetTore(runde, p);
+        if (tore && m_Dok.IstTorlisteOffen(runde, p)) {
             const float hoehe = 50.0f + 30.0f * static_cast<float>(tore->GetAnzahlElemente());
             k.TrefferRechteck = Gdiplus::RectF(0, y, w, hoehe);
             y += hoehe;
@@ -300,7 +289,7 @@ void IndividuellePhasenAnsicht::PositioniereRunde() {
     }
     const SIZE groesse{820, gibtRunde ? static_cast<long>(y) + 20 : 20};
     SetClientRange(groesse.cx, groesse.cy);
-    dok->MerkeRundenGroesse(groesse);
+    m_Dok.MerkeRundenGroesse(groesse);
 }
 
 int IndividuellePhasenAnsicht::SpielBei(float x, float y) const {
@@ -374,7 +363,6 @@ void IndividuellePhasenAnsicht::DokumentGeaendert(unsigned was) {
 
 long long IndividuellePhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
     m_Steuerung.VersteckeWahl();
-    if (!Dok()) return KvAnsicht::OnSize(art, groesse);
     PositioniereRunde();
     const long long ergebnis = KvAnsicht::OnSize(art, groesse);
     m_Steuerung.Verschiebe(GetClientRect().right);
@@ -405,42 +393,40 @@ bool IndividuellePhasenAnsicht::Gesperrt() {
 
 bool IndividuellePhasenAnsicht::NamenWaehlbar(int partie) {
     IndividuellesTurnierDok::SpielSicht s;
-    return Dok()->GetSpiel(Runde(), partie, s) && !s.Fertig;
+    return m_Dok.GetSpiel(Runde(), partie, s) && !s.Fertig;
 }
 
 // Unter dem Namen einer Seite eines offenen Spiels: alle Teilnehmer außer dem der anderen Seite, dazu
 // "Feld löschen", wenn die Seite etwas zu leeren hat.
 void IndividuellePhasenAnsicht::KlickeNamensfeld(int partie, int seite) {
-    IndividuellesTurnierDok* dok = Dok();
     IndividuellesTurnierDok::SpielSicht s;
-    if (!dok->GetSpiel(Runde(), partie, s)) return;
+    if (!m_Dok.GetSpiel(Runde(), partie, s)) return;
     KvComboBox& wahl = m_Steuerung.Teilnehmerauswahl;
     const KvStringW& eigene = seite == 1 ? s.Heim : s.Gast;
     const KvStringW& andere = seite == 1 ? s.Gast : s.Heim;
-    for (int i = 0; i < dok->GetAnzahlTeilnehmer(); ++i) {
-        const Teilnehmer* tln = dok->GetTeilnehmer(i);
+    for (int i = 0; i < m_Dok.GetAnzahlTeilnehmer(); ++i) {
+        const Teilnehmer* tln = m_Dok.GetTeilnehmer(i);
         if (tln && !(andere.getCount() && tln->Name == andere)) wahl.AddString(tln->Name);
     }
     // Fußball: jeder nicht leere Name; Eishockey: nur der Name eines Teilnehmers.
-    const bool leerbar = dok->GetRundenArt() == RundenArt::Fussball ? eigene.getCount() > 0
-                                                                      : dok->FindeTeilnehmer(eigene) != nullptr;
+    const bool leerbar = m_Dok.GetRundenArt() == RundenArt::Fussball ? eigene.getCount() > 0
+                                                                      : m_Dok.FindeTeilnehmer(eigene) != nullptr;
     if (leerbar) wahl.AddString(RundenplanSteuerung::FeldLoeschen);
     ZeigeNamenWahl(wahl, KastenVon(partie), seite, 27);
 }
 
 void IndividuellePhasenAnsicht::WaehleTeilnehmer() {
-    IndividuellesTurnierDok* dok = Dok();
     const RECT r = m_Steuerung.WahlRechteck();
     const Treffer t = TriffBei(static_cast<float>(r.left + GetScrollPosx() + 50),
                                static_cast<float>(r.top + GetScrollPosy() + 10));
     // Die Wahl liegt über dem Namensband ihrer Seite: der Punkt trifft dieses Band.
     const int seite = t.Seite;
     const KvStringW text = m_Steuerung.GewaehlterText();
-    if (dok && t.Art == Zone::Spiel && seite != 0 && text.getCount()) {
+    if (t.Art == Zone::Spiel && seite != 0 && text.getCount()) {
         if (text == KvStringW(RundenplanSteuerung::FeldLoeschen))
-            dok->SetzeSeite(Runde(), t.Spiel, seite, KvStringW(L""));
-        else if (dok->FindeTeilnehmer(text))
-            dok->SetzeSeite(Runde(), t.Spiel, seite, text);
+            m_Dok.SetzeSeite(Runde(), t.Spiel, seite, KvStringW(L""));
+        else if (m_Dok.FindeTeilnehmer(text))
+            m_Dok.SetzeSeite(Runde(), t.Spiel, seite, text);
     }
     m_Steuerung.VersteckeWahl();
 }
@@ -448,16 +434,15 @@ void IndividuellePhasenAnsicht::WaehleTeilnehmer() {
 // Ein Ergebnis auf dem einen Weg: nach "Ja" zeigt der Dialog, was das Spiel hält, und erst ein neuer Stand
 // ersetzt den alten; "Offen" öffnet. Lehnt das Dokument ab, kommt der Dialog mit dem Getippten wieder.
 void IndividuellePhasenAnsicht::FrageErgebnis(int partie) {
-    IndividuellesTurnierDok* dok = Dok();
     const int runde = Runde();
     IndividuellesTurnierDok::Stand stand;
     IndividuellesTurnierDok::SpielSicht s;
-    if (!dok->GetSpiel(runde, partie, s) || !dok->GetStand(runde, partie, stand)) return;
-    const Teilnehmer* heim = dok->FindeTeilnehmer(s.Heim);
-    const Teilnehmer* gast = dok->FindeTeilnehmer(s.Gast);
+    if (!m_Dok.GetSpiel(runde, partie, s) || !m_Dok.GetStand(runde, partie, stand)) return;
+    const Teilnehmer* heim = m_Dok.FindeTeilnehmer(s.Heim);
+    const Teilnehmer* gast = m_Dok.FindeTeilnehmer(s.Gast);
     if (!heim || !gast) return;
-    const auto leben = dok->GetLebenszeichen();
-    const bool fussball = dok->GetRundenArt() == RundenArt::Fussball;
+    const auto leben = m_Dok.GetLebenszeichen();
+    const bool fussball = m_Dok.GetRundenArt() == RundenArt::Fussball;
     ergebnisweg::Trage(
         s.Fertig, [&] { return FragePartieAendern(m_hWnd); },
         [&] {
@@ -465,56 +450,51 @@ void IndividuellePhasenAnsicht::FrageErgebnis(int partie) {
                 const ergebnisweg::Ende ende = fussball ? FrageFussball(m_hWnd, *heim, *gast, stand)
                                                         : FrageEishockey(m_hWnd, *heim, *gast, stand);
                 if (ende == ergebnisweg::Ende::Nichts || leben.expired()) return ergebnisweg::Ende::Nichts;
-                if (dok->PruefeStand(stand)) return ende;
+                if (m_Dok.PruefeStand(stand)) return ende;
             }
         },
-        [&] { return dok->TrageStandEin(runde, partie, stand); },
-        [&] { return dok->TrageStandEin(runde, partie, stand); });
+        [&] { return m_Dok.TrageStandEin(runde, partie, stand); },
+        [&] { return m_Dok.TrageStandEin(runde, partie, stand); });
 }
 
 void IndividuellePhasenAnsicht::SchalteTorliste(int partie) {
-    IndividuellesTurnierDok* dok = Dok();
-    dok->SetzeTorlisteOffen(Runde(), partie, !dok->IstTorlisteOffen(Runde(), partie));
+    m_Dok.SetzeTorlisteOffen(Runde(), partie, !m_Dok.IstTorlisteOffen(Runde(), partie));
     PositioniereRunde();
 }
 
 void IndividuellePhasenAnsicht::NeuesTor(int partie, int seite) {
-    IndividuellesTurnierDok* dok = Dok();
     IndividuellesTurnierDok::SpielSicht s;
-    const KvArray<Trefferliste>* tore = dok->GetTore(Runde(), partie);
-    if (!tore || !dok->GetSpiel(Runde(), partie, s)) return;
+    const KvArray<Trefferliste>* tore = m_Dok.GetTore(Runde(), partie);
+    if (!tore || !m_Dok.GetSpiel(Runde(), partie, s)) return;
     // Der Dialog arbeitet auf einer Kopie der Liste; das Dokument nimmt das Tor danach, wenn es das Spiel noch gibt.
     const KvArray<Trefferliste> kopie(*tore);
-    const auto leben = dok->GetLebenszeichen();
+    const auto leben = m_Dok.GetLebenszeichen();
     toreingabe::NeuesTor(m_hWnd, kopie, s.ToreHeim, s.ToreGast, seite, [&](const Trefferliste& neu) {
-        if (!leben.expired()) dok->FuegeTorHinzu(Runde(), partie, neu);
+        if (!leben.expired()) m_Dok.FuegeTorHinzu(Runde(), partie, neu);
     });
 }
 
 void IndividuellePhasenAnsicht::AendereTor(int partie, int tor) {
-    IndividuellesTurnierDok* dok = Dok();
-    const KvArray<Trefferliste>* tore = dok->GetTore(Runde(), partie);
+    const KvArray<Trefferliste>* tore = m_Dok.GetTore(Runde(), partie);
     if (!tore) return;
     const KvArray<Trefferliste> kopie(*tore);
-    const auto leben = dok->GetLebenszeichen();
+    const auto leben = m_Dok.GetLebenszeichen();
     toreingabe::AendereTor(m_hWnd, kopie, tor, [&](int i, const Trefferliste& neu) {
-        if (!leben.expired()) dok->AendereTor(Runde(), partie, i, neu);
+        if (!leben.expired()) m_Dok.AendereTor(Runde(), partie, i, neu);
     });
 }
 
 void IndividuellePhasenAnsicht::LoescheTor(int partie, int tor) {
-    IndividuellesTurnierDok* dok = Dok();
-    const KvArray<Trefferliste>* tore = dok->GetTore(Runde(), partie);
+    const KvArray<Trefferliste>* tore = m_Dok.GetTore(Runde(), partie);
     if (!tore) return;
-    toreingabe::LoescheTor(*tore, tor, [&](int i) { return dok->LoescheTor(Runde(), partie, i); });
+    toreingabe::LoescheTor(*tore, tor, [&](int i) { return m_Dok.LoescheTor(Runde(), partie, i); });
 }
 
 void IndividuellePhasenAnsicht::ZeigeKontext(const POINT& client) {
-    IndividuellesTurnierDok* dok = Dok();
     m_Kontextpunkt = POINT{client.x + GetScrollPosx(), client.y + GetScrollPosy()};
     m_Kontextpartie = SpielBei(static_cast<float>(m_Kontextpunkt.x), static_cast<float>(m_Kontextpunkt.y));
     const UINT spiel = m_Kontextpartie >= 0 ? MF_ENABLED : MF_GRAYED;
-    const UINT nurOhneTabelle = dok->GetTabellenModus() == 3 ? MF_ENABLED : MF_GRAYED;
+    const UINT nurOhneTabelle = m_Dok.GetTabellenModus() == 3 ? MF_ENABLED : MF_GRAYED;
     if (HMENU popup = m_Kontextmenue.GetSubMenu(0)) {
         for (const unsigned id : {ID_IND_PARTIE_BEARBEITEN, ID_IND_PARTIE_ENTFERNEN, ID_IND_VERTAUSCHEN})
             ::EnableMenuItem(popup, id, MF_BYCOMMAND | spiel);
@@ -532,25 +512,24 @@ void IndividuellePhasenAnsicht::ZeigeKontext(const POINT& client) {
 
 long long IndividuellePhasenAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
-    const IndividuellesTurnierDok* dok = Dok();
-    if (!dok || !Zeichenvorrat::Get() || dok->GetRundenArt() == RundenArt::Keine) return 0;
+    if (!Zeichenvorrat::Get() || m_Dok.GetRundenArt() == RundenArt::Keine) return 0;
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     planbild::Leinwand leinwand(dc, client, sx, sy);
-    if (dok->IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 90, m_Blinkbereich);
+    if (m_Dok.IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 90, m_Blinkbereich);
     leinwand.SchliesseKopfAus(KopfHoehe);
     Gdiplus::Graphics& g = leinwand.G();
     const int runde = Runde();
     for (Kasten& k : m_Kaesten) {
         Teilnehmer heim, gast;
-        if (const RndPartie* p = dok->GetPartie(runde, k.Partie)) {
+        if (const RndPartie* p = m_Dok.GetPartie(runde, k.Partie)) {
             Partie bild;
             Uebertrage(bild, *p, Seite(p->Heim, heim), Seite(p->Gast, gast), k.Rechteck, k.TrefferRechteck,
                        k.TrefferAuswahl);
-            planbild::ZeichneSpiel(g, bild, sx, sy, dok->GetHalbzeit(), dok->GetSpielzeit(),
+            planbild::ZeichneSpiel(g, bild, sx, sy, m_Dok.GetHalbzeit(), m_Dok.GetSpielzeit(),
                                    individuellbild::Zustand(*p));
             MerkeTorkaesten(k, bild);
-        } else if (const EHPartie* e = dok->GetEHPartie(runde, k.Partie)) {
+        } else if (const EHPartie* e = m_Dok.GetEHPartie(runde, k.Partie)) {
             DelPartie bild;
             Uebertrage(bild, *e, Seite(e->Heim, heim), Seite(e->Gast, gast), k.Rechteck, k.TrefferRechteck,
                        k.TrefferAuswahl);

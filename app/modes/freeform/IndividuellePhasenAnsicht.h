@@ -87,7 +87,7 @@ public:
 
 protected:
     // Der Klickweg der gemeinsamen Spieltagseite; die Spiele zählen mit ihrem Index in der Runde.
-    bool Bereit() const override { return Dok() != nullptr; }
+    bool Bereit() const override { return true; }
     Treffer Triff(const KvPoint& punkt) override;
     void FuerJedenKnopf(const KnopfBesuch& f) override;
     bool Gesperrt() override;
@@ -116,7 +116,6 @@ private:
         std::vector<Gdiplus::RectF> Loeschen, Zeilen; // je Tor, beim Zeichnen
         bool TrefferAuswahl = false;
     };
-    IndividuellesTurnierDok* Dok() const;
     // Die gezeigte Runde des Dokuments; die Ansicht hält keine eigene, damit Öffnen und Speichern dieselbe
     // sehen.
     int Runde() const;

@@ -39,8 +39,6 @@ constexpr unsigned NotifyAuswahlBestaetigt = 9; // CBN_SELENDOK
 } // namespace
 
 long long IndividuellePhasenAnsicht::OnCommand(int id, int code, HWND /*steuerelement*/) {
-    IndividuellesTurnierDok* dok = Dok();
-    if (!dok) return -1;
     if (id == static_cast<int>(RundenplanSteuerung::TeilnehmerWahlId)) {
         if (code == static_cast<int>(NotifyAuswahlBestaetigt)) WaehleTeilnehmer();
         return 0;
@@ -65,33 +63,33 @@ long long IndividuellePhasenAnsicht::OnCommand(int id, int code, HWND /*steuerel
         return 0;
     case ID_IND_PARTIE_BEARBEITEN:
         // Der Index stammt vom Rechtsklick; die Befehle prüfen ihn gegen das Dokument.
-        if (m_Kontextpartie >= 0) individuellpartie::Bearbeite(m_hWnd, *dok, Runde(), m_Kontextpartie);
+        if (m_Kontextpartie >= 0) individuellpartie::Bearbeite(m_hWnd, m_Dok, Runde(), m_Kontextpartie);
         NachAenderung();
         return 0;
     case ID_IND_PARTIE_ENTFERNEN:
-        if (m_Kontextpartie >= 0) individuellpartie::Entferne(m_hWnd, *dok, Runde(), m_Kontextpartie);
+        if (m_Kontextpartie >= 0) individuellpartie::Entferne(m_hWnd, m_Dok, Runde(), m_Kontextpartie);
         NachAenderung();
         return 0;
     case ID_IND_PARTIE_HINZU:
-        individuellpartie::FuegeHinzu(m_hWnd, *dok, Runde());
+        individuellpartie::FuegeHinzu(m_hWnd, m_Dok, Runde());
         NachAenderung();
         return 0;
     case ID_IND_RUNDEN: {
         m_Kontextpartie = -1;
-        DialogTabRunden dialog(dok, DialogTabRunden::Art::Runden);
+        DialogTabRunden dialog(&m_Dok, DialogTabRunden::Art::Runden);
         dialog.DoModal(m_hWnd);
-        dok->ZeigeRunde(0);
+        m_Dok.ZeigeRunde(0);
         ::SetFocus(m_hWnd);
         NachAenderung();
         return 0;
     }
     case ID_IND_TEILNEHMER:
-        ZeigeTeilnehmerDialog(m_hWnd, *dok);
+        ZeigeTeilnehmerDialog(m_hWnd, m_Dok);
         NachAenderung();
         return 0;
     case ID_IND_VERTAUSCHEN:
         m_Steuerung.VersteckeWahl();
-        if (m_Kontextpartie >= 0) dok->TauscheSeiten(Runde(), m_Kontextpartie);
+        if (m_Kontextpartie >= 0) m_Dok.TauscheSeiten(Runde(), m_Kontextpartie);
         m_Kontextpartie = -1;
         return 0;
     case ID_IND_LOGO:
@@ -111,8 +109,6 @@ bool IndividuellePhasenAnsicht::BefehlAlsAktive(int id) {
 }
 
 bool IndividuellePhasenAnsicht::MenueBefehl(int id) {
-    IndividuellesTurnierDok* dok = Dok();
-    if (!dok) return false;
     switch (id) {
     case ID_IND_VORL_TABELLE:
         ZeigeVorlaeufigeTabelle();
@@ -128,8 +124,8 @@ bool IndividuellePhasenAnsicht::MenueBefehl(int id) {
         return true;
     case ID_IND_SUCHEN:
         m_Suche.Leere();
-        for (int t = 0; t < dok->GetAnzahlTeilnehmer(); ++t)
-            if (const Teilnehmer* tln = dok->GetTeilnehmer(t)) m_Suche.Namen.AddElement(tln->Name);
+        for (int t = 0; t < m_Dok.GetAnzahlTeilnehmer(); ++t)
+            if (const Teilnehmer* tln = m_Dok.GetTeilnehmer(t)) m_Suche.Namen.AddElement(tln->Name);
         m_Suche.ZeigeUeber(m_hWnd, true);
         return true;
     default:
@@ -139,10 +135,9 @@ bool IndividuellePhasenAnsicht::MenueBefehl(int id) {
 
 // Der Knopf links über der Runde: ihr Name im Einzeiler an der Stelle des Knopfs (nicht über den Schirm hinaus).
 void IndividuellePhasenAnsicht::BenenneRundeUm() {
-    IndividuellesTurnierDok* dok = Dok();
-    if (!dok || Runde() < 0 || Runde() >= dok->GetAnzahlAktuelleRunden()) return;
-    const KvStringW alt = dok->GetRundenArt() == RundenArt::Eishockey ? dok->GetEHRunde(Runde())->Name
-                                                                       : dok->GetRunde(Runde())->Name;
+    if (Runde() < 0 || Runde() >= m_Dok.GetAnzahlAktuelleRunden()) return;
+    const KvStringW alt = m_Dok.GetRundenArt() == RundenArt::Eishockey ? m_Dok.GetEHRunde(Runde())->Name
+                                                                       : m_Dok.GetRunde(Runde())->Name;
     RECT knopf{};
     ::GetWindowRect(m_RundenKnopf, &knopf);
     const int breite = ::GetSystemMetrics(SM_CXVIRTUALSCREEN);
@@ -152,7 +147,7 @@ void IndividuellePhasenAnsicht::BenenneRundeUm() {
     dialog.Platz = RECT{x, knopf.top, x + 444, knopf.top + 52};
     if (dialog.DoModal(m_hWnd) != 1 || dialog.Name == alt) return;
     // Der Name gilt, wenn das Dokument ihn nimmt (nicht leer, unter den Runden frei); die Wahl bleibt.
-    if (dok->BenenneRundeUm(Runde(), dialog.Name)) return;
+    if (m_Dok.BenenneRundeUm(Runde(), dialog.Name)) return;
     if (teilnehmername::Beschnitten(dialog.Name).getCount() == 0)
         Melde(L"Der Name muss mindest 1 Zeichen enthalten", L"Falsche Eingabe");
     else
@@ -161,33 +156,31 @@ void IndividuellePhasenAnsicht::BenenneRundeUm() {
 
 void IndividuellePhasenAnsicht::Logo(bool zuweisen) {
     m_Steuerung.VersteckeWahl();
-    IndividuellesTurnierDok* dok = Dok();
     IndividuellesTurnierDok::SpielSicht s;
     const int partie = m_Kontextpartie;
     m_Kontextpartie = -1;
-    if (!dok || partie < 0 || !dok->GetSpiel(Runde(), partie, s)) return;
+    if (partie < 0 || !m_Dok.GetSpiel(Runde(), partie, s)) return;
     // Die linke Hälfte des Spielkastens ist Heim, die rechte Gast.
     const Gdiplus::RectF k = KastenVon(partie);
     const KvStringW& name = m_Kontextpunkt.x <= k.Width / 2 ? s.Heim : s.Gast;
-    if (!dok->FindeTeilnehmer(name)) return;
+    if (!m_Dok.FindeTeilnehmer(name)) return;
     KvStringW liste;
     int icon = -1;
-    if (WaehleTeilnehmerLogo(name, zuweisen, liste, icon)) dok->SetzeLogo(name, liste, icon);
+    if (WaehleTeilnehmerLogo(name, zuweisen, liste, icon)) m_Dok.SetzeLogo(name, liste, icon);
 }
 
 void IndividuellePhasenAnsicht::ZeigeVorlaeufigeTabelle() {
-    IndividuellesTurnierDok* dok = Dok();
     std::vector<Teilnehmer> tln;
     std::vector<IndividuelleTabelle> tabellen;
-    dok->BaueVorlaeufigeTabellen(tln, tabellen);
+    m_Dok.BaueVorlaeufigeTabellen(tln, tabellen);
     // Der Rollbereich der Tabellen rechts; die Kopien haben dieselbe Lage.
-    const SIZE bereich = individuellbild::TabellenGroesse(IndividuellTabelle::InhaltVon(*dok, tln, tabellen));
-    MerkeFenster(IndividuellTabelle::Oeffne(*dok, std::move(tln), std::move(tabellen), bereich));
+    const SIZE bereich = individuellbild::TabellenGroesse(IndividuellTabelle::InhaltVon(m_Dok, tln, tabellen));
+    MerkeFenster(IndividuellTabelle::Oeffne(m_Dok, std::move(tln), std::move(tabellen), bereich));
 }
 
 void IndividuellePhasenAnsicht::ZeigeTreffer() {
     KvArray<TlnTore> liste(20);
-    Dok()->ErstelleTrefferliste(liste);
+    m_Dok.ErstelleTrefferliste(liste);
     // Ohne Torschützen geht kein Fenster auf.
     if (AnzeigeTrefferListe* fenster = AnzeigeTrefferListe::Oeffne(liste)) MerkeFenster(*fenster);
 }
@@ -196,11 +189,10 @@ void IndividuellePhasenAnsicht::ZeigeTreffer() {
 // Eine Bezeichnung auf mehreren Plätzen nennt die Legende nur einmal: die übrigen kennen nur die Tabellen,
 // auch die hinter der ersten.
 void IndividuellePhasenAnsicht::BearbeiteTabellenplaetze() {
-    IndividuellesTurnierDok* dok = Dok();
     // Der Dialog auch ohne Zeilen: die Legende trägt dann, was gilt.
     std::vector<Tabellenreihe> reihen;
-    for (int t = 0; t < dok->GetAnzahlTabellen(); ++t) {
-        const std::vector<InvidTabellenreihe>& zeilen = dok->GetTabelle(t)->Reihen;
+    for (int t = 0; t < m_Dok.GetAnzahlTabellen(); ++t) {
+        const std::vector<InvidTabellenreihe>& zeilen = m_Dok.GetTabelle(t)->Reihen;
         for (size_t i = 0; i < zeilen.size(); ++i) {
             if (i >= reihen.size()) {
                 reihen.emplace_back();
@@ -210,15 +202,14 @@ void IndividuellePhasenAnsicht::BearbeiteTabellenplaetze() {
         }
     }
     KvArray<TabPtzLegende> liste(20);
-    if (tabellenplatzart::FrageListe(m_hWnd, reihen.data(), static_cast<int>(reihen.size()), dok->GetLegende(),
+    if (tabellenplatzart::FrageListe(m_hWnd, reihen.data(), static_cast<int>(reihen.size()), m_Dok.GetLegende(),
                                      liste))
-        dok->SetzeTabellenplaetze(liste);
+        m_Dok.SetzeTabellenplaetze(liste);
 }
 
 void IndividuellePhasenAnsicht::WaehlePlatzierungsfolge() {
-    IndividuellesTurnierDok* dok = Dok();
-    const int wahl = platzierungswahl::Waehle(m_hWnd, FolgenDesModus(dok->GetTabellenModus()));
-    if (wahl >= 0) dok->WaehlePlatzierungsfolge(wahl);
+    const int wahl = platzierungswahl::Waehle(m_hWnd, FolgenDesModus(m_Dok.GetTabellenModus()));
+    if (wahl >= 0) m_Dok.WaehlePlatzierungsfolge(wahl);
 }
 
 // ---------------------------------------------------------------------------------------------- Suche
@@ -226,17 +217,16 @@ void IndividuellePhasenAnsicht::WaehlePlatzierungsfolge() {
 long long IndividuellePhasenAnsicht::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
     if (message != 0 && message == DialogOLDBSuchen::SuchNachricht()) {
         const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam);
-        if (Dok() && anfrage) Suche(*anfrage);
+        if (anfrage) Suche(*anfrage);
         return 0;
     }
     return SpielplanAnsicht::WndProc(message, wParam, lParam);
 }
 
 void IndividuellePhasenAnsicht::Suche(const SuchAnfrage& anfrage) {
-    IndividuellesTurnierDok* dok = Dok();
     if (anfrage.VonAnfang) m_SuchRunde = m_SuchPartie = 0;
     int runde = m_SuchRunde, partie = m_SuchPartie;
-    if (anfrage.Name1.getCount() == 0 || !dok->FindeNaechstePartieVon(anfrage.Name1, runde, partie)) {
+    if (anfrage.Name1.getCount() == 0 || !m_Dok.FindeNaechstePartieVon(anfrage.Name1, runde, partie)) {
         m_SuchRunde = m_SuchPartie = 0;
         m_Suche.SetSucheVonAnfang();
         Melde(L"Kein weiteres Suchergebnis", L"Suche");
@@ -245,11 +235,11 @@ void IndividuellePhasenAnsicht::Suche(const SuchAnfrage& anfrage) {
     // Das nächste Suchen beginnt hinter dem Treffer, hinter dem letzten Spiel einer Runde in der nächsten.
     m_SuchRunde = runde;
     m_SuchPartie = partie + 1;
-    if (m_SuchPartie >= dok->GetAnzahlPartien(runde)) {
+    if (m_SuchPartie >= m_Dok.GetAnzahlPartien(runde)) {
         ++m_SuchRunde;
         m_SuchPartie = 0;
     }
-    dok->ZeigeRunde(runde);
+    m_Dok.ZeigeRunde(runde);
     m_Steuerung.Rundenauswahl.SetCurSel(runde);
     Aktualisiere(true);
     ZeigeSuchtreffer(KastenVon(partie));

@@ -6,12 +6,11 @@
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 
 long long IndividuellePhasenAnsicht::OnTimer(unsigned long long id) {
-    IndividuellesTurnierDok* dok = Dok();
-    if (id == TimerBlinken) Blinke(dok && dok->IstOpenligaSyncAktiv());
-    if (id != TimerSync || !dok) return 0;
+    if (id == TimerBlinken) Blinke(m_Dok.IstOpenligaSyncAktiv());
+    if (id != TimerSync) return 0;
     const LiveSteuerung::Folge folge =
-        m_Live.Takt(m_hWnd, *dok, dok->IstOpenligaSyncAktiv(),
-                    [&](const SYSTEMTIME& jetzt) { return dok->OpenligaSyncTakt(jetzt); });
+        m_Live.Takt(m_hWnd, m_Dok, m_Dok.IstOpenligaSyncAktiv(),
+                    [&](const SYSTEMTIME& jetzt) { return m_Dok.OpenligaSyncTakt(jetzt); });
     if (folge == LiveSteuerung::Folge::Aus) {
         StoppeLiveTakt();
         NeuZeichnen(true);
@@ -20,12 +19,10 @@ long long IndividuellePhasenAnsicht::OnTimer(unsigned long long id) {
 }
 
 void IndividuellePhasenAnsicht::SchalteOpenligaSync() {
-    IndividuellesTurnierDok* dok = Dok();
-    if (!dok) return;
-    const bool lief = dok->IstOpenligaSyncAktiv();
+    const bool lief = m_Dok.IstOpenligaSyncAktiv();
     const LiveSteuerung::Folge folge = m_Live.Schalte(
-        m_hWnd, *dok, lief, [&](const SYSTEMTIME& jetzt) { return dok->StarteOpenligaSync(jetzt); },
-        [&] { dok->BeendeOpenligaSync(); });
+        m_hWnd, m_Dok, lief, [&](const SYSTEMTIME& jetzt) { return m_Dok.StarteOpenligaSync(jetzt); },
+        [&] { m_Dok.BeendeOpenligaSync(); });
     if (folge == LiveSteuerung::Folge::Aus && lief) {
         StoppeLiveTakt();
         NeuZeichnen(true);
@@ -33,16 +30,15 @@ void IndividuellePhasenAnsicht::SchalteOpenligaSync() {
     if (folge != LiveSteuerung::Folge::An) return;
     StarteLiveTakt();
     int runde = -1, partie = -1;
-    if (dok->ErsteLaufendePartie(runde, partie))
+    if (m_Dok.ErsteLaufendePartie(runde, partie))
         ZeigePartie(partie, runde);
     else
         NachAenderung();
 }
 
 void IndividuellePhasenAnsicht::ZeigePartie(int partie, int runde) {
-    IndividuellesTurnierDok* dok = Dok();
-    if (!dok || runde < 0 || runde >= dok->GetAnzahlAktuelleRunden() || partie < 0 ||
-        partie >= dok->GetAnzahlPartien(runde))
+    if (runde < 0 || runde >= m_Dok.GetAnzahlAktuelleRunden() || partie < 0 ||
+        partie >= m_Dok.GetAnzahlPartien(runde))
         return;
     WaehleRunde(runde);
     if (!(::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VSCROLL)) return;

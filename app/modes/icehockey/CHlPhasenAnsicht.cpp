@@ -13,17 +13,13 @@ CHlPhasenAnsicht::CHlPhasenAnsicht(ChlDok& dok, AnsichtsRahmen& rahmen, int spie
     SetDokument(&dok);
 }
 
-ChlDok* CHlPhasenAnsicht::GetChl() const {
-    return &m_Dok;
-}
 
-TurnierDokument* CHlPhasenAnsicht::SeitenDokument() const {
-    return GetChl();
+TurnierDokument& CHlPhasenAnsicht::SeitenDokument() const {
+    return m_Dok;
 }
 
 bool CHlPhasenAnsicht::LiveAktiv() const {
-    ChlDok* dok = GetChl();
-    return dok && dok->IstLiveAbgleich();
+    return m_Dok.IstLiveAbgleich();
 }
 
 // ---------------------------------------------------------------------------------------------- Anlegen
@@ -35,20 +31,18 @@ long long CHlPhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
 
 // Die Spiele nach Anstoß, jedes mit seiner Torliste darunter, wenn sie offen ist.
 void CHlPhasenAnsicht::LegeAus() {
-    ChlDok* dok = GetChl();
     std::vector<int> folge;
-    if (!dok || !m_hWnd || !dok->SortiereNachAnstoss(m_Tag, folge)) return;
+    if (!m_hWnd || !m_Dok.SortiereNachAnstoss(m_Tag, folge)) return;
     const float w = Breite();
     float y = static_cast<float>(KopfHoehe);
     for (int m : folge)
-        if (DelPartie* p = dok->GetPartieKaesten(m_Tag, m)) y = planbild::LegeSpielAus(*p, y, w);
+        if (DelPartie* p = m_Dok.GetPartieKaesten(m_Tag, m)) y = planbild::LegeSpielAus(*p, y, w);
     m_Groesse = SIZE{820, static_cast<long>(y) + 20};
-    dok->MerkeSpieltagBereich(m_Groesse);
+    m_Dok.MerkeSpieltagBereich(m_Groesse);
 }
 
 long long CHlPhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
     VersteckeNamenWahl();
-    if (!GetChl()) return 0;
     LegeAus();
     SetClientRange(m_Groesse.cx, m_Groesse.cy);
     return KvAnsicht::OnSize(art, groesse);
@@ -57,17 +51,16 @@ long long CHlPhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
 // ---------------------------------------------------------------------------------------------- Befehle
 
 bool CHlPhasenAnsicht::BefehlAlsAktive(int id) {
-    ChlDok* dok = GetChl();
-    if (id != ID_CHL_ZEITPLAN || !dok) return false;
+    if (id != ID_CHL_ZEITPLAN) return false;
     DialogChlZeitPlan dialog;
-    dialog.SetDokument(dok);
+    dialog.SetDokument(&m_Dok);
     dialog.DoModal(m_hWnd);
-    if (GetChl() == dok) Aktualisiere();
+    Aktualisiere();
     return true;
 }
 
 long long CHlPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
-    if (GetChl() && SpieltagBefehl(id, code)) return 0;
+    if (SpieltagBefehl(id, code)) return 0;
     return KvAnsicht::OnCommand(id, code, steuerelement);
 }
 
@@ -75,9 +68,8 @@ long long CHlPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
 
 long long CHlPhasenAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
-    ChlDok* dok = GetChl();
     Zeichenvorrat* app = Zeichenvorrat::Get();
-    if (!dok || !app) return 0;
+    if (!app) return 0;
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     planbild::Leinwand leinwand(dc, client, sx, sy);
@@ -87,10 +79,10 @@ long long CHlPhasenAnsicht::WM_Paint(HWND hwnd) {
     planbild::Schreibe(g, titel, app->GetSchrift(planbild::SchriftTitel),
                        Gdiplus::RectF(static_cast<float>(sx + client.right / 2 - 55), static_cast<float>(sy + 28), 0, 0),
                        Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentNear, app->GetPinsel(planbild::PinselText));
-    if (dok->IstLiveAbgleich()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 45, 65, m_Blinkbereich);
+    if (m_Dok.IstLiveAbgleich()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 45, 65, m_Blinkbereich);
     leinwand.SchliesseKopfAus(KopfHoehe);
-    const DELSpieltage* tag = dok->GetSpieltag(m_Tag);
+    const DELSpieltage* tag = m_Dok.GetSpieltag(m_Tag);
     for (long long m = 0; tag && m < tag->Partien.GetAnzahlElemente(); ++m)
-        if (DelPartie* p = dok->GetPartieKaesten(m_Tag, static_cast<int>(m))) planbild::ZeichneSpiel(g, *p, sx, sy);
+        if (DelPartie* p = m_Dok.GetPartieKaesten(m_Tag, static_cast<int>(m))) planbild::ZeichneSpiel(g, *p, sx, sy);
     return 0;
 }

@@ -25,16 +25,15 @@ public:
     // "Zeitplan Partien" des Menüs, solange dieser Spieltag gewählt ist: der Dialog über ihm, danach neu ausgelegt.
     bool BefehlAlsAktive(int id) override;
 
-    ChlDok* GetChl() const;
     int GetSpieltag() const { return m_Tag; }
     // Legt den Spieltag in gespeicherter Folge aus (Kästen im Dokument); die Größe der Zeichnung bleibt in der
     // Seite.
     void LegeAus() override;
-    TurnierDokument* SeitenDokument() const override;
+    TurnierDokument& SeitenDokument() const override;
     bool LiveAktiv() const override;
 
 protected:
-    ChlDok* SpieltagDok() const override { return GetChl(); }
+    ChlDok& SpieltagDok() const override { return m_Dok; }
     int GezeigterTag() const override { return m_Tag; }
     int KopfBand() const override { return KopfHoehe; }
 

@@ -21,9 +21,6 @@ long Breite(int tabellenTyp) {
 
 } // namespace
 
-ChlDok* ChlAnsicht::Dok() const {
-    return &m_Dok;
-}
 
 // Der Container nur, solange er die Hauptansicht der Art ist: danach ist er fort.
 ChlTab* ChlAnsicht::Reiter() const {
@@ -32,10 +29,8 @@ ChlTab* ChlAnsicht::Reiter() const {
 }
 
 bool ChlAnsicht::GibTabelle(Tabelle& t) const {
-    ChlDok* dok = Dok();
-    if (!dok) return false;
-    t = {dok->GetReihen(), dok->GetAnzahlTeams(), dok->GetTabellenTyp(), &dok->GetLegende(),
-         dok->IstLiveAbgleich()};
+    t = {m_Dok.GetReihen(), m_Dok.GetAnzahlTeams(), m_Dok.GetTabellenTyp(), &m_Dok.GetLegende(),
+         m_Dok.IstLiveAbgleich()};
     return true;
 }
 
@@ -44,35 +39,32 @@ long ChlAnsicht::TabellenBreite(int typ) const {
 }
 
 int ChlAnsicht::NamensIndex(const wchar_t* name) const {
-    return Dok() ? Dok()->SucheTeilnehmer(KvStringW(name ? name : L"")) : -1;
+    return m_Dok.SucheTeilnehmer(KvStringW(name ? name : L""));
 }
 
 Teilnehmer* ChlAnsicht::TeilnehmerBei(int index) const {
-    return Dok() ? Dok()->GetTeamZumZeichnen(index) : nullptr;
+    return m_Dok.GetTeamZumZeichnen(index);
 }
 
 void ChlAnsicht::SortiereDokument() {
-    if (ChlDok* dok = Dok()) dok->SortiereTabelle();
+    m_Dok.SortiereTabelle();
 }
 
 // Auf jedem Weg (Klick daneben, Fokuswechsel, Enter) ein Schritt des Dokuments, der es geändert markiert.
 void ChlAnsicht::BenenneUm(Teilnehmer& tln, const KvStringW& name) {
-    ChlDok* dok = Dok();
-    for (int i = 0; dok && i < dok->GetAnzahlTeams(); ++i)
-        if (dok->GetTeamZumZeichnen(i) == &tln) dok->BenenneTeilnehmer(i, name);
+    for (int i = 0; i < m_Dok.GetAnzahlTeams(); ++i)
+        if (m_Dok.GetTeamZumZeichnen(i) == &tln) m_Dok.BenenneTeilnehmer(i, name);
 }
 
 // Die Breite gilt nur für die Tabellentypen mit Tabelle; bei den anderen bleibt, was die Datei mitbrachte.
 void ChlAnsicht::SetzeBereich() {
     EishockeyBereich::SetzeBereich();
-    ChlDok* dok = Dok();
-    if (!dok) return;
-    const int typ = dok->GetTabellenTyp();
-    SIZE bereich = dok->GetTabellenBereich();
+    const int typ = m_Dok.GetTabellenTyp();
+    SIZE bereich = m_Dok.GetTabellenBereich();
     if (typ == 0 || typ == 1) bereich.cx = Breite(typ);
-    bereich.cy = eishockeyspalten::BereichHoehe(dok->GetAnzahlTeams(),
-                                                static_cast<long>(dok->GetLegende().GetAnzahlElemente()));
-    dok->MerkeTabellenBereich(bereich);
+    bereich.cy = eishockeyspalten::BereichHoehe(m_Dok.GetAnzahlTeams(),
+                                                static_cast<long>(m_Dok.GetLegende().GetAnzahlElemente()));
+    m_Dok.MerkeTabellenBereich(bereich);
 }
 
 void ChlAnsicht::OnDestroy() {
@@ -84,32 +76,31 @@ void ChlAnsicht::OnDestroy() {
 
 long long ChlAnsicht::OnCommand(int id, int code, HWND steuerelement) {
     if (id == static_cast<int>(EditId)) return EishockeyBereich::OnCommand(id, code, steuerelement);
-    if (!Dok() || !HatRahmen()) return 0;
+    if (!HatRahmen()) return 0;
     return MenueBefehl(id) ? 1 : 0;
 }
 
 bool ChlAnsicht::MenueBefehl(int id) {
-    ChlDok* dok = Dok();
     switch (id) {
     case ID_CHL_VORL_TABELLE:
-        dok->ZeigeVorlaeufigeTabelle();
+        m_Dok.ZeigeVorlaeufigeTabelle();
         return true;
     case ID_CHL_TABPLATZART:
         // Die Tabelle legt sich über die Meldung des Dokuments neu aus.
-        dok->BearbeiteTabellenplaetze(m_hWnd);
-        if (Dok() == dok) {
+        m_Dok.BearbeiteTabellenplaetze(m_hWnd);
+        {
             SetzeBereich();
             InvalidateRect(nullptr, TRUE);
         }
         return true;
     case ID_CHL_TABPL_FINDUNG: {
-        const int wahl = WaehleChlPlatzierung(m_hWnd, dok->GetTabellenTyp());
-        if (wahl >= 0 && Dok() == dok) dok->SetzeFolge(wahl);
+        const int wahl = WaehleChlPlatzierung(m_hWnd, m_Dok.GetTabellenTyp());
+        if (wahl >= 0 ) m_Dok.SetzeFolge(wahl);
         return true;
     }
     case ID_CHL_TREFFER: {
         KvArray<TlnTore> liste(20);
-        dok->ErstelleTrefferListe(liste);
+        m_Dok.ErstelleTrefferListe(liste);
         if (liste.GetAnzahlElemente() > 0) AnzeigeTrefferListe::Oeffne(liste);
         return true;
     }

@@ -35,7 +35,6 @@ protected:
     void BenenneUm(Teilnehmer& tln, const KvStringW& name) override;
 
 private:
-    ChlDok* Dok() const;
     ChlTab* Reiter() const;
 
     ChlDok& m_Dok;

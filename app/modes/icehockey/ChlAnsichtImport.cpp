@@ -7,19 +7,17 @@
 #include "app/shell/views/SpielplanAnsicht.h"
 
 void ChlAnsicht::Importiere(int id) {
-    ChlDok* dok = Dok();
-    if (!dok) return;
     // Der Live-Abgleich schreibt dieselben Spiele; solange er läuft, bleibt der Plan, wie er ist.
-    if (dok->IstLiveAbgleich()) {
+    if (m_Dok.IstLiveAbgleich()) {
         Melde(NurOhneImport, L"Achtung");
         return;
     }
     CFenster* rahmen = GetFrameParent();
     KvStringW pfad;
-    if (!WaehleTurnierCsv(rahmen ? static_cast<HWND>(*rahmen) : m_hWnd, pfad) || Dok() != dok) return;
+    if (!WaehleTurnierCsv(rahmen ? static_cast<HWND>(*rahmen) : m_hWnd, pfad)) return;
     if (id == ID_CHL_IMPORT_ERG)
-        dok->ImportiereErgebnisse(pfad.getData());
+        m_Dok.ImportiereErgebnisse(pfad.getData());
     else
-        dok->ImportiereSpieltage(pfad.getData());
-    if (Dok() == dok) LegeNeuAus();
+        m_Dok.ImportiereSpieltage(pfad.getData());
+    LegeNeuAus();
 }

@@ -14,8 +14,7 @@ long long ChlAnsicht::OnCreate(CREATESTRUCTW* cs) {
 }
 
 EishockeyRundenDok* ChlAnsicht::KoRunden() const {
-    const ChlDok* dok = Dok();
-    const bool mitRunden = dok && (dok->GetKoArt() == 1 || dok->GetKoArt() == 2);
+    const bool mitRunden = (m_Dok.GetKoArt() == 1 || m_Dok.GetKoArt() == 2);
     const bool offen = const_cast<ChlAnsicht*>(this)->GetFrameParent() != nullptr;
     // Die Runden sind der andere Teil des Turniers; ohne ihre Ansicht gleichen sie nicht mit ab.
     KvDokument* phase = offen && mitRunden ? m_Rahmen.DokumentNeben(m_Dok) : nullptr;
@@ -31,23 +30,20 @@ void ChlAnsicht::NachLive(EishockeyRundenDok* runden) {
 }
 
 void ChlAnsicht::SchalteOpenligaSync() {
-    ChlDok* dok = Dok();
     EishockeyRundenDok* runden = KoRunden();
-    if (!dok) return;
-    const bool laeuft = dok->IstOpenligaSyncAktiv() || (runden && runden->IstOpenligaSyncAktiv());
+    const bool laeuft = m_Dok.IstOpenligaSyncAktiv() || (runden && runden->IstOpenligaSyncAktiv());
     const LiveSteuerung::Folge folge = m_Live.Schalte(
-        m_hWnd, *dok, laeuft, [&](const SYSTEMTIME& jetzt) { return dok->StarteOpenligaSync(jetzt, runden); },
-        [&] { dok->BeendeOpenligaSync(runden); });
+        m_hWnd, m_Dok, laeuft, [&](const SYSTEMTIME& jetzt) { return m_Dok.StarteOpenligaSync(jetzt, runden); },
+        [&] { m_Dok.BeendeOpenligaSync(runden); });
     if (LiveSteuerung::Lief(folge)) NachLive(KoRunden());
 }
 
 long long ChlAnsicht::OnTimer(unsigned long long id) {
-    ChlDok* dok = Dok();
-    if (id != TimerSync || !dok || !HatRahmen()) return 0;
+    if (id != TimerSync || !HatRahmen()) return 0;
     EishockeyRundenDok* runden = KoRunden();
     const LiveSteuerung::Folge folge =
-        m_Live.Takt(m_hWnd, *dok, dok->IstOpenligaSyncAktiv(),
-                    [&](const SYSTEMTIME& jetzt) { return dok->OpenligaSyncTakt(jetzt, runden); });
+        m_Live.Takt(m_hWnd, m_Dok, m_Dok.IstOpenligaSyncAktiv(),
+                    [&](const SYSTEMTIME& jetzt) { return m_Dok.OpenligaSyncTakt(jetzt, runden); });
     if (LiveSteuerung::Lief(folge)) NachLive(KoRunden());
     return 0;
 }

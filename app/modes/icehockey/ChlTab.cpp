@@ -56,27 +56,21 @@ EishockeyRundenAnsicht* ChlTab::AktiveRunden() {
     return dynamic_cast<EishockeyRundenAnsicht*>(GetAktivTabFenster());
 }
 
-// Ohne Seite gibt es nichts zu suchen.
-ChlDok* ChlTab::Dok() const {
-    return m_Tage.empty() ? nullptr : &m_Dok;
-}
-
 // Ein Spieltag legt sich aus und die offenen Spiele in der Statusleiste stimmen; die Runden legen sich ebenso
 // sofort aus (Lage und Inhaltsbereich): was sich verborgen änderte, stünde sonst bis zum nächsten Anlass alt da.
 long long ChlTab::OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) {
     const long long ergebnis = KvFensterTab::OnNotify(idFrom, code, kopf, hwndFrom);
     if (idFrom != LeistenId || code != KvTabControl::TabGewechselt) return ergebnis;
     CHlPhasenAnsicht* seite = GetAktivenSpieltag();
-    ChlDok* dok = seite ? seite->GetChl() : nullptr;
     if (!seite) {
         if (EishockeyRundenAnsicht* runden = AktiveRunden())
             runden->Aktualisiere();
         else if (CFenster* andere = GetAktivTabFenster())
             andere->InvalidateRect(nullptr, TRUE);
-        if (ChlDok* d = Dok()) d->SetzeAktTab(GetAktivTabIndex());
+        if (!m_Tage.empty()) m_Dok.SetzeAktTab(GetAktivTabIndex());
         return ergebnis;
     }
-    if (dok) dok->SetzeAktTab(GetAktivTabIndex());
+    m_Dok.SetzeAktTab(GetAktivTabIndex());
     seite->Aktualisiere();
     if (GetFrameParent()) m_Rahmen.ZeigeOffenePartien();
     return ergebnis;
@@ -84,19 +78,19 @@ long long ChlTab::OnNotify(unsigned long long idFrom, unsigned int code, void* k
 
 // ---------------------------------------------------------------------------------------------- Suche
 
+// Ohne Spieltage gibt es nichts zu suchen.
 void ChlTab::OeffneSuche() {
-    ChlDok* dok = Dok();
-    if (!dok) return;
+    if (m_Tage.empty()) return;
     m_Suche.Leere();
-    for (int i = 0; i < dok->GetAnzahlTeams(); ++i)
-        if (const Teilnehmer* t = dok->GetTeam(i)) m_Suche.Namen.AddElement(t->Name);
+    for (int i = 0; i < m_Dok.GetAnzahlTeams(); ++i)
+        if (const Teilnehmer* t = m_Dok.GetTeam(i)) m_Suche.Namen.AddElement(t->Name);
     m_Suche.ZeigeUeber(m_hWnd, true);
 }
 
 long long ChlTab::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
     if (message != 0 && message == DialogOLDBSuchen::SuchNachricht()) {
         const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam);
-        if (Dok() && anfrage) Suche(*anfrage);
+        if (!m_Tage.empty() && anfrage) Suche(*anfrage);
         return 0;
     }
     return KvFensterTab::WndProc(message, wParam, lParam);
@@ -104,11 +98,10 @@ long long ChlTab::WndProc(unsigned int message, unsigned long long wParam, long 
 
 // Nach einem Fund am Spieltag d beginnt die nächste Suche am Spieltag d + 1, auch wenn d noch ein Spiel hat.
 void ChlTab::Suche(const SuchAnfrage& anfrage) {
-    ChlDok* dok = Dok();
-    if (!dok) return;
+    if (m_Tage.empty()) return;
     if (anfrage.VonAnfang) m_SuchTag = 0;
     int tag = -1;
-    const DelPartie* p = dok->SuchePartieAb(m_SuchTag, anfrage.Name1, tag);
+    const DelPartie* p = m_Dok.SuchePartieAb(m_SuchTag, anfrage.Name1, tag);
     CHlPhasenAnsicht* ziel = GetSpieltagSeite(tag);
     if (!p || !ziel) {
         m_SuchTag = 0;

@@ -53,7 +53,6 @@ public:
 
 private:
     // Das Dokument der Spieltage; null ohne Seite.
-    ChlDok* Dok() const;
     EishockeyRundenAnsicht* AktiveRunden();
 
     ChlDok& m_Dok;

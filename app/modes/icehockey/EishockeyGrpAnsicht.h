@@ -37,7 +37,6 @@ protected:
 
 private:
     EishockeyGruppeDok& m_Dok;
-    EishockeyGruppeDok* Dok() const;
     mutable std::vector<Tabellenreihe> m_Reihen;
 };
 

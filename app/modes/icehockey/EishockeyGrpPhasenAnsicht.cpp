@@ -38,12 +38,9 @@ EishockeyGrpPhasenAnsicht::EishockeyGrpPhasenAnsicht(EishockeyGruppeDok& dok, An
     SetDokument(&dok);
 }
 
-EishockeyGruppeDok* EishockeyGrpPhasenAnsicht::GetGruppen() const {
-    return &m_Dok;
-}
 
-TurnierDokument* EishockeyGrpPhasenAnsicht::SeitenDokument() const {
-    return GetGruppen();
+TurnierDokument& EishockeyGrpPhasenAnsicht::SeitenDokument() const {
+    return m_Dok;
 }
 
 // Blättern gibt es nicht: jede Gruppe hat ihre Seite.
@@ -58,13 +55,12 @@ void EishockeyGrpPhasenAnsicht::OnDestroy() {
 }
 
 void EishockeyGrpPhasenAnsicht::LegeAus() {
-    EishockeyGruppeDok* dok = GetGruppen();
     std::vector<int> folge;
-    if (!dok || !dok->SortiereNachAnstoss(m_Gruppe, folge)) return;
+    if (!m_Dok.SortiereNachAnstoss(m_Gruppe, folge)) return;
     const float w = Breite();
     float y = KopfHoehe;
     for (int m : folge) {
-        DelPartie* p = dok->GetPartieKaesten(m_Gruppe, m);
+        DelPartie* p = m_Dok.GetPartieKaesten(m_Gruppe, m);
         if (!p) continue;
         if (!EishockeyGruppeDok::ImPlan(*p)) {
             p->Rechteck = p->TrefferKnopf = p->TrefferRechteck = Gdiplus::RectF();
@@ -74,11 +70,10 @@ void EishockeyGrpPhasenAnsicht::LegeAus() {
     }
     // Die Gruppen rollen 800 breit, Spieltage und Runden 820.
     m_Groesse = SIZE{800, static_cast<long>(y) + 20};
-    dok->MerkeGruppenBereich(m_Groesse);
+    m_Dok.MerkeGruppenBereich(m_Groesse);
 }
 
 long long EishockeyGrpPhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
-    if (!GetGruppen()) return 0;
     LegeAus();
     const long long ergebnis = KvAnsicht::OnSize(art, groesse);
     SetClientRange(m_Groesse.cx, m_Groesse.cy);
@@ -88,44 +83,41 @@ long long EishockeyGrpPhasenAnsicht::OnSize(unsigned long long art, SIZE* groess
 // ---------------------------------------------------------------------------------------------- Maus
 
 long long EishockeyGrpPhasenAnsicht::OnLButtonDown(unsigned long long tasten, POINT* pt) {
-    EishockeyGruppeDok* dok = GetGruppen();
     // Im Band oben liegt kein Spiel, auch wenn ein gerolltes darunter läge.
-    if (!dok || !m_pRahmen || !pt || pt->y <= KopfHoehe) return EishockeySeite::OnLButtonDown(tasten, pt);
+    if (!m_pRahmen || !pt || pt->y <= KopfHoehe) return EishockeySeite::OnLButtonDown(tasten, pt);
     const int g = m_Gruppe;
-    const DelTreffer t = TesteGruppe(*dok, g, static_cast<float>(pt->x + GetScrollPosx()),
+    const DelTreffer t = TesteGruppe(m_Dok, g, static_cast<float>(pt->x + GetScrollPosx()),
                                      static_cast<float>(pt->y + GetScrollPosy()));
-    DelPartie* p = dok->GetPartieKaesten(g, t.Spiel);
+    DelPartie* p = m_Dok.GetPartieKaesten(g, t.Spiel);
     if (!p) return EishockeySeite::OnLButtonDown(tasten, pt);
     if (t.Ziel == DelZiel::Feld) {
         FrageErgebnis(t.Spiel);
         return 0;
     }
     TorKlick(*p, t,
-             {[&](float x, float y) { return TesteGruppe(*dok, g, x, y); },
-              [&](const Trefferliste& tor) { dok->FuegeTorHinzu(g, t.Spiel, tor); },
-              [&](int i) { return dok->LoescheTor(g, t.Spiel, i); },
-              [&](int i, const Trefferliste& neu) { dok->AendereTor(g, t.Spiel, i, neu); }});
+             {[&](float x, float y) { return TesteGruppe(m_Dok, g, x, y); },
+              [&](const Trefferliste& tor) { m_Dok.FuegeTorHinzu(g, t.Spiel, tor); },
+              [&](int i) { return m_Dok.LoescheTor(g, t.Spiel, i); },
+              [&](int i, const Trefferliste& neu) { m_Dok.AendereTor(g, t.Spiel, i, neu); }});
     return 0;
 }
 
 // Ein Spiel der Gruppe braucht einen Sieger; das Dokument ordnet die Gruppe neu.
 void EishockeyGrpPhasenAnsicht::FrageErgebnis(int m) {
-    EishockeyGruppeDok* dok = GetGruppen();
-    const DelPartie* p = dok->GetPartie(m_Gruppe, m);
+    const DelPartie* p = m_Dok.GetPartie(m_Gruppe, m);
     if (!p || !EishockeyGruppeDok::ImPlan(*p)) return;
     const int g = m_Gruppe;
-    const auto leben = dok->GetLebenszeichen();
+    const auto leben = m_Dok.GetLebenszeichen();
     if (eishockeyseite::TrageUeberDialog(
-            m_hWnd, *p, true, [&] { return !leben.expired() && GetGruppen() == dok; }, {},
-            [&](const DelStand& stand) { return dok->TrageStandEin(g, m, stand); }))
+            m_hWnd, *p, true, [&] { return !leben.expired() ; }, {},
+            [&](const DelStand& stand) { return m_Dok.TrageStandEin(g, m, stand); }))
         ZeigeOffene();
 }
 
 long long EishockeyGrpPhasenAnsicht::OnRButtonDown(unsigned long long /*tasten*/, POINT* pt) {
-    EishockeyGruppeDok* dok = GetGruppen();
-    if (!dok || !m_pRahmen || !pt) return 0;
+    if (!m_pRahmen || !pt) return 0;
     const KvPoint punkt(pt->x + GetScrollPosx(), pt->y + GetScrollPosy());
-    const DelTreffer t = TesteGruppe(*dok, m_Gruppe, static_cast<float>(punkt.x), static_cast<float>(punkt.y));
+    const DelTreffer t = TesteGruppe(m_Dok, m_Gruppe, static_cast<float>(punkt.x), static_cast<float>(punkt.y));
     if (t.Ziel == DelZiel::Nichts) return 0;
     m_Kontextpunkt = punkt;
     ZeigeKontextmenue(m_Kontextmenue, *pt);
@@ -134,14 +126,13 @@ long long EishockeyGrpPhasenAnsicht::OnRButtonDown(unsigned long long /*tasten*/
 
 // Vertauschen gilt dem Spiel, die Logos der Seite unter dem Rechtsklick.
 void EishockeyGrpPhasenAnsicht::KontextBefehl(int id) {
-    EishockeyGruppeDok* dok = GetGruppen();
-    const DelTreffer t = TesteGruppe(*dok, m_Gruppe, static_cast<float>(m_Kontextpunkt.x),
+    const DelTreffer t = TesteGruppe(m_Dok, m_Gruppe, static_cast<float>(m_Kontextpunkt.x),
                                      static_cast<float>(m_Kontextpunkt.y));
     m_Kontextpunkt = KvPoint(0, 0);
-    const DelPartie* p = dok->GetPartie(m_Gruppe, t.Spiel);
+    const DelPartie* p = m_Dok.GetPartie(m_Gruppe, t.Spiel);
     if (!p) return;
     if (id == ID_DEL_VERTAUSCHEN) {
-        dok->TauscheSeiten(m_Gruppe, t.Spiel);
+        m_Dok.TauscheSeiten(m_Gruppe, t.Spiel);
         return;
     }
     const Teilnehmer* tln = t.Seite == 1 ? p->Heim : t.Seite == 2 ? p->Gast : nullptr;
@@ -149,35 +140,31 @@ void EishockeyGrpPhasenAnsicht::KontextBefehl(int id) {
     int icon = -1;
     int g = -1, s = -1;
     if (tln && WaehleTeilnehmerLogo(tln->Name, id == ID_DEL_LOGO_ZUWEISEN, liste, icon) &&
-        dok->FindeTeilnehmer(tln->Name, g, s))
-        dok->SetzeLogo(g, s, liste, icon);
+        m_Dok.FindeTeilnehmer(tln->Name, g, s))
+        m_Dok.SetzeLogo(g, s, liste, icon);
 }
 
 long long EishockeyGrpPhasenAnsicht::OnMouseMove(unsigned long long /*tasten*/, short x, short y) {
-    EishockeyGruppeDok* dok = GetGruppen();
-    if (!dok) return 0;
-    const DelTreffer t = TesteGruppe(*dok, m_Gruppe, static_cast<float>(x + GetScrollPosx()),
+    const DelTreffer t = TesteGruppe(m_Dok, m_Gruppe, static_cast<float>(x + GetScrollPosx()),
                                      static_cast<float>(y + GetScrollPosy()));
-    SchwebeUeberTorknopf(dok->GetPartieKaesten(m_Gruppe, t.Spiel), MausArt(t.Ziel), [&](auto f) {
-        const EishockeyGrp* grp = dok->GetGruppe(m_Gruppe);
+    SchwebeUeberTorknopf(m_Dok.GetPartieKaesten(m_Gruppe, t.Spiel), MausArt(t.Ziel), [&](auto f) {
+        const EishockeyGrp* grp = m_Dok.GetGruppe(m_Gruppe);
         for (long long m = 0; grp && m < grp->Partien.GetAnzahlElemente(); ++m)
-            if (DelPartie* q = dok->GetPartieKaesten(m_Gruppe, static_cast<int>(m))) f(*q);
+            if (DelPartie* q = m_Dok.GetPartieKaesten(m_Gruppe, static_cast<int>(m))) f(*q);
     }, m_Hover);
     return 0;
 }
 
 bool EishockeyGrpPhasenAnsicht::BefehlAlsAktive(int id) {
-    EishockeyGruppeDok* dok = GetGruppen();
-    if (id != ID_EISGRP_ZEITPLAN || !dok) return false;
+    if (id != ID_EISGRP_ZEITPLAN) return false;
     DialogEishGrpZeitPlan dialog;
-    dialog.SetDokument(dok);
+    dialog.SetDokument(&m_Dok);
     dialog.DoModal(m_hWnd);
-    if (GetGruppen() == dok) Aktualisiere();
+    Aktualisiere();
     return true;
 }
 
 long long EishockeyGrpPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
-    if (!GetGruppen()) return KvAnsicht::OnCommand(id, code, steuerelement);
     switch (id) {
     case ID_DEL_VERTAUSCHEN:
     case ID_DEL_LOGO_ZUWEISEN:
@@ -192,12 +179,10 @@ long long EishockeyGrpPhasenAnsicht::OnCommand(int id, int code, HWND steuerelem
 // ---------------------------------------------------------------------------------------------- Suche
 
 void EishockeyGrpPhasenAnsicht::OeffneSuche() {
-    EishockeyGruppeDok* dok = GetGruppen();
-    if (!dok) return;
     m_Suche.Leere();
-    for (int g = 0; g < dok->GetAnzahlGruppen(); ++g)
-        for (int r = 0; r < dok->GetProGruppe(); ++r)
-            if (const Tabellenreihe* reihe = dok->GetReihe(g, r); reihe && reihe->Tln && reihe->Tln->Name.getCount())
+    for (int g = 0; g < m_Dok.GetAnzahlGruppen(); ++g)
+        for (int r = 0; r < m_Dok.GetProGruppe(); ++r)
+            if (const Tabellenreihe* reihe = m_Dok.GetReihe(g, r); reihe && reihe->Tln && reihe->Tln->Name.getCount())
                 m_Suche.Namen.AddElement(reihe->Tln->Name);
     m_Suche.ZeigeUeber(m_hWnd, false);
 }
@@ -205,7 +190,7 @@ void EishockeyGrpPhasenAnsicht::OeffneSuche() {
 long long EishockeyGrpPhasenAnsicht::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
     if (message != 0 && message == DialogOLDBSuchen::SuchNachricht()) {
         const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam);
-        if (GetGruppen() && anfrage) Suche(*anfrage);
+        if (anfrage) Suche(*anfrage);
         return 0;
     }
     return EishockeySeite::WndProc(message, wParam, lParam);
@@ -213,16 +198,14 @@ long long EishockeyGrpPhasenAnsicht::WndProc(unsigned int message, unsigned long
 
 // Ab der letzten Fundstelle: eine Gruppe ohne Treffer gibt an die nächste ab, die vorn beginnt.
 void EishockeyGrpPhasenAnsicht::Suche(const SuchAnfrage& anfrage) {
-    EishockeyGruppeDok* dok = GetGruppen();
-    if (!dok) return;
     if (anfrage.VonAnfang) m_SuchGruppe = m_SuchSpiel = 0;
-    for (; m_SuchGruppe < dok->GetAnzahlGruppen(); ++m_SuchGruppe, m_SuchSpiel = 0) {
+    for (; m_SuchGruppe < m_Dok.GetAnzahlGruppen(); ++m_SuchGruppe, m_SuchSpiel = 0) {
         int index = -1;
-        if (!dok->FindePartie(m_SuchGruppe, m_SuchSpiel, anfrage.Name1, anfrage.Name2, index)) continue;
+        if (!m_Dok.FindePartie(m_SuchGruppe, m_SuchSpiel, anfrage.Name1, anfrage.Name2, index)) continue;
         m_SuchSpiel = index + 1;
         EishockeyGrpPhasenAnsicht* seite = m_Zeigen ? m_Zeigen(m_SuchGruppe) : nullptr;
         if (!seite) seite = this;
-        if (const DelPartie* p = dok->GetPartie(m_SuchGruppe, index)) {
+        if (const DelPartie* p = m_Dok.GetPartie(m_SuchGruppe, index)) {
             seite->Aktualisiere();
             seite->ZeigeGefunden(p->Rechteck);
         }
@@ -237,9 +220,8 @@ void EishockeyGrpPhasenAnsicht::Suche(const SuchAnfrage& anfrage) {
 
 long long EishockeyGrpPhasenAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
-    EishockeyGruppeDok* dok = GetGruppen();
     Zeichenvorrat* app = Zeichenvorrat::Get();
-    const EishockeyGrp* grp = dok ? dok->GetGruppe(m_Gruppe) : nullptr;
+    const EishockeyGrp* grp = m_Dok.GetGruppe(m_Gruppe);
     if (!grp || !app) return 0;
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
@@ -248,7 +230,7 @@ long long EishockeyGrpPhasenAnsicht::WM_Paint(HWND hwnd) {
     // Die Gruppen haben keinen Abgleich: das Band bleibt leer.
     leinwand.SchliesseKopfAus(KopfHoehe);
     for (long long m = 0; m < grp->Partien.GetAnzahlElemente(); ++m)
-        if (DelPartie* p = dok->GetPartieKaesten(m_Gruppe, static_cast<int>(m)); p && EishockeyGruppeDok::ImPlan(*p))
+        if (DelPartie* p = m_Dok.GetPartieKaesten(m_Gruppe, static_cast<int>(m)); p && EishockeyGruppeDok::ImPlan(*p))
             planbild::ZeichneSpiel(g, *p, sx, sy);
     return 0;
 }

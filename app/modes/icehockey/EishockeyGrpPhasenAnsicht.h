@@ -28,7 +28,7 @@ public:
     long long OnSize(unsigned long long art, SIZE* groesse) override;
     long long WM_Paint(HWND hwnd) override;
     long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
-    TurnierDokument* SeitenDokument() const override;
+    TurnierDokument& SeitenDokument() const override;
     bool LiveAktiv() const override { return false; }
     // "Zeitplan Partien" des Menüs, solange diese Gruppe gewählt ist: der Zeitplan der Gruppen über ihr.
     bool BefehlAlsAktive(int id) override;
@@ -37,7 +37,6 @@ public:
     void LegeAus() override;
     void SetGruppe(int g) { m_Gruppe = g; }
     int GetGruppe() const { return m_Gruppe; }
-    EishockeyGruppeDok* GetGruppen() const;
 
     // Die Suche nach der Begegnung zweier Teilnehmer über alle Gruppen (ab der letzten Fundstelle); zeigen
     // wählt den Reiter der Gruppe des Treffers.

@@ -25,31 +25,27 @@ EishockeyGrpTab::~EishockeyGrpTab() {
     Beobachte(nullptr);
 }
 
-EishockeyGruppeDok* EishockeyGrpTab::Dok() const {
-    return &m_Dok;
-}
 
 long long EishockeyGrpTab::OnCommand(int id, int code, HWND steuerelement) {
-    EishockeyGruppeDok* dok = Dok();
-    if (!dok || !GetFrameParent()) return KvAnsicht::OnCommand(id, code, steuerelement);
+    if (!GetFrameParent()) return KvAnsicht::OnCommand(id, code, steuerelement);
     switch (id) {
     case ID_EISGRP_TABPLATZART:
-        dok->BearbeiteTabellenplaetze(m_hWnd);
+        m_Dok.BearbeiteTabellenplaetze(m_hWnd);
         return 0;
     case ID_EISGRP_TABPL_FINDUNG: {
         // Abbruch und "nichts gewählt" ändern nichts.
-        const int wahl = WaehleDELPlatzierung(m_hWnd, dok->GetTabellenTyp(), tabellenarten::FolgeSchnittGrp);
-        if (wahl >= 0) dok->WaehlePlatzierung(wahl);
+        const int wahl = WaehleDELPlatzierung(m_hWnd, m_Dok.GetTabellenTyp(), tabellenarten::FolgeSchnittGrp);
+        if (wahl >= 0) m_Dok.WaehlePlatzierung(wahl);
         return 0;
     }
     case ID_EISGRP_TREFFER: {
         KvArray<TlnTore> liste(20);
-        dok->ErstelleTrefferListe(liste);
+        m_Dok.ErstelleTrefferListe(liste);
         if (liste.GetAnzahlElemente() > 0) AnzeigeTrefferListe::Oeffne(liste);
         return 0;
     }
     case ID_EISGRP_IMPORT_ERG:
-        if (KvStringW pfad; WaehleGruppenImport(m_hWnd, pfad)) dok->ImportiereErgebnisse(pfad.getData());
+        if (KvStringW pfad; WaehleGruppenImport(m_hWnd, pfad)) m_Dok.ImportiereErgebnisse(pfad.getData());
         m_Rahmen.ZeigeOffenePartien();
         return 0;
     case ID_EISGRP_SUCHEN:
@@ -63,15 +59,12 @@ long long EishockeyGrpTab::OnCommand(int id, int code, HWND steuerelement) {
 
 long long EishockeyGrpTab::OnCreate(CREATESTRUCTW* cs) {
     KvAnsicht::OnCreate(cs);
-    EishockeyGruppeDok* dok = Dok();
     if (!ErzeugeFeld(ReiterId, cs->cx)) return -1;
-    if (dok && !ErzeugeSeiten(*dok)) return -1;
-    if (dok) {
-        // Der Reiter der Phase kommt erst mit ihrer Seite (SetSeite); bis dahin die erste Gruppe.
-        const int reiter = dok->GetAktTab();
-        WaehleReiter(reiter < dok->GetAnzahlGruppen() ? reiter : 0);
-        dok->SetzeAktTab(reiter);
-    }
+    if (!ErzeugeSeiten(m_Dok)) return -1;
+    // Der Reiter der Phase kommt erst mit ihrer Seite (SetSeite); bis dahin die erste Gruppe.
+    const int reiter = m_Dok.GetAktTab();
+    WaehleReiter(reiter < m_Dok.GetAnzahlGruppen() ? reiter : 0);
+    m_Dok.SetzeAktTab(reiter);
     return 0;
 }
 
@@ -106,12 +99,11 @@ void EishockeyGrpTab::SetSeite(CFenster* seite, const wchar_t* reiter) {
     if (phase < 0) return;
     LegeAus();
     // Gespeichert auf dem Reiter der Phase: jetzt, da es ihn gibt, wieder dort.
-    if (const EishockeyGruppeDok* dok = Dok(); dok && dok->GetAktTab() == phase) WaehleReiter(phase);
+    if (m_Dok.GetAktTab() == phase) WaehleReiter(phase);
 }
 
 bool EishockeyGrpTab::NimmReiter(int i) {
-    EishockeyGruppeDok* dok = Dok();
-    return dok && dok->SetzeAktTab(i);
+    return m_Dok.SetzeAktTab(i);
 }
 
 void EishockeyGrpTab::NachWahl(int /*i*/) {

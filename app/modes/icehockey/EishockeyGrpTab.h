@@ -40,7 +40,6 @@ public:
     int GewaehlteGruppe() const { return GetAktiveSeite() ? GetAktivTabIndex() : -1; }
 
 private:
-    EishockeyGruppeDok* Dok() const;
     bool ErzeugeSeiten(EishockeyGruppeDok& dok);
     // Der gewählte Reiter steht in der Datei und kommt beim Öffnen wieder; er ist keine Änderung des
     // Turniers.

@@ -54,19 +54,15 @@ EishockeyRundenAnsicht::EishockeyRundenAnsicht(EishockeyRundenDok& dok, Ansichts
     SetDokument(&dok);
 }
 
-EishockeyRundenDok* EishockeyRundenAnsicht::GetRunden() const {
-    return &m_Dok;
-}
 
-TurnierDokument* EishockeyRundenAnsicht::SeitenDokument() const {
-    return GetRunden();
+TurnierDokument& EishockeyRundenAnsicht::SeitenDokument() const {
+    return m_Dok;
 }
 
 // ---------------------------------------------------------------------------------------------- Anlegen
 
 long long EishockeyRundenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     if (!LegeSteuerungAn(false)) return -1;
-    EishockeyRundenDok* dok = GetRunden();
     // Tauschen gibt es hier nicht: Seiten entstehen durch die Wahl.
     m_Kontextmenue.EnableMenuItem(ID_DEL_VERTAUSCHEN, MF_BYCOMMAND | MF_GRAYED);
     m_RundenWahl.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0, 0, 40,
@@ -75,11 +71,11 @@ long long EishockeyRundenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     if (m_Schrift) ::SendMessageW(m_RundenWahl, WM_SETFONT, reinterpret_cast<WPARAM>(m_Schrift.Get()), TRUE);
     m_RundenWahl.SetMinVisible(20);
     m_RundenWahl.SetExtendedUI(TRUE);
-    for (int r = 0; r < dok->GetAnzahlRunden(); ++r) {
-        const int index = m_RundenWahl.AddString(dok->GetRunde(r)->Name);
+    for (int r = 0; r < m_Dok.GetAnzahlRunden(); ++r) {
+        const int index = m_RundenWahl.AddString(m_Dok.GetRunde(r)->Name);
         if (index >= 0) m_RundenWahl.SetItemData(index, r);
     }
-    m_RundenWahl.SetCurSel(dok->GetAktuelleRunde());
+    m_RundenWahl.SetCurSel(m_Dok.GetAktuelleRunde());
     m_EditSchrift.Besitze(::CreateFontW(18, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Verdana"));
     if (m_Edit.Create(WS_CHILD | WS_CLIPSIBLINGS | ES_AUTOHSCROLL, 0, 0, 0, 195, 40, m_hWnd, EditId)) {
         if (m_EditSchrift)
@@ -89,7 +85,7 @@ long long EishockeyRundenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
                                                 reinterpret_cast<DWORD_PTR>(this)) != FALSE;
     }
     // Bis zum ersten Auslegen der Bereich, den die Datei mitbrachte.
-    const SIZE bereich = dok->GetRundenBereich();
+    const SIZE bereich = m_Dok.GetRundenBereich();
     SetClientRange(bereich.cx, bereich.cy);
     SetTimer(TimerRundenSync, LiveSteuerung::TaktMs, nullptr);
     return 1;
@@ -110,38 +106,34 @@ void EishockeyRundenAnsicht::OnDestroy() {
 }
 
 void EishockeyRundenAnsicht::DokumentGeaendert(unsigned was) {
-    EishockeyRundenDok* dok = GetRunden();
-    if (dok && m_RundenWahl && m_RundenWahl.GetCurSel() != dok->GetAktuelleRunde())
-        m_RundenWahl.SetCurSel(dok->GetAktuelleRunde());
+    if (m_RundenWahl && m_RundenWahl.GetCurSel() != m_Dok.GetAktuelleRunde())
+        m_RundenWahl.SetCurSel(m_Dok.GetAktuelleRunde());
     EishockeySeite::DokumentGeaendert(was);
 }
 
 // ---------------------------------------------------------------------------------------------- Auslegen
 
 void EishockeyRundenAnsicht::LegeAus() {
-    EishockeyRundenDok* dok = GetRunden();
-    if (!dok) return;
-    const int r = dok->GetAktuelleRunde();
+    const int r = m_Dok.GetAktuelleRunde();
     std::vector<int> erste, zweite;
-    if (!dok->SortiereNachAnstoss(r, erste, zweite)) return;
+    if (!m_Dok.SortiereNachAnstoss(r, erste, zweite)) return;
     const float w = Breite();
     float y = 160;
     for (int m : erste)
-        if (DelPartie* p = dok->GetPartieKaesten(r, false, m)) y = planbild::LegeSpielAus(*p, y, w);
-    if (dok->ZeigtZweite(r)) {
+        if (DelPartie* p = m_Dok.GetPartieKaesten(r, false, m)) y = planbild::LegeSpielAus(*p, y, w);
+    if (m_Dok.ZeigtZweite(r)) {
         y += 80;
         for (int m : zweite)
-            if (DelPartie* p = dok->GetPartieKaesten(r, true, m)) y = planbild::LegeSpielAus(*p, y, w);
+            if (DelPartie* p = m_Dok.GetPartieKaesten(r, true, m)) y = planbild::LegeSpielAus(*p, y, w);
     }
     m_Groesse = SIZE{820, static_cast<long>(y) + 20};
-    dok->MerkeRundenBereich(m_Groesse);
+    m_Dok.MerkeRundenBereich(m_Groesse);
 }
 
 void EishockeyRundenAnsicht::ZeigeRunde(int r) {
-    EishockeyRundenDok* dok = GetRunden();
     VersteckeNamenWahl();
     VersteckeEdit();
-    if (!dok || !dok->SetzeAktRunde(r)) return;
+    if (!m_Dok.SetzeAktRunde(r)) return;
     if (m_RundenWahl) m_RundenWahl.SetCurSel(r);
     SetScrollPos(0, SB_VERT, TRUE);
     Aktualisiere();
@@ -149,7 +141,6 @@ void EishockeyRundenAnsicht::ZeigeRunde(int r) {
 
 long long EishockeyRundenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
     VersteckeNamenWahl();
-    if (!GetRunden()) return 0;
     LegeAus();
     const long long ergebnis = KvAnsicht::OnSize(art, groesse);
     SetClientRange(m_Groesse.cx, m_Groesse.cy);
@@ -190,10 +181,9 @@ void EishockeyRundenAnsicht::VersteckeEdit() {
 
 // Ein geänderter Name gilt; ein Name, den ein anderer Teilnehmer trägt, wird gemeldet und nicht genommen.
 void EishockeyRundenAnsicht::UebernimmEdit() {
-    EishockeyRundenDok* dok = GetRunden();
-    if (!dok || m_EditSpiel < 0 || !m_Edit.GetModify()) return;
+    if (m_EditSpiel < 0 || !m_Edit.GetModify()) return;
     bool doppelt = false;
-    dok->BenenneInErsterRunde(m_EditSpiel, m_EditSeite, m_Edit.GetLine(0), doppelt);
+    m_Dok.BenenneInErsterRunde(m_EditSpiel, m_EditSeite, m_Edit.GetLine(0), doppelt);
     m_Edit.SetModify(FALSE);
     if (doppelt) ::MessageBoxW(m_hWnd, L"Den Teilnehmer mit dem Namen gibt es schon", L"Name doppelt", MB_OK);
 }
@@ -214,8 +204,7 @@ void EishockeyRundenAnsicht::KlickeName(int m, int seite, const DelPartie& p) {
 
 // Die Teilnehmer, die in der Runde noch kein Hinspiel haben; ein besetzter Platz bietet nur "Feld leeren".
 void EishockeyRundenAnsicht::BieteTeilnehmerAn(bool zweite, int m, int seite, const DelPartie& p) {
-    EishockeyRundenDok* dok = GetRunden();
-    const int r = dok->GetAktuelleRunde();
+    const int r = m_Dok.GetAktuelleRunde();
     if (p.Fertig) {
         ::MessageBoxW(m_hWnd,
                       L"Die Partie ist fertig und die Teilnehmer können nicht geändert werden. Erst den Status auf "
@@ -229,9 +218,9 @@ void EishockeyRundenAnsicht::BieteTeilnehmerAn(bool zweite, int m, int seite, co
         // Wer schon auf der anderen Seite steht, fehlt auch dann, wenn er kein Hinspiel der Runde hat (Spiel um
         // Platz 3).
         const Teilnehmer* gegenueber = seite == 1 ? p.Gast : p.Heim;
-        for (int i = 0; i < dok->GetFeld(); ++i) {
-            const Teilnehmer* t = dok->GetTeilnehmer(i);
-            if (t && t != gegenueber && t->Name.getCount() && !dok->SpieltInRunde(r, t->Name))
+        for (int i = 0; i < m_Dok.GetFeld(); ++i) {
+            const Teilnehmer* t = m_Dok.GetTeilnehmer(i);
+            if (t && t != gegenueber && t->Name.getCount() && !m_Dok.SpieltInRunde(r, t->Name))
                 m_NamenWahl.AddString(t->Name);
         }
     }
@@ -245,45 +234,43 @@ void EishockeyRundenAnsicht::BieteTeilnehmerAn(bool zweite, int m, int seite, co
 }
 
 void EishockeyRundenAnsicht::WaehleTeilnehmer() {
-    EishockeyRundenDok* dok = GetRunden();
     const int wahl = m_NamenWahl.GetCurSel();
     const KvStringW text = wahl >= 0 ? m_NamenWahl.GetText(wahl) : KvStringW(L"");
     const int m = m_WahlSpiel, seite = m_WahlSeite;
     const bool zweite = m_WahlZweite;
     VersteckeNamenWahl();
     m_WahlSpiel = -1;
-    if (!dok || m < 0 || !text.getCount()) return;
-    const int r = dok->GetAktuelleRunde();
+    if (m < 0 || !text.getCount()) return;
+    const int r = m_Dok.GetAktuelleRunde();
     if (text == KvStringW(L"Feld leeren"))
-        dok->WaehleTeilnehmer(r, zweite, m, seite, -1);
-    else if (const Teilnehmer* t = dok->FindeTeilnehmer(text))
-        dok->WaehleTeilnehmer(r, zweite, m, seite, dok->TeilnehmerIndex(t));
+        m_Dok.WaehleTeilnehmer(r, zweite, m, seite, -1);
+    else if (const Teilnehmer* t = m_Dok.FindeTeilnehmer(text))
+        m_Dok.WaehleTeilnehmer(r, zweite, m, seite, m_Dok.TeilnehmerIndex(t));
 }
 
 // ---------------------------------------------------------------------------------------------- Maus
 
 long long EishockeyRundenAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT* pt) {
-    EishockeyRundenDok* dok = GetRunden();
     VersteckeNamenWahl();
-    if (!dok || !m_pRahmen || !pt) return 0;
+    if (!m_pRahmen || !pt) return 0;
     if (m_EditSpiel >= 0) {
         UebernimmEdit();
         VersteckeEdit();
     }
     if (pt->y <= KopfHoehe) return 0;
-    const int r = dok->GetAktuelleRunde();
+    const int r = m_Dok.GetAktuelleRunde();
     bool zweite = false;
-    const DelTreffer t = TesteRunde(*dok, r, static_cast<float>(pt->x + GetScrollPosx()),
+    const DelTreffer t = TesteRunde(m_Dok, r, static_cast<float>(pt->x + GetScrollPosx()),
                                     static_cast<float>(pt->y + GetScrollPosy()), zweite);
-    DelPartie* p = dok->GetPartieKaesten(r, zweite, t.Spiel);
+    DelPartie* p = m_Dok.GetPartieKaesten(r, zweite, t.Spiel);
     if (!p) return 0;
     // Namen, Teilnehmerwahl und Ergebnisse schreibt während des Live-Abgleichs nur der Dienst.
     if (t.Ziel == DelZiel::Feld && Gesperrt()) return 0;
     if (t.Ziel == DelZiel::Feld && (t.Seite == 1 || t.Seite == 2)) {
-        const bool letzte = r == dok->GetAnzahlRunden() - 1;
+        const bool letzte = r == m_Dok.GetAnzahlRunden() - 1;
         if (r == 0 && !zweite)
             KlickeName(t.Spiel, t.Seite, *p);
-        else if (!zweite || (letzte && dok->GetPlatz3()))
+        else if (!zweite || (letzte && m_Dok.GetPlatz3()))
             BieteTeilnehmerAn(zweite, t.Spiel, t.Seite, *p);
         return 0;
     }
@@ -294,41 +281,39 @@ long long EishockeyRundenAnsicht::OnLButtonDown(unsigned long long /*tasten*/, P
     TorKlick(*p, t,
              {[&](float x, float y) {
                   bool z = false;
-                  DelTreffer noch = TesteRunde(*dok, r, x, y, z);
+                  DelTreffer noch = TesteRunde(m_Dok, r, x, y, z);
                   if (z != zweite) noch.Spiel = -1;
                   return noch;
               },
-              [&](const Trefferliste& tor) { dok->FuegeTorHinzu(r, zweite, t.Spiel, tor); },
-              [&](int i) { return dok->LoescheTor(r, zweite, t.Spiel, i); },
-              [&](int i, const Trefferliste& neu) { dok->AendereTor(r, zweite, t.Spiel, i, neu); }});
+              [&](const Trefferliste& tor) { m_Dok.FuegeTorHinzu(r, zweite, t.Spiel, tor); },
+              [&](int i) { return m_Dok.LoescheTor(r, zweite, t.Spiel, i); },
+              [&](int i, const Trefferliste& neu) { m_Dok.AendereTor(r, zweite, t.Spiel, i, neu); }});
     return 0;
 }
 
 // Ein unentschiedenes Gesamtergebnis lehnt das Dokument ab: Meldung und der Dialog noch einmal mit dem
 // Getippten, an seinem Ort.
 void EishockeyRundenAnsicht::FrageErgebnis(bool zweite, int m) {
-    EishockeyRundenDok* dok = GetRunden();
-    const int r = dok->GetAktuelleRunde();
-    const DelPartie* p = dok->GetPartie(r, zweite, m);
+    const int r = m_Dok.GetAktuelleRunde();
+    const DelPartie* p = m_Dok.GetPartie(r, zweite, m);
     if (!p || !p->Heim || !p->Gast || !p->Heim->Name.getCount() || !p->Gast->Name.getCount()) return;
-    const auto leben = dok->GetLebenszeichen();
+    const auto leben = m_Dok.GetLebenszeichen();
     const auto gleichstand = [&](const DelStand& stand) {
-        if (!dok->Gleichstand(r, zweite, m, stand)) return false;
+        if (!m_Dok.Gleichstand(r, zweite, m, stand)) return false;
         ::MessageBoxW(m_hWnd, TextGleichstand, L"Gleichstand", MB_OK);
         return true;
     };
     if (eishockeyseite::TrageUeberDialog(
-            m_hWnd, *p, false, [&] { return !leben.expired() && GetRunden() == dok; }, gleichstand,
-            [&](const DelStand& stand) { return dok->TrageStandEin(r, zweite, m, stand); }))
+            m_hWnd, *p, false, [&] { return !leben.expired() ; }, gleichstand,
+            [&](const DelStand& stand) { return m_Dok.TrageStandEin(r, zweite, m, stand); }))
         ZeigeOffene();
 }
 
 long long EishockeyRundenAnsicht::OnRButtonDown(unsigned long long /*tasten*/, POINT* pt) {
-    EishockeyRundenDok* dok = GetRunden();
-    if (!dok || !m_pRahmen || !pt || dok->GetAktuelleRunde() != 0) return 0;
+    if (!m_pRahmen || !pt || m_Dok.GetAktuelleRunde() != 0) return 0;
     const KvPoint punkt(pt->x + GetScrollPosx(), pt->y + GetScrollPosy());
     bool zweite = false;
-    const DelTreffer t = TesteRunde(*dok, 0, static_cast<float>(punkt.x), static_cast<float>(punkt.y), zweite);
+    const DelTreffer t = TesteRunde(m_Dok, 0, static_cast<float>(punkt.x), static_cast<float>(punkt.y), zweite);
     if (t.Ziel == DelZiel::Nichts) return 0;
     m_Kontextpunkt = punkt;
     ZeigeKontextmenue(m_Kontextmenue, *pt);
@@ -336,31 +321,28 @@ long long EishockeyRundenAnsicht::OnRButtonDown(unsigned long long /*tasten*/, P
 }
 
 void EishockeyRundenAnsicht::KontextBefehl(int id) {
-    EishockeyRundenDok* dok = GetRunden();
     bool zweite = false;
-    const DelTreffer t = TesteRunde(*dok, 0, static_cast<float>(m_Kontextpunkt.x),
+    const DelTreffer t = TesteRunde(m_Dok, 0, static_cast<float>(m_Kontextpunkt.x),
                                     static_cast<float>(m_Kontextpunkt.y), zweite);
     m_Kontextpunkt = KvPoint(0, 0);
-    const DelPartie* p = dok->GetAktuelleRunde() == 0 ? dok->GetPartie(0, zweite, t.Spiel) : nullptr;
+    const DelPartie* p = m_Dok.GetAktuelleRunde() == 0 ? m_Dok.GetPartie(0, zweite, t.Spiel) : nullptr;
     const Teilnehmer* tln = !p ? nullptr : t.Seite == 1 ? p->Heim : t.Seite == 2 ? p->Gast : nullptr;
     KvStringW liste;
     int icon = -1;
     if (tln && WaehleTeilnehmerLogo(tln->Name, id == ID_DEL_LOGO_ZUWEISEN, liste, icon))
-        dok->SetzeLogo(dok->TeilnehmerIndex(tln), liste, icon);
+        m_Dok.SetzeLogo(m_Dok.TeilnehmerIndex(tln), liste, icon);
 }
 
 long long EishockeyRundenAnsicht::OnMouseMove(unsigned long long /*tasten*/, short x, short y) {
-    EishockeyRundenDok* dok = GetRunden();
-    if (!dok) return 0;
-    const int r = dok->GetAktuelleRunde();
+    const int r = m_Dok.GetAktuelleRunde();
     bool zweite = false;
-    const DelTreffer t = TesteRunde(*dok, r, static_cast<float>(x + GetScrollPosx()),
+    const DelTreffer t = TesteRunde(m_Dok, r, static_cast<float>(x + GetScrollPosx()),
                                     static_cast<float>(y + GetScrollPosy()), zweite);
-    SchwebeUeberTorknopf(dok->GetPartieKaesten(r, zweite, t.Spiel), MausArt(t.Ziel), [&](auto f) {
-        const EishockeyRunde* runde = dok->GetRunde(r);
+    SchwebeUeberTorknopf(m_Dok.GetPartieKaesten(r, zweite, t.Spiel), MausArt(t.Ziel), [&](auto f) {
+        const EishockeyRunde* runde = m_Dok.GetRunde(r);
         for (int liste = 0; runde && liste < 2; ++liste)
             for (long long m = 0; m < (liste ? runde->Zweite : runde->Hinspiele).GetAnzahlElemente(); ++m)
-                if (DelPartie* q = dok->GetPartieKaesten(r, liste == 1, static_cast<int>(m))) f(*q);
+                if (DelPartie* q = m_Dok.GetPartieKaesten(r, liste == 1, static_cast<int>(m))) f(*q);
     }, m_Hover);
     return 0;
 }
@@ -368,21 +350,19 @@ long long EishockeyRundenAnsicht::OnMouseMove(unsigned long long /*tasten*/, sho
 // ---------------------------------------------------------------------------------------------- Befehle
 
 bool EishockeyRundenAnsicht::BefehlAlsAktive(int id) {
-    if (id != ID_EISGRP_ZEITPLAN || !GetRunden()) return false;
+    if (id != ID_EISGRP_ZEITPLAN) return false;
     ZeigeZeitplan();
     return true;
 }
 
 long long EishockeyRundenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
-    EishockeyRundenDok* dok = GetRunden();
-    if (!dok) return KvAnsicht::OnCommand(id, code, steuerelement);
     switch (id) {
     case KnopfWeiter:
-        ZeigeRunde(dok->GetAktuelleRunde() + 1 < dok->GetAnzahlRunden() ? dok->GetAktuelleRunde() + 1
-                                                                         : dok->GetAktuelleRunde());
+        ZeigeRunde(m_Dok.GetAktuelleRunde() + 1 < m_Dok.GetAnzahlRunden() ? m_Dok.GetAktuelleRunde() + 1
+                                                                         : m_Dok.GetAktuelleRunde());
         return 0;
     case KnopfZurueck:
-        ZeigeRunde(dok->GetAktuelleRunde() > 0 ? dok->GetAktuelleRunde() - 1 : 0);
+        ZeigeRunde(m_Dok.GetAktuelleRunde() > 0 ? m_Dok.GetAktuelleRunde() - 1 : 0);
         return 0;
     case NamenWahlId:
         if (code == NotifyAuswahlBestaetigt) WaehleTeilnehmer();
@@ -405,14 +385,14 @@ long long EishockeyRundenAnsicht::OnCommand(int id, int code, HWND steuerelement
         return 0;
     case ID_EISRUNDEN_TREFFER: {
         KvArray<TlnTore> liste(20);
-        dok->ErstelleTrefferListe(liste);
+        m_Dok.ErstelleTrefferListe(liste);
         if (liste.GetAnzahlElemente() > 0) AnzeigeTrefferListe::Oeffne(liste);
         return 0;
     }
     case ID_EISRUNDEN_IMPORT_ERG:
     case ID_EISRUNDEN_IMPORT_RND:
         if (KvStringW pfad; WaehleImportDatei(pfad))
-            id == ID_EISRUNDEN_IMPORT_ERG ? dok->ImportiereErgebnisse(pfad.getData()) : dok->ImportiereRunde(pfad.getData());
+            id == ID_EISRUNDEN_IMPORT_ERG ? m_Dok.ImportiereErgebnisse(pfad.getData()) : m_Dok.ImportiereRunde(pfad.getData());
         if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
         return 0;
     case ID_EISRUNDEN_ZEITPLAN:
@@ -432,26 +412,24 @@ long long EishockeyRundenAnsicht::OnCommand(int id, int code, HWND steuerelement
 
 void EishockeyRundenAnsicht::ZeigeZeitplan() {
     DialogEishRndZeitPlan dialog;
-    dialog.SetDokument(GetRunden());
+    dialog.SetDokument(&m_Dok);
     dialog.DoModal(m_hWnd);
-    if (GetRunden()) Aktualisiere();
+    Aktualisiere();
 }
 
 // ---------------------------------------------------------------------------------------------- Suche
 
 void EishockeyRundenAnsicht::OeffneSuche() {
-    EishockeyRundenDok* dok = GetRunden();
-    if (!dok) return;
     m_Suche.Leere();
-    for (int i = 0; i < dok->GetFeld(); ++i)
-        if (const Teilnehmer* t = dok->GetTeilnehmer(i); t && t->Name.getCount()) m_Suche.Namen.AddElement(t->Name);
+    for (int i = 0; i < m_Dok.GetFeld(); ++i)
+        if (const Teilnehmer* t = m_Dok.GetTeilnehmer(i); t && t->Name.getCount()) m_Suche.Namen.AddElement(t->Name);
     m_Suche.ZeigeUeber(m_hWnd, true);
 }
 
 long long EishockeyRundenAnsicht::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
     if (message != 0 && message == DialogOLDBSuchen::SuchNachricht()) {
         const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam);
-        if (GetRunden() && anfrage) Suche(*anfrage);
+        if (anfrage) Suche(*anfrage);
         return 0;
     }
     return EishockeySeite::WndProc(message, wParam, lParam);
@@ -459,15 +437,13 @@ long long EishockeyRundenAnsicht::WndProc(unsigned int message, unsigned long lo
 
 // Ab der letzten Fundstelle: nach einem Hinspiel geht es in der zweiten Liste derselben Runde weiter.
 void EishockeyRundenAnsicht::Suche(const SuchAnfrage& anfrage) {
-    EishockeyRundenDok* dok = GetRunden();
-    if (!dok) return;
     if (anfrage.VonAnfang) m_SuchRunde = m_SuchSpiel = 0;
-    for (; m_SuchRunde < dok->GetAnzahlRunden(); ++m_SuchRunde, m_SuchSpiel = 0) {
+    for (; m_SuchRunde < m_Dok.GetAnzahlRunden(); ++m_SuchRunde, m_SuchSpiel = 0) {
         bool hinspiel = true;
         int index = -1;
-        const DelPartie* p = dok->SuchePartieAb(m_SuchRunde, m_SuchSpiel, anfrage.Name1, hinspiel, index);
+        const DelPartie* p = m_Dok.SuchePartieAb(m_SuchRunde, m_SuchSpiel, anfrage.Name1, hinspiel, index);
         if (!p) continue;
-        const long long erste = dok->GetRunde(m_SuchRunde)->Hinspiele.GetAnzahlElemente();
+        const long long erste = m_Dok.GetRunde(m_SuchRunde)->Hinspiele.GetAnzahlElemente();
         const int r = m_SuchRunde;
         m_SuchSpiel = static_cast<int>(hinspiel ? index + 1 : erste + index + 1);
         ZeigeRunde(r);
@@ -483,19 +459,18 @@ void EishockeyRundenAnsicht::Suche(const SuchAnfrage& anfrage) {
 
 long long EishockeyRundenAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
-    EishockeyRundenDok* dok = GetRunden();
     Zeichenvorrat* app = Zeichenvorrat::Get();
-    const int r = dok ? dok->GetAktuelleRunde() : -1;
-    const EishockeyRunde* runde = dok ? dok->GetRunde(r) : nullptr;
+    const int r = m_Dok.GetAktuelleRunde();
+    const EishockeyRunde* runde = m_Dok.GetRunde(r);
     if (!runde || !app) return 0;
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     planbild::Leinwand leinwand(dc, client, sx, sy);
     Gdiplus::Graphics& g = leinwand.G();
     // Der Kopf trägt nur das Live-Bild; die Titel rollen mit den Listen.
-    if (dok->IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 90, m_Blinkbereich);
+    if (m_Dok.IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 90, m_Blinkbereich);
     leinwand.SchliesseKopfAus(KopfHoehe);
-    const bool letzte = r == dok->GetAnzahlRunden() - 1;
+    const bool letzte = r == m_Dok.GetAnzahlRunden() - 1;
     const planbild::Sichtband sicht(g);
     auto titel = [&](const wchar_t* text, float x, float y) {
         planbild::Schreibe(g, KvStringW(text), app->GetSchrift(planbild::SchriftTitel),
@@ -504,19 +479,19 @@ long long EishockeyRundenAnsicht::WM_Paint(HWND hwnd) {
                            app->GetPinsel(planbild::PinselText));
     };
     for (int liste = 0; liste < 2; ++liste) {
-        if (liste == 1 && !dok->ZeigtZweite(r)) break;
+        if (liste == 1 && !m_Dok.ZeigtZweite(r)) break;
         const KvArray<DelPartie>& spiele = liste ? runde->Zweite : runde->Hinspiele;
         if (spiele.GetAnzahlElemente() == 0) continue;
         if (liste == 0)
             titel(L"Hinspiele", -65, 120);
         else
-            titel(letzte && dok->GetPlatz3() ? L"Spiel um Platz 3" : L"Rückspiele", -55, spiele[0].Rechteck.Y - 35);
+            titel(letzte && m_Dok.GetPlatz3() ? L"Spiel um Platz 3" : L"Rückspiele", -55, spiele[0].Rechteck.Y - 35);
         for (long long m = 0; m < spiele.GetAnzahlElemente(); ++m) {
-            DelPartie* p = dok->GetPartieKaesten(r, liste == 1, static_cast<int>(m));
+            DelPartie* p = m_Dok.GetPartieKaesten(r, liste == 1, static_cast<int>(m));
             // Eine offene Torliste reicht weiter hinab: ihr Spiel wird immer gezeichnet.
             if (p && !p->TrefferOffen && !sicht.Zeigt(p->Rechteck, p->TrefferKnopf)) continue;
             int heim = 0, gast = 0;
-            const KvStringW stand = dok->StandText(r, liste == 1, static_cast<int>(m), heim, gast);
+            const KvStringW stand = m_Dok.StandText(r, liste == 1, static_cast<int>(m), heim, gast);
             if (p) planbild::ZeichneSpiel(g, *p, sx, sy, stand, heim, gast);
         }
     }

@@ -48,14 +48,14 @@ public:
     int ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
                      RECT* clip) override;
     void DokumentGeaendert(unsigned was) override;
-    TurnierDokument* SeitenDokument() const override;
+    TurnierDokument& SeitenDokument() const override;
     bool LiveAktiv() const override;
 
     // Legt die aktive Runde nach Anstoß aus: Hinspiele ab y 160, 80 tiefer die zweite Liste.
     void LegeAus() override;
     // Zeigt Runde r (ab 0); außerhalb bleibt die Runde.
     void ZeigeRunde(int r);
-    EishockeyRundenDok* GetRunden() const;
+    EishockeyRundenDok& Runden() const { return m_Dok; }
     KvEdit& GetEdit() { return m_Edit; }
     KvComboBox& GetRundenWahl() { return m_RundenWahl; }
     void OeffneSuche();

@@ -7,42 +7,37 @@
 #include "app/shell/views/AnsichtsRahmen.h"
 
 bool EishockeyRundenAnsicht::LiveAktiv() const {
-    const EishockeyRundenDok* dok = GetRunden();
-    return dok && dok->IstOpenligaSyncAktiv();
+    return m_Dok.IstOpenligaSyncAktiv();
 }
 
 void EishockeyRundenAnsicht::NachLive() {
-    EishockeyRundenDok* dok = GetRunden();
-    if (!dok) return;
-    if (m_RundenWahl && m_RundenWahl.GetCurSel() != dok->GetAktuelleRunde())
-        m_RundenWahl.SetCurSel(dok->GetAktuelleRunde());
+    if (m_RundenWahl && m_RundenWahl.GetCurSel() != m_Dok.GetAktuelleRunde())
+        m_RundenWahl.SetCurSel(m_Dok.GetAktuelleRunde());
     Aktualisiere();
     if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
 }
 
 bool EishockeyRundenAnsicht::OpenligaBefehl(int id) {
-    EishockeyRundenDok* dok = GetRunden();
-    if (!dok || (id != ID_EISRUNDEN_OPENLIGA && id != ID_EISRUNDEN_CHECK)) return false;
+    if ((id != ID_EISRUNDEN_OPENLIGA && id != ID_EISRUNDEN_CHECK)) return false;
     VersteckeNamenWahl();
     VersteckeEdit();
     const LiveSteuerung::Folge folge =
         id == ID_EISRUNDEN_CHECK
-            ? m_Live.Einmal(m_hWnd, *dok, [&] { dok->PruefeRunden(); })
+            ? m_Live.Einmal(m_hWnd, m_Dok, [&] { m_Dok.PruefeRunden(); })
             : m_Live.Schalte(
-                  m_hWnd, *dok, dok->IstOpenligaSyncAktiv(),
-                  [&](const SYSTEMTIME& jetzt) { return dok->StarteOpenligaSync(jetzt); },
-                  [&] { dok->BeendeOpenligaSync(); });
+                  m_hWnd, m_Dok, m_Dok.IstOpenligaSyncAktiv(),
+                  [&](const SYSTEMTIME& jetzt) { return m_Dok.StarteOpenligaSync(jetzt); },
+                  [&] { m_Dok.BeendeOpenligaSync(); });
     if (LiveSteuerung::Lief(folge)) NachLive();
     return true;
 }
 
 long long EishockeyRundenAnsicht::OnTimer(unsigned long long id) {
-    EishockeyRundenDok* dok = GetRunden();
     if (id != TimerRundenSync) return EishockeySeite::OnTimer(id);
-    if (!dok || !m_pRahmen) return 0;
+    if (!m_pRahmen) return 0;
     const LiveSteuerung::Folge folge =
-        m_Live.Takt(m_hWnd, *dok, dok->IstOpenligaSyncAktiv(),
-                    [&](const SYSTEMTIME& jetzt) { return dok->OpenligaSyncTakt(jetzt); });
+        m_Live.Takt(m_hWnd, m_Dok, m_Dok.IstOpenligaSyncAktiv(),
+                    [&](const SYSTEMTIME& jetzt) { return m_Dok.OpenligaSyncTakt(jetzt); });
     if (LiveSteuerung::Lief(folge)) NachLive();
     return 0;
 }

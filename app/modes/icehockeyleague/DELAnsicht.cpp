@@ -4,28 +4,23 @@
 #include "app/shell/kinds/TabellenBereichAndocken.h"
 #include "app/shell/views/EishockeySpalten.h"
 
-DELDok* DELAnsicht::Dok() const {
-    return &m_Dok;
-}
 
 bool DELAnsicht::GibTabelle(Tabelle& t) const {
-    DELDok* dok = Dok();
-    if (!dok) return false;
-    t = {dok->GetReihen(), dok->GetAnzahlTeams(), dok->GetTabellenTyp(), &dok->GetLegende(),
-         dok->GetLiveImport()};
+    t = {m_Dok.GetReihen(), m_Dok.GetAnzahlTeams(), m_Dok.GetTabellenTyp(), &m_Dok.GetLegende(),
+         m_Dok.GetLiveImport()};
     return true;
 }
 
 int DELAnsicht::NamensIndex(const wchar_t* name) const {
-    return Dok() ? Dok()->FindeTeilnehmerIndex(KvStringW(name ? name : L"")) : -1;
+    return m_Dok.FindeTeilnehmerIndex(KvStringW(name ? name : L""));
 }
 
 Teilnehmer* DELAnsicht::TeilnehmerBei(int index) const {
-    return Dok() ? Dok()->GetTeamZumZeichnen(index) : nullptr;
+    return m_Dok.GetTeamZumZeichnen(index);
 }
 
 void DELAnsicht::SortiereDokument() {
-    if (DELDok* dok = Dok()) dok->SortiereTabelle();
+    m_Dok.SortiereTabelle();
 }
 
 long long DELAnsicht::OnCommand(int id, int code, HWND steuerelement) {
@@ -38,9 +33,8 @@ long long DELAnsicht::OnCommand(int id, int code, HWND steuerelement) {
 // Auf jedem Weg (Klick daneben, Fokuswechsel, Enter) mit den Namen der Serien; nur der Fokuswechsel lässt
 // das Logo, er ändert allein den Namen.
 void DELAnsicht::BenenneUm(Teilnehmer& tln, const KvStringW& name) {
-    DELDok* dok = Dok();
-    for (int i = 0; dok && i < dok->GetAnzahlTeams(); ++i)
-        if (dok->GetTeamZumZeichnen(i) == &tln) dok->BenenneMitPlayoffs(i, name, m_Fokusverlust);
+    for (int i = 0; i < m_Dok.GetAnzahlTeams(); ++i)
+        if (m_Dok.GetTeamZumZeichnen(i) == &tln) m_Dok.BenenneMitPlayoffs(i, name, m_Fokusverlust);
 }
 
 DELAnsicht* ErzeugeDELAnsicht(ArtRahmen& rahmen, TurnierSlot slot, DELDok& dok) {

@@ -23,8 +23,6 @@ protected:
     void BenenneUm(Teilnehmer& tln, const KvStringW& name) override;
 
 private:
-    DELDok* Dok() const;
-
     DELDok& m_Dok;
     bool m_Fokusverlust = false; // das Bearbeiten endet, weil das Feld den Fokus verliert
 };

@@ -14,9 +14,6 @@ DELErgebnis::DELErgebnis(DELDok& dok) : m_Dok(dok) {
     SetDokument(&dok);
 }
 
-DELDok* DELErgebnis::GetDEL() const {
-    return &m_Dok;
-}
 
 void DELErgebnis::RaeumeAuf() {
     Beobachte(nullptr);
@@ -32,16 +29,15 @@ void DELErgebnis::RaeumeAuf() {
 
 long long DELErgebnis::OnCreate(CREATESTRUCTW*) {
     CFenster* rahmen = GetFrameParent();
-    DELDok* dok = GetDEL();
-    if (!dok || m_Team < 0 || m_Team >= dok->GetAnzahlTeams() || !rahmen || !rahmen->IsFrame()) return -1;
-    const Teilnehmer* team = dok->GetTeam(m_Team);
+    if (m_Team < 0 || m_Team >= m_Dok.GetAnzahlTeams() || !rahmen || !rahmen->IsFrame()) return -1;
+    const Teilnehmer* team = m_Dok.GetTeam(m_Team);
     // Je Spieltag das erste Spiel der Mannschaft (nicht über die Spiele je Spieltag hinaus).
-    m_Plaetze = dok->GetAnzahlSpieltage();
+    m_Plaetze = m_Dok.GetAnzahlSpieltage();
     for (int d = 0; d < m_Plaetze; ++d) {
-        const DELSpieltage* tag = dok->GetSpieltag(d);
-        const int n = tag ? std::min(static_cast<int>(tag->Partien.GetAnzahlElemente()), dok->GetSpieleProSpieltag()) : 0;
+        const DELSpieltage* tag = m_Dok.GetSpieltag(d);
+        const int n = tag ? std::min(static_cast<int>(tag->Partien.GetAnzahlElemente()), m_Dok.GetSpieleProSpieltag()) : 0;
         for (int m = 0; m < n; ++m) {
-            const DelPartie* p = dok->GetPartie(d, m);
+            const DelPartie* p = m_Dok.GetPartie(d, m);
             if (p && (p->Heim == team || p->Gast == team)) {
                 m_Spiele.emplace_back(d, m);
                 break;
@@ -70,7 +66,7 @@ long long DELErgebnis::OnCreate(CREATESTRUCTW*) {
 
     SetScrollFaktor(SB_VERT, 1, 1, 40);
     SetClientRange(850, m_Plaetze * 40 + 220);
-    Beobachte(dok);
+    Beobachte(&m_Dok);
     return 1;
 }
 
@@ -109,11 +105,10 @@ long long DELErgebnis::OnCommand(int id, int code, HWND) {
 
 std::vector<std::pair<int, int>> DELErgebnis::GezeigteSpiele() const {
     std::vector<std::pair<int, int>> liste;
-    const DELDok* dok = GetDEL();
-    const Teilnehmer* team = dok ? dok->GetTeam(m_Team) : nullptr;
+    const Teilnehmer* team = m_Dok.GetTeam(m_Team);
     if (!team) return liste;
     for (const auto& [d, m] : m_Spiele) {
-        const DelPartie* p = dok->GetPartie(d, m);
+        const DelPartie* p = m_Dok.GetPartie(d, m);
         if (!p) continue;
         if (m_NurHeim && p->Heim != team) continue;
         if (m_NurAuswaerts && p->Gast != team) continue;
@@ -133,21 +128,20 @@ int DELErgebnis::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* updat
 }
 
 long long DELErgebnis::WM_Paint(HWND hwnd) {
-    const DELDok* dok = GetDEL();
-    const Teilnehmer* team = dok ? dok->GetTeam(m_Team) : nullptr;
+    const Teilnehmer* team = m_Dok.GetTeam(m_Team);
     if (!team) {
         PaintDC dc(hwnd);
         return 0;
     }
     ergebnisliste::Liste liste;
     liste.Titel = team->Name;
-    liste.Einheit = dok->GetKuerzel();
+    liste.Einheit = m_Dok.GetKuerzel();
     liste.Plaetze = m_Plaetze;
     liste.Flaeche = 0x780046B4;
     liste.Bilder = &m_Platten;
     std::vector<ergebnisliste::Zeile> zeilen;
     for (const auto& [d, m] : GezeigteSpiele()) {
-        const DelPartie* p = dok->GetPartie(d, m);
+        const DelPartie* p = m_Dok.GetPartie(d, m);
         ergebnisliste::Zeile z;
         z.AnstossBekannt = p->AnstossBekannt;
         z.Anstoss = p->Anstoss;

@@ -52,7 +52,6 @@ public:
 
 private:
     DELDok& m_Dok;
-    DELDok* GetDEL() const;
     void RaeumeAuf();
 
     int m_Team = -1;

@@ -27,20 +27,19 @@ DELPhasenAnsicht::~DELPhasenAnsicht() {
 
 long long DELPhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     if (!LegeSteuerungAn(false)) return -1;
-    DELDok* dok = GetDEL();
     m_SpieltagWahl.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0, 0,
                           40, 160, 300, m_hWnd, SpieltagWahlId);
     m_Schrift.Besitze(::CreateFontW(20, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Verdana"));
     if (m_Schrift) ::SendMessageW(m_SpieltagWahl, WM_SETFONT, reinterpret_cast<WPARAM>(m_Schrift.Get()), TRUE);
     m_SpieltagWahl.SetMinVisible(20);
     m_SpieltagWahl.SetExtendedUI(TRUE);
-    for (int d = 0; d < dok->GetAnzahlSpieltage(); ++d) {
+    for (int d = 0; d < m_Dok.GetAnzahlSpieltage(); ++d) {
         KvStringW name;
         name.Format(L"Spieltag %d", d + 1);
         const int index = m_SpieltagWahl.AddString(name);
         if (index >= 0) m_SpieltagWahl.SetItemData(index, d);
     }
-    m_SpieltagWahl.SetCurSel(dok->GetAktSpieltag());
+    m_SpieltagWahl.SetCurSel(m_Dok.GetAktSpieltag());
     return 1;
 }
 
@@ -51,28 +50,24 @@ void DELPhasenAnsicht::OnDestroy() {
 }
 
 void DELPhasenAnsicht::DokumentGeaendert(unsigned was) {
-    DELDok* dok = GetDEL();
-    if (dok && m_SpieltagWahl && m_SpieltagWahl.GetCurSel() != dok->GetAktSpieltag())
-        m_SpieltagWahl.SetCurSel(dok->GetAktSpieltag());
+    if (m_SpieltagWahl && m_SpieltagWahl.GetCurSel() != m_Dok.GetAktSpieltag())
+        m_SpieltagWahl.SetCurSel(m_Dok.GetAktSpieltag());
     DELSeite::DokumentGeaendert(was);
 }
 
 void DELPhasenAnsicht::LegeAus() {
-    DELDok* dok = GetDEL();
-    if (!dok) return;
-    const int d = dok->GetAktSpieltag();
-    if (!dok->GetSpieltag(d)) return;
+    const int d = m_Dok.GetAktSpieltag();
+    if (!m_Dok.GetSpieltag(d)) return;
     const float w = Breite();
     float y = KopfHoehe;
-    for (int m : dok->SpieltagNachAnstoss(d))
-        if (DelPartie* p = dok->GetPartieKaesten(d, m)) y = planbild::LegeSpielAus(*p, y, w);
+    for (int m : m_Dok.SpieltagNachAnstoss(d))
+        if (DelPartie* p = m_Dok.GetPartieKaesten(d, m)) y = planbild::LegeSpielAus(*p, y, w);
     m_Groesse = SIZE{820, static_cast<long>(y) + 20};
 }
 
 
 void DELPhasenAnsicht::ZeigeSpieltag(int d) {
-    DELDok* dok = GetDEL();
-    if (!dok || !dok->SetzeAktSpieltag(d)) return;
+    if (!m_Dok.SetzeAktSpieltag(d)) return;
     if (m_SpieltagWahl) m_SpieltagWahl.SetCurSel(d);
     VersteckeNamenWahl();
     SetScrollPos(0, SB_VERT, TRUE);
@@ -81,7 +76,6 @@ void DELPhasenAnsicht::ZeigeSpieltag(int d) {
 
 long long DELPhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
     VersteckeNamenWahl();
-    if (!GetDEL()) return 0;
     LegeAus();
     const long long ergebnis = KvAnsicht::OnSize(art, groesse);
     SetClientRange(m_Groesse.cx, m_Groesse.cy);
@@ -91,21 +85,18 @@ long long DELPhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
 
 
 int DELPhasenAnsicht::GezeigterTag() const {
-    DELDok* dok = GetDEL();
-    return dok ? dok->GetAktSpieltag() : 0;
+    return m_Dok.GetAktSpieltag();
 }
 
 // ---------------------------------------------------------------------------------------------- Befehle
 
 long long DELPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
-    DELDok* dok = GetDEL();
-    if (!dok) return KvAnsicht::OnCommand(id, code, steuerelement);
     switch (id) {
     case KnopfWeiter:
-        if (dok->GetAktSpieltag() + 1 < dok->GetAnzahlSpieltage()) ZeigeSpieltag(dok->GetAktSpieltag() + 1);
+        if (m_Dok.GetAktSpieltag() + 1 < m_Dok.GetAnzahlSpieltage()) ZeigeSpieltag(m_Dok.GetAktSpieltag() + 1);
         return 0;
     case KnopfZurueck:
-        if (dok->GetAktSpieltag() > 0) ZeigeSpieltag(dok->GetAktSpieltag() - 1);
+        if (m_Dok.GetAktSpieltag() > 0) ZeigeSpieltag(m_Dok.GetAktSpieltag() - 1);
         return 0;
     case SpieltagWahlId:
         if (code == NotifyAuswahlGeaendert && m_SpieltagWahl.GetCurSel() >= 0)
@@ -121,24 +112,23 @@ long long DELPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
 
 long long DELPhasenAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
-    DELDok* dok = GetDEL();
     Zeichenvorrat* app = Zeichenvorrat::Get();
-    if (!dok || !app) return 0;
-    const int d = dok->GetAktSpieltag();
+    if (!app) return 0;
+    const int d = m_Dok.GetAktSpieltag();
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     planbild::Leinwand leinwand(dc, client, sx, sy);
     Gdiplus::Graphics& g = leinwand.G();
-    planbild::Schreibe(g, planbild::Fortschritt(dok->GetOffenePartien(), dok->GetGesamtPartien()),
+    planbild::Schreibe(g, planbild::Fortschritt(m_Dok.GetOffenePartien(), m_Dok.GetGesamtPartien()),
                        app->GetSchrift(planbild::SchriftNormal),
                        Gdiplus::RectF(static_cast<float>(sx + client.right / 2 - 150), static_cast<float>(sy + 70), 0,
                                       0),
                        Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentCenter,
                        app->GetPinsel(planbild::PinselText));
-    if (dok->GetLiveImport()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 90, m_Blinkbereich);
+    if (m_Dok.GetLiveImport()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 90, m_Blinkbereich);
     leinwand.SchliesseKopfAus(KopfHoehe);
-    const DELSpieltage* tag = dok->GetSpieltag(d);
+    const DELSpieltage* tag = m_Dok.GetSpieltag(d);
     for (long long m = 0; tag && m < tag->Partien.GetAnzahlElemente(); ++m)
-        if (DelPartie* p = dok->GetPartieKaesten(d, static_cast<int>(m))) planbild::ZeichneSpiel(g, *p, sx, sy);
+        if (DelPartie* p = m_Dok.GetPartieKaesten(d, static_cast<int>(m))) planbild::ZeichneSpiel(g, *p, sx, sy);
     return 0;
 }

@@ -42,7 +42,7 @@ public:
 
 protected:
     void ZeigeZeitplan(DELDok& dok) override;
-    DELDok* SpieltagDok() const override { return GetDEL(); }
+    DELDok& SpieltagDok() const override { return m_Dok; }
     int GezeigterTag() const override;
     int KopfBand() const override { return KopfHoehe; }
 

@@ -26,16 +26,15 @@ void DELPhasenAnsicht::ZeigeZeitplan(DELDok& dok) {
 }
 
 bool DELPhasenAnsicht::MenueBefehl(int id) {
-    DELDok* dok = GetDEL();
     switch (id) {
     case ID_DEL_VORL_TABELLE:
-        dok->ZeigeTeiltabelle(DelTeiltabelle::Vorlaeufig);
+        m_Dok.ZeigeTeiltabelle(DelTeiltabelle::Vorlaeufig);
         return true;
     case ID_DEL_HEIM:
-        dok->ZeigeTeiltabelle(DelTeiltabelle::Heim);
+        m_Dok.ZeigeTeiltabelle(DelTeiltabelle::Heim);
         return true;
     case ID_DEL_AUSWAERTS:
-        dok->ZeigeTeiltabelle(DelTeiltabelle::Auswaerts);
+        m_Dok.ZeigeTeiltabelle(DelTeiltabelle::Auswaerts);
         return true;
     case ID_DEL_ERGEBNISSE_TLN:
         if (m_pWirt) m_pWirt->ZeigeErgebnisseTln();
@@ -43,7 +42,7 @@ bool DELPhasenAnsicht::MenueBefehl(int id) {
     case ID_DEL_TABPLATZART: {
         // Der Dialog über der Tabelle am Rand; die legt sich über die Meldung des Dokuments neu aus.
         CFenster* tabelle = m_Rahmen.GetBereich(SlotDEL);
-        dok->BearbeiteTabellenplaetze(tabelle ? static_cast<HWND>(*tabelle) : m_hWnd);
+        m_Dok.BearbeiteTabellenplaetze(tabelle ? static_cast<HWND>(*tabelle) : m_hWnd);
         return true;
     }
     case ID_DEL_SUCHEN:
@@ -53,13 +52,13 @@ bool DELPhasenAnsicht::MenueBefehl(int id) {
         FrageBestOfRunde();
         return true;
     case ID_DEL_TABPL_FINDUNG: {
-        const int wahl = WaehleDELPlatzierung(m_hWnd, dok->GetTabellenTyp(), dok->GetFolge());
-        if (wahl >= 0) dok->SetzeTabellenart(dok->GetTabellenTyp(), wahl);
+        const int wahl = WaehleDELPlatzierung(m_hWnd, m_Dok.GetTabellenTyp(), m_Dok.GetFolge());
+        if (wahl >= 0) m_Dok.SetzeTabellenart(m_Dok.GetTabellenTyp(), wahl);
         return true;
     }
     case ID_DEL_TREFFER: {
         KvArray<TlnTore> liste(20);
-        dok->SammleTorschuetzen(liste);
+        m_Dok.SammleTorschuetzen(liste);
         AnzeigeTrefferListe::Oeffne(liste);
         return true;
     }
@@ -68,9 +67,9 @@ bool DELPhasenAnsicht::MenueBefehl(int id) {
     case ID_DEL_IMPORT_ERG: {
         KvStringW pfad;
         if (!WaehleImportDatei(pfad)) return true;
-        if (id == ID_DEL_IMPORT_SPIELTAG) dok->ImportiereSpieltag(pfad);
-        if (id == ID_DEL_IMPORT_PO) dok->ImportierePlayoffPartien(pfad);
-        if (id == ID_DEL_IMPORT_ERG) dok->ImportiereErgebnisse(pfad);
+        if (id == ID_DEL_IMPORT_SPIELTAG) m_Dok.ImportiereSpieltag(pfad);
+        if (id == ID_DEL_IMPORT_PO) m_Dok.ImportierePlayoffPartien(pfad);
+        if (id == ID_DEL_IMPORT_ERG) m_Dok.ImportiereErgebnisse(pfad);
         AktualisiereAktive();
         return true;
     }
@@ -81,7 +80,6 @@ bool DELPhasenAnsicht::MenueBefehl(int id) {
 
 // Erst die Warnung, dann der Dialog, bis ein Best-of von 3 bis 15 kommt oder abgebrochen wird.
 void DELPhasenAnsicht::FrageBestOfRunde() {
-    DELDok* dok = GetDEL();
     if (::MessageBoxW(m_hWnd,
                       L"Die Einstellungen verändert die Struktur der Partien, am Besten vor der Änderung die "
                       L"betroffenen Partien in der Runde auf offen stellen, wollen Sie fortfahren ?",
@@ -99,7 +97,7 @@ void DELPhasenAnsicht::FrageBestOfRunde() {
             ::MessageBoxW(m_hWnd, L"Best of kann nicht größer als 15 sein oder kleiner 3", L"Best of zu groß", MB_OK);
             continue;
         }
-        if (GetDEL() == dok && dok->SetzeBestOfStufe(dialog.Auswahl, dialog.BestOf)) AktualisiereAktive();
+        if (m_Dok.SetzeBestOfStufe(dialog.Auswahl, dialog.BestOf)) AktualisiereAktive();
         return;
     }
 }

@@ -41,13 +41,12 @@ long long DELPlayOFFAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
 }
 
 void DELPlayOFFAnsicht::LegeAus() {
-    DELDok* dok = GetDEL();
-    const PlayoffRunde* stufe = dok ? dok->GetStufe(dok->GetAktStufe()) : nullptr;
+    const PlayoffRunde* stufe = m_Dok.GetStufe(m_Dok.GetAktStufe());
     if (!stufe) return;
     const float w = Breite();
     float y = 120;
     for (int k = 0; k < stufe->Serien.GetAnzahlElemente(); ++k) {
-        Satz* serie = dok->GetSerieKaesten(dok->GetAktStufe(), k);
+        Satz* serie = m_Dok.GetSerieKaesten(m_Dok.GetAktStufe(), k);
         // Nach Anstoß ausgelegt, die Records bleiben: Spiel 0 bleibt das erste der Serie, wie es gezählt wird.
         for (int g : serie->FolgeNachAnstoss()) {
             SatzPartien& spiel = serie->Spiele[g];
@@ -67,8 +66,7 @@ void DELPlayOFFAnsicht::LegeAus() {
 }
 
 void DELPlayOFFAnsicht::ZeigeStufe(int s) {
-    DELDok* dok = GetDEL();
-    if (!dok || !dok->SetzeAktStufe(s)) return;
+    if (!m_Dok.SetzeAktStufe(s)) return;
     VersteckeNamenWahl();
     SetScrollPos(0, SB_VERT, TRUE);
     Aktualisiere();
@@ -94,7 +92,6 @@ int DELPlayOFFAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT*
 }
 
 long long DELPlayOFFAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
-    if (!GetDEL()) return 0;
     VersteckeNamenWahl();
     LegeAus();
     const long long ergebnis = KvAnsicht::OnSize(art, groesse);
@@ -108,15 +105,14 @@ long long DELPlayOFFAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
 // ---------------------------------------------------------------------------------------------- Maus
 
 long long DELPlayOFFAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT* pt) {
-    DELDok* dok = GetDEL();
-    if (!dok || !m_pRahmen || !pt) return 0;
+    if (!m_pRahmen || !pt) return 0;
     VersteckeNamenWahl();
     m_WahlSerie = m_WahlSpiel = m_WahlSeite = -1;
     if (pt->y <= KopfHoehe) return 0;
-    const int s = dok->GetAktStufe();
-    const DelTreffer t = TesteStufe(dok->GetStufe(s), static_cast<float>(pt->x + GetScrollPosx()),
+    const int s = m_Dok.GetAktStufe();
+    const DelTreffer t = TesteStufe(m_Dok.GetStufe(s), static_cast<float>(pt->x + GetScrollPosx()),
                                     static_cast<float>(pt->y + GetScrollPosy()));
-    Satz* serie = dok->GetSerieKaesten(s, t.Serie);
+    Satz* serie = m_Dok.GetSerieKaesten(s, t.Serie);
     if (!serie || t.Spiel < 0 || t.Spiel >= serie->Spiele.GetAnzahlElemente()) return 0;
     SatzPartien& spiel = serie->Spiele[t.Spiel];
     switch (t.Ziel) {
@@ -130,7 +126,7 @@ long long DELPlayOFFAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT*
         spiel.TrefferOffen = !spiel.TrefferOffen;
         Aktualisiere();
         const Gdiplus::PointF maus = MausImInhalt();
-        const DelTreffer noch = TesteStufe(dok->GetStufe(s), maus.X, maus.Y);
+        const DelTreffer noch = TesteStufe(m_Dok.GetStufe(s), maus.X, maus.Y);
         if (noch.Serie != t.Serie || noch.Ziel != DelZiel::Torknopf) {
             spiel.TrefferAuswahl = false;
             m_Hover = false;
@@ -140,15 +136,15 @@ long long DELPlayOFFAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT*
     case DelZiel::TorHeim:
     case DelZiel::TorGast:
         NeuesTor(spiel.Treffer, t.Ziel == DelZiel::TorHeim ? 1 : 2, spiel.PunkteHeim, spiel.PunkteGast,
-                 [&](const Trefferliste& tor) { dok->FuegeTorHinzu(s, t.Serie, t.Spiel, tor); });
+                 [&](const Trefferliste& tor) { m_Dok.FuegeTorHinzu(s, t.Serie, t.Spiel, tor); });
         return 0;
     case DelZiel::TorLoeschen:
         toreingabe::LoescheTor(spiel.Treffer, t.Tor,
-                               [&](int i) { return dok->LoescheTor(s, t.Serie, t.Spiel, i); });
+                               [&](int i) { return m_Dok.LoescheTor(s, t.Serie, t.Spiel, i); });
         return 0;
     case DelZiel::TorZeile:
         toreingabe::AendereTor(m_hWnd, spiel.Treffer, t.Tor, [&](int i, const Trefferliste& neu) {
-            dok->AendereTor(s, t.Serie, t.Spiel, i, neu);
+            m_Dok.AendereTor(s, t.Serie, t.Spiel, i, neu);
         });
         return 0;
     default:
@@ -159,17 +155,16 @@ long long DELPlayOFFAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT*
 // Spiel 0 bestimmt die Mannschaften der Serie: angeboten wird, wer in dieser Stufe noch nicht steht. In einem
 // späteren offenen Spiel stehen nur die beiden der Serie zur Wahl.
 void DELPlayOFFAnsicht::KlickeNamensfeld(int k, int g, int seite) {
-    DELDok* dok = GetDEL();
-    const Satz* serie = dok->GetSerie(dok->GetAktStufe(), k);
+    const Satz* serie = m_Dok.GetSerie(m_Dok.GetAktStufe(), k);
     const SatzPartien& spiel = serie->Spiele[g];
     if (g > 0 && spiel.SatzFertig) return;
     if (Gesperrt()) return;
     if (g == 0) {
-        for (int i = 0; i < dok->GetAnzahlTeams(); ++i) {
-            const Teilnehmer* t = dok->GetTeam(i);
+        for (int i = 0; i < m_Dok.GetAnzahlTeams(); ++i) {
+            const Teilnehmer* t = m_Dok.GetTeam(i);
             KvStringW name = t ? t->Name : KvStringW(L"");
             name.Trim(L" ");
-            if (name.getCount() && !dok->IstTeilnehmerInPlayoffRunde(t->Name)) m_NamenWahl.AddString(t->Name);
+            if (name.getCount() && !m_Dok.IstTeilnehmerInPlayoffRunde(t->Name)) m_NamenWahl.AddString(t->Name);
         }
         if ((seite == 1 ? spiel.Heim : spiel.Gast).getCount()) m_NamenWahl.AddString(FeldLoeschen);
     } else {
@@ -186,7 +181,6 @@ void DELPlayOFFAnsicht::KlickeNamensfeld(int k, int g, int seite) {
 
 // Eine Serie, in der schon gespielt wurde, beginnt mit einer neuen Mannschaft von vorn: erst fragen.
 void DELPlayOFFAnsicht::WaehleTeilnehmer() {
-    DELDok* dok = GetDEL();
     const int wahl = m_NamenWahl.GetCurSel();
     KvStringW text = wahl >= 0 ? m_NamenWahl.GetText(wahl) : KvStringW(L"");
     const int k = m_WahlSerie, g = m_WahlSpiel, seite = m_WahlSeite;
@@ -194,11 +188,11 @@ void DELPlayOFFAnsicht::WaehleTeilnehmer() {
     m_WahlSerie = m_WahlSpiel = m_WahlSeite = -1;
     // Eine Wahl, die den Start des Abgleichs überstand, setzt nichts.
     if (!text.getCount() || Gesperrt()) return;
-    const int s = dok ? dok->GetAktStufe() : -1;
-    const Satz* serie = dok ? dok->GetSerie(s, k) : nullptr;
+    const int s = m_Dok.GetAktStufe();
+    const Satz* serie = m_Dok.GetSerie(s, k);
     if (!serie) return;
     if (g > 0) {
-        dok->SetzeSerienspielSeite(s, k, g, seite, text);
+        m_Dok.SetzeSerienspielSeite(s, k, g, seite, text);
         return;
     }
     if (text == KvStringW(FeldLoeschen)) text = KvStringW(L"");
@@ -210,38 +204,36 @@ void DELPlayOFFAnsicht::WaehleTeilnehmer() {
                       L"In der Serie wurde schon gespielt. Mit einer neuen Mannschaft beginnt sie von vorn. Fortfahren ?",
                       L"Achtung", MB_YESNO) != IDYES)
         return;
-    dok->SetzeSerienTeam(s, k, seite, text);
+    m_Dok.SetzeSerienTeam(s, k, seite, text);
 }
 
 // Der Ergebnisweg eines Serienspiels (eishockeyseite::TrageUeberDialog) über einer Kopie mit allem, was das
 // Spiel hält. Einen Stand, den die Serie nicht nimmt (Gleichstand als Endstand, über 999), meldet das
 // Dokument; der Dialog kommt dann mit dem Getippten wieder.
 void DELPlayOFFAnsicht::FrageErgebnis(int k, int g) {
-    DELDok* dok = GetDEL();
-    const int s = dok->GetAktStufe();
-    const Satz* serie = dok->GetSerie(s, k);
+    const int s = m_Dok.GetAktStufe();
+    const Satz* serie = m_Dok.GetSerie(s, k);
     const SatzPartien& spiel = serie->Spiele[g];
     DelPartie gezeigt;
-    gezeigt.Heim = dok->GetTeamZumZeichnen(dok->FindeTeilnehmer(spiel.Heim));
-    gezeigt.Gast = dok->GetTeamZumZeichnen(dok->FindeTeilnehmer(spiel.Gast));
+    gezeigt.Heim = m_Dok.GetTeamZumZeichnen(m_Dok.FindeTeilnehmer(spiel.Heim));
+    gezeigt.Gast = m_Dok.GetTeamZumZeichnen(m_Dok.FindeTeilnehmer(spiel.Gast));
     if (!gezeigt.Heim || !gezeigt.Gast) return;
     gezeigt.Fertig = spiel.SatzFertig;
     gezeigt.Overtime = spiel.Overtime;
     gezeigt.Penalty = spiel.Penalty;
     std::copy(std::begin(spiel.Drittel), std::end(spiel.Drittel), gezeigt.Drittel);
-    const auto leben = dok->GetLebenszeichen();
+    const auto leben = m_Dok.GetLebenszeichen();
     eishockeyseite::TrageUeberDialog(
-        m_hWnd, gezeigt, false, [&] { return !leben.expired() && GetDEL() == dok; },
-        [&](const DelStand& stand) { return dok->LehneSerienStandAb(stand); },
-        [&](const DelStand& stand) { return dok->TrageSerienStandEin(s, k, g, stand); });
+        m_hWnd, gezeigt, false, [&] { return !leben.expired() ; },
+        [&](const DelStand& stand) { return m_Dok.LehneSerienStandAb(stand); },
+        [&](const DelStand& stand) { return m_Dok.TrageSerienStandEin(s, k, g, stand); });
 }
 
 long long DELPlayOFFAnsicht::OnRButtonDown(unsigned long long /*tasten*/, POINT* pt) {
-    DELDok* dok = GetDEL();
-    if (!dok || !m_pRahmen || !pt || Gesperrt()) return 0;
+    if (!m_pRahmen || !pt || Gesperrt()) return 0;
     const KvPoint punkt(pt->x + GetScrollPosx(), pt->y + GetScrollPosy());
     const DelTreffer t =
-        TesteStufe(dok->GetStufe(dok->GetAktStufe()), static_cast<float>(punkt.x), static_cast<float>(punkt.y));
+        TesteStufe(m_Dok.GetStufe(m_Dok.GetAktStufe()), static_cast<float>(punkt.x), static_cast<float>(punkt.y));
     m_Kontextpunkt = punkt;
     if (t.Ziel == DelZiel::Nichts) return 0;
     ZeigeKontextmenue(m_Kontextmenue, *pt);
@@ -249,17 +241,15 @@ long long DELPlayOFFAnsicht::OnRButtonDown(unsigned long long /*tasten*/, POINT*
 }
 
 long long DELPlayOFFAnsicht::OnMouseMove(unsigned long long /*tasten*/, short x, short y) {
-    DELDok* dok = GetDEL();
-    if (!dok) return 0;
-    const int s = dok->GetAktStufe();
-    const DelTreffer t = TesteStufe(dok->GetStufe(s), static_cast<float>(x + GetScrollPosx()),
+    const int s = m_Dok.GetAktStufe();
+    const DelTreffer t = TesteStufe(m_Dok.GetStufe(s), static_cast<float>(x + GetScrollPosx()),
                                     static_cast<float>(y + GetScrollPosy()));
-    Satz* serie = dok->GetSerieKaesten(s, t.Serie);
+    Satz* serie = m_Dok.GetSerieKaesten(s, t.Serie);
     SatzPartien* spiel = serie && t.Spiel >= 0 ? &serie->Spiele[t.Spiel] : nullptr;
     SchwebeUeberTorknopf(spiel, MausArt(t.Ziel), [&](auto f) {
-        const PlayoffRunde* stufe = dok->GetStufe(s);
+        const PlayoffRunde* stufe = m_Dok.GetStufe(s);
         for (int k = 0; stufe && k < stufe->Serien.GetAnzahlElemente(); ++k) {
-            Satz* alle = dok->GetSerieKaesten(s, k);
+            Satz* alle = m_Dok.GetSerieKaesten(s, k);
             for (long long g = 0; g < alle->Spiele.GetAnzahlElemente(); ++g) f(alle->Spiele[g]);
         }
     }, m_Hover);
@@ -267,22 +257,20 @@ long long DELPlayOFFAnsicht::OnMouseMove(unsigned long long /*tasten*/, short x,
 }
 
 long long DELPlayOFFAnsicht::OnCommand(int id, int code, HWND steuerelement) {
-    DELDok* dok = GetDEL();
-    if (!dok) return KvAnsicht::OnCommand(id, code, steuerelement);
     switch (id) {
     case KnopfWeiter:
-        if (dok->GetAktStufe() + 1 < DELDok::AnzahlStufen) ZeigeStufe(dok->GetAktStufe() + 1);
+        if (m_Dok.GetAktStufe() + 1 < DELDok::AnzahlStufen) ZeigeStufe(m_Dok.GetAktStufe() + 1);
         return 0;
     case KnopfZurueck:
-        if (dok->GetAktStufe() > 0) ZeigeStufe(dok->GetAktStufe() - 1);
+        if (m_Dok.GetAktStufe() > 0) ZeigeStufe(m_Dok.GetAktStufe() - 1);
         return 0;
     case NamenWahlId:
         if (code == NotifyAuswahlBestaetigt) WaehleTeilnehmer();
         return 0;
     case ID_DEL_VERTAUSCHEN: {
-        const DelTreffer t = TesteStufe(dok->GetStufe(dok->GetAktStufe()), static_cast<float>(m_Kontextpunkt.x),
+        const DelTreffer t = TesteStufe(m_Dok.GetStufe(m_Dok.GetAktStufe()), static_cast<float>(m_Kontextpunkt.x),
                                         static_cast<float>(m_Kontextpunkt.y));
-        dok->TauscheSerienspielSeiten(dok->GetAktStufe(), t.Serie, t.Spiel);
+        m_Dok.TauscheSerienspielSeiten(m_Dok.GetAktStufe(), t.Serie, t.Spiel);
         return 0;
     }
     default:
@@ -294,10 +282,9 @@ long long DELPlayOFFAnsicht::OnCommand(int id, int code, HWND steuerelement) {
 
 long long DELPlayOFFAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
-    DELDok* dok = GetDEL();
     Zeichenvorrat* app = Zeichenvorrat::Get();
-    const int s = dok ? dok->GetAktStufe() : -1;
-    const PlayoffRunde* stufe = dok ? dok->GetStufe(s) : nullptr;
+    const int s = m_Dok.GetAktStufe();
+    const PlayoffRunde* stufe = m_Dok.GetStufe(s);
     if (!stufe || !app) return 0;
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
@@ -310,16 +297,16 @@ long long DELPlayOFFAnsicht::WM_Paint(HWND hwnd) {
     planbild::Schreibe(g, stufe->Name, &titelSchrift,
                        Gdiplus::RectF(static_cast<float>(sx + client.right / 2 - 30), static_cast<float>(sy + 28), 0, 0),
                        Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentCenter, text);
-    if (dok->GetLiveImport()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 10, 70, m_Blinkbereich);
+    if (m_Dok.GetLiveImport()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 10, 70, m_Blinkbereich);
     leinwand.SchliesseKopfAus(KopfHoehe);
     for (int k = 0; k < stufe->Serien.GetAnzahlElemente(); ++k) {
-        Satz* serie = dok->GetSerieKaesten(s, k);
+        Satz* serie = m_Dok.GetSerieKaesten(s, k);
         const Gdiplus::RectF* oben = nullptr;
         for (long long i = 0; i < serie->Spiele.GetAnzahlElemente(); ++i) {
             SatzPartien& spiel = serie->Spiele[i];
             if (!spiel.Aktiv) continue;
-            Teilnehmer* heim = dok->GetTeamZumZeichnen(dok->FindeTeilnehmer(spiel.Heim));
-            Teilnehmer* gast = dok->GetTeamZumZeichnen(dok->FindeTeilnehmer(spiel.Gast));
+            Teilnehmer* heim = m_Dok.GetTeamZumZeichnen(m_Dok.FindeTeilnehmer(spiel.Heim));
+            Teilnehmer* gast = m_Dok.GetTeamZumZeichnen(m_Dok.FindeTeilnehmer(spiel.Gast));
             planbild::ZeichneSpiel(g, spiel, heim, gast, sx, sy);
             if (!oben || spiel.SatzBox.Y < oben->Y) oben = &spiel.SatzBox;
         }

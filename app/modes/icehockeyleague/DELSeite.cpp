@@ -6,24 +6,18 @@ DELSeite::DELSeite(DELDok& dok, AnsichtsRahmen& rahmen) : EishockeySeite(rahmen)
     SetDokument(&dok);
 }
 
-DELDok* DELSeite::GetDEL() const {
-    return &m_Dok;
-}
-
-TurnierDokument* DELSeite::SeitenDokument() const {
-    return GetDEL();
+TurnierDokument& DELSeite::SeitenDokument() const {
+    return m_Dok;
 }
 
 bool DELSeite::LiveAktiv() const {
-    const DELDok* dok = GetDEL();
-    return dok && dok->GetLiveImport();
+    return m_Dok.GetLiveImport();
 }
 
 bool DELSeite::BefehlAlsAktive(int id) {
-    DELDok* dok = GetDEL();
-    if (id != ID_DEL_ZEITPLAN || !dok) return false;
-    ZeigeZeitplan(*dok);
+    if (id != ID_DEL_ZEITPLAN) return false;
+    ZeigeZeitplan(m_Dok);
     // Das Turnier kann während des Dialogs gegangen sein.
-    if (GetDEL() == dok) Aktualisiere();
+    Aktualisiere();
     return true;
 }

@@ -12,8 +12,7 @@ class DELSeite : public EishockeySeite, public AktiveAnsicht {
 public:
     DELSeite(DELDok& dok, AnsichtsRahmen& rahmen);
 
-    DELDok* GetDEL() const;
-    TurnierDokument* SeitenDokument() const override;
+    TurnierDokument& SeitenDokument() const override;
     bool LiveAktiv() const override;
     bool BefehlAlsAktive(int id) override;
 
@@ -21,6 +20,5 @@ protected:
     // Der Zeitplan-Dialog dieser Seite über dok, modal.
     virtual void ZeigeZeitplan(DELDok& dok) = 0;
 
-private:
     DELDok& m_Dok;
 };

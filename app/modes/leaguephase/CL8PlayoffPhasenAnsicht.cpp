@@ -85,14 +85,13 @@ void CL8PlayoffPhasenAnsicht::VersteckeFolgeEdit() {
 }
 
 void CL8PlayoffPhasenAnsicht::UebernimmFolgeEdit() {
-    CL8SPTurnierDok* dok = GetCL8();
     const POINT punkt{static_cast<int>(m_EditKasten.X) + 20, static_cast<int>(m_EditKasten.Y) + 10};
-    CL8Folgeplatz* platz = dok ? dok->FindeFolgeplatz(punkt) : nullptr;
+    CL8Folgeplatz* platz = m_Dok.FindeFolgeplatz(punkt);
     const KvStringW name = m_FolgeEdit.GetLine(0);
     VersteckeFolgeEdit();
     if (!platz) return;
     for (int i = 0; i < CL8SPTurnierDok::AnzahlFolgeplaetze; ++i)
-        if (dok->GetFolgeplatz(i) == platz) dok->SetzeFolgeplatz(i, name);
+        if (m_Dok.GetFolgeplatz(i) == platz) m_Dok.SetzeFolgeplatz(i, name);
 }
 
 bool CL8PlayoffPhasenAnsicht::BefehlAlsAktive(int id) {
@@ -114,10 +113,9 @@ long long CL8PlayoffPhasenAnsicht::OnCommand(int id, int code, HWND steuerelemen
 // Ein Klick in einen Folgeplatz legt das Eingabefeld darüber; jeder andere versteckt es. Im Band oben trifft
 // er nichts, auch keinen Folgeplatz, der gerade darunter durchrollt.
 long long CL8PlayoffPhasenAnsicht::OnLButtonDown(unsigned long long tasten, POINT* pt) {
-    CL8SPTurnierDok* dok = GetCL8();
-    if (!dok || !pt) return 0;
+    if (!pt) return 0;
     const KvPoint punkt = Zeichenpunkt(*pt);
-    CL8Folgeplatz* platz = pt->y > Kopf() ? dok->FindeFolgeplatz(POINT{punkt.x, punkt.y}) : nullptr;
+    CL8Folgeplatz* platz = pt->y > Kopf() ? m_Dok.FindeFolgeplatz(POINT{punkt.x, punkt.y}) : nullptr;
     if (!platz) {
         VersteckeFolgeEdit();
         return CL8SPPhasenAnsicht::OnLButtonDown(tasten, pt);
@@ -138,73 +136,66 @@ long long CL8PlayoffPhasenAnsicht::OnLButtonDown(unsigned long long tasten, POIN
 // ---------------------------------------------------------------------------------------------- Auslage
 
 void CL8PlayoffPhasenAnsicht::Positioniere() {
-    if (CL8SPTurnierDok* dok = GetCL8()) dok->PositionierePlayoff(GetClientRect().right);
+    m_Dok.PositionierePlayoff(GetClientRect().right);
 }
 
 void CL8PlayoffPhasenAnsicht::AktualisiereBereich() {
-    if (CL8SPTurnierDok* dok = GetCL8()) SetClientRange(dok->GetPlayoffBreite(), dok->GetPlayoffHoehe());
+    SetClientRange(m_Dok.GetPlayoffBreite(), m_Dok.GetPlayoffHoehe());
 }
 
 float CL8PlayoffPhasenAnsicht::FussOben() const {
-    const CL8SPTurnierDok* dok = GetCL8();
-    return dok ? static_cast<float>(dok->GetListenPunkt().y - 25) : 0.0f;
+    return static_cast<float>(m_Dok.GetListenPunkt().y - 25);
 }
 
 int CL8PlayoffPhasenAnsicht::FussLinks() const {
-    const CL8SPTurnierDok* dok = GetCL8();
-    return dok ? dok->GetListenPunkt().x : 30;
+    return m_Dok.GetListenPunkt().x;
 }
 
 // Der Fuß des Playoffs hat seinen eigenen Grund und schreibt alles in Verdana 12.
 CL8PlayoffPhasenAnsicht::Fussbild CL8PlayoffPhasenAnsicht::Fuss() const {
-    const CL8SPTurnierDok* dok = GetCL8();
     const Gdiplus::Font* schrift = Namenschrift();
-    if (!dok) return {schrift, schrift, 30, 0, 0, Gdiplus::RectF()};
-    const POINT liste = dok->GetListenPunkt();
+    const POINT liste = m_Dok.GetListenPunkt();
     const float x = static_cast<float>(liste.x), y = static_cast<float>(liste.y);
     return {schrift, schrift, x, y - 24, y + 30,
-            Gdiplus::RectF(30, y - 30, static_cast<float>(dok->GetPlayoffBreite() - 50), 292)};
+            Gdiplus::RectF(30, y - 30, static_cast<float>(m_Dok.GetPlayoffBreite() - 50), 292)};
 }
 
 // ---------------------------------------------------------------------------------------------- Eingaben
 
 bool CL8PlayoffPhasenAnsicht::SpielGesperrt() {
     if (Gesperrt()) return true;
-    CL8SPTurnierDok* dok = GetCL8();
-    if (!dok || dok->GetOffenePartien() <= 0) return false;
+    if (m_Dok.GetOffenePartien() <= 0) return false;
     ::MessageBoxW(m_hWnd, CL8SPTurnierDok::TextLigaOffen, L"Playoff", MB_OK);
     return true;
 }
 
 // Nur im Hinspiel; angeboten werden die Plätze 9 bis 24, die noch in keinem Duell stehen.
 void CL8PlayoffPhasenAnsicht::KlickeNamensfeld(int spiel, int seite) {
-    CL8SPTurnierDok* dok = GetCL8();
     Partie* p = SeitenSpiel(spiel);
     int duell = 0;
     bool hinspiel = false;
-    if (!dok->FindeDuell(p, duell, hinspiel) || !hinspiel) return;
-    for (const KvStringW& name : dok->PlayoffKandidaten())
+    if (!m_Dok.FindeDuell(p, duell, hinspiel) || !hinspiel) return;
+    for (const KvStringW& name : m_Dok.PlayoffKandidaten())
         m_NamenWahl.AddString(name);
     if ((seite == 1 && p->Heim) || (seite == 2 && p->Gast)) m_NamenWahl.AddString(FeldLoeschen);
     if (ZeigeNamenWahl(m_NamenWahl, p->Rechteck, seite, 31)) m_NamenWahl.SetFocus();
 }
 
 void CL8PlayoffPhasenAnsicht::WaehleTeilnehmer() {
-    CL8SPTurnierDok* dok = GetCL8();
     RECT r{};
     ::GetWindowRect(m_NamenWahl, &r);
     ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&r), 2);
     int seite = -1, duell = 0;
     bool ergebnis = false, hinspiel = false;
     Partie* p =
-        FindePartieAnPunkt(*dok, m_Tag, Zeichenpunkt(POINT{r.left + 50, r.top + 10}), seite, ergebnis);
+        FindePartieAnPunkt(m_Dok, m_Tag, Zeichenpunkt(POINT{r.left + 50, r.top + 10}), seite, ergebnis);
     const int wahl = m_NamenWahl.GetCurSel();
     const KvStringW text = wahl >= 0 ? m_NamenWahl.GetText(wahl) : KvStringW(L"");
-    if (dok->FindeDuell(p, duell, hinspiel) && hinspiel && (seite == 1 || seite == 2)) {
+    if (m_Dok.FindeDuell(p, duell, hinspiel) && hinspiel && (seite == 1 || seite == 2)) {
         if (text == KvStringW(FeldLoeschen))
-            dok->SetzePlayoffTeam(duell, seite, nullptr);
-        else if (Teilnehmer* t = text.getCount() ? dok->FindeTeilnehmer(text) : nullptr)
-            dok->SetzePlayoffTeam(duell, seite, t);
+            m_Dok.SetzePlayoffTeam(duell, seite, nullptr);
+        else if (Teilnehmer* t = text.getCount() ? m_Dok.FindeTeilnehmer(text) : nullptr)
+            m_Dok.SetzePlayoffTeam(duell, seite, t);
     }
     VersteckeNamenWahl();
 }
@@ -243,14 +234,13 @@ PlayoffEingabe AusDialog(const DialogErghrr& dialog, INT_PTR ende) {
 // Folgeplätze von Hand; jeder andere Weg hinaus lässt alles, wie es war.
 void CL8PlayoffPhasenAnsicht::FrageErgebnis(int spiel) {
     using ergebnisweg::Ende;
-    CL8SPTurnierDok* dok = GetCL8();
     Partie* p = SeitenSpiel(spiel);
     int duell = 0;
     bool hinspiel = false;
-    if (!dok->FindeDuell(p, duell, hinspiel) || !p->Heim || !p->Gast) return;
-    const Partie& andere = *dok->GetPlayoff(duell, !hinspiel);
+    if (!m_Dok.FindeDuell(p, duell, hinspiel) || !p->Heim || !p->Gast) return;
+    const Partie& andere = *m_Dok.GetPlayoff(duell, !hinspiel);
     // Der Sieger steht im Hinspiel als dessen Seite; der Dialog nennt die Seite dieses Spiels.
-    const int hinSieger = dok->GetPlayoff(duell, true)->ZweiterIndex;
+    const int hinSieger = m_Dok.GetPlayoff(duell, true)->ZweiterIndex;
     PlayoffEingabe e{p->ToreHeim, p->ToreGast, Ausgang::Ergebnis, 0};
     if (p->Fertig && (p->GruppenIndex == 1 || p->GruppenIndex == 2)) {
         e.Art = p->GruppenIndex == 1 ? Ausgang::Los : Ausgang::Entscheidung;
@@ -275,7 +265,7 @@ void CL8PlayoffPhasenAnsicht::FrageErgebnis(int spiel) {
             const INT_PTR ende = dialog.DoModal(m_hWnd);
             if (!DialogErghrr::Beendet(ende)) return Ende::Nichts;
             e = AusDialog(dialog, ende);
-            switch (dok->PruefePlayoffErgebnis(p, e.Tore1, e.Tore2, e.Art, e.Sieger)) {
+            switch (m_Dok.PruefePlayoffErgebnis(p, e.Tore1, e.Tore2, e.Art, e.Sieger)) {
             case Antwort::Gesetzt:
                 return e.Art == Ausgang::Offen ? Ende::Offen : Ende::Ergebnis;
             case Antwort::Gleichstand:
@@ -289,7 +279,7 @@ void CL8PlayoffPhasenAnsicht::FrageErgebnis(int spiel) {
         }
     };
     const auto trage = [&] {
-        return dok->SetzePlayoffErgebnis(p, e.Tore1, e.Tore2, e.Art, e.Sieger) == Antwort::Gesetzt;
+        return m_Dok.SetzePlayoffErgebnis(p, e.Tore1, e.Tore2, e.Art, e.Sieger) == Antwort::Gesetzt;
     };
     ergebnisweg::Trage(
         p->Fertig, [this] { return FrageAendern(); }, frage, trage, trage);
@@ -297,20 +287,18 @@ void CL8PlayoffPhasenAnsicht::FrageErgebnis(int spiel) {
 
 void CL8PlayoffPhasenAnsicht::KontextBefehl(int id) {
     VersteckeNamenWahl();
-    CL8SPTurnierDok* dok = GetCL8();
     int seite = -1, duell = 0;
     bool ergebnis = false, hinspiel = false;
-    Partie* p = dok ? FindePartieAnPunkt(*dok, m_Tag, m_Kontextpunkt, seite, ergebnis) : nullptr;
+    Partie* p = FindePartieAnPunkt(m_Dok, m_Tag, m_Kontextpunkt, seite, ergebnis);
     m_Kontextpunkt = KvPoint(0, 0);
-    if (id == ID_CL8_VERTAUSCHEN && dok->FindeDuell(p, duell, hinspiel) && hinspiel)
-        dok->TauschePlayoff(duell);
+    if (id == ID_CL8_VERTAUSCHEN && m_Dok.FindeDuell(p, duell, hinspiel) && hinspiel)
+        m_Dok.TauschePlayoff(duell);
 }
 
 bool CL8PlayoffPhasenAnsicht::HatKontextmenue(const Partie& p) const {
     int duell = 0;
     bool hinspiel = false;
-    const CL8SPTurnierDok* dok = GetCL8();
-    return dok && dok->FindeDuell(&p, duell, hinspiel) && hinspiel;
+    return m_Dok.FindeDuell(&p, duell, hinspiel) && hinspiel;
 }
 
 // ---------------------------------------------------------------------------------------------- Zeichnen
@@ -334,26 +322,24 @@ KvStringW PlayoffZustand(const Partie& p) {
 // Das Rückspiel zeigt dazu die Summe beider Spiele je Team und setzt den fett, der in der Summe führt; grün
 // gefüllt ist nur ein fertiges Hinspiel.
 void CL8PlayoffPhasenAnsicht::ZeichneSpielKasten(Gdiplus::Graphics& g, Partie& p, int sx, int sy) {
-    CL8SPTurnierDok* dok = GetCL8();
     int duell = 0;
     bool hinspiel = true;
-    if (!dok->FindeDuell(&p, duell, hinspiel)) return;
+    if (!m_Dok.FindeDuell(&p, duell, hinspiel)) return;
     KvStringW stand;
     int heim = p.ToreHeim, gast = p.ToreGast;
     if (hinspiel) {
         stand.Format(L"%d  :  %d", p.ToreHeim, p.ToreGast);
     } else {
-        const Partie& hin = *dok->GetPlayoff(duell, true);
+        const Partie& hin = *m_Dok.GetPlayoff(duell, true);
         heim = CL8SPTurnierDok::SummeTore(p.ToreHeim, hin.ToreGast);
         gast = CL8SPTurnierDok::SummeTore(p.ToreGast, hin.ToreHeim);
         stand.Format(L"%d  :  %d  (%d : %d)", p.ToreHeim, p.ToreGast, heim, gast);
     }
-    planbild::ZeichneSpiel(g, p, sx, sy, dok->GetHalbzeit(), dok->GetSpielzeit(), PlayoffZustand(p), stand, heim,
+    planbild::ZeichneSpiel(g, p, sx, sy, m_Dok.GetHalbzeit(), m_Dok.GetSpielzeit(), PlayoffZustand(p), stand, heim,
                            gast, !hinspiel, Namenschrift());
 }
 
 void CL8PlayoffPhasenAnsicht::ZeichneZusatz(Gdiplus::Graphics& g) {
-    CL8SPTurnierDok* dok = GetCL8();
     Zeichenvorrat* app = Zeichenvorrat::Get();
     const Gdiplus::Font* fett =
         m_Titelschrift ? m_Titelschrift.get() : app->GetSchrift(planbild::SchriftFett);
@@ -363,17 +349,17 @@ void CL8PlayoffPhasenAnsicht::ZeichneZusatz(Gdiplus::Graphics& g) {
                        Gdiplus::StringAlignmentNear, text);
     float rueckOben = 1e9f;
     for (int d = 0; d < CL8SPTurnierDok::AnzahlDuelle; ++d)
-        rueckOben = std::min(rueckOben, dok->GetPlayoff(d, false)->Rechteck.Y);
+        rueckOben = std::min(rueckOben, m_Dok.GetPlayoff(d, false)->Rechteck.Y);
     planbild::Schreibe(g, KvStringW(L"Playoff Rückrunde"), fett, Gdiplus::RectF(20, rueckOben - 30, 0, 0),
                        Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentNear, text);
-    const Gdiplus::RectF& erster = dok->GetFolgeplatz(0)->Kasten;
+    const Gdiplus::RectF& erster = m_Dok.GetFolgeplatz(0)->Kasten;
     planbild::Schreibe(g, KvStringW(L"Teilnehmer die weiter sind:"), fett,
                        Gdiplus::RectF(30, erster.Y - 30, 0, 0), Gdiplus::StringAlignmentNear,
                        Gdiplus::StringAlignmentNear, text);
     Gdiplus::SolidBrush grund(Gdiplus::Color(0xFF, 0, 153, 204));
     Gdiplus::Pen rand(Gdiplus::Color(0xFF, 0x80, 0x80, 0x80));
     for (int i = 0; i < CL8SPTurnierDok::AnzahlFolgeplaetze; ++i) {
-        const CL8Folgeplatz& platz = *dok->GetFolgeplatz(i);
+        const CL8Folgeplatz& platz = *m_Dok.GetFolgeplatz(i);
         const Gdiplus::RectF& k = platz.Kasten;
         g.FillRectangle(&grund, k);
         g.DrawRectangle(&rand, k);

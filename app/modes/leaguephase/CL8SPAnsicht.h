@@ -53,7 +53,6 @@ protected:
     int EditLinks() const override { return 35; }
 
 private:
-    CL8SPTurnierDok* Dok() const;
     // Die Brücke zur K.-o.-Phase des offenen Turniers; null ohne eine, die live abgleicht.
     std::unique_ptr<KoAbgleich> PhasenAbgleich();
 

@@ -54,9 +54,6 @@ CL8SPPhasenAnsicht::~CL8SPPhasenAnsicht() {
     GibRessourcenFrei();
 }
 
-CL8SPTurnierDok* CL8SPPhasenAnsicht::GetCL8() const {
-    return &m_Dok;
-}
 
 void CL8SPPhasenAnsicht::GibRessourcenFrei() {
     Beobachte(nullptr);
@@ -76,8 +73,7 @@ void CL8SPPhasenAnsicht::GibRessourcenFrei() {
 
 long long CL8SPPhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     m_pRahmen = GetFrameParent();
-    CL8SPTurnierDok* dok = GetCL8();
-    if (!m_pRahmen || !dok) return -1;
+    if (!m_pRahmen) return -1;
     const unsigned long stil = WS_CHILD | WS_VSCROLL | WS_HSCROLL | CBS_DROPDOWNLIST | CBS_SORT | CBS_AUTOHSCROLL |
                                WS_CLIPSIBLINGS;
     m_NamenWahl.Create(stil, 0, 0, 40, 195, 50, m_hWnd, NamenWahlId);
@@ -98,7 +94,7 @@ long long CL8SPPhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     ZeigeErgebnisWahl();
     // Nur das Blinken: den Takt des Abgleichs hat der angedockte Bereich (CL8SPAnsicht).
     SetTimer(TimerBlinken, 1500, nullptr);
-    Beobachte(dok);
+    Beobachte(&m_Dok);
     return 1;
 }
 
@@ -118,19 +114,18 @@ void CL8SPPhasenAnsicht::DokumentGeaendert(unsigned was) {
 }
 
 void CL8SPPhasenAnsicht::PositioniereSpieltag() {
-    CL8SPTurnierDok* dok = GetCL8();
-    if (!dok || !dok->GetSpieltag(m_Tag)) return;
+    if (!m_Dok.GetSpieltag(m_Tag)) return;
     const float w = planbild::KastenBreite(GetClientRect().right);
     KvArray<int> folge;
-    dok->SortiereSpieltagNachAnstoss(m_Tag, folge);
+    m_Dok.SortiereSpieltagNachAnstoss(m_Tag, folge);
     float y = KopfHoehe;
     for (long long n = 0; n < folge.GetAnzahlElemente(); ++n)
-        if (Partie* p = dok->GetPartie(m_Tag, folge[n])) y = planbild::LegeSpielAus(*p, y, w);
-    dok->SetAnsichtGroesse(820, static_cast<int>(y) + FussHoehe + 20);
+        if (Partie* p = m_Dok.GetPartie(m_Tag, folge[n])) y = planbild::LegeSpielAus(*p, y, w);
+    m_Dok.SetAnsichtGroesse(820, static_cast<int>(y) + FussHoehe + 20);
 }
 
 void CL8SPPhasenAnsicht::AktualisiereBereich() {
-    if (CL8SPTurnierDok* dok = GetCL8()) SetClientRange(dok->GetAnsichtBreite(), dok->GetAnsichtHoehe());
+    SetClientRange(m_Dok.GetAnsichtBreite(), m_Dok.GetAnsichtHoehe());
 }
 
 void CL8SPPhasenAnsicht::Aktualisiere() {
@@ -141,33 +136,29 @@ void CL8SPPhasenAnsicht::Aktualisiere() {
 }
 
 float CL8SPPhasenAnsicht::FussOben() const {
-    const CL8SPTurnierDok* dok = GetCL8();
-    return dok ? static_cast<float>(dok->GetAnsichtHoehe() - FussHoehe) : 0.0f;
+    return static_cast<float>(m_Dok.GetAnsichtHoehe() - FussHoehe);
 }
 
 // Die Wahl des Fußes steht 25 unter seinem Titel.
 void CL8SPPhasenAnsicht::ZeigeErgebnisWahl() {
-    CL8SPTurnierDok* dok = GetCL8();
-    if (!dok || !m_ErgebnisWahl) return;
+    if (!m_ErgebnisWahl) return;
     m_ErgebnisWahl.MoveWindow(FussLinks() - GetScrollPosx(), static_cast<int>(FussOben()) + 25 - GetScrollPosy(),
                               195, 50, TRUE);
     m_ErgebnisWahl.ShowWindow(SW_SHOW);
 }
 
 void CL8SPPhasenAnsicht::FuelleErgebnisWahl() {
-    CL8SPTurnierDok* dok = GetCL8();
-    if (!dok || !m_ErgebnisWahl) return;
+    if (!m_ErgebnisWahl) return;
     const int alt = m_ErgebnisWahl.GetCurSel();
     const KvStringW gewaehlt = alt >= 0 ? m_ErgebnisWahl.GetText(alt) : KvStringW(L"");
     m_ErgebnisWahl.ResetContent();
     for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i)
-        if (const Teilnehmer* t = dok->GetTeilnehmer(i); t && t->Name.getCount()) m_ErgebnisWahl.AddString(t->Name);
+        if (const Teilnehmer* t = m_Dok.GetTeilnehmer(i); t && t->Name.getCount()) m_ErgebnisWahl.AddString(t->Name);
     if (gewaehlt.getCount()) m_ErgebnisWahl.SelectString(-1, gewaehlt);
 }
 
 long long CL8SPPhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
     VersteckeNamenWahl();
-    if (!GetCL8()) return 0;
     Positioniere();
     const long long ergebnis = KvAnsicht::OnSize(art, groesse);
     AktualisiereBereich();
@@ -183,8 +174,7 @@ void CL8SPPhasenAnsicht::VersteckeNamenWahl() {
 
 // Solange der Live-Abgleich läuft, bleiben Teams und Ergebnisse, wie sie sind; Tore nicht.
 bool CL8SPPhasenAnsicht::Gesperrt() {
-    CL8SPTurnierDok* dok = GetCL8();
-    if (!dok || !dok->IstOpenligaSyncAktiv()) return false;
+    if (!m_Dok.IstOpenligaSyncAktiv()) return false;
     ::MessageBoxW(m_hWnd, NurOhneImport, L"Achtung", MB_OK);
     return true;
 }
@@ -255,22 +245,19 @@ Partie* FindePartieAnPunkt(CL8SPTurnierDok& dok, int tag, POINT pt, int& seite, 
 }
 
 bool CL8SPPhasenAnsicht::Bereit() const {
-    const CL8SPTurnierDok* dok = GetCL8();
-    return dok && m_pRahmen && dok->HatPlan();
+    return m_pRahmen && m_Dok.HatPlan();
 }
 
 Partie* CL8SPPhasenAnsicht::SeitenSpiel(int k) const {
-    CL8SPTurnierDok* dok = GetCL8();
-    return dok && k >= 0 && k < dok->SpieleAufSeite(m_Tag) ? dok->GetSeitenSpiel(m_Tag, k) : nullptr;
+    return k >= 0 && k < m_Dok.SpieleAufSeite(m_Tag) ? m_Dok.GetSeitenSpiel(m_Tag, k) : nullptr;
 }
 
 SpieltagSeite::Treffer CL8SPPhasenAnsicht::Triff(const KvPoint& punkt) {
-    CL8SPTurnierDok* dok = GetCL8();
     Treffer t;
     int seite = -1, zone = CL8SPTurnierDok::ZoneKeine;
-    Partie* p = FindePartieAnPunkt(*dok, m_Tag, punkt, seite, t.Ergebnis, &zone, &t.Tor);
-    for (int k = 0; p && k < dok->SpieleAufSeite(m_Tag); ++k)
-        if (dok->GetSeitenSpiel(m_Tag, k) == p) t.Spiel = k;
+    Partie* p = FindePartieAnPunkt(m_Dok, m_Tag, punkt, seite, t.Ergebnis, &zone, &t.Tor);
+    for (int k = 0; p && k < m_Dok.SpieleAufSeite(m_Tag); ++k)
+        if (m_Dok.GetSeitenSpiel(m_Tag, k) == p) t.Spiel = k;
     if (t.Spiel < 0) return Treffer{};
     t.Art = ZoneVon(zone);
     t.Seite = seite == 1 || seite == 2 ? seite : 0;
@@ -278,7 +265,7 @@ SpieltagSeite::Treffer CL8SPPhasenAnsicht::Triff(const KvPoint& punkt) {
 }
 
 void CL8SPPhasenAnsicht::FuerJedenKnopf(const KnopfBesuch& f) {
-    for (int k = 0; k < GetCL8()->SpieleAufSeite(m_Tag); ++k)
+    for (int k = 0; k < m_Dok.SpieleAufSeite(m_Tag); ++k)
         if (Partie* q = SeitenSpiel(k)) f(k, q->TrefferAuswahl, q->TrefferKnopf);
 }
 
@@ -293,15 +280,14 @@ void CL8SPPhasenAnsicht::SchalteTorliste(int spiel) {
 // Ein Klick auf einen Namen: die Teams, die an diesem Spieltag noch nicht spielen, zur Wahl unter dem Namen;
 // ein besetzter Platz bietet auch "Feld löschen". Ein fertiges Spiel behält seine Teams.
 void CL8SPPhasenAnsicht::KlickeNamensfeld(int spiel, int seite) {
-    CL8SPTurnierDok* dok = GetCL8();
     Partie* p = SeitenSpiel(spiel);
     if (p->Fertig) return;
     for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i) {
-        const Teilnehmer* t = dok->GetTeilnehmer(i);
+        const Teilnehmer* t = m_Dok.GetTeilnehmer(i);
         if (!t || Getrimmt(t->Name).getCount() == 0) continue;
         bool spielt = false;
         for (int k = 0; k < CL8SPTurnierDok::PartienProTag && !spielt; ++k) {
-            const Partie* q = dok->GetPartie(m_Tag, k);
+            const Partie* q = m_Dok.GetPartie(m_Tag, k);
             spielt = (q->Heim && GleicherName(q->Heim->Name, t->Name)) ||
                      (q->Gast && GleicherName(q->Gast->Name, t->Name));
         }
@@ -313,21 +299,20 @@ void CL8SPPhasenAnsicht::KlickeNamensfeld(int spiel, int seite) {
 
 // Die Wahl landet auf der Seite, deren Namen die Liste verdeckt.
 void CL8SPPhasenAnsicht::WaehleTeilnehmer() {
-    CL8SPTurnierDok* dok = GetCL8();
     RECT r{};
     ::GetWindowRect(m_NamenWahl, &r);
     ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&r), 2);
     int seite = -1;
     bool ergebnis = false;
     Partie* p =
-        FindePartieAnPunkt(*dok, m_Tag, Zeichenpunkt(POINT{r.left + 50, r.top + 10}), seite, ergebnis);
+        FindePartieAnPunkt(m_Dok, m_Tag, Zeichenpunkt(POINT{r.left + 50, r.top + 10}), seite, ergebnis);
     const int wahl = m_NamenWahl.GetCurSel();
     const KvStringW text = wahl >= 0 ? m_NamenWahl.GetText(wahl) : KvStringW(L"");
     if (p && (seite == 1 || seite == 2)) {
         if (GleicherName(text, FeldLoeschen))
-            dok->SetzeTeilnehmer(p, seite, nullptr);
-        else if (Teilnehmer* t = text.getCount() ? dok->FindeTeilnehmer(text) : nullptr)
-            dok->SetzeTeilnehmer(p, seite, t);
+            m_Dok.SetzeTeilnehmer(p, seite, nullptr);
+        else if (Teilnehmer* t = text.getCount() ? m_Dok.FindeTeilnehmer(text) : nullptr)
+            m_Dok.SetzeTeilnehmer(p, seite, t);
     }
     VersteckeNamenWahl();
 }
@@ -341,7 +326,6 @@ bool CL8SPPhasenAnsicht::FrageAendern() {
 // Seite wieder besetzen.
 void CL8SPPhasenAnsicht::FrageErgebnis(int spiel) {
     using ergebnisweg::Ende;
-    CL8SPTurnierDok* dok = GetCL8();
     Partie* p = SeitenSpiel(spiel);
     const bool besetzt = p->Heim && p->Gast;
     if (!besetzt && !p->Fertig) return;
@@ -351,14 +335,14 @@ void CL8SPPhasenAnsicht::FrageErgebnis(int spiel) {
         [&] {
             if (!besetzt) return Ende::Offen;
             return FrageSpielErgebnisBisAngenommen(
-                m_hWnd, dok->GetEinheit(), *p, e, [&](const SpielErgebnis& x) {
-                    return dok->VerweigertErgebnis(p, x.ToreHeim, x.ToreGast, x.Fertig, x.Aktiv);
+                m_hWnd, m_Dok.GetEinheit(), *p, e, [&](const SpielErgebnis& x) {
+                    return m_Dok.VerweigertErgebnis(p, x.ToreHeim, x.ToreGast, x.Fertig, x.Aktiv);
                 });
         },
-        [&] { return dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv); },
+        [&] { return m_Dok.SetzeErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv); },
         [&] {
-            return besetzt ? dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, false, false)
-                           : dok->OeffneErgebnis(p);
+            return besetzt ? m_Dok.SetzeErgebnis(p, e.ToreHeim, e.ToreGast, false, false)
+                           : m_Dok.OeffneErgebnis(p);
         });
     if (m_pRahmen) m_Rahmen.ZeigeOffenePartien();
 }
@@ -366,18 +350,18 @@ void CL8SPPhasenAnsicht::FrageErgebnis(int spiel) {
 void CL8SPPhasenAnsicht::NeuesTor(int spiel, int seite) {
     Partie* p = SeitenSpiel(spiel);
     toreingabe::NeuesTor(m_hWnd, p->Treffer, p->ToreHeim, p->ToreGast, seite,
-                         [&](const Trefferliste& t) { GetCL8()->FuegeTorHinzu(p, t); });
+                         [&](const Trefferliste& t) { m_Dok.FuegeTorHinzu(p, t); });
 }
 
 void CL8SPPhasenAnsicht::LoescheTor(int spiel, int tor) {
     Partie* p = SeitenSpiel(spiel);
-    toreingabe::LoescheTor(p->Treffer, tor, [&](int i) { return GetCL8()->LoescheTor(p, i); });
+    toreingabe::LoescheTor(p->Treffer, tor, [&](int i) { return m_Dok.LoescheTor(p, i); });
 }
 
 void CL8SPPhasenAnsicht::AendereTor(int spiel, int tor) {
     Partie* p = SeitenSpiel(spiel);
     toreingabe::AendereTor(m_hWnd, p->Treffer, tor,
-                           [&](int i, const Trefferliste& neu) { GetCL8()->AendereTor(p, i, neu); });
+                           [&](int i, const Trefferliste& neu) { m_Dok.AendereTor(p, i, neu); });
 }
 
 void CL8SPPhasenAnsicht::ZeigeKontext(const POINT& client) {
@@ -391,33 +375,31 @@ void CL8SPPhasenAnsicht::ZeigeKontext(const POINT& client) {
 
 void CL8SPPhasenAnsicht::KontextBefehl(int id) {
     VersteckeNamenWahl();
-    CL8SPTurnierDok* dok = GetCL8();
     int seite = -1;
     bool ergebnis = false;
-    Partie* p = dok ? FindePartieAnPunkt(*dok, m_Tag, m_Kontextpunkt, seite, ergebnis) : nullptr;
+    Partie* p = FindePartieAnPunkt(m_Dok, m_Tag, m_Kontextpunkt, seite, ergebnis);
     m_Kontextpunkt = KvPoint(0, 0);
     if (!p) return;
     if (id == ID_CL8_VERTAUSCHEN) {
-        dok->TauscheSeiten(p);
+        m_Dok.TauscheSeiten(p);
         return;
     }
     Teilnehmer* tln = seite == 1 ? p->Heim : seite == 2 ? p->Gast : nullptr;
     KvStringW liste;
     int icon = -1;
     if (tln && WaehleTeilnehmerLogo(tln->Name, id == ID_CL8_LOGO_ZUWEISEN, liste, icon))
-        dok->SetzeLogo(tln, liste, icon);
+        m_Dok.SetzeLogo(tln, liste, icon);
 }
 
 bool CL8SPPhasenAnsicht::LiveAktiv() const {
-    return GetCL8()->IstOpenligaSyncAktiv();
+    return m_Dok.IstOpenligaSyncAktiv();
 }
 
 // ---------------------------------------------------------------------------------------------- Befehle
 
 long long CL8SPPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
-    CL8SPTurnierDok* dok = GetCL8();
     if (id == static_cast<int>(NamenWahlId)) {
-        if (dok && code == NotifyAuswahlBestaetigt) WaehleTeilnehmer();
+        if (code == NotifyAuswahlBestaetigt) WaehleTeilnehmer();
         return 0;
     }
     if (id == static_cast<int>(ErgebnisWahlId)) {
@@ -425,7 +407,7 @@ long long CL8SPPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
         if (code == NotifyAuswahlBestaetigt) NeuZeichnen(false);
         return 0;
     }
-    if (!dok || !m_pRahmen) return KvAnsicht::OnCommand(id, code, steuerelement);
+    if (!m_pRahmen) return KvAnsicht::OnCommand(id, code, steuerelement);
     if (id == ID_CL8_VERTAUSCHEN || id == ID_CL8_LOGO_ZUWEISEN || id == ID_CL8_LOGO_ENTFERNEN) {
         KontextBefehl(id);
         return 0;
@@ -435,16 +417,15 @@ long long CL8SPPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
 }
 
 bool CL8SPPhasenAnsicht::BefehlAlsAktive(int id) {
-    if (id != ID_CL8_IMPORT_TAG || !GetCL8() || !m_pRahmen) return false;
+    if (id != ID_CL8_IMPORT_TAG || !m_pRahmen) return false;
     ImportiereDatei(id);
     return true;
 }
 
 void CL8SPPhasenAnsicht::MenueBefehl(int id) {
-    CL8SPTurnierDok* dok = GetCL8();
     switch (id) {
     case ID_CL8_VORL_TABELLE:
-        dok->ZeigeVorlaeufigeTabelle();
+        m_Dok.ZeigeVorlaeufigeTabelle();
         break;
     case ID_CL8_IMPORT_TLN:
     case ID_CL8_IMPORT_PLAYOFF:
@@ -453,7 +434,7 @@ void CL8SPPhasenAnsicht::MenueBefehl(int id) {
         break;
     case ID_CL8_ZEITPLAN: {
         DialogCL8SPZeitPlan dialog;
-        dialog.SetDokument(dok);
+        dialog.SetDokument(&m_Dok);
         dialog.DoModal(m_hWnd);
         // Neu ausgelegt wird, was der Benutzer sieht, nicht der Spieltag, der die Befehle bekommt.
         if (m_pWirt)
@@ -463,14 +444,14 @@ void CL8SPPhasenAnsicht::MenueBefehl(int id) {
         break;
     }
     case ID_CL8_TABPLATZART:
-        dok->BearbeiteTabellenplaetze(m_hWnd);
+        m_Dok.BearbeiteTabellenplaetze(m_hWnd);
         break;
     case ID_CL8_TABPL_FINDUNG:
-        if (WaehleCL8Platzierung(m_hWnd)) dok->WaehlePlatzierung(0);
+        if (WaehleCL8Platzierung(m_hWnd)) m_Dok.WaehlePlatzierung(0);
         break;
     case ID_CL8_TREFFER: {
         KvArray<TlnTore> liste(20);
-        dok->ErstelleTrefferListe(liste);
+        m_Dok.ErstelleTrefferListe(liste);
         AnzeigeTrefferListe::Oeffne(liste);
         break;
     }
@@ -483,10 +464,10 @@ void CL8SPPhasenAnsicht::MenueBefehl(int id) {
         break;
     }
     case ID_CL8_CHECK_RUNDEN:
-        dok->ErstellePlayoffVonOpenliga();
+        m_Dok.ErstellePlayoffVonOpenliga();
         break;
     case ID_CL8_CHECK_ZEITEN:
-        dok->AktualisiereZeitenVonOpenliga(CL8SPTurnierDok::ZeitenAlle);
+        m_Dok.AktualisiereZeitenVonOpenliga(CL8SPTurnierDok::ZeitenAlle);
         break;
     case ID_CL8_SUCHEN:
         if (m_pWirt) m_pWirt->OeffneSuche();
@@ -498,17 +479,16 @@ void CL8SPPhasenAnsicht::MenueBefehl(int id) {
 
 // Der Spieltag dieser Seite bekommt die Paarungen; das Playoff die Duelle.
 void CL8SPPhasenAnsicht::ImportiereDatei(int id) {
-    CL8SPTurnierDok* dok = GetCL8();
     KvStringW pfad;
     if (Gesperrt() || !WaehleImportDatei(pfad)) return;
     if (id == ID_CL8_IMPORT_TLN)
-        dok->ImportiereTeilnehmer(pfad);
+        m_Dok.ImportiereTeilnehmer(pfad);
     else if (id == ID_CL8_IMPORT_TAG)
-        dok->ImportiereSpieltag(pfad, m_Tag);
+        m_Dok.ImportiereSpieltag(pfad, m_Tag);
     else if (id == ID_CL8_IMPORT_PLAYOFF)
-        dok->ImportierePlayoff(pfad);
+        m_Dok.ImportierePlayoff(pfad);
     else
-        dok->ImportiereErgebnisse(pfad);
+        m_Dok.ImportiereErgebnisse(pfad);
     if (m_pRahmen) m_Rahmen.ZeigeOffenePartien();
     if (m_pWirt) m_pWirt->SchalteImporte();
 }

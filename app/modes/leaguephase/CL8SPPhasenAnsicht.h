@@ -60,7 +60,6 @@ public:
     void PositioniereSpieltag();
     // Legt aus, setzt den Inhaltsbereich und zeichnet neu.
     void Aktualisiere();
-    CL8SPTurnierDok* GetCL8() const;
     KvComboBox& GetNamenWahl() { return m_NamenWahl; }
     KvComboBox& GetErgebnisWahl() { return m_ErgebnisWahl; }
     // Ein Suchtreffer: auslegen, zum Spielkasten rollen und ihn umranden.

@@ -12,9 +12,8 @@ using namespace planbild;
 
 long long CL8SPPhasenAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
-    CL8SPTurnierDok* dok = GetCL8();
     Zeichenvorrat* app = Zeichenvorrat::Get();
-    if (!dok || !app || dok->SpieleAufSeite(m_Tag) == 0) return 0;
+    if (!app || m_Dok.SpieleAufSeite(m_Tag) == 0) return 0;
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     Leinwand leinwand(dc, client, sx, sy);
@@ -25,20 +24,19 @@ long long CL8SPPhasenAnsicht::WM_Paint(HWND hwnd) {
         Schreibe(g, Titel(), titelSchrift, Gdiplus::RectF(sx + 20.0f, sy + 35.0f, 0, 0),
                  Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentNear, app->GetPinsel(PinselText));
     }
-    if (dok->IstOpenligaSyncAktiv())
+    if (m_Dok.IstOpenligaSyncAktiv())
         leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, LiveOben(), m_Blinkbereich);
     leinwand.SchliesseKopfAus(Kopf());
 
-    for (int k = 0; k < dok->SpieleAufSeite(m_Tag); ++k)
-        ZeichneSpielKasten(g, *dok->GetSeitenSpiel(m_Tag, k), sx, sy);
+    for (int k = 0; k < m_Dok.SpieleAufSeite(m_Tag); ++k)
+        ZeichneSpielKasten(g, *m_Dok.GetSeitenSpiel(m_Tag, k), sx, sy);
     ZeichneZusatz(g);
     ZeichneFuss(g);
     return 0;
 }
 
 void CL8SPPhasenAnsicht::ZeichneSpielKasten(Gdiplus::Graphics& g, Partie& p, int sx, int sy) {
-    const CL8SPTurnierDok* dok = GetCL8();
-    planbild::ZeichneLigaphasenSpiel(g, p, sx, sy, dok->GetHalbzeit(), dok->GetSpielzeit(), Namenschrift());
+    planbild::ZeichneLigaphasenSpiel(g, p, sx, sy, m_Dok.GetHalbzeit(), m_Dok.GetSpielzeit(), Namenschrift());
 }
 
 const Gdiplus::Font* CL8SPPhasenAnsicht::Namenschrift() const {
@@ -60,7 +58,6 @@ CL8SPPhasenAnsicht::Fussbild CL8SPPhasenAnsicht::Fuss() const {
 }
 
 void CL8SPPhasenAnsicht::ZeichneFuss(Gdiplus::Graphics& g) {
-    CL8SPTurnierDok* dok = GetCL8();
     Zeichenvorrat* app = Zeichenvorrat::Get();
     const Gdiplus::Brush* text = app->GetPinsel(PinselText);
     const Fussbild f = Fuss();
@@ -74,7 +71,7 @@ void CL8SPPhasenAnsicht::ZeichneFuss(Gdiplus::Graphics& g) {
     const KvStringW team = m_ErgebnisWahl.GetText(index);
     float y = f.ZeilenY;
     for (int tag = 0; tag < CL8SPTurnierDok::AnzahlSpieltage; ++tag) {
-        const Partie* p = dok->FindeTagesPartie(tag, team);
+        const Partie* p = m_Dok.FindeTagesPartie(tag, team);
         if (!p) continue;
         auto schreibe = [&](const KvStringW& t, float x) {
             Schreibe(g, t, normal, Gdiplus::RectF(x, y, 0, 0), Gdiplus::StringAlignmentNear,

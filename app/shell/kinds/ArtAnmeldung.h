@@ -50,7 +50,7 @@ template <class Dok> struct ArtAnmeldung {
     void (*Uebernimm)(ArtRahmen& rahmen, Dok& dok, const EinstellungsFelder& dialog) = nullptr;
     CFenster* (*DruckZiel)(ArtRahmen& rahmen, OffeneArt& art, bool vorschau) = nullptr;
     bool (*NachSpeichern)(ArtRahmen& rahmen) = nullptr;
-    bool (*Befehl)(ArtRahmen& rahmen, OffeneArt& teil, int id) = nullptr;
+    bool (*Befehl)(ArtRahmen& rahmen, Dok& dok, int id) = nullptr;
     // Die Brücke in den Live-Abgleich eines Wirts, wenn die Art als K.-o.-Phase abgleicht; null: nicht.
     std::unique_ptr<KoAbgleich> (*PhasenAbgleich)(KvDokument& dok) = nullptr;
 };
@@ -183,6 +183,11 @@ template <auto& A> bool ZeigeAnsichten(ArtRahmen& rahmen, OffeneArt& art, bool g
     return dok && A.Zeige(rahmen, art, *dok, geoeffnet);
 }
 
+template <auto& A> bool Befehl(ArtRahmen& rahmen, OffeneArt& teil, int id) {
+    auto* dok = DokumentDerArt<DokumentVon<A>>(teil.Dokument.get());
+    return dok && A.Befehl(rahmen, *dok, id);
+}
+
 template <auto& A> std::unique_ptr<CFenster> ErzeugeSeite(KvDokument& dok, AnsichtsRahmen& rahmen, HWND eltern) {
     auto* eigenes = DokumentDerArt<DokumentVon<A>>(&dok);
     return eigenes ? A.Seite(*eigenes, rahmen, eltern) : nullptr;
@@ -253,7 +258,7 @@ template <auto& A> TurnierArtAnmeldung AnmeldungAus(const TurnierArt& art) {
     }
     a.NachSpeichern = A.NachSpeichern;
     if constexpr (A.Seite != nullptr) a.ErzeugeSeite = &ErzeugeSeite<A>;
-    a.Befehl = A.Befehl;
+    if constexpr (A.Befehl != nullptr) a.Befehl = &Befehl<A>;
     a.PhasenAbgleich = A.PhasenAbgleich;
     return a;
 }

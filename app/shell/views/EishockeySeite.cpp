@@ -29,8 +29,7 @@ EishockeySeite::~EishockeySeite() {
 
 bool EishockeySeite::LegeSteuerungAn(bool ohneLogo, bool mitBlaettern) {
     m_pRahmen = GetFrameParent() ? &m_Rahmen : nullptr;
-    TurnierDokument* dok = SeitenDokument();
-    if (!m_pRahmen || !dok) return false;
+    if (!m_pRahmen) return false;
     const HINSTANCE modul = ::GetModuleHandleW(nullptr);
     if (mitBlaettern) {
         const unsigned long knopfStil = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_PUSHBUTTON | BS_ICON;
@@ -57,7 +56,7 @@ bool EishockeySeite::LegeSteuerungAn(bool ohneLogo, bool mitBlaettern) {
     }
     SetScrollFaktor(SB_VERT, 16, 48, 1);
     StarteLiveTakt();
-    Beobachte(dok);
+    Beobachte(&SeitenDokument());
     return true;
 }
 
@@ -81,7 +80,7 @@ void EishockeySeite::OnDestroy() {
 }
 
 void EishockeySeite::DokumentGeaendert(unsigned was) {
-    if (!SeitenDokument() || !m_hWnd || !::IsWindow(m_hWnd) || was == aenderung::Legende) return;
+    if (!m_hWnd || !::IsWindow(m_hWnd) || was == aenderung::Legende) return;
     // Die Namenswahl gilt dem Spiel an ihrem Platz; ändert sich der Plan (Abgleich, "Check Runden"), stünde
     // dort vielleicht ein anderes.
     if (was & aenderung::Plan) VersteckeNamenWahl();
@@ -99,7 +98,7 @@ void EishockeySeite::Aktualisiere() {
 // Eine Seite, die sichtbar wird, legt sich sofort aus: was sich verborgen änderte (Anstöße aus dem Zeitplan,
 // eine aufgeklappte Torliste), steht gleich an seinem Platz. Der Container, der sie zeigt, kennt sie nicht.
 long long EishockeySeite::OnShowWindow(int zeigen, unsigned long status) {
-    if (zeigen && status == 0 && m_pRahmen && SeitenDokument()) Aktualisiere();
+    if (zeigen && status == 0 && m_pRahmen) Aktualisiere();
     return SpielplanAnsicht::OnShowWindow(zeigen, status);
 }
 
@@ -172,7 +171,7 @@ long long EishockeySeite::OnKeyDown(unsigned long long wParam, long long lParam)
 }
 
 long long EishockeySeite::OnTimer(unsigned long long id) {
-    if (!SeitenDokument() || !m_pRahmen) return 0;
+    if (!m_pRahmen) return 0;
     if (id == TimerBlinken) Blinke(LiveAktiv());
     return 1;
 }
@@ -206,19 +205,15 @@ bool eishockeyseite::FrageStand(HWND besitzer, const DelPartie& p, DelStand& sta
 }
 
 bool EishockeySeite::FrageStand(const DelPartie& p, DelStand& stand, bool siegerNoetig) {
-    TurnierDokument* dok = SeitenDokument();
-    if (!dok || !p.Heim || !p.Gast) return false;
-    const auto leben = dok->GetLebenszeichen();
+    if (!p.Heim || !p.Gast) return false;
+    const auto leben = SeitenDokument().GetLebenszeichen();
     // Auch "Abbrechen" gibt einen Stand: offen, die Summen aus den Dritteln (wie der Dialog es meint).
-    return eishockeyseite::FrageStand(m_hWnd, p, stand, siegerNoetig) && !leben.expired() &&
-           SeitenDokument() == dok;
+    return eishockeyseite::FrageStand(m_hWnd, p, stand, siegerNoetig) && !leben.expired();
 }
 
 bool EishockeySeite::TorKlick(DelPartie& p, const DelTreffer& t, const TorHaken& haken) {
-    TurnierDokument* dok = SeitenDokument();
-    if (!dok) return false;
     return eishockeyseite::TorKlick(
-        m_hWnd, dok->GetLebenszeichen(), t, p, m_Hover, [this] { Aktualisiere(); },
+        m_hWnd, SeitenDokument().GetLebenszeichen(), t, p, m_Hover, [this] { Aktualisiere(); },
         [&] {
             const Gdiplus::PointF maus = MausImInhalt();
             return haken.teste(maus.X, maus.Y);

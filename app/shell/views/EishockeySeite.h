@@ -57,7 +57,7 @@ public:
     // Legt aus, rollt den Kasten (Inhaltskoordinaten) in den Blick und umrandet ihn: ein Suchtreffer.
     void ZeigeGefunden(const Gdiplus::RectF& kasten);
     // Das Dokument der Seite und ob sein Live-Abgleich läuft; jede Art gibt ihres.
-    virtual TurnierDokument* SeitenDokument() const = 0;
+    virtual TurnierDokument& SeitenDokument() const = 0;
     virtual bool LiveAktiv() const = 0;
     KvComboBox& GetNamenWahl() { return m_NamenWahl; }
     SIZE GetZeichengroesse() const { return m_Groesse; }
@@ -67,7 +67,7 @@ protected:
     explicit EishockeySeite(AnsichtsRahmen& rahmen) : m_Rahmen(rahmen) {}
 
     // Knöpfe (nur mitBlaettern), Namenswahl, Kontextmenü (ohne Logos, wenn ohneLogo), Rollschritte und Takt;
-    // false ohne Rahmen oder Dokument.
+    // false ohne Rahmen.
     bool LegeSteuerungAn(bool ohneLogo, bool mitBlaettern = true);
     void RaeumeAuf();
     void VersteckeNamenWahl();
@@ -262,7 +262,7 @@ public:
     long long OnMouseMove(unsigned long long tasten, short x, short y) override;
 
 protected:
-    virtual Dok* SpieltagDok() const = 0;
+    virtual Dok& SpieltagDok() const = 0;
     virtual int GezeigterTag() const = 0;
     virtual int KopfBand() const = 0;
     // Namenswahl und Kontextmenü; false, wenn id keins davon ist.
@@ -284,15 +284,15 @@ private:
 
 template <class Basis, class Dok>
 long long EishockeySpieltagSeite<Basis, Dok>::OnLButtonDown(unsigned long long /*tasten*/, POINT* pt) {
-    Dok* dok = SpieltagDok();
-    if (!dok || !this->m_pRahmen || !pt) return 0;
+    Dok& dok = SpieltagDok();
+    if (!this->m_pRahmen || !pt) return 0;
     this->VersteckeNamenWahl();
     m_WahlSpiel = m_WahlSeite = -1;
     // Unter dem Kopfband liegt ein gerolltes Spiel, das nicht zu sehen ist.
     if (pt->y <= KopfBand()) return 0;
     const int d = GezeigterTag();
-    const DelTreffer t = Teste(*dok, static_cast<float>(pt->x), static_cast<float>(pt->y));
-    DelPartie* p = dok->GetPartieKaesten(d, t.Spiel);
+    const DelTreffer t = Teste(dok, static_cast<float>(pt->x), static_cast<float>(pt->y));
+    DelPartie* p = dok.GetPartieKaesten(d, t.Spiel);
     if (!p) {
         this->NeuZeichnen(false);
         return 0;
@@ -300,16 +300,16 @@ long long EishockeySpieltagSeite<Basis, Dok>::OnLButtonDown(unsigned long long /
     if (t.Ziel == DelZiel::Feld) {
         if (this->Gesperrt()) return 0;
         if ((t.Seite == 1 || t.Seite == 2) && !p->Fertig)
-            KlickeNamensfeld(*dok, t.Spiel, t.Seite);
+            KlickeNamensfeld(dok, t.Spiel, t.Seite);
         else
-            FrageErgebnis(*dok, t.Spiel);
+            FrageErgebnis(dok, t.Spiel);
         return 0;
     }
     const auto maus = [&] {
         const Gdiplus::PointF jetzt = this->MausImInhalt();
-        return eishockeykasten::TesteSpieltag(dok->GetSpieltag(d), jetzt.X, jetzt.Y);
+        return eishockeykasten::TesteSpieltag(dok.GetSpieltag(d), jetzt.X, jetzt.Y);
     };
-    if (!eishockeyseite::TorKlick(this->m_hWnd, *dok, d, t, *p, this->m_Hover, [&] { this->Aktualisiere(); },
+    if (!eishockeyseite::TorKlick(this->m_hWnd, dok, d, t, *p, this->m_Hover, [&] { this->Aktualisiere(); },
                                   maus))
         this->NeuZeichnen(false);
     return 0;
@@ -332,14 +332,15 @@ template <class Basis, class Dok> void EishockeySpieltagSeite<Basis, Dok>::Waehl
     const int m = m_WahlSpiel, seite = m_WahlSeite;
     this->VersteckeNamenWahl();
     m_WahlSpiel = m_WahlSeite = -1;
-    if (Dok* dok = SpieltagDok()) eishockeyseite::BesetzeSeite(*dok, GezeigterTag(), m, seite, text);
+    eishockeyseite::BesetzeSeite(SpieltagDok(), GezeigterTag(), m, seite, text);
 }
 
 // Ohne beide Mannschaften zeichnet die Seite nur neu; die offenen Spiele in der Statusleiste folgen dem neuen
 // Stand.
 template <class Basis, class Dok> void EishockeySpieltagSeite<Basis, Dok>::FrageErgebnis(Dok& dok, int m) {
     const auto zeigeOffene = [this] { this->ZeigeOffene(); };
-    const auto lebt = [&] { return SpieltagDok() == &dok; };
+    // Ob das Dokument den Dialog überlebte, sagt sein Lebenszeichen; die Seite geht mit ihm.
+    const auto lebt = [] { return true; };
     if (!eishockeyseite::FrageErgebnis(this->m_hWnd, dok, GezeigterTag(), m, lebt, zeigeOffene))
         this->NeuZeichnen(false);
     zeigeOffene();
@@ -347,9 +348,8 @@ template <class Basis, class Dok> void EishockeySpieltagSeite<Basis, Dok>::Frage
 
 template <class Basis, class Dok>
 long long EishockeySpieltagSeite<Basis, Dok>::OnRButtonDown(unsigned long long /*tasten*/, POINT* pt) {
-    Dok* dok = SpieltagDok();
-    if (!dok || !this->m_pRahmen || !pt || this->Gesperrt()) return 0;
-    const DelTreffer t = Teste(*dok, static_cast<float>(pt->x), static_cast<float>(pt->y));
+    if (!this->m_pRahmen || !pt || this->Gesperrt()) return 0;
+    const DelTreffer t = Teste(SpieltagDok(), static_cast<float>(pt->x), static_cast<float>(pt->y));
     if (t.Ziel == DelZiel::Nichts) return 0;
     this->m_Kontextpunkt = KvPoint(pt->x + this->GetScrollPosx(), pt->y + this->GetScrollPosy());
     this->ZeigeKontextmenue(this->m_Kontextmenue, *pt);
@@ -358,26 +358,24 @@ long long EishockeySpieltagSeite<Basis, Dok>::OnRButtonDown(unsigned long long /
 
 template <class Basis, class Dok> void EishockeySpieltagSeite<Basis, Dok>::KontextBefehl(int id) {
     this->VersteckeNamenWahl();
-    Dok* dok = SpieltagDok();
-    if (!dok) return;
+    Dok& dok = SpieltagDok();
     const KvPoint punkt = this->m_Kontextpunkt;
     this->m_Kontextpunkt = KvPoint(0, 0);
     const DelTreffer t =
-        eishockeykasten::TesteSpieltag(dok->GetSpieltag(GezeigterTag()), static_cast<float>(punkt.x),
+        eishockeykasten::TesteSpieltag(dok.GetSpieltag(GezeigterTag()), static_cast<float>(punkt.x),
                                        static_cast<float>(punkt.y));
-    eishockeyseite::KontextBefehl(*dok, GezeigterTag(), t, id, ID_DEL_VERTAUSCHEN, ID_DEL_LOGO_ZUWEISEN);
+    eishockeyseite::KontextBefehl(dok, GezeigterTag(), t, id, ID_DEL_VERTAUSCHEN, ID_DEL_LOGO_ZUWEISEN);
 }
 
 template <class Basis, class Dok>
 long long EishockeySpieltagSeite<Basis, Dok>::OnMouseMove(unsigned long long /*tasten*/, short x, short y) {
-    Dok* dok = SpieltagDok();
-    if (!dok) return 0;
+    Dok& dok = SpieltagDok();
     const int d = GezeigterTag();
-    const DelTreffer t = Teste(*dok, x, y);
-    this->SchwebeUeberTorknopf(dok->GetPartieKaesten(d, t.Spiel), this->MausArt(t.Ziel), [&](auto f) {
-        const DELSpieltage* tag = dok->GetSpieltag(d);
+    const DelTreffer t = Teste(dok, x, y);
+    this->SchwebeUeberTorknopf(dok.GetPartieKaesten(d, t.Spiel), this->MausArt(t.Ziel), [&](auto f) {
+        const DELSpieltage* tag = dok.GetSpieltag(d);
         for (long long m = 0; tag && m < tag->Partien.GetAnzahlElemente(); ++m)
-            if (DelPartie* q = dok->GetPartieKaesten(d, static_cast<int>(m))) f(*q);
+            if (DelPartie* q = dok.GetPartieKaesten(d, static_cast<int>(m))) f(*q);
     }, this->m_Hover);
     return 0;
 }

@@ -493,7 +493,7 @@ TEST_F(ChlAnsichten, ReiterRundenLegtSichBeimWechselAus) {
         EXPECT_EQ(std::wstring(tab.GetTabName(reiter)), L"Runden");
         auto* runden = dynamic_cast<EishockeyRundenAnsicht*>(tab.GetFensterbyIndex(reiter));
         ASSERT_NE(runden, nullptr);
-        EishockeyRundenDok& rdok = *runden->GetRunden();
+        EishockeyRundenDok& rdok = runden->Runden();
         tab.SetAktivTab(reiter);
         EXPECT_EQ(dok.GetAktTab(), reiter);
         tab.SetAktivTab(0);

@@ -319,7 +319,7 @@ TEST(EishockeyRundenAnsicht, ReiterRundenDerGruppen) {
         ASSERT_TRUE(tab->WaehleReiter(2));
         EXPECT_TRUE(::IsWindowVisible(*runden));
         EXPECT_EQ(tab->GetAktiveSeite(), nullptr);
-        EXPECT_GT(runden->GetRunden()->GetPartie(0, false, 0)->Rechteck.Width, 0.0f);
+        EXPECT_GT(runden->Runden().GetPartie(0, false, 0)->Rechteck.Width, 0.0f);
     };
     ASSERT_EQ(app.Starte(temp), 0);
 }

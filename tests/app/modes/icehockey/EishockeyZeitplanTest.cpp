@@ -159,7 +159,7 @@ TEST(EishockeyZeitplan, GruppenUndIhreRunden) {
         ASSERT_TRUE(tab->WaehleReiter(2));
         auto* seite = dynamic_cast<EishockeyRundenAnsicht*>(tab->GetPhasenSeite());
         ASSERT_NE(seite, nullptr);
-        EishockeyRundenDok& rdok = *seite->GetRunden();
+        EishockeyRundenDok& rdok = seite->Runden();
         ASSERT_TRUE(rdok.GetRueckspiele());
         std::vector<std::wstring> rundenNamen;
         for (int r = 0; r < rdok.GetAnzahlRunden(); ++r) rundenNamen.push_back(kvtest::Text(rdok.GetRunde(r)->Name));

@@ -231,7 +231,7 @@ TEST(ReiterBefehle, EishockeyGruppenZeitplanDesGewaehltenReiters) {
         ASSERT_TRUE(tab->WaehleReiter(2));
         EXPECT_EQ(rahmen.GewaehlteAnsicht(), runden);
         Liste rundenNamen;
-        const EishockeyRundenDok& rdok = *runden->GetRunden();
+        const EishockeyRundenDok& rdok = runden->Runden();
         for (int r = 0; r < rdok.GetAnzahlRunden(); ++r) rundenNamen.push_back(kvtest::Text(rdok.GetRunde(r)->Name));
         const Geoeffnet rundenPlan = UeberMenue(rahmen, ID_EISGRP_ZEITPLAN);
         EXPECT_EQ(rundenPlan.titel, Liste{L"Zeitplan"});
