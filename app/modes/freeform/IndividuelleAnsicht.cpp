@@ -27,7 +27,6 @@ IndividuelleAnsicht::IndividuelleAnsicht(IndividuellesTurnierDok& dok) : m_Dok(d
     SetDokument(&dok);
 }
 
-
 long long IndividuelleAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     Beobachte(&m_Dok);
     m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_IND_KONTEXT), ::GetModuleHandleW(nullptr));
@@ -60,7 +59,7 @@ void IndividuelleAnsicht::OnDestroy() {
 }
 
 bool IndividuelleAnsicht::Sperre() {
-    if (!(m_Dok.IstOpenligaSyncAktiv())) return false;
+    if (!m_Dok.IstOpenligaSyncAktiv()) return false;
     ::MessageBoxW(m_hWnd, IndividuellePhasenAnsicht::NurOhneImport, L"Achtung", MB_OK);
     return true;
 }
@@ -169,8 +168,9 @@ long long IndividuelleAnsicht::OnRButtonDown(unsigned long long /*tasten*/, POIN
     int tabelle = -1, reihe = -1;
     const bool zeile =
         ZeileBei(static_cast<float>(pt->x + GetScrollPosx()), static_cast<float>(pt->y + GetScrollPosy()), tabelle, reihe);
-    m_Rechts = zeile ? Gemerkt{tabelle, reihe, m_Dok.GetTabelle(tabelle)->Reihen[static_cast<size_t>(reihe)].Name}
-                     : Gemerkt();
+    m_Rechts =
+        zeile ? Gemerkt{tabelle, reihe, m_Dok.GetTabelle(tabelle)->Reihen[static_cast<size_t>(reihe)].Name}
+              : Gemerkt();
     for (const unsigned id : {ID_IND_LOGO, ID_IND_LOGO_WEG})
         ::EnableMenuItem(popup, id, MF_BYCOMMAND | (zeile ? MF_ENABLED : MF_GRAYED));
     POINT schirm = *pt;

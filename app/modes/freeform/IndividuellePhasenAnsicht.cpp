@@ -157,7 +157,6 @@ IndividuellePhasenAnsicht::IndividuellePhasenAnsicht(IndividuellesTurnierDok& do
     SetDokument(&dok);
 }
 
-
 int IndividuellePhasenAnsicht::Runde() const {
     return m_Dok.GetGezeigteRunde();
 }
@@ -409,8 +408,9 @@ void IndividuellePhasenAnsicht::KlickeNamensfeld(int partie, int seite) {
         if (tln && !(andere.getCount() && tln->Name == andere)) wahl.AddString(tln->Name);
     }
     // Fußball: jeder nicht leere Name; Eishockey: nur der Name eines Teilnehmers.
-    const bool leerbar = m_Dok.GetRundenArt() == RundenArt::Fussball ? eigene.getCount() > 0
-                                                                      : m_Dok.FindeTeilnehmer(eigene) != nullptr;
+    const bool leerbar = m_Dok.GetRundenArt() == RundenArt::Fussball
+                             ? eigene.getCount() > 0
+                             : m_Dok.FindeTeilnehmer(eigene) != nullptr;
     if (leerbar) wahl.AddString(RundenplanSteuerung::FeldLoeschen);
     ZeigeNamenWahl(wahl, KastenVon(partie), seite, 27);
 }
@@ -516,7 +516,8 @@ long long IndividuellePhasenAnsicht::WM_Paint(HWND hwnd) {
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     planbild::Leinwand leinwand(dc, client, sx, sy);
-    if (m_Dok.IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 90, m_Blinkbereich);
+    if (m_Dok.IstOpenligaSyncAktiv())
+        leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 90, m_Blinkbereich);
     leinwand.SchliesseKopfAus(KopfHoehe);
     Gdiplus::Graphics& g = leinwand.G();
     const int runde = Runde();

@@ -174,7 +174,8 @@ void IndividuellePhasenAnsicht::ZeigeVorlaeufigeTabelle() {
     std::vector<IndividuelleTabelle> tabellen;
     m_Dok.BaueVorlaeufigeTabellen(tln, tabellen);
     // Der Rollbereich der Tabellen rechts; die Kopien haben dieselbe Lage.
-    const SIZE bereich = individuellbild::TabellenGroesse(IndividuellTabelle::InhaltVon(m_Dok, tln, tabellen));
+    const SIZE bereich =
+        individuellbild::TabellenGroesse(IndividuellTabelle::InhaltVon(m_Dok, tln, tabellen));
     MerkeFenster(IndividuellTabelle::Oeffne(m_Dok, std::move(tln), std::move(tabellen), bereich));
 }
 
@@ -202,8 +203,8 @@ void IndividuellePhasenAnsicht::BearbeiteTabellenplaetze() {
         }
     }
     KvArray<TabPtzLegende> liste(20);
-    if (tabellenplatzart::FrageListe(m_hWnd, reihen.data(), static_cast<int>(reihen.size()), m_Dok.GetLegende(),
-                                     liste))
+    if (tabellenplatzart::FrageListe(m_hWnd, reihen.data(), static_cast<int>(reihen.size()),
+                                     m_Dok.GetLegende(), liste))
         m_Dok.SetzeTabellenplaetze(liste);
 }
 

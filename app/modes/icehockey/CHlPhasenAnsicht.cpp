@@ -13,7 +13,6 @@ CHlPhasenAnsicht::CHlPhasenAnsicht(ChlDok& dok, AnsichtsRahmen& rahmen, int spie
     SetDokument(&dok);
 }
 
-
 TurnierDokument& CHlPhasenAnsicht::SeitenDokument() const {
     return m_Dok;
 }
@@ -83,6 +82,7 @@ long long CHlPhasenAnsicht::WM_Paint(HWND hwnd) {
     leinwand.SchliesseKopfAus(KopfHoehe);
     const DELSpieltage* tag = m_Dok.GetSpieltag(m_Tag);
     for (long long m = 0; tag && m < tag->Partien.GetAnzahlElemente(); ++m)
-        if (DelPartie* p = m_Dok.GetPartieKaesten(m_Tag, static_cast<int>(m))) planbild::ZeichneSpiel(g, *p, sx, sy);
+        if (DelPartie* p = m_Dok.GetPartieKaesten(m_Tag, static_cast<int>(m)))
+            planbild::ZeichneSpiel(g, *p, sx, sy);
     return 0;
 }

@@ -21,7 +21,6 @@ long Breite(int tabellenTyp) {
 
 } // namespace
 
-
 // Der Container nur, solange er die Hauptansicht der Art ist: danach ist er fort.
 ChlTab* ChlAnsicht::Reiter() const {
     const CFenster* haupt = m_Rahmen.HauptAnsichtVon(m_Dok);
@@ -88,14 +87,12 @@ bool ChlAnsicht::MenueBefehl(int id) {
     case ID_CHL_TABPLATZART:
         // Die Tabelle legt sich über die Meldung des Dokuments neu aus.
         m_Dok.BearbeiteTabellenplaetze(m_hWnd);
-        {
-            SetzeBereich();
-            InvalidateRect(nullptr, TRUE);
-        }
+        SetzeBereich();
+        InvalidateRect(nullptr, TRUE);
         return true;
     case ID_CHL_TABPL_FINDUNG: {
         const int wahl = WaehleChlPlatzierung(m_hWnd, m_Dok.GetTabellenTyp());
-        if (wahl >= 0 ) m_Dok.SetzeFolge(wahl);
+        if (wahl >= 0) m_Dok.SetzeFolge(wahl);
         return true;
     }
     case ID_CHL_TREFFER: {

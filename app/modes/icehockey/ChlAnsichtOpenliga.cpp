@@ -14,7 +14,7 @@ long long ChlAnsicht::OnCreate(CREATESTRUCTW* cs) {
 }
 
 EishockeyRundenDok* ChlAnsicht::KoRunden() const {
-    const bool mitRunden = (m_Dok.GetKoArt() == 1 || m_Dok.GetKoArt() == 2);
+    const bool mitRunden = m_Dok.GetKoArt() == 1 || m_Dok.GetKoArt() == 2;
     const bool offen = const_cast<ChlAnsicht*>(this)->GetFrameParent() != nullptr;
     // Die Runden sind der andere Teil des Turniers; ohne ihre Ansicht gleichen sie nicht mit ab.
     KvDokument* phase = offen && mitRunden ? m_Rahmen.DokumentNeben(m_Dok) : nullptr;
@@ -33,7 +33,8 @@ void ChlAnsicht::SchalteOpenligaSync() {
     EishockeyRundenDok* runden = KoRunden();
     const bool laeuft = m_Dok.IstOpenligaSyncAktiv() || (runden && runden->IstOpenligaSyncAktiv());
     const LiveSteuerung::Folge folge = m_Live.Schalte(
-        m_hWnd, m_Dok, laeuft, [&](const SYSTEMTIME& jetzt) { return m_Dok.StarteOpenligaSync(jetzt, runden); },
+        m_hWnd, m_Dok, laeuft,
+        [&](const SYSTEMTIME& jetzt) { return m_Dok.StarteOpenligaSync(jetzt, runden); },
         [&] { m_Dok.BeendeOpenligaSync(runden); });
     if (LiveSteuerung::Lief(folge)) NachLive(KoRunden());
 }

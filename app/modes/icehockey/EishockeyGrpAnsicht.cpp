@@ -4,7 +4,6 @@
 #include "app/shell/kinds/TabellenBereichAndocken.h"
 #include "app/shell/views/EishockeySpalten.h"
 
-
 // Die Abschrift behält ihre Größe, solange die Gruppen bleiben: die bearbeitete Zeile zeigt weiter auf ihre
 // Stelle, und nach dem Ordnen steht dort der Teilnehmer, der jetzt in dieser Zeile steht.
 Tabellenreihe* EishockeyGrpAnsicht::Reihen() const {

@@ -38,7 +38,6 @@ EishockeyGrpPhasenAnsicht::EishockeyGrpPhasenAnsicht(EishockeyGruppeDok& dok, An
     SetDokument(&dok);
 }
 
-
 TurnierDokument& EishockeyGrpPhasenAnsicht::SeitenDokument() const {
     return m_Dok;
 }
@@ -109,7 +108,7 @@ void EishockeyGrpPhasenAnsicht::FrageErgebnis(int m) {
     const int g = m_Gruppe;
     const auto leben = m_Dok.GetLebenszeichen();
     if (eishockeyseite::TrageUeberDialog(
-            m_hWnd, *p, true, [&] { return !leben.expired() ; }, {},
+            m_hWnd, *p, true, [&] { return !leben.expired(); }, {},
             [&](const DelStand& stand) { return m_Dok.TrageStandEin(g, m, stand); }))
         ZeigeOffene();
 }
@@ -117,7 +116,8 @@ void EishockeyGrpPhasenAnsicht::FrageErgebnis(int m) {
 long long EishockeyGrpPhasenAnsicht::OnRButtonDown(unsigned long long /*tasten*/, POINT* pt) {
     if (!m_pRahmen || !pt) return 0;
     const KvPoint punkt(pt->x + GetScrollPosx(), pt->y + GetScrollPosy());
-    const DelTreffer t = TesteGruppe(m_Dok, m_Gruppe, static_cast<float>(punkt.x), static_cast<float>(punkt.y));
+    const DelTreffer t =
+        TesteGruppe(m_Dok, m_Gruppe, static_cast<float>(punkt.x), static_cast<float>(punkt.y));
     if (t.Ziel == DelZiel::Nichts) return 0;
     m_Kontextpunkt = punkt;
     ZeigeKontextmenue(m_Kontextmenue, *pt);
@@ -182,7 +182,8 @@ void EishockeyGrpPhasenAnsicht::OeffneSuche() {
     m_Suche.Leere();
     for (int g = 0; g < m_Dok.GetAnzahlGruppen(); ++g)
         for (int r = 0; r < m_Dok.GetProGruppe(); ++r)
-            if (const Tabellenreihe* reihe = m_Dok.GetReihe(g, r); reihe && reihe->Tln && reihe->Tln->Name.getCount())
+            if (const Tabellenreihe* reihe = m_Dok.GetReihe(g, r);
+                reihe && reihe->Tln && reihe->Tln->Name.getCount())
                 m_Suche.Namen.AddElement(reihe->Tln->Name);
     m_Suche.ZeigeUeber(m_hWnd, false);
 }
@@ -230,7 +231,8 @@ long long EishockeyGrpPhasenAnsicht::WM_Paint(HWND hwnd) {
     // Die Gruppen haben keinen Abgleich: das Band bleibt leer.
     leinwand.SchliesseKopfAus(KopfHoehe);
     for (long long m = 0; m < grp->Partien.GetAnzahlElemente(); ++m)
-        if (DelPartie* p = m_Dok.GetPartieKaesten(m_Gruppe, static_cast<int>(m)); p && EishockeyGruppeDok::ImPlan(*p))
+        if (DelPartie* p = m_Dok.GetPartieKaesten(m_Gruppe, static_cast<int>(m));
+            p && EishockeyGruppeDok::ImPlan(*p))
             planbild::ZeichneSpiel(g, *p, sx, sy);
     return 0;
 }

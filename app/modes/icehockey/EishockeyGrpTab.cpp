@@ -25,7 +25,6 @@ EishockeyGrpTab::~EishockeyGrpTab() {
     Beobachte(nullptr);
 }
 
-
 long long EishockeyGrpTab::OnCommand(int id, int code, HWND steuerelement) {
     if (!GetFrameParent()) return KvAnsicht::OnCommand(id, code, steuerelement);
     switch (id) {

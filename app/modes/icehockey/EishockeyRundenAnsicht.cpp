@@ -54,7 +54,6 @@ EishockeyRundenAnsicht::EishockeyRundenAnsicht(EishockeyRundenDok& dok, Ansichts
     SetDokument(&dok);
 }
 
-
 TurnierDokument& EishockeyRundenAnsicht::SeitenDokument() const {
     return m_Dok;
 }
@@ -304,7 +303,7 @@ void EishockeyRundenAnsicht::FrageErgebnis(bool zweite, int m) {
         return true;
     };
     if (eishockeyseite::TrageUeberDialog(
-            m_hWnd, *p, false, [&] { return !leben.expired() ; }, gleichstand,
+            m_hWnd, *p, false, [&] { return !leben.expired(); }, gleichstand,
             [&](const DelStand& stand) { return m_Dok.TrageStandEin(r, zweite, m, stand); }))
         ZeigeOffene();
 }
@@ -313,7 +312,8 @@ long long EishockeyRundenAnsicht::OnRButtonDown(unsigned long long /*tasten*/, P
     if (!m_pRahmen || !pt || m_Dok.GetAktuelleRunde() != 0) return 0;
     const KvPoint punkt(pt->x + GetScrollPosx(), pt->y + GetScrollPosy());
     bool zweite = false;
-    const DelTreffer t = TesteRunde(m_Dok, 0, static_cast<float>(punkt.x), static_cast<float>(punkt.y), zweite);
+    const DelTreffer t =
+        TesteRunde(m_Dok, 0, static_cast<float>(punkt.x), static_cast<float>(punkt.y), zweite);
     if (t.Ziel == DelZiel::Nichts) return 0;
     m_Kontextpunkt = punkt;
     ZeigeKontextmenue(m_Kontextmenue, *pt);
@@ -392,7 +392,8 @@ long long EishockeyRundenAnsicht::OnCommand(int id, int code, HWND steuerelement
     case ID_EISRUNDEN_IMPORT_ERG:
     case ID_EISRUNDEN_IMPORT_RND:
         if (KvStringW pfad; WaehleImportDatei(pfad))
-            id == ID_EISRUNDEN_IMPORT_ERG ? m_Dok.ImportiereErgebnisse(pfad.getData()) : m_Dok.ImportiereRunde(pfad.getData());
+            id == ID_EISRUNDEN_IMPORT_ERG ? m_Dok.ImportiereErgebnisse(pfad.getData())
+                                          : m_Dok.ImportiereRunde(pfad.getData());
         if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
         return 0;
     case ID_EISRUNDEN_ZEITPLAN:
@@ -422,7 +423,8 @@ void EishockeyRundenAnsicht::ZeigeZeitplan() {
 void EishockeyRundenAnsicht::OeffneSuche() {
     m_Suche.Leere();
     for (int i = 0; i < m_Dok.GetFeld(); ++i)
-        if (const Teilnehmer* t = m_Dok.GetTeilnehmer(i); t && t->Name.getCount()) m_Suche.Namen.AddElement(t->Name);
+        if (const Teilnehmer* t = m_Dok.GetTeilnehmer(i); t && t->Name.getCount())
+            m_Suche.Namen.AddElement(t->Name);
     m_Suche.ZeigeUeber(m_hWnd, true);
 }
 
@@ -468,7 +470,8 @@ long long EishockeyRundenAnsicht::WM_Paint(HWND hwnd) {
     planbild::Leinwand leinwand(dc, client, sx, sy);
     Gdiplus::Graphics& g = leinwand.G();
     // Der Kopf trägt nur das Live-Bild; die Titel rollen mit den Listen.
-    if (m_Dok.IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 90, m_Blinkbereich);
+    if (m_Dok.IstOpenligaSyncAktiv())
+        leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 90, m_Blinkbereich);
     leinwand.SchliesseKopfAus(KopfHoehe);
     const bool letzte = r == m_Dok.GetAnzahlRunden() - 1;
     const planbild::Sichtband sicht(g);
@@ -485,7 +488,8 @@ long long EishockeyRundenAnsicht::WM_Paint(HWND hwnd) {
         if (liste == 0)
             titel(L"Hinspiele", -65, 120);
         else
-            titel(letzte && m_Dok.GetPlatz3() ? L"Spiel um Platz 3" : L"Rückspiele", -55, spiele[0].Rechteck.Y - 35);
+            titel(letzte && m_Dok.GetPlatz3() ? L"Spiel um Platz 3" : L"Rückspiele", -55,
+                  spiele[0].Rechteck.Y - 35);
         for (long long m = 0; m < spiele.GetAnzahlElemente(); ++m) {
             DelPartie* p = m_Dok.GetPartieKaesten(r, liste == 1, static_cast<int>(m));
             // Eine offene Torliste reicht weiter hinab: ihr Spiel wird immer gezeichnet.

@@ -4,7 +4,6 @@
 #include "app/shell/kinds/TabellenBereichAndocken.h"
 #include "app/shell/views/EishockeySpalten.h"
 
-
 bool DELAnsicht::GibTabelle(Tabelle& t) const {
     t = {m_Dok.GetReihen(), m_Dok.GetAnzahlTeams(), m_Dok.GetTabellenTyp(), &m_Dok.GetLegende(),
          m_Dok.GetLiveImport()};

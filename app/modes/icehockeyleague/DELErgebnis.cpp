@@ -14,7 +14,6 @@ DELErgebnis::DELErgebnis(DELDok& dok) : m_Dok(dok) {
     SetDokument(&dok);
 }
 
-
 void DELErgebnis::RaeumeAuf() {
     Beobachte(nullptr);
     m_Spiele.clear();
@@ -35,7 +34,9 @@ long long DELErgebnis::OnCreate(CREATESTRUCTW*) {
     m_Plaetze = m_Dok.GetAnzahlSpieltage();
     for (int d = 0; d < m_Plaetze; ++d) {
         const DELSpieltage* tag = m_Dok.GetSpieltag(d);
-        const int n = tag ? std::min(static_cast<int>(tag->Partien.GetAnzahlElemente()), m_Dok.GetSpieleProSpieltag()) : 0;
+        const int n =
+            tag ? std::min(static_cast<int>(tag->Partien.GetAnzahlElemente()), m_Dok.GetSpieleProSpieltag())
+                : 0;
         for (int m = 0; m < n; ++m) {
             const DelPartie* p = m_Dok.GetPartie(d, m);
             if (p && (p->Heim == team || p->Gast == team)) {

@@ -93,7 +93,8 @@ int DELPhasenAnsicht::GezeigterTag() const {
 long long DELPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
     switch (id) {
     case KnopfWeiter:
-        if (m_Dok.GetAktSpieltag() + 1 < m_Dok.GetAnzahlSpieltage()) ZeigeSpieltag(m_Dok.GetAktSpieltag() + 1);
+        if (m_Dok.GetAktSpieltag() + 1 < m_Dok.GetAnzahlSpieltage())
+            ZeigeSpieltag(m_Dok.GetAktSpieltag() + 1);
         return 0;
     case KnopfZurueck:
         if (m_Dok.GetAktSpieltag() > 0) ZeigeSpieltag(m_Dok.GetAktSpieltag() - 1);
@@ -129,6 +130,7 @@ long long DELPhasenAnsicht::WM_Paint(HWND hwnd) {
     leinwand.SchliesseKopfAus(KopfHoehe);
     const DELSpieltage* tag = m_Dok.GetSpieltag(d);
     for (long long m = 0; tag && m < tag->Partien.GetAnzahlElemente(); ++m)
-        if (DelPartie* p = m_Dok.GetPartieKaesten(d, static_cast<int>(m))) planbild::ZeichneSpiel(g, *p, sx, sy);
+        if (DelPartie* p = m_Dok.GetPartieKaesten(d, static_cast<int>(m)))
+            planbild::ZeichneSpiel(g, *p, sx, sy);
     return 0;
 }

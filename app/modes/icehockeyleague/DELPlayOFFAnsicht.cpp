@@ -164,7 +164,8 @@ void DELPlayOFFAnsicht::KlickeNamensfeld(int k, int g, int seite) {
             const Teilnehmer* t = m_Dok.GetTeam(i);
             KvStringW name = t ? t->Name : KvStringW(L"");
             name.Trim(L" ");
-            if (name.getCount() && !m_Dok.IstTeilnehmerInPlayoffRunde(t->Name)) m_NamenWahl.AddString(t->Name);
+            if (name.getCount() && !m_Dok.IstTeilnehmerInPlayoffRunde(t->Name))
+                m_NamenWahl.AddString(t->Name);
         }
         if ((seite == 1 ? spiel.Heim : spiel.Gast).getCount()) m_NamenWahl.AddString(FeldLoeschen);
     } else {
@@ -224,7 +225,7 @@ void DELPlayOFFAnsicht::FrageErgebnis(int k, int g) {
     std::copy(std::begin(spiel.Drittel), std::end(spiel.Drittel), gezeigt.Drittel);
     const auto leben = m_Dok.GetLebenszeichen();
     eishockeyseite::TrageUeberDialog(
-        m_hWnd, gezeigt, false, [&] { return !leben.expired() ; },
+        m_hWnd, gezeigt, false, [&] { return !leben.expired(); },
         [&](const DelStand& stand) { return m_Dok.LehneSerienStandAb(stand); },
         [&](const DelStand& stand) { return m_Dok.TrageSerienStandEin(s, k, g, stand); });
 }
@@ -232,8 +233,8 @@ void DELPlayOFFAnsicht::FrageErgebnis(int k, int g) {
 long long DELPlayOFFAnsicht::OnRButtonDown(unsigned long long /*tasten*/, POINT* pt) {
     if (!m_pRahmen || !pt || Gesperrt()) return 0;
     const KvPoint punkt(pt->x + GetScrollPosx(), pt->y + GetScrollPosy());
-    const DelTreffer t =
-        TesteStufe(m_Dok.GetStufe(m_Dok.GetAktStufe()), static_cast<float>(punkt.x), static_cast<float>(punkt.y));
+    const DelTreffer t = TesteStufe(m_Dok.GetStufe(m_Dok.GetAktStufe()), static_cast<float>(punkt.x),
+                                    static_cast<float>(punkt.y));
     m_Kontextpunkt = punkt;
     if (t.Ziel == DelZiel::Nichts) return 0;
     ZeigeKontextmenue(m_Kontextmenue, *pt);
@@ -268,8 +269,9 @@ long long DELPlayOFFAnsicht::OnCommand(int id, int code, HWND steuerelement) {
         if (code == NotifyAuswahlBestaetigt) WaehleTeilnehmer();
         return 0;
     case ID_DEL_VERTAUSCHEN: {
-        const DelTreffer t = TesteStufe(m_Dok.GetStufe(m_Dok.GetAktStufe()), static_cast<float>(m_Kontextpunkt.x),
-                                        static_cast<float>(m_Kontextpunkt.y));
+        const DelTreffer t =
+            TesteStufe(m_Dok.GetStufe(m_Dok.GetAktStufe()), static_cast<float>(m_Kontextpunkt.x),
+                       static_cast<float>(m_Kontextpunkt.y));
         m_Dok.TauscheSerienspielSeiten(m_Dok.GetAktStufe(), t.Serie, t.Spiel);
         return 0;
     }

@@ -335,8 +335,8 @@ void CL8PlayoffPhasenAnsicht::ZeichneSpielKasten(Gdiplus::Graphics& g, Partie& p
         gast = CL8SPTurnierDok::SummeTore(p.ToreGast, hin.ToreHeim);
         stand.Format(L"%d  :  %d  (%d : %d)", p.ToreHeim, p.ToreGast, heim, gast);
     }
-    planbild::ZeichneSpiel(g, p, sx, sy, m_Dok.GetHalbzeit(), m_Dok.GetSpielzeit(), PlayoffZustand(p), stand, heim,
-                           gast, !hinspiel, Namenschrift());
+    planbild::ZeichneSpiel(g, p, sx, sy, m_Dok.GetHalbzeit(), m_Dok.GetSpielzeit(), PlayoffZustand(p), stand,
+                           heim, gast, !hinspiel, Namenschrift());
 }
 
 void CL8PlayoffPhasenAnsicht::ZeichneZusatz(Gdiplus::Graphics& g) {

@@ -5,7 +5,6 @@
 #include "app/shell/kinds/TabellenBereichAndocken.h"
 #include "app/shell/views/AnsichtsRahmen.h"
 
-
 Tabellenreihe* CL8SPAnsicht::Reihen() const {
     return m_Dok.GetTabelle();
 }

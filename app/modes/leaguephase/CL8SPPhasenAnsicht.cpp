@@ -54,7 +54,6 @@ CL8SPPhasenAnsicht::~CL8SPPhasenAnsicht() {
     GibRessourcenFrei();
 }
 
-
 void CL8SPPhasenAnsicht::GibRessourcenFrei() {
     Beobachte(nullptr);
     if (m_Kontextmenue.GetHandle()) m_Kontextmenue.DestroyMenu();
@@ -153,7 +152,8 @@ void CL8SPPhasenAnsicht::FuelleErgebnisWahl() {
     const KvStringW gewaehlt = alt >= 0 ? m_ErgebnisWahl.GetText(alt) : KvStringW(L"");
     m_ErgebnisWahl.ResetContent();
     for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i)
-        if (const Teilnehmer* t = m_Dok.GetTeilnehmer(i); t && t->Name.getCount()) m_ErgebnisWahl.AddString(t->Name);
+        if (const Teilnehmer* t = m_Dok.GetTeilnehmer(i); t && t->Name.getCount())
+            m_ErgebnisWahl.AddString(t->Name);
     if (gewaehlt.getCount()) m_ErgebnisWahl.SelectString(-1, gewaehlt);
 }
 
