@@ -36,6 +36,24 @@ DelTreffer TesteStufe(const PlayoffRunde* stufe, float x, float y) {
 
 } // namespace
 
+// Ohne Spiel am Punkt sind Serie und Spiel null; sonst gehören sie zu Ort.Serie und Ort.Spiel.
+struct DELPlayOFFAnsicht::Serientreffer {
+    DelTreffer Ort;
+    Satz* Serie = nullptr;
+    SatzPartien* Spiel = nullptr;
+};
+
+DELPlayOFFAnsicht::Serientreffer DELPlayOFFAnsicht::Triff(float x, float y) {
+    const int s = m_Dok.GetAktStufe();
+    Serientreffer t{TesteStufe(m_Dok.GetStufe(s), x, y)};
+    Satz* serie = m_Dok.GetSerieKaesten(s, t.Ort.Serie);
+    if (serie && t.Ort.Spiel >= 0 && t.Ort.Spiel < serie->Spiele.GetAnzahlElemente()) {
+        t.Serie = serie;
+        t.Spiel = &serie->Spiele[t.Ort.Spiel];
+    }
+    return t;
+}
+
 long long DELPlayOFFAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     return LegeSteuerungAn(true) ? 1 : -1;
 }
@@ -110,17 +128,17 @@ long long DELPlayOFFAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT*
     m_WahlSerie = m_WahlSpiel = m_WahlSeite = -1;
     if (pt->y <= KopfHoehe) return 0;
     const int s = m_Dok.GetAktStufe();
-    const DelTreffer t = TesteStufe(m_Dok.GetStufe(s), static_cast<float>(pt->x + GetScrollPosx()),
-                                    static_cast<float>(pt->y + GetScrollPosy()));
-    Satz* serie = m_Dok.GetSerieKaesten(s, t.Serie);
-    if (!serie || t.Spiel < 0 || t.Spiel >= serie->Spiele.GetAnzahlElemente()) return 0;
-    SatzPartien& spiel = serie->Spiele[t.Spiel];
+    const Serientreffer treffer =
+        Triff(static_cast<float>(pt->x + GetScrollPosx()), static_cast<float>(pt->y + GetScrollPosy()));
+    if (!treffer.Spiel) return 0;
+    const DelTreffer& t = treffer.Ort;
+    SatzPartien& spiel = *treffer.Spiel;
     switch (t.Ziel) {
     case DelZiel::Feld:
         if (t.Seite == 1 || t.Seite == 2)
-            KlickeNamensfeld(t.Serie, t.Spiel, t.Seite);
+            KlickeNamensfeld(treffer);
         else if (!Gesperrt())
-            FrageErgebnis(t.Serie, t.Spiel);
+            FrageErgebnis(treffer);
         return 0;
     case DelZiel::Torknopf: {
         spiel.TrefferOffen = !spiel.TrefferOffen;
@@ -154,9 +172,10 @@ long long DELPlayOFFAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT*
 
 // Spiel 0 bestimmt die Mannschaften der Serie: angeboten wird, wer in dieser Stufe noch nicht steht. In einem
 // späteren offenen Spiel stehen nur die beiden der Serie zur Wahl.
-void DELPlayOFFAnsicht::KlickeNamensfeld(int k, int g, int seite) {
-    const Satz* serie = m_Dok.GetSerie(m_Dok.GetAktStufe(), k);
-    const SatzPartien& spiel = serie->Spiele[g];
+void DELPlayOFFAnsicht::KlickeNamensfeld(const Serientreffer& treffer) {
+    const Satz& serie = *treffer.Serie;
+    const SatzPartien& spiel = *treffer.Spiel;
+    const int k = treffer.Ort.Serie, g = treffer.Ort.Spiel, seite = treffer.Ort.Seite;
     if (g > 0 && spiel.SatzFertig) return;
     if (Gesperrt()) return;
     if (g == 0) {
@@ -169,7 +188,7 @@ void DELPlayOFFAnsicht::KlickeNamensfeld(int k, int g, int seite) {
         }
         if ((seite == 1 ? spiel.Heim : spiel.Gast).getCount()) m_NamenWahl.AddString(FeldLoeschen);
     } else {
-        for (const KvStringW* n : {&serie->Team1, &serie->Team2})
+        for (const KvStringW* n : {&serie.Team1, &serie.Team2})
             if (n->getCount()) m_NamenWahl.AddString(*n);
     }
     const int mitte = static_cast<int>(spiel.SatzBox.X + spiel.SatzBox.Width / 2);
@@ -211,10 +230,9 @@ void DELPlayOFFAnsicht::WaehleTeilnehmer() {
 // Der Ergebnisweg eines Serienspiels (eishockeyseite::TrageUeberDialog) über einer Kopie mit allem, was das
 // Spiel hält. Einen Stand, den die Serie nicht nimmt (Gleichstand als Endstand, über 999), meldet das
 // Dokument; der Dialog kommt dann mit dem Getippten wieder.
-void DELPlayOFFAnsicht::FrageErgebnis(int k, int g) {
-    const int s = m_Dok.GetAktStufe();
-    const Satz* serie = m_Dok.GetSerie(s, k);
-    const SatzPartien& spiel = serie->Spiele[g];
+void DELPlayOFFAnsicht::FrageErgebnis(const Serientreffer& treffer) {
+    const int s = m_Dok.GetAktStufe(), k = treffer.Ort.Serie, g = treffer.Ort.Spiel;
+    const SatzPartien& spiel = *treffer.Spiel;
     DelPartie gezeigt;
     gezeigt.Heim = m_Dok.GetTeamZumZeichnen(m_Dok.FindeTeilnehmer(spiel.Heim));
     gezeigt.Gast = m_Dok.GetTeamZumZeichnen(m_Dok.FindeTeilnehmer(spiel.Gast));
@@ -243,16 +261,13 @@ long long DELPlayOFFAnsicht::OnRButtonDown(unsigned long long /*tasten*/, POINT*
 
 long long DELPlayOFFAnsicht::OnMouseMove(unsigned long long /*tasten*/, short x, short y) {
     const int s = m_Dok.GetAktStufe();
-    const DelTreffer t = TesteStufe(m_Dok.GetStufe(s), static_cast<float>(x + GetScrollPosx()),
-                                    static_cast<float>(y + GetScrollPosy()));
-    Satz* serie = m_Dok.GetSerieKaesten(s, t.Serie);
-    SatzPartien* spiel = serie && t.Spiel >= 0 ? &serie->Spiele[t.Spiel] : nullptr;
-    SchwebeUeberTorknopf(spiel, MausArt(t.Ziel), [&](auto f) {
+    const Serientreffer t =
+        Triff(static_cast<float>(x + GetScrollPosx()), static_cast<float>(y + GetScrollPosy()));
+    SchwebeUeberTorknopf(t.Spiel, MausArt(t.Ort.Ziel), [&](auto f) {
         const PlayoffRunde* stufe = m_Dok.GetStufe(s);
-        for (int k = 0; stufe && k < stufe->Serien.GetAnzahlElemente(); ++k) {
-            Satz* alle = m_Dok.GetSerieKaesten(s, k);
-            for (long long g = 0; g < alle->Spiele.GetAnzahlElemente(); ++g) f(alle->Spiele[g]);
-        }
+        for (int k = 0; stufe && k < stufe->Serien.GetAnzahlElemente(); ++k)
+            if (Satz* alle = m_Dok.GetSerieKaesten(s, k))
+                for (long long g = 0; g < alle->Spiele.GetAnzahlElemente(); ++g) f(alle->Spiele[g]);
     }, m_Hover);
     return 0;
 }

@@ -32,9 +32,12 @@ protected:
     void ZeigeZeitplan(DELDok& dok) override;
 
 private:
-    void KlickeNamensfeld(int k, int g, int seite);
+    struct Serientreffer;
+    // Was am Punkt (Inhaltskoordinaten) der gezeigten Stufe liegt, mit Serie und Spiel geprüft.
+    Serientreffer Triff(float x, float y);
+    void KlickeNamensfeld(const Serientreffer& treffer);
     void WaehleTeilnehmer();
-    void FrageErgebnis(int k, int g);
+    void FrageErgebnis(const Serientreffer& treffer);
 
     int m_WahlSerie = -1;
     int m_WahlSpiel = -1;

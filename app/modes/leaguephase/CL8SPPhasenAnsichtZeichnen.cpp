@@ -29,7 +29,7 @@ long long CL8SPPhasenAnsicht::WM_Paint(HWND hwnd) {
     leinwand.SchliesseKopfAus(Kopf());
 
     for (int k = 0; k < m_Dok.SpieleAufSeite(m_Tag); ++k)
-        ZeichneSpielKasten(g, *m_Dok.GetSeitenSpiel(m_Tag, k), sx, sy);
+        if (Partie* p = SeitenSpiel(k)) ZeichneSpielKasten(g, *p, sx, sy);
     ZeichneZusatz(g);
     ZeichneFuss(g);
     return 0;

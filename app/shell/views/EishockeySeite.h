@@ -273,7 +273,7 @@ private:
         return eishockeykasten::TesteSpieltag(dok.GetSpieltag(GezeigterTag()), x + this->GetScrollPosx(),
                                               y + this->GetScrollPosy());
     }
-    void KlickeNamensfeld(Dok& dok, int m, int seite);
+    void KlickeNamensfeld(Dok& dok, const DelPartie& p, int m, int seite);
     void WaehleTeilnehmer();
     void FrageErgebnis(Dok& dok, int m);
     void KontextBefehl(int id);
@@ -300,7 +300,7 @@ long long EishockeySpieltagSeite<Basis, Dok>::OnLButtonDown(unsigned long long /
     if (t.Ziel == DelZiel::Feld) {
         if (this->Gesperrt()) return 0;
         if ((t.Seite == 1 || t.Seite == 2) && !p->Fertig)
-            KlickeNamensfeld(dok, t.Spiel, t.Seite);
+            KlickeNamensfeld(dok, *p, t.Spiel, t.Seite);
         else
             FrageErgebnis(dok, t.Spiel);
         return 0;
@@ -316,12 +316,11 @@ long long EishockeySpieltagSeite<Basis, Dok>::OnLButtonDown(unsigned long long /
 }
 
 template <class Basis, class Dok>
-void EishockeySpieltagSeite<Basis, Dok>::KlickeNamensfeld(Dok& dok, int m, int seite) {
-    const DelPartie* p = dok.GetPartie(GezeigterTag(), m);
-    eishockeyseite::FuelleNamenWahl(this->m_NamenWahl, dok, GezeigterTag(), *p, seite);
-    const int mitte = static_cast<int>(p->Rechteck.X + p->Rechteck.Width / 2);
+void EishockeySpieltagSeite<Basis, Dok>::KlickeNamensfeld(Dok& dok, const DelPartie& p, int m, int seite) {
+    eishockeyseite::FuelleNamenWahl(this->m_NamenWahl, dok, GezeigterTag(), p, seite);
+    const int mitte = static_cast<int>(p.Rechteck.X + p.Rechteck.Width / 2);
     this->ZeigeNamenWahl(mitte - this->GetScrollPosx() + (seite == 1 ? -255 : 4),
-                         static_cast<int>(p->Rechteck.Y) - this->GetScrollPosy() + 27, 50);
+                         static_cast<int>(p.Rechteck.Y) - this->GetScrollPosy() + 27, 50);
     m_WahlSpiel = m;
     m_WahlSeite = seite;
 }
