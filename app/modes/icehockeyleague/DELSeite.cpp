@@ -16,8 +16,9 @@ bool DELSeite::LiveAktiv() const {
 
 bool DELSeite::BefehlAlsAktive(int id) {
     if (id != ID_DEL_ZEITPLAN) return false;
+    const auto leben = m_Dok.GetLebenszeichen();
     ZeigeZeitplan(m_Dok);
     // Das Turnier kann während des Dialogs gegangen sein.
-    Aktualisiere();
+    if (!leben.expired()) Aktualisiere();
     return true;
 }
