@@ -30,12 +30,12 @@ bool GleichesSpiel(const SatzPartien& a, const SatzPartien& b) {
 
 } // namespace
 
-DELAbgleich::DELAbgleich(DELDok& dok, DELDaten& daten, Stempel& stempel, const SYSTEMTIME& jetzt,
+DELAbgleich::DELAbgleich(DELDok& dok, DELDaten& daten, DELStempel& stempel, const SYSTEMTIME& jetzt,
                          bool& geaendert)
     : m_Dok(dok), m_D(daten), m_Stempel(stempel), m_Jetzt(jetzt), m_Geaendert(geaendert),
       m_Dienst(dok.GetUmgebung()) {}
 
-bool DELAbgleich::Fuehre(DELDok& dok, DELDaten& daten, Stempel& stempel, const SYSTEMTIME& jetzt,
+bool DELAbgleich::Fuehre(DELDok& dok, DELDaten& daten, DELStempel& stempel, const SYSTEMTIME& jetzt,
                          bool& geaendert) {
     if (daten.LigaPfad.getCount() == 0 || !dok.GetUmgebung()) return false;
     if (dok.GetAnzahlSpieltage() > dok.GetOpenligaGruppen().GetAnzahlElemente()) {

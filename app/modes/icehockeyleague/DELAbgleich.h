@@ -7,25 +7,15 @@
 #include "app/modes/icehockeyleague/DELDaten.h"
 #include "app/openliga/OpenligaSpieltag.h"
 
-#include <ctime>
-#include <vector>
-
 #include <windows.h>
 
 class DELDok;
 
 class DELAbgleich {
 public:
-    // Was zwischen zwei Abgleichen bleibt und nicht in die Datei gehört: der Änderungsstempel des Dienstes je
-    // Spieltag und je Stufe.
-    struct Stempel {
-        std::vector<tm> Tage;
-        tm Stufen[DELDaten::AnzahlStufen] = {};
-    };
-
     // Jeder Spieltag, dann jede Stufe; false, wenn die Liga nicht passt, ein Abruf scheiterte oder das
     // Dokument ging.
-    static bool Fuehre(DELDok& dok, DELDaten& daten, Stempel& stempel, const SYSTEMTIME& jetzt,
+    static bool Fuehre(DELDok& dok, DELDaten& daten, DELStempel& stempel, const SYSTEMTIME& jetzt,
                        bool& geaendert);
 
     // Die Anstoßzeiten der offenen Spieltage (höchstens grenze - 1 davon); false, wenn das Dokument ging oder
@@ -33,7 +23,7 @@ public:
     static bool PruefeAnstoesse(DELDok& dok, DELDaten& daten, int grenze, bool& geaendert);
 
 private:
-    DELAbgleich(DELDok& dok, DELDaten& daten, Stempel& stempel, const SYSTEMTIME& jetzt, bool& geaendert);
+    DELAbgleich(DELDok& dok, DELDaten& daten, DELStempel& stempel, const SYSTEMTIME& jetzt, bool& geaendert);
 
     // false, wenn ein Abruf scheiterte oder das Dokument ging.
     bool Spieltag(int d);
@@ -45,7 +35,7 @@ private:
 
     DELDok& m_Dok;
     DELDaten& m_D;
-    Stempel& m_Stempel;
+    DELStempel& m_Stempel;
     const SYSTEMTIME& m_Jetzt;
     bool& m_Geaendert;
     openligaspieltag::ImportDienst m_Dienst;

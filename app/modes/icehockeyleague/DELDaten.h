@@ -11,6 +11,7 @@
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"
 
+#include <ctime>
 #include <vector>
 
 // Eine Stufe der Playoffs: ihr Name, ihre Serien und die Namen derer, die eine Serie gewonnen haben.
@@ -54,4 +55,11 @@ struct DELDaten : EishockeyTabellenKopf {
     static KvStringW Sieger(const Satz& s);
     // Ein fertiges Spiel wieder offen, ohne Entscheidung.
     static void OeffneSpiel(DelPartie& p);
+};
+
+// Was der Abgleich mit OpenLigaDB zwischen zwei Durchgängen behält und nicht in die Datei gehört: der
+// Änderungsstempel des Dienstes je Spieltag und je Stufe.
+struct DELStempel {
+    std::vector<tm> Tage;
+    tm Stufen[DELDaten::AnzahlStufen] = {};
 };

@@ -12,7 +12,6 @@
 // Stufe (DELStufenFuellung) bekommen sie von der Operation des Dokuments, die sie ruft.
 #pragma once
 
-#include "app/modes/icehockeyleague/DELAbgleich.h"
 #include "app/modes/icehockeyleague/DELDaten.h"
 #include "app/openliga/LiveDokument.h"
 #include "app/shell/kinds/EishockeySpiel.h"
@@ -336,5 +335,5 @@ private:
     bool FuelleStufen(bool& geaendert);
     KvArray<GroupData> m_OpenligaGruppen{20};
     KvArray<KvStringW> m_FremdeTeams{20};
-    DELAbgleich::Stempel m_Stempel;
+    DELStempel m_Stempel;
 };

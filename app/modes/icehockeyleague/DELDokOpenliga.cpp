@@ -6,6 +6,7 @@
 // NimmSerienspielZurueck); gezählt und geordnet wird, und die Ansichten erfahren es, einmal am Ende eines
 // Durchgangs.
 #include "app/modes/icehockeyleague/DELDok.h"
+#include "app/modes/icehockeyleague/DELAbgleich.h"
 #include "app/modes/icehockeyleague/DELStufenFuellung.h"
 
 #include "app/openliga/LigaFrage.h"
