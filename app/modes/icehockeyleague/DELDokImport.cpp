@@ -1,9 +1,10 @@
 // Die Textdateien der Eishockey-Liga (UTF-16LE, Felder mit Komma getrennt): der Spielplan, aus dem eine
 // ganze Liga entsteht, und die Importe der Spieltage, der Playoff-Spiele und der Ergebnisse. Ein erstes
 // Zeichen wird nur überlesen, wenn es die Byte-Order-Mark ist; Zeilen enden mit CR, LF oder CR LF. Die drei
-// Importe buchen Zeile für Zeile, eine leere Zeile beendet sie; die erste Zeile, die nicht passt, hält an,
-// die Meldung nennt sie, und was davor stand, bleibt gebucht und macht das Dokument geändert. Keine Prüfung
-// liest, was gezählt wird (Tabelle, Siege): die Liga zählt einmal am Ende neu.
+// Importe (DELSpieltagImport, DELPlayoffImport, DELErgebnisImport) buchen Zeile für Zeile, eine leere Zeile
+// beendet sie; die erste Zeile, die nicht passt, hält an, die Meldung nennt sie, und was davor stand, bleibt
+// gebucht und macht das Dokument geändert. Keine Prüfung liest, was gezählt wird (Tabelle, Siege): die Liga
+// zählt einmal am Ende neu.
 #include "app/modes/icehockeyleague/DELDok.h"
 #include "app/modes/icehockeyleague/DELErgebnisImport.h"
 #include "app/modes/icehockeyleague/DELPlayoffImport.h"

@@ -2,9 +2,10 @@
 // Playoff-Stufen, die Anstoßzeiten und die Serien aus den Endrunden-Gruppen ("Check Runden"). Spieltag i ist
 // Gruppe i + 1 der Liga; Pre-Playoffs und Playoffs finden ihre Gruppe hinter den Spieltagen über den Namen.
 //
-// Ein Ergebnis geht über dieselben Schritte wie eines aus dem Dialog (das Spiel, TrageSerienspielEin,
-// NimmSerienspielZurueck); gezählt und geordnet wird, und die Ansichten erfahren es, einmal am Ende eines
-// Durchgangs.
+// Den Abgleich und die Anstöße führt DELAbgleich, die Serien einer Stufe füllt DELStufenFuellung, beide
+// über die Daten des Dokuments. Ein Ergebnis geht über dieselben Schritte wie eines aus dem Dialog (das
+// Spiel, DELDaten::TrageSerienspielEin, DELDaten::NimmSerienspielZurueck); gezählt und geordnet wird, und
+// die Ansichten erfahren es, einmal am Ende eines Durchgangs.
 #include "app/modes/icehockeyleague/DELDok.h"
 #include "app/modes/icehockeyleague/DELAbgleich.h"
 #include "app/modes/icehockeyleague/DELStufenFuellung.h"
@@ -17,9 +18,6 @@
 #include <memory>
 
 namespace {
-
-using openligaspieltag::HoleSpieltag;
-using openligaspieltag::ImportDienst;
 
 constexpr const wchar_t* FalscherPlan =
     L"Teilnehmer im Plan OpenligaDB stimmen nicht mit Teilnehmer im diesem Turnierplan überein";

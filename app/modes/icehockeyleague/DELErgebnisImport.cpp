@@ -22,7 +22,7 @@ bool Gesetzt(std::wstring_view feld) {
 }
 
 // Fehlende Felder bleiben leer oder 0: eine Zeile ohne Namen trifft dann kein Spiel.
-void LeseErgebnis(std::wstring_view zeile, bool liga, DELErgebnisImport::Zeile& e) {
+void LeseErgebnis(std::wstring_view zeile, bool liga, DELErgebnisImport::Ergebniszeile& e) {
     LeseSpielzeile(zeile, e.Spiel);
     // Der Gast ist bis zum vierten Komma: LeseSpielzeile nahm den Rest der Zeile.
     e.Spiel.Gast = TeamName(Feld(zeile, 3));
@@ -67,7 +67,7 @@ bool LeseTore(Leser& l, KvArray<Trefferliste>& tore, bool& ende, int& falsch, Kv
     return true;
 }
 
-std::wstring Text(const KvStringW& n) {
+std::wstring AlsText(const KvStringW& n) {
     return std::wstring(n.getData() ? n.getData() : L"");
 }
 
@@ -83,7 +83,7 @@ bool DELErgebnisImport::Kopf(Leser& l) {
 DelPartie* DELErgebnisImport::FindeLigaspiel(const Spielzeile& s) {
     const auto schluessel = [](const tm& anstoss, const KvStringW& heim, const KvStringW& gast) {
         return Schluessel{anstoss.tm_year, anstoss.tm_mon, anstoss.tm_mday, anstoss.tm_hour,
-                          anstoss.tm_min,  Text(heim),     Text(gast)};
+                          anstoss.tm_min,  AlsText(heim),  AlsText(gast)};
     };
     if (!m_MitVerzeichnis) {
         m_MitVerzeichnis = true;
@@ -101,7 +101,7 @@ DelPartie* DELErgebnisImport::FindeLigaspiel(const Spielzeile& s) {
 
 bool DELErgebnisImport::Lies(Leser& l, std::vector<Ergebnis>& ergebnisse) {
     Ergebnis e;
-    Zeile& z = e.Werte;
+    Ergebniszeile& z = e.Werte;
     const int zeile = l.Nummer();
     LeseErgebnis(l.Text(), m_Liga, z);
     if (z.Spiel.Heim.getCount() && z.Spiel.Gast.getCount()) {
@@ -132,7 +132,7 @@ bool DELErgebnisImport::Lies(Leser& l, std::vector<Ergebnis>& ergebnisse) {
 }
 
 bool DELErgebnisImport::PruefeStand(Leser& l, int zeile, const Ergebnis& e) {
-    const Zeile& z = e.Werte;
+    const Ergebniszeile& z = e.Werte;
     const KvStringW stand = eingaberegeln::Stand(z.Heim, z.Gast);
     if (stand.getCount()) return l.Falsch(zeile, stand.getData());
     if (e.Spiel && z.Heim == z.Gast) return l.Falsch(zeile, L"ein Playoff-Spiel braucht einen Sieger.");
@@ -144,7 +144,7 @@ bool DELErgebnisImport::PruefeStand(Leser& l, int zeile, const Ergebnis& e) {
 
 // Eine Zeile für ein schon fertiges Spiel ersetzt dessen Ergebnis; gezählt wird danach alles neu.
 void DELErgebnisImport::BucheEins(const Ergebnis& e) {
-    const Zeile& z = e.Werte;
+    const Ergebniszeile& z = e.Werte;
     if (e.Tore.GetAnzahlElemente() && m_Dok.GetUmgebung())
         for (long long i = 0; i < e.Tore.GetAnzahlElemente(); ++i)
             m_Dok.GetUmgebung()->LegeTrefferAn(e.Tore[i].Torschuetze);

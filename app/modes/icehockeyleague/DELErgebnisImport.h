@@ -26,7 +26,7 @@ struct SatzPartien;
 class DELErgebnisImport {
 public:
     // Ein Ergebnis einer Zeile: Endstand, drei Drittel, Entscheidung.
-    struct Zeile {
+    struct Ergebniszeile {
         importtext::Spielzeile Spiel;
         int Drittel[6] = {};
         int Heim = 0, Gast = 0;
@@ -34,7 +34,7 @@ public:
     };
     // Ein Ergebnis mit seinen Toren und dem Spiel, das es trifft: eine Partie der Liga oder ein Serienspiel.
     struct Ergebnis {
-        Zeile Werte;
+        Ergebniszeile Werte;
         KvArray<Trefferliste> Tore;
         DelPartie* Partie = nullptr;
         SatzPartien* Spiel = nullptr;
