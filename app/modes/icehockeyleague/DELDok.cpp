@@ -174,10 +174,6 @@ const DelPartie* DELDok::GetPartie(int d, int m) const {
     return tag && m >= 0 && m < tag->Partien.GetAnzahlElemente() ? &tag->Partien[m] : nullptr;
 }
 
-DelPartie* DELDok::Partie(int d, int m) {
-    return const_cast<DelPartie*>(GetPartie(d, m));
-}
-
 const PlayoffRunde* DELDok::GetStufe(int s) const {
     return s >= 0 && s < static_cast<int>(m_D.Stufen.size()) ? &m_D.Stufen[s] : nullptr;
 }
@@ -185,12 +181,6 @@ const PlayoffRunde* DELDok::GetStufe(int s) const {
 const Satz* DELDok::GetSerie(int s, int k) const {
     const PlayoffRunde* stufe = GetStufe(s);
     return stufe && k >= 0 && k < stufe->Serien.GetAnzahlElemente() ? &stufe->Serien[k] : nullptr;
-}
-
-SatzPartien* DELDok::Serienspiel(int s, int k, int g, Satz*& serie) {
-    serie = const_cast<Satz*>(GetSerie(s, k));
-    if (!serie || g < 0 || g >= serie->Spiele.GetAnzahlElemente()) return nullptr;
-    return &serie->Spiele[g];
 }
 
 // ---------------------------------------------------------------------------------------------- Suchen
@@ -282,13 +272,9 @@ bool DELDok::SetzeErgebnis(int d, int m, int heim, int gast, DelEntscheidung art
 bool DELDok::OeffneErgebnis(int d, int m) {
     DelPartie* p = Partie(d, m);
     if (!p || !p->Heim || !p->Gast || !p->Fertig) return false;
-    OeffneSpiel(*p);
+    DELDaten::OeffneSpiel(*p);
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
-}
-
-void DELDok::OeffneSpiel(DelPartie& p) {
-    p.Fertig = p.Laeuft = p.Overtime = p.Penalty = false;
 }
 
 bool DELDok::SetzePunktwerte(const EishockeyPunktwerte& werte, int remis) {
@@ -328,44 +314,11 @@ bool DELDok::SetzeSerie(int s, int k, const KvStringW& team1, const KvStringW& t
     return true;
 }
 
-namespace {
-
-void Trage(KvArray<KvStringW>& liste, const KvStringW& name) {
-    for (long long i = 0; i < liste.GetAnzahlElemente(); ++i)
-        if (teilnehmername::GleicherName(liste[i], name)) return;
-    liste.AddElement(name);
-}
-
-// Nimmt den Namen einmal aus der Liste, wo er steht.
-void Streiche(KvArray<KvStringW>& liste, const KvStringW& name) {
-    for (long long i = 0; i < liste.GetAnzahlElemente(); ++i)
-        if (teilnehmername::GleicherName(liste[i], name)) {
-            liste.DeleteElement(i);
-            return;
-        }
-}
-
-// Der Sieger einer entschiedenen Serie; leer, solange sie offen ist.
-KvStringW Sieger(const Satz& s) {
-    if (!s.IstEntschieden()) return KvStringW(L"");
-    return s.SiegeTeam1 >= s.GetSiegeNoetig() ? s.Team1 : s.Team2;
-}
-
-} // namespace
-
 // Die Siege folgen aus den Spielen. Die Liste der Stufe nicht: sie hält, in welcher Folge die Mannschaften
 // weiterkamen, und ändert sich nur, wenn eine Serie entschieden oder ihr Ergebnis zurückgenommen wird.
 void DELDok::ZaehleStufeNeu(PlayoffRunde& r) {
     for (long long k = 0; k < r.Serien.GetAnzahlElemente(); ++k)
         r.Serien[k].ZaehleSiegeNeu();
-}
-
-void DELDok::StreicheNichtMehrSieger(int stufe, const Satz& serie, const KvStringW& a, const KvStringW& b) {
-    if (stufe < 0 || stufe >= static_cast<int>(m_D.Stufen.size())) return;
-    const KvStringW sieger = Sieger(serie);
-    for (const KvStringW* name : {&a, &b})
-        if (name->getCount() && !teilnehmername::GleicherName(*name, sieger))
-            Streiche(m_D.Stufen[stufe].Qualifiziert, *name);
 }
 
 bool DELDok::SetzeSerienTeam(int s, int k, int seite, const KvStringW& eingabe) {
@@ -377,7 +330,7 @@ bool DELDok::SetzeSerienTeam(int s, int k, int seite, const KvStringW& eingabe) 
     if (Verweigere(eingaberegeln::SeitenNamen(name, seite == 1 ? serie->Team2 : serie->Team1))) return false;
     // Mit einer neuen Mannschaft beginnt die Serie von vorn: wer sie gewonnen hatte, verlässt die Liste der
     // Stufe; die Siege zählt ZaehleNeu.
-    const KvStringW sieger = Sieger(*serie);
+    const KvStringW sieger = DELDaten::Sieger(*serie);
     platz = name;
     for (long long g = 0; g < serie->Spiele.GetAnzahlElemente(); ++g) {
         SatzPartien& spiel = serie->Spiele[g];
@@ -391,7 +344,7 @@ bool DELDok::SetzeSerienTeam(int s, int k, int seite, const KvStringW& eingabe) 
         spiel.Gast = g % 2 ? serie->Team1 : serie->Team2;
     }
     serie->SiegeTeam1 = serie->SiegeTeam2 = 0;
-    StreicheNichtMehrSieger(s, *serie, sieger, KvStringW(L""));
+    m_D.StreicheNichtMehrSieger(s, *serie, sieger, KvStringW(L""));
     Geaendert(aenderung::Plan);
     return true;
 }
@@ -449,24 +402,9 @@ bool DELDok::SetzeSerienspiel(int s, int k, int g, int heim, int gast, DelEntsch
                        teilnehmername::Beschnitten(spiel->Gast).getCount();
     if (Verweigere(eishockeyregeln::Marken(true, false, false, false, namen)) || VerweigereGleichstand(heim, gast))
         return false;
-    TrageSerienspielEin(s, *serie, *spiel, heim, gast, art);
+    m_D.TrageSerienspielEin(s, *serie, *spiel, heim, gast, art);
     Geaendert(aenderung::Plan);
     return true;
-}
-
-void DELDok::TrageSerienspielEin(int stufe, Satz& serie, SatzPartien& spiel, int heim, int gast,
-                                 DelEntscheidung art) {
-    // Über die Serie zurückgenommen: spätere Spiele beginnen von vorn.
-    if (spiel.SatzFertig) NimmSerienspielZurueck(stufe, serie, spiel);
-    const bool vorher = serie.IstEntschieden();
-    spiel.SatzFertig = true;
-    spiel.SatzLaeuft = false;
-    spiel.Penalty = art == DelEntscheidung::Penalty;
-    serie.TrageSpielEin(spiel, heim, gast, art == DelEntscheidung::Overtime);
-    DelPartie::SetzeEntscheidung(heim, gast, spiel.Overtime, spiel.Penalty, spiel.Drittel);
-    if (!vorher && serie.IstEntschieden())
-        Trage(m_D.Stufen[stufe].Qualifiziert,
-              serie.SiegeTeam1 >= serie.GetSiegeNoetig() ? serie.Team1 : serie.Team2);
 }
 
 bool DELDok::VerweigereGleichstand(int heim, int gast) {
@@ -478,16 +416,8 @@ bool DELDok::VerweigereGleichstand(int heim, int gast) {
 bool DELDok::OeffneSerienspiel(int s, int k, int g) {
     Satz* serie = nullptr;
     SatzPartien* spiel = Serienspiel(s, k, g, serie);
-    if (!spiel || !NimmSerienspielZurueck(s, *serie, *spiel)) return false;
+    if (!spiel || !m_D.NimmSerienspielZurueck(s, *serie, *spiel)) return false;
     Geaendert(aenderung::Plan);
-    return true;
-}
-
-bool DELDok::NimmSerienspielZurueck(int stufe, Satz& serie, SatzPartien& spiel) {
-    const KvStringW heim = spiel.Heim, gast = spiel.Gast;
-    if (!serie.NimmSpielZurueck(spiel)) return false;
-    // Die Namen des Spiels verlassen die Liste der Stufe, jeder einmal, außer dem, der die Serie noch gewann.
-    StreicheNichtMehrSieger(stufe, serie, heim, gast);
     return true;
 }
 

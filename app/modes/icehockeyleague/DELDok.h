@@ -7,9 +7,12 @@
 // Ergebnissen folgt, von null: Zähler, offene Spiele, Siege der Serien und die Tabelle, die die eine
 // Rangfolge (app/shell/standings) mit den Eishockey-Folgen von der Teilnehmerliste aus ordnet. Die Liste der
 // Sieger einer Stufe führt die Operation, die eine Serie entscheidet oder zurücknimmt.
-// Datei: DELDokDatei.cpp, Importe: DELDokImport.cpp, Tabelle: DELDokTabelle.cpp.
+// Datei: DELDokDatei.cpp, Tabelle: DELDokTabelle.cpp. Die Daten (DELDaten) hält es als Ganzes; die Importe
+// (DELSpieltagImport, DELPlayoffImport, DELErgebnisImport), der Abgleich (DELAbgleich) und die Füllung einer
+// Stufe (DELStufenFuellung) bekommen sie von der Operation des Dokuments, die sie ruft.
 #pragma once
 
+#include "app/modes/icehockeyleague/DELDaten.h"
 #include "app/openliga/LiveDokument.h"
 #include "app/shell/kinds/EishockeySpiel.h"
 #include "app/shell/kinds/SpielTore.h"
@@ -30,13 +33,6 @@
 class TabellenFenster;
 struct TlnTore;
 struct Trefferliste;
-
-// Eine Stufe der Playoffs: ihr Name, ihre Serien und die Namen derer, die eine Serie gewonnen haben.
-struct PlayoffRunde {
-    KvStringW Name;
-    KvArray<Satz> Serien{20};
-    KvArray<KvStringW> Qualifiziert{20};
-};
 
 // Die Tabellen in eigenen Fenstern: nur Heimspiele, nur Auswärtsspiele, laufende Spiele mitgezählt.
 enum class DelTeiltabelle { Heim, Auswaerts, Vorlaeufig };
@@ -59,10 +55,10 @@ public:
     using SpielTore<int, int, int>::FuegeTorHinzu;
     using SpielTore<int, int, int>::AendereTor;
     using SpielTore<int, int, int>::LoescheTor;
-    static constexpr int Modus = 10;
+    static constexpr int Modus = DELDaten::ArtModus;
     static constexpr int MinTeams = 4;
     static constexpr int MaxTeams = 40;
-    static constexpr int AnzahlStufen = 4; // 0 Pre-Playoff, 1 bis 3 Viertelfinale, Halbfinale, Finale
+    static constexpr int AnzahlStufen = DELDaten::AnzahlStufen;
     static constexpr int MinBestOf = 3;
     static constexpr int MaxBestOf = 15;
     static const TurnierDateiTyp DateiTyp;
@@ -263,6 +259,8 @@ public:
     // "Check Zeiten" (grenze ZeitenGrenzeBefehl) und "Check Runden".
     void PruefeAnstosszeiten(int grenze);
     void ImportierePlayoffsVonOpenliga();
+    // Die Gruppe der Liga für Stufe 0 bis 3 (aus den geholten Gruppen); -1, wenn keine.
+    int StufenGruppe(int stufe) const;
 
 private:
     friend class EishockeyNamen<DELDok>;
@@ -270,20 +268,7 @@ private:
     // Die Torliste des Serienspiels (Stufe, Serie, Spiel); null außerhalb.
     KvArray<Trefferliste>* Torliste(int s, int k, int g) override;
 
-    struct Daten : EishockeyTabellenKopf {
-        std::vector<Teilnehmer> Teams;
-        std::vector<Tabellenreihe> Reihen;
-        std::vector<DELSpieltage> Spieltage;
-        std::vector<PlayoffRunde> Stufen; // leer oder AnzahlStufen
-        int Modus = DELDok::Modus;
-        int SpieleProTag = 0;
-        int AktSpieltag = 0;
-        int AktStufe = 0;
-        int Gesamt = 0;
-        int Offen = 0;
-        int BestOfPlayoff = 0;
-        int BestOfPre = 0;
-    };
+    using Daten = DELDaten;
 
     // Plan, Playoffs und Zahlen aus den Einstellungen in ein frisches Objekt.
     static void UebernimmEinstellungen(const ModusEinstellungen& e, Daten& d);
@@ -309,30 +294,14 @@ private:
     // Der Index der Mannschaft, an den Enden beschnitten verglichen; -1 auch für einen leeren Namen.
     static int FindeIn(const Daten& d, const KvStringW& name);
 
-    DelPartie* Partie(int d, int m);
-    SatzPartien* Serienspiel(int s, int k, int g, Satz*& serie);
-    // Ergebnis eines Serienspiels: fertig, Sieg gezählt, der Sieger der Serie in die Liste der Stufe.
-    void TrageSerienspielEin(int stufe, Satz& serie, SatzPartien& spiel, int heim, int gast,
-                             DelEntscheidung art);
+    DelPartie* Partie(int d, int m) { return m_D.Partie(d, m); }
+    SatzPartien* Serienspiel(int s, int k, int g, Satz*& serie) { return m_D.Serienspiel(s, k, g, serie); }
     // Meldet einen Gleichstand als Endstand eines Serienspiels (true: abgelehnt).
     bool VerweigereGleichstand(int heim, int gast);
-    // Öffnet ein fertiges Serienspiel der Stufe (spätere Spiele beginnen von vorn); ohne Meldung. Die Namen
-    // des Spiels verlassen die Liste der Stufe, außer dem, der die Serie danach noch gewonnen hat; die Siege
-    // zählt ZaehleNeu.
-    bool NimmSerienspielZurueck(int stufe, Satz& serie, SatzPartien& spiel);
-    // Nimmt a und b einmal aus der Liste der Stufe, außer dem Sieger der Serie.
-    void StreicheNichtMehrSieger(int stufe, const Satz& serie, const KvStringW& a, const KvStringW& b);
     // Die Siege jeder Serie der Stufe aus ihren Spielen (die Liste der Stufe ist keine Rechnung).
     static void ZaehleStufeNeu(PlayoffRunde& r);
-    // Die Importe des Menüs (DELDokImport.cpp), je mit ihren Schritten Lesen, Prüfen und Buchen; sie buchen
-    // Zeile für Zeile und hören an der ersten Zeile auf, die nicht passt.
-    class SpieltagImport;
-    class PlayoffImport;
-    class ErgebnisImport;
     // Ordnet die Tabelle, ohne Geaendert (nur aus ZaehleNeu); gebucht: die Zahl der Spiele, die sie zählt.
     void Ordne(int gebucht);
-    // Ein fertiges Spiel wieder offen, ohne Entscheidung.
-    static void OeffneSpiel(DelPartie& p);
 
     // Datei (DELDokDatei.cpp)
     bool Schreibe(KvDateiStream& archiv) const;
@@ -362,15 +331,9 @@ private:
     // Ohne Ligapfad: Ligawahl und Teamprüfung wie bei "Check Runden"; false, wenn es nicht weitergeht.
     bool SichereLiga(bool& geaendert);
     bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);
-    class Abgleich;
     bool PruefeAnstoesse(int grenze, bool& geaendert);
     bool FuelleStufen(bool& geaendert);
-    bool FuelleStufe(int stufe, bool& geaendert);
-    class StufenFuellung;
-    // Die Gruppe der Liga für Stufe 0 bis 3; -1, wenn keine.
-    int StufenGruppe(int stufe) const;
     KvArray<GroupData> m_OpenligaGruppen{20};
     KvArray<KvStringW> m_FremdeTeams{20};
-    std::vector<tm> m_StempelTage;
-    tm m_StempelStufen[AnzahlStufen] = {};
+    DELStempel m_Stempel;
 };

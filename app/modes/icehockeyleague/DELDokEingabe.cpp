@@ -122,11 +122,11 @@ bool DELDok::TrageSerienStandEin(int s, int k, int g, const DelStand& stand) {
     SatzPartien* spiel = Serienspiel(s, k, g, serie);
     if (!spiel || !spiel->Heim.getCount() || !spiel->Gast.getCount()) return false;
     if (LehneSerienStandAb(stand) || HaeltSchon(*spiel, stand)) return false;
-    if (spiel->SatzFertig) NimmSerienspielZurueck(s, *serie, *spiel);
+    if (spiel->SatzFertig) m_D.NimmSerienspielZurueck(s, *serie, *spiel);
     for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
         spiel->Drittel[i] = stand.Drittel[i];
     if (stand.Fertig) {
-        TrageSerienspielEin(s, *serie, *spiel, stand.Heim, stand.Gast, stand.Art);
+        m_D.TrageSerienspielEin(s, *serie, *spiel, stand.Heim, stand.Gast, stand.Art);
     } else {
         spiel->PunkteHeim = stand.Heim;
         spiel->PunkteGast = stand.Gast;
