@@ -1,5 +1,6 @@
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 
+#include "app/modes/freeform/IndividuellErgebnisImport.h"
 #include "app/shell/kinds/ModusEinstellungen.h"
 #include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/Kalender.h"
@@ -15,12 +16,7 @@ const TurnierDateiTyp IndividuellesTurnierDok::DateiTyp = {L"Individuelles Turni
 
 namespace {
 
-template <class T> T* Bei(std::vector<T>& v, int i) {
-    return i >= 0 && i < static_cast<int>(v.size()) ? &v[static_cast<size_t>(i)] : nullptr;
-}
-template <class T> const T* Bei(const std::vector<T>& v, int i) {
-    return i >= 0 && i < static_cast<int>(v.size()) ? &v[static_cast<size_t>(i)] : nullptr;
-}
+using individuell::Bei;
 
 template <class Runde> int RundeNamens(const std::vector<Runde>& runden, const KvStringW& name) {
     for (size_t i = 0; i < runden.size(); ++i)
@@ -69,7 +65,7 @@ bool SuchePartie(const std::vector<Runde>& runden, int ab, const KvStringW& heim
             const auto& p = runden[r].Partien[m];
             if (teilnehmername::OhneLeerzeichen(p.Heim) != h || teilnehmername::OhneLeerzeichen(p.Gast) != g)
                 continue;
-            if (mitAnstoss && !IndividuellesTurnierDok::GleicherAnstoss(p.Anstoss, anstoss)) continue;
+            if (mitAnstoss && !individuell::GleicherAnstoss(p.Anstoss, anstoss)) continue;
             runde = static_cast<int>(r);
             partie = static_cast<int>(m);
             return true;
@@ -264,11 +260,6 @@ bool IndividuellesTurnierDok::HatFertigePartie(int runde) const {
 
 bool IndividuellesTurnierDok::HatFertigeEHPartie(int runde) const {
     return HatFertige(GetEHRunde(runde));
-}
-
-bool IndividuellesTurnierDok::GleicherAnstoss(const tm& a, const tm& b) {
-    return a.tm_min == b.tm_min && a.tm_hour == b.tm_hour && a.tm_mday == b.tm_mday && a.tm_mon == b.tm_mon &&
-           a.tm_year == b.tm_year;
 }
 
 bool IndividuellesTurnierDok::FindePartie(int abRunde, const KvStringW& heim, const KvStringW& gast,
@@ -606,4 +597,21 @@ bool IndividuellesTurnierDok::LoeschePartie(int runde, int partie) {
     // Auch ein offenes Spiel zählte im direkten Vergleich: Geaendert ordnet neu.
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
+}
+
+// ---------------------------------------------------------------------------------------------- Import
+
+bool IndividuellesTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
+    const RundenArt art = GetRundenArt();
+    if (art == RundenArt::Keine) return false;
+    using Zeile = IndividuellErgebnisImport::Zeile;
+    IndividuellErgebnisImport ergebnisse(*this, m_D, art == RundenArt::Fussball);
+    // Nur eine echte Byte-Order-Mark fällt weg, sonst fehlte der ersten Zeile ihr erstes Zeichen.
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    importtext::Import<Zeile> basis;
+    basis.LeereCrLfZeilen = true;
+    const bool ok = Importiere(pfad, {IndividuellErgebnisImport::MaxBytes, false, true},
+                               importtext::Schritte<Zeile>(ergebnisse, basis));
+    if (ok) ergebnisse.Melde(lebt, Frage());
+    return ok;
 }

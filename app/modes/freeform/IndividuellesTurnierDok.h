@@ -7,20 +7,16 @@
 // Die Tabellenstände stehen in den Zählern der Teilnehmer; eine Tabellenzeile nennt nur ihren Teilnehmer.
 // Jede Änderung ist eine Operation des Dokuments: sie ändert Spiele, Teilnehmer oder Einstellungen und endet
 // in Geaendert, das alle Zähler aus den Spielen neu zählt, die Tabellen mit der einen Rangfolge neu ordnet
-// (ZaehleNeu, auch nach dem Lesen) und es einmal den Ansichten sagt. Datei:
-// IndividuellesTurnierDokDatei.cpp, Tabellen: IndividuellesTurnierDokTabelle.cpp, Import:
-// IndividuellesTurnierDokImport.cpp, Bearbeiten für die Dialoge: IndividuellesTurnierDokBearbeiten.cpp.
+// (ZaehleNeu, auch nach dem Lesen) und es einmal den Ansichten sagt. Daten: IndividuellDaten, Datei:
+// IndividuellesTurnierDokDatei.cpp, Tabellen: IndividuellesTurnierDokTabelle.cpp, Eingabe:
+// IndividuellesTurnierDokEingabe.cpp. Import (IndividuellErgebnisImport) und OpenligaDB (IndividuellAbgleich,
+// IndividuellLigaAnlage) arbeiten über den Daten, die das Dokument ihnen in seinen Operationen gibt.
 #pragma once
 
 #include "app/openliga/LiveDokument.h"
 #include "app/shell/kinds/SpielTore.h"
+#include "app/modes/freeform/IndividuellDaten.h"
 #include "app/shell/kinds/TurnierDokument.h"
-#include "app/shell/records/OpenligaDaten.h"
-#include "app/shell/records/DelPartie.h"
-#include "app/shell/records/Partie.h"
-#include "app/shell/records/TabPtzLegende.h"
-#include "app/shell/records/Teilnehmer.h"
-#include "app/shell/records/Trefferliste.h"
 
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"
@@ -31,73 +27,9 @@
 
 struct ModusEinstellungen;
 
-// Ein Eishockeyspiel, dessen Seiten Namen sind.
-struct EHPartie {
-    KvStringW Heim;
-    KvStringW Gast;
-    int ToreHeim = 0;
-    int ToreGast = 0;
-    bool Fertig = false;
-    bool Laeuft = false;    // nicht in der Datei
-    bool Overtime = false;  // höchstens eines von Overtime und Penalty
-    bool Penalty = false;
-    bool AnstossBekannt = false;
-    bool InTabelle = false; // das Ergebnis zählt in den Tabellen
-    tm Anstoss{};
-    Gdiplus::RectF Rechteck;
-    bool TrefferOffen = false;
-    bool TrefferAuswahl = false;
-    Gdiplus::RectF TrefferRechteck;
-    Gdiplus::RectF TrefferKnopf;
-    Gdiplus::RectF BildRechteck1; // Tor für Heim dazu
-    Gdiplus::RectF BildRechteck2; // Tor für Gast dazu
-    int Drittel[DelPartie::AnzahlDrittelwerte] = {};
-    KvArray<Trefferliste> Treffer{20};
-
-    // Namen, Stand, Drittel und Tore gehören zu einer Seite; die Marken bleiben.
-    void VertauscheSeiten();
-};
-
-// Eine Runde: ihr Name (eindeutig unter den Runden ihrer Art) und ihre Spiele in Anzeigefolge.
-template <class Spiel> struct IndividuelleRunde {
-    KvStringW Name;
-    long long KnopfId = 0;        // nicht in der Datei
-    int Reserviert = 0;
-    bool InTabelleVorgabe = true; // was neue Spiele der Runde bekommen; nicht in der Datei
-    std::vector<Spiel> Partien;
-};
-using IndividuelleRnd = IndividuelleRunde<RndPartie>;
-using IndividuelleEHRnd = IndividuelleRunde<EHPartie>;
-
-// Eine Zeile einer Tabelle: der Name ihres Teilnehmers. Das Ordnen tauscht nur die Namen; Platz, Kästen und
-// Farbe bleiben an der Stelle.
-struct InvidTabellenreihe {
-    static constexpr int AnzahlZellen = 16;
-    static constexpr int ZellenInDatei = 8;
-    KvStringW Name;
-    int Platz = 1;
-    Gdiplus::RectF Reserviert;
-    Gdiplus::RectF Box; // in der Tabellenansicht
-    Gdiplus::RectF Zellen[AnzahlZellen];
-    bool Flag = false;
-    int Farbe = -1; // COLORREF des besonderen Platzes, -1 keiner
-};
-
-struct IndividuelleTabelle {
-    KvStringW Name;
-    long long KnopfId = 0; // nicht in der Datei
-    std::vector<InvidTabellenreihe> Reihen;
-};
-
-// Welche Runden gelten.
-enum class RundenArt { Keine, Fussball, Eishockey };
-
-// Wie ein Eishockeyspiel entschieden wurde.
-enum class EHEntscheidung { Regulaer, Overtime, Penalty };
-
 class IndividuellesTurnierDok : public LiveDokument, public SpielTore<int, int> {
 public:
-    static constexpr int Modus = 17;
+    static constexpr int Modus = IndividuellDaten::ArtModus;
     static constexpr const wchar_t* Kennung = L"Individuell";
     static const TurnierDateiTyp DateiTyp;
     // Obergrenzen, die auch der Leser prüft.
@@ -151,6 +83,9 @@ public:
     int GetAnzahlAktuelleRunden() const;
     const KvArray<TabPtzLegende>& GetLegende() const { return m_D.Legende; }
 
+    // Ein Name, wie jeder Satz ihn hält: beschnitten, ohne Grenze außer der des Dateitexts.
+    static KvStringW GespeicherterName(const KvStringW& name);
+
     // ---- Suchen. Genau verglichen, wo nichts anderes steht; -1 oder null, wenn nichts passt.
     int HoleTeilnehmerIndex(const KvStringW& name) const;
     // Wie viele Teilnehmernamen die Suchen bisher ansahen (eine Suche in der Liste jeden verglichenen, eine im
@@ -172,8 +107,6 @@ public:
     // Spiel oder false.
     bool FindePartie(int abRunde, const KvStringW& heim, const KvStringW& gast, bool mitAnstoss, const tm& anstoss,
                      int& runde, int& partie) const;
-    // Derselbe Anstoß für FindePartie: Jahr, Monat, Tag, Stunde und Minute.
-    static bool GleicherAnstoss(const tm& a, const tm& b);
     // Die Spiele der Runde nach Anstoß (Indizes); leer außerhalb.
     std::vector<int> RundeNachAnstoss(int runde) const;
 
@@ -240,24 +173,11 @@ public:
     const EHPartie* GetEHPartie(int runde, int partie) const;
     const RndPartie* GetPartie(int runde, int partie) const;
 
-    // ---- Import der Ergebnisse (UTF-16LE, Komma-Felder), Zeile für Zeile. Eine Zeile ohne Namen oder Stand
-    // beendet den Fußballimport, einer Eishockeyzeile fehlende Felder sind 0; was davor stand, zählt. Eine
-    // Zeile mit einem Stand, den die Eingabe nicht nähme, bucht nichts; ein Torblock ohne "End" behält seine
-    // Tore im Spiel und beendet den Import. false, wenn nichts gelesen wurde.
+    // ---- Import der Ergebnisse (UTF-16LE, Komma-Felder; IndividuellErgebnisImport), Zeile für Zeile. Eine
+    // Zeile ohne Namen oder Stand beendet den Fußballimport, einer Eishockeyzeile fehlende Felder sind 0; was
+    // davor stand, zählt. Eine Zeile mit einem Stand, den die Eingabe nicht nähme, bucht nichts; ein Torblock
+    // ohne "End" behält seine Tore im Spiel und beendet den Import. false, wenn nichts gelesen wurde.
     bool ImportiereErgebnisse(const wchar_t* pfad);
-    // Eine gelesene Ergebniszeile mit ihrem Spiel (Runde und Spiel der geltenden Art).
-    struct Ergebniszeile {
-        KvStringW Heim, Gast;
-        tm Anstoss{};
-        int ToreHeim = 0, ToreGast = 0;
-        int Drittel[6] = {};
-        bool Penalty = false, Overtime = false;
-        int Runde = -1, Partie = -1;
-        bool MitToren = false;
-        // Nur die Tore gelten (ein Torblock ohne "End"): das Ergebnis des Spiels bleibt, wie es war.
-        bool NurTore = false;
-        KvArray<Trefferliste> Tore{20};
-    };
 
     // Was eine Datei halten darf (Dateibruch und die Anzahlen): eine Datei, die das bricht, ist beschädigt.
     // Stände, die nur ein anderer Weg als die Eingaben schreibt (die Liste bei Dateibruch), gehören dazu.
@@ -315,11 +235,11 @@ public:
     void BaueVorlaeufigeTabellen(std::vector<Teilnehmer>& tln, std::vector<IndividuelleTabelle>& tabellen) const;
     // ---- OpenligaDB (IndividuellesTurnierDokOpenliga.cpp). Runde n der geltenden Art folgt Gruppe n der Liga
     // und wird über deren gespeicherte Reihenfolge-ID geholt, nie über ihre Stelle.
-    void SetOpenligaGruppen(const KvArray<GroupData>& gruppen) { m_OpenligaGruppen = gruppen; }
-    void SetOpenligaTeilnehmer(const KvArray<KvStringW>& namen) { m_OpenligaTeilnehmer = namen; }
-    const KvArray<GroupData>& GetOpenligaGruppen() const { return m_OpenligaGruppen; }
+    void SetOpenligaGruppen(const KvArray<GroupData>& gruppen) { m_Liga.Gruppen = gruppen; }
+    void SetOpenligaTeilnehmer(const KvArray<KvStringW>& namen) { m_Liga.Teilnehmer = namen; }
+    const KvArray<GroupData>& GetOpenligaGruppen() const { return m_Liga.Gruppen; }
     // Teams der Liga ohne Teilnehmer, von der letzten Teilnehmerprüfung.
-    const KvArray<KvStringW>& GetOpenligaAbweichungen() const { return m_Abweichungen; }
+    const KvArray<KvStringW>& GetOpenligaAbweichungen() const { return m_Liga.Abweichungen; }
     // Ein Plan aus der Liga mit den Einstellungen des neuen Turniers: ein Teilnehmer je Team, eine Runde je
     // Gruppe. false ohne Umgebung.
     bool ErstelleVonOpenliga(const KvStringW& ligaName, const KvStringW& ligaPfad);
@@ -357,25 +277,7 @@ protected:
 private:
     KvArray<Trefferliste>* Torliste(int runde, int partie) override;
 
-    struct Daten {
-        std::vector<Teilnehmer> Tln;
-        std::vector<IndividuelleTabelle> Tabellen;
-        std::vector<IndividuelleEHRnd> EHRunden;
-        std::vector<IndividuelleRnd> Runden;
-        KvArray<TabPtzLegende> Legende{20};
-        int Folge = 0; // Platzierungsfolge, im Modus 3 die Rundenart
-        int Modus = IndividuellesTurnierDok::Modus;
-        int PunkteSieg = 0;
-        int PunkteRemis = 0;
-        int TabellenModus = 0;
-        int AktRunde = 0;
-        int TabellenBreite = 0, TabellenHoehe = 0;
-        int RundenBreite = 0, RundenHoehe = 0;
-        EishockeyPunktwerte Eis{0, 0, 0, 0, 0};
-        KvStringW Einheit, ReservierterText, Titel, LigaPfad;
-        int Halbzeit = 0;
-        int Spielzeit = 0;
-    };
+    using Daten = IndividuellDaten;
 
     // Die Verzeichnisse der Teilnehmernamen einer Rechnung (IndividuellesTurnierDokTabelle.cpp).
     struct Namen;
@@ -388,13 +290,9 @@ private:
     // Ordnet und nummeriert jede Tabelle über tln nach Modus und Folge (Modus 3: nichts).
     void OrdneTabellen(std::vector<IndividuelleTabelle>& tabellen, std::vector<Teilnehmer>& tln,
                        const Namen& namen) const;
-    // Der Ergebnisimport mit seinen Schritten (IndividuellesTurnierDokImport.cpp).
-    class ErgebnisImport;
     RndPartie* Fussballspiel(int runde, int partie);
     EHPartie* Eishockeyspiel(int runde, int partie);
     Teilnehmer* TeilnehmerVon(const KvStringW& name);
-    // Ein Name, wie jeder Satz ihn hält: beschnitten, ohne Grenze außer der des Dateitexts.
-    static KvStringW GespeicherterName(const KvStringW& name);
     bool Schreibe(KvDateiStream& a) const;
     static DateiLeser::Ergebnis Lese(DateiLeser& l, Daten& d);
     static bool IstStimmig(const Daten& d);
@@ -414,29 +312,6 @@ private:
     Daten m_D;
     mutable unsigned long long m_NamensVergleiche = 0;
 
-    // ---- OpenligaDB, nicht in der Datei
-    bool GleicheAb(const SYSTEMTIME& jetzt, bool& geaendert);
-    bool SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert);
-    template <class Runde> bool FuelleRunde(Runde& runde, const KvStringW& gruppenName, const KvArray<matcholgdb>& spiele);
-    template <class Spiel> bool GleicheSpielAb(Spiel& p, const matcholgdb& s, const SYSTEMTIME& jetzt);
-    bool AktualisiereRunden(bool& geaendert);
-    // Meldet eine Regelverletzung eines Dienstspiels an den laufenden Durchgang; false ohne Grund.
-    static bool MeldeVerletzung(const KvStringW& runde, int partie, const KvStringW& grund);
-    // Der Plan aus einer Liga mit seinen Schritten (IndividuellesTurnierDokOpenliga.cpp).
-    class LigaAnlage;
-    // f(runden) für die Runden der geltenden Art; ohne Rundenart true.
-    template <class F> bool InRundenDerArt(F&& f) {
-        switch (GetRundenArt()) {
-        case RundenArt::Fussball:
-            return f(m_D.Runden);
-        case RundenArt::Eishockey:
-            return f(m_D.EHRunden);
-        default:
-            return true;
-        }
-    }
-    KvArray<GroupData> m_OpenligaGruppen{20};
-    KvArray<KvStringW> m_OpenligaTeilnehmer{20};
-    KvArray<KvStringW> m_Abweichungen{20};
-    std::vector<tm> m_AenderungsZeiten;
+    // ---- OpenligaDB, nicht in der Datei; die Schritte in IndividuellAbgleich.
+    IndividuellLigaDaten m_Liga;
 };

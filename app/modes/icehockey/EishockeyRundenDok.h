@@ -155,8 +155,11 @@ public:
     // in der letzten Runde mit Spiel um Platz 3). Leeren nimmt Stand, Marken, Drittel und Tore des Spiels mit.
     bool WaehleTeilnehmer(int r, bool zweite, int m, int seite, int i);
     int TeilnehmerIndex(const Teilnehmer* t) const;
-    // Textimporte in den bestehenden Plan (EishockeyRundenDokImport.cpp); die Datei wird ganz gelesen, bevor
-    // sich etwas ändert. Ergebnisse: fertig, nie laufend, ein altes Ergebnis wird ersetzt.
+    // Der Sieger eines Spiels nach Toren: 1 Heim, 2 Gast, 0 bei Gleichstand.
+    static int Sieger(const DelPartie& p);
+    // Textimporte in den bestehenden Plan (EishockeyRundenErgebnisImport, EishockeyRundeImport); die Datei
+    // wird ganz gelesen, bevor sich etwas ändert. Ergebnisse: fertig, nie laufend, ein altes Ergebnis wird
+    // ersetzt.
     bool ImportiereErgebnisse(const wchar_t* pfad);
     // Die Paarungen einer späteren Runde ("Runde,N", je Hinspiel Datum, Zeit, Heim, Gast, mit Rückspielen
     // danach deren Anstöße); Runde 1 und eine Runde außerhalb werden gemeldet. Die Runde fängt leer an, die
@@ -214,11 +217,7 @@ private:
     static void Bereinige(Daten& d);
     // Die offenen Spiele einer Runde: alles, was sie nicht fertig hat.
     static int OffeneIn(const EishockeyRunde& runde);
-    // Der Sieger eines Spiels nach Toren: 1 Heim, 2 Gast, 0 bei Gleichstand.
-    static int Sieger(const DelPartie& p);
     DelPartie* Partie(int r, bool zweite, int m);
-    // Der Import einer späteren Runde (EishockeyRundenDokImport.cpp) mit seinen Schritten.
-    class RundenImport;
 
     // Datei (EishockeyRundenDokDatei.cpp)
     bool Schreibe(KvDateiStream& archiv) const;
@@ -227,8 +226,6 @@ private:
     // Die eine Rechnung: die offenen Spiele jeder Runde aus ihren Spielen (EishockeyRundenDok.cpp).
     void ZaehleNeu() override;
     void NachDemOeffnen() override;
-    // Der Import der Ergebnisse (EishockeyRundenDokImport.cpp), gelesen wie die der Gruppen.
-    class ErgebnisImport;
 
     Daten m_D;
     bool m_KoPhaseRahmen = false;

@@ -6,9 +6,8 @@
 // ohne "End" hält das Lesen an: was davor stand, wird gebucht, von der Zeile des Blocks nur seine Tore, und
 // die Meldung sagt es. In einer CR-LF-Datei ist eine leere Zeile eine Zeile ohne Felder: sie beendet den
 // Fußballimport und trifft im Eishockey kein Spiel.
-#include "app/modes/freeform/IndividuellesTurnierDok.h"
+#include "app/modes/freeform/IndividuellErgebnisImport.h"
 
-#include "app/shell/kinds/ImportText.h"
 #include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/Teilnehmer.h"
 
@@ -23,9 +22,7 @@ namespace {
 
 using namespace importtext;
 
-using Ergebniszeile = IndividuellesTurnierDok::Ergebniszeile;
-
-constexpr unsigned long MaxImport = 512000;
+using Ergebniszeile = IndividuellErgebnisImport::Zeile;
 
 // Die Felder einer Zeile; leere Felder gibt es nicht, sie verschwinden zwischen zwei Kommas.
 std::vector<std::wstring_view> Felder(std::wstring_view zeile) {
@@ -45,7 +42,8 @@ KvStringW Name(std::wstring_view feld) {
     return OhneKommas(Trimme(feld, L" ,"));
 }
 
-// "h:g": h vor dem ersten Doppelpunkt, g die Zahl dahinter ("2:1:0" ist 2:1). false, wenn eine Seite leer ist.
+// "h:g": h vor dem ersten Doppelpunkt, g die Zahl dahinter ("2:1:0" ist 2:1). false, wenn eine Seite leer
+// ist.
 bool Stand(std::wstring_view feld, int& heim, int& gast) {
     const std::wstring_view s = Trimme(feld, L" ,\r\n");
     const size_t doppelpunkt = s.find(L':');
@@ -155,9 +153,11 @@ bool LeseTorblock(Leser& l, Ergebniszeile& e, bool fussball) {
     return ende && Enthaelt(ende->Text, L"End");
 }
 
+} // namespace
+
 // Die Spiele der geltenden Art nach beiden Namen ohne Leerzeichen, jedes mit Runde und Spiel in der Folge, in
 // der FindePartie sucht: der Import sucht jede Zeile hier, statt alle Runden zu durchlaufen.
-class Spielindex {
+class IndividuellErgebnisImport::Spielindex {
 public:
     template <class Runden> explicit Spielindex(const Runden& runden) {
         for (size_t r = 0; r < runden.size(); ++r)
@@ -174,7 +174,7 @@ public:
         const auto it = m_Spiele.find(Schluessel(heim, gast));
         if (it == m_Spiele.end()) return false;
         for (const Spiel& s : it->second)
-            if (IndividuellesTurnierDok::GleicherAnstoss(s.Anstoss, anstoss)) {
+            if (individuell::GleicherAnstoss(s.Anstoss, anstoss)) {
                 runde = s.Runde;
                 partie = s.Partie;
                 return true;
@@ -196,11 +196,9 @@ private:
     std::unordered_map<std::wstring, std::vector<Spiel>> m_Spiele;
 };
 
-} // namespace
-
 // Die Teilnehmer nach ihrem genauen Namen (der erste des Namens, wie FindeTeilnehmer), einmal je Import
 // gebaut: zwei Suchen je Zeile durch alle Teilnehmer wüchsen mit Plan und Datei zugleich.
-class Teilnehmerindex {
+class IndividuellErgebnisImport::Teilnehmerindex {
 public:
     explicit Teilnehmerindex(const std::vector<Teilnehmer>& tln) {
         for (const Teilnehmer& t : tln)
@@ -216,70 +214,34 @@ private:
     std::unordered_map<std::wstring, const Teilnehmer*> m_Index;
 };
 
-// Liest Zeile für Zeile im Aufbau der Rundenart und bucht jede gefundene Zeile in ihr Spiel. Was übergangen
-// wurde und ein Torblock ohne "End" sagt Melde nach dem Import einmal.
-// Keine Zeile ist ein Fehler, der das Gebuchte verwirft: das Lesen endet (Fußball ohne Namen oder Stand, ein
-// Torblock ohne "End") oder geht weiter, und was davor stand, zählt. So bucht das Gerüst alle Sätze nach dem
-// Lesen auf einmal, mit einer Zählung statt einer je Zeile, und bucht doch genau, was Zeile für Zeile
-// gebucht würde.
-class IndividuellesTurnierDok::ErgebnisImport {
-public:
-    static constexpr Buchung Weise = Buchung::GanzeDatei;
+IndividuellErgebnisImport::IndividuellErgebnisImport(TurnierDokument& dok, IndividuellDaten& d, bool fussball)
+    : m_Dok(dok), m_D(d), m_Fussball(fussball),
+      m_Index(fussball ? std::make_unique<Spielindex>(d.Runden) : std::make_unique<Spielindex>(d.EHRunden)),
+      m_Teilnehmer(std::make_unique<Teilnehmerindex>(d.Tln)) {}
 
-    ErgebnisImport(IndividuellesTurnierDok& dok, bool fussball)
-        : m_Dok(dok), m_Fussball(fussball),
-          m_Index(fussball ? Spielindex(dok.m_D.Runden) : Spielindex(dok.m_D.EHRunden)),
-          m_Teilnehmer(dok.m_D.Tln) {}
+IndividuellErgebnisImport::~IndividuellErgebnisImport() = default;
 
-    bool Lies(Leser& l, std::vector<Ergebniszeile>& saetze) {
-        return m_Fussball ? LiesFussball(l, saetze) : LiesEishockey(l, saetze);
-    }
-    // Nach dem Import; lebt: das Dokument gibt es nach jeder Meldung noch.
-    void Melde(const std::weak_ptr<int>& lebt) const;
-
-    bool LiesFussball(Leser& l, std::vector<Ergebniszeile>& saetze);
-    bool LiesEishockey(Leser& l, std::vector<Ergebniszeile>& saetze);
-    // Was beide Aufbauten mit einer gelesenen Zeile tun.
-    bool Nimm(Leser& l, Ergebniszeile& e, std::vector<Ergebniszeile>& saetze);
-    // Die Zeile nummer bucht nichts; gesagt wird es einmal am Ende.
-    void Uebergehe(int nummer, const KvStringW& grund);
-    bool Buche(const std::vector<Ergebniszeile>& saetze);
-    void BucheZeile(const Ergebniszeile& e);
-    static void BucheEishockey(EHPartie& es, const Ergebniszeile& e);
-
-private:
-    IndividuellesTurnierDok& m_Dok;
-    const bool m_Fussball;
-    const Spielindex m_Index;
-    const Teilnehmerindex m_Teilnehmer;
-    // Zeilen mit einem Stand, den der Ergebnisdialog nicht annähme: sie buchen nichts, das Lesen geht weiter,
-    // und am Ende wird es einmal gesagt.
-    KvStringW m_Uebergangen;
-    bool m_OhneEnd = false;
-};
-
-bool IndividuellesTurnierDok::ErgebnisImport::LiesFussball(Leser& l, std::vector<Ergebniszeile>& saetze) {
+bool IndividuellErgebnisImport::LiesFussball(Leser& l, std::vector<Ergebniszeile>& saetze) {
     Ergebniszeile e;
     // Die Datei endet an einer Zeile ohne Namen oder Stand (etwa einer Überschrift).
     if (!LeseFussball(l.Text(), e)) return l.Beende();
     return Nimm(l, e, saetze);
 }
 
-bool IndividuellesTurnierDok::ErgebnisImport::LiesEishockey(Leser& l, std::vector<Ergebniszeile>& saetze) {
+bool IndividuellErgebnisImport::LiesEishockey(Leser& l, std::vector<Ergebniszeile>& saetze) {
     Ergebniszeile e;
     LeseEishockey(l.Text(), e);
     return Nimm(l, e, saetze);
 }
 
-// Ein Teilnehmer auf beiden Seiten trifft kein Spiel des Plans. Ein Stand über drei Ziffern übergeht nur diese
-// Zeile; ihr Spiel wird trotzdem gesucht, damit ihr Torblock mitgeht und seine Zeilen nicht als
+// Ein Teilnehmer auf beiden Seiten trifft kein Spiel des Plans. Ein Stand über drei Ziffern übergeht nur
+// diese Zeile; ihr Spiel wird trotzdem gesucht, damit ihr Torblock mitgeht und seine Zeilen nicht als
 // Ergebniszeilen gelesen werden. Ebenso ein Tor, dessen Zwischenstand der Tordialog nicht annähme: gebucht
 // ließe es sich speichern, aber nicht wieder öffnen.
-bool IndividuellesTurnierDok::ErgebnisImport::Nimm(Leser& l, Ergebniszeile& e,
-                                                   std::vector<Ergebniszeile>& saetze) {
-    const bool beideSeiten = eingaberegeln::BrichtSeiten(m_Teilnehmer(e.Heim), m_Teilnehmer(e.Gast));
+bool IndividuellErgebnisImport::Nimm(Leser& l, Ergebniszeile& e, std::vector<Ergebniszeile>& saetze) {
+    const bool beideSeiten = eingaberegeln::BrichtSeiten((*m_Teilnehmer)(e.Heim), (*m_Teilnehmer)(e.Gast));
     if (!beideSeiten && e.Heim.getCount() && e.Gast.getCount())
-        m_Index.Finde(e.Heim, e.Gast, e.Anstoss, e.Runde, e.Partie);
+        m_Index->Finde(e.Heim, e.Gast, e.Anstoss, e.Runde, e.Partie);
     const int nummer = l.Nummer();
     KvStringW grund = eingaberegeln::Stand(e.ToreHeim, e.ToreGast);
     if (grund.getCount()) Uebergehe(nummer, grund);
@@ -298,53 +260,47 @@ bool IndividuellesTurnierDok::ErgebnisImport::Nimm(Leser& l, Ergebniszeile& e,
     return l.Beende();
 }
 
-void IndividuellesTurnierDok::ErgebnisImport::Uebergehe(int nummer, const KvStringW& grund) {
+void IndividuellErgebnisImport::Uebergehe(int nummer, const KvStringW& grund) {
     KvStringW zeile;
     zeile.Format(L"Zeile %d: %s\n", nummer, grund.getData());
     m_Uebergangen = m_Uebergangen + zeile;
 }
 
-bool IndividuellesTurnierDok::ErgebnisImport::Buche(const std::vector<Ergebniszeile>& saetze) {
-    for (const Ergebniszeile& e : saetze) BucheZeile(e);
-    m_Dok.Geaendert(aenderung::Plan | aenderung::Tabelle);
+bool IndividuellErgebnisImport::Buche(const std::vector<Ergebniszeile>& saetze) {
+    m_Dok.AendereZusammen(aenderung::Plan | aenderung::Tabelle, [&] {
+        for (const Ergebniszeile& e : saetze)
+            BucheZeile(e);
+        return true;
+    });
     return true;
 }
 
-void IndividuellesTurnierDok::ErgebnisImport::Melde(const std::weak_ptr<int>& lebt) const {
+void IndividuellErgebnisImport::Melde(const std::weak_ptr<int>& lebt,
+                                      const individuell::Meldung& melde) const {
     if (!lebt.expired() && m_OhneEnd)
-        m_Dok.Melde(L"Falsches Format der Importdatei", L"Fehler Import", MB_OK | MB_ICONERROR);
+        melde(L"Falsches Format der Importdatei", L"Fehler Import", MB_OK | MB_ICONERROR);
     if (!lebt.expired() && m_Uebergangen.getCount())
-        m_Dok.Melde(m_Uebergangen + L"Diese Zeilen wurden nicht gebucht.", L"Import", MB_OK | MB_ICONWARNING);
+        melde(m_Uebergangen + L"Diese Zeilen wurden nicht gebucht.", L"Import", MB_OK | MB_ICONWARNING);
 }
 
-bool IndividuellesTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
-    const RundenArt art = GetRundenArt();
-    if (art == RundenArt::Keine) return false;
-    ErgebnisImport ergebnisse(*this, art == RundenArt::Fussball);
-    // Nur eine echte Byte-Order-Mark fällt weg, sonst fehlte der ersten Zeile ihr erstes Zeichen.
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    Import<Ergebniszeile> basis;
-    basis.LeereCrLfZeilen = true;
-    const bool ok = Importiere(pfad, {MaxImport, false, true}, Schritte<Ergebniszeile>(ergebnisse, basis));
-    if (ok) ergebnisse.Melde(lebt);
-    return ok;
-}
-
-void IndividuellesTurnierDok::ErgebnisImport::BucheEishockey(EHPartie& es, const Ergebniszeile& e) {
+void IndividuellErgebnisImport::BucheEishockey(EHPartie& es, const Zeile& e) {
     es.Fertig = true;
     es.Laeuft = false;
     es.ToreHeim = e.ToreHeim;
     es.ToreGast = e.ToreGast;
-    for (int d = 0; d < 6; ++d) es.Drittel[d] = e.Drittel[d];
+    for (int d = 0; d < 6; ++d)
+        es.Drittel[d] = e.Drittel[d];
     // Höchstens eine Entscheidung; Penalty geht vor.
     es.Penalty = e.Penalty;
     es.Overtime = e.Overtime && !e.Penalty;
     DelPartie::SetzeEntscheidung(es.ToreHeim, es.ToreGast, es.Overtime, es.Penalty, es.Drittel);
 }
 
-void IndividuellesTurnierDok::ErgebnisImport::BucheZeile(const Ergebniszeile& e) {
-    RndPartie* fs = m_Fussball ? m_Dok.Fussballspiel(e.Runde, e.Partie) : nullptr;
-    EHPartie* es = m_Fussball ? nullptr : m_Dok.Eishockeyspiel(e.Runde, e.Partie);
+void IndividuellErgebnisImport::BucheZeile(const Ergebniszeile& e) {
+    IndividuelleRnd* fr = m_Fussball ? individuell::Bei(m_D.Runden, e.Runde) : nullptr;
+    IndividuelleEHRnd* er = m_Fussball ? nullptr : individuell::Bei(m_D.EHRunden, e.Runde);
+    RndPartie* fs = fr ? individuell::Bei(fr->Partien, e.Partie) : nullptr;
+    EHPartie* es = er ? individuell::Bei(er->Partien, e.Partie) : nullptr;
     TurnierUmgebung* u = m_Dok.GetUmgebung();
     if (e.MitToren) {
         for (long long i = 0; u && i < e.Tore.GetAnzahlElemente(); ++i)
@@ -354,7 +310,7 @@ void IndividuellesTurnierDok::ErgebnisImport::BucheZeile(const Ergebniszeile& e)
     }
     if (e.NurTore) return;
     // Ein fertiges Fußballspiel ohne seine Teilnehmer bleibt, wie es war.
-    const bool fussballBleibt = fs && fs->Fertig && !(m_Teilnehmer(fs->Heim) && m_Teilnehmer(fs->Gast));
+    const bool fussballBleibt = fs && fs->Fertig && !((*m_Teilnehmer)(fs->Heim) && (*m_Teilnehmer)(fs->Gast));
     if (fs && !fussballBleibt) {
         fs->Fertig = true;
         fs->Laeuft = false;
