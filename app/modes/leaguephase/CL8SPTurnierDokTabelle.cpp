@@ -60,7 +60,7 @@ void Ordne(Tabellenreihe* reihen, int n, const Teilnehmer* feld, const std::vect
 
 } // namespace
 
-void CL8SPTurnierDok::Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast) {
+void CL8SPTurnierDok::Buche(const CL8Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast) {
     heim.BucheErgebnis(toreHeim, toreGast, 0, 0);
     gast.BucheErgebnis(toreGast, toreHeim, 0, 0);
     // Die Punkte folgen aus Siegen und Remis. Die Einstellungen nehmen Punkte jeder Größe; gerechnet wird in
@@ -73,7 +73,7 @@ void CL8SPTurnierDok::Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, 
                                                 mal(t->Zaehler[TzUnentschieden], d.PunkteUnentschieden));
 }
 
-int CL8SPTurnierDok::Zaehle(const Daten& d, Teilnehmer* feld, bool mitLaufenden) {
+int CL8SPTurnierDok::Zaehle(const CL8Daten& d, Teilnehmer* feld, bool mitLaufenden) {
     for (int i = 0; i < AnzahlTeilnehmer; ++i) std::fill(std::begin(feld[i].Zaehler), std::end(feld[i].Zaehler), 0);
     int fertig = 0;
     for (int t = 0; t < AnzahlSpieltage; ++t)
@@ -104,7 +104,7 @@ void CL8SPTurnierDok::OrdneTabelle(Tabellenreihe* reihen, Teilnehmer* feld, bool
     }
     // Die Werte der Gegner hängen an deren eben gezählten Punkten und Toren.
     std::vector<long long> werte;
-    const Daten& d = m_D;
+    const CL8Daten& d = m_D;
     ZaehleGegner(*this, feld, AnzahlTeilnehmer,
                  [&d](const Partie& p, int seite) { return d.IndexVon(seite == 1 ? p.Heim : p.Gast); }, werte);
     Ordne(reihen, AnzahlTeilnehmer, feld, gewertet, werte);
@@ -196,7 +196,7 @@ void CL8SPTurnierDok::LegeTabelleAus() {
         AnzahlTeilnehmer * 50 + static_cast<int>(m_D.Legende.GetAnzahlElemente()) * 30 + 80;
 }
 
-bool CL8SPTurnierDok::IstStimmig(const Daten& d) {
+bool CL8SPTurnierDok::IstStimmig(const CL8Daten& d) {
     if (!IstLesbar(d)) return false;
     std::unique_ptr<Teilnehmer[]> soll(new (std::nothrow) Teilnehmer[AnzahlTeilnehmer]);
     if (!soll) return false;
