@@ -1,6 +1,25 @@
 #include "app/modes/leaguephase/CL8Daten.h"
 
+#include <algorithm>
+#include <iterator>
 #include <new>
+
+namespace {
+
+void Buche(const CL8Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast) {
+    heim.BucheErgebnis(toreHeim, toreGast, 0, 0);
+    gast.BucheErgebnis(toreGast, toreHeim, 0, 0);
+    // Die Punkte folgen aus Siegen und Remis. Die Einstellungen nehmen Punkte jeder Größe; gerechnet wird in
+    // 32 Bit, ein Überlauf läuft um.
+    const auto mal = [](int anzahl, int punkte) {
+        return static_cast<unsigned>(anzahl) * static_cast<unsigned>(punkte);
+    };
+    for (Teilnehmer* t : {&heim, &gast})
+        t->Zaehler[TzPunkte] = static_cast<int>(mal(t->Zaehler[TzSiege], d.PunkteSieg) +
+                                                mal(t->Zaehler[TzUnentschieden], d.PunkteUnentschieden));
+}
+
+} // namespace
 
 int CL8Daten::IndexVon(const Teilnehmer* t) const {
     if (!t || !Tln || t < Tln.get() || t >= Tln.get() + AnzahlTeilnehmer) return -1;
@@ -46,4 +65,18 @@ void CL8Daten::ErstellePlan() {
         for (int i = m + 1; i <= 2 * m - 1; ++i) neu[i - 1] = p[i];
         for (int i = 0; i < AnzahlTeilnehmer; ++i) p[i] = neu[i];
     }
+}
+
+int CL8Daten::Zaehle(Teilnehmer* feld, bool mitLaufenden) const {
+    for (int i = 0; i < AnzahlTeilnehmer; ++i)
+        std::fill(std::begin(feld[i].Zaehler), std::end(feld[i].Zaehler), 0);
+    int fertig = 0;
+    for (int t = 0; t < AnzahlSpieltage; ++t)
+        for (const Partie& p : Spieltage[t].Partien) {
+            const int h = IndexVon(p.Heim), g = IndexVon(p.Gast);
+            if (h < 0 || g < 0 || !(p.Fertig || (mitLaufenden && p.Laeuft))) continue;
+            Buche(*this, feld[h], feld[g], p.ToreHeim, p.ToreGast);
+            if (p.Fertig) ++fertig;
+        }
+    return fertig;
 }

@@ -64,4 +64,7 @@ struct CL8Daten {
     bool LegeAn();
     // Die Paarungen der acht Spieltage nach der Kreismethode (die ersten acht Runden).
     void ErstellePlan();
+    // Die Zähler des Felds (die Teilnehmer oder ihre Kopien, je am Index des Teilnehmers) von null aus allen
+    // fertigen Spielen der Spieltage, mitLaufenden auch den laufenden; Ergebnis die Zahl der fertigen.
+    int Zaehle(Teilnehmer* feld, bool mitLaufenden) const;
 };

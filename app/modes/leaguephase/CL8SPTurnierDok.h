@@ -369,10 +369,6 @@ private:
     static bool IstLesbar(const CL8Daten& d);
     static constexpr unsigned MaxKoArt = 4;
     static constexpr int MaxTabellenTyp = 2;
-    static void Buche(const CL8Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast);
-    // Die Zähler des Felds (die Teilnehmer oder ihre Kopien, je am Index des Teilnehmers) von null aus allen
-    // fertigen Spielen der Spieltage, mitLaufenden auch den laufenden; Ergebnis die Zahl der fertigen.
-    static int Zaehle(const CL8Daten& d, Teilnehmer* feld, bool mitLaufenden);
     // Ordnet und nummeriert die Zeilen über das Feld mit den Werten der Gegner aus dessen Zählern.
     void OrdneTabelle(Tabellenreihe* reihen, Teilnehmer* feld, bool mitLaufenden) const;
     // Plätze 1 bis 8 und die Sieger der Duelle, solange die Plätze nicht von Hand bearbeitet sind.
