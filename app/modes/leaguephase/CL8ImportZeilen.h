@@ -1,4 +1,4 @@
-// Was die Textimporte der Ligaphase gleich lesen: leere Zeilen, Namen und Paarungszeilen. Leer und Name
+// Was die Textimporte der Ligaphase gleich lesen: leere Zeilen, Namen und Paarungen. Leer und Name
 // lassen anders als importtext auch Anführungszeichen an den Enden weg.
 #pragma once
 
@@ -6,9 +6,7 @@
 
 #include "gantrel/base/KvStringW.h"
 
-#include <functional>
 #include <string_view>
-#include <vector>
 
 struct Teilnehmer;
 
@@ -23,10 +21,5 @@ struct Paarung {
     Teilnehmer* Heim = nullptr;
     Teilnehmer* Gast = nullptr;
 };
-
-// Paarungszeilen bis zur ersten leeren oder höchstens bis Zeilen; dieselbe Mannschaft auf beiden Seiten
-// weist die Datei ab, ein unbekannter Name lässt die Zeile übergehen.
-bool LiesPaarung(importtext::Leser& l, std::vector<Paarung>& paarungen, int bis,
-                 const std::function<Teilnehmer*(const KvStringW&)>& finde);
 
 } // namespace cl8import

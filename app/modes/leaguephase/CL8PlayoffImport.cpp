@@ -4,10 +4,8 @@
 
 using cl8import::Paarung;
 
-bool CL8PlayoffImport::Lies(importtext::Leser& l, std::vector<Paarung>& paarungen) {
-    return cl8import::LiesPaarung(l, paarungen, CL8SPTurnierDok::AnzahlDuelle - m_Zeilen,
-                                  [this](const KvStringW& n) { return m_Dok.FindeTeilnehmer(n); });
-}
+CL8PlayoffImport::CL8PlayoffImport(CL8SPTurnierDok& dok, std::function<void(unsigned)> geaendert)
+    : CL8PaarungsImport(dok, CL8SPTurnierDok::AnzahlDuelle, std::move(geaendert)) {}
 
 bool CL8PlayoffImport::Buche(std::vector<Paarung>& paarungen) {
     for (const Paarung& pa : paarungen) {

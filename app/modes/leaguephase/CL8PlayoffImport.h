@@ -3,27 +3,11 @@
 // darin.
 #pragma once
 
-#include "app/modes/leaguephase/CL8ImportZeilen.h"
+#include "app/modes/leaguephase/CL8PaarungsImport.h"
 
-#include <functional>
-#include <vector>
-
-class CL8SPTurnierDok;
-
-class CL8PlayoffImport {
+class CL8PlayoffImport : public CL8PaarungsImport {
 public:
-    using Satz = cl8import::Paarung;
-    static constexpr importtext::Buchung Weise = importtext::Buchung::Zeilenweise;
-    static constexpr bool LeereZeileEndet = true;
-    // geaendert(was) markiert jede gebuchte Zeile am Dokument.
-    CL8PlayoffImport(CL8SPTurnierDok& dok, std::function<void(unsigned)> geaendert)
-        : m_Dok(dok), m_Geaendert(std::move(geaendert)) {}
+    CL8PlayoffImport(CL8SPTurnierDok& dok, std::function<void(unsigned)> geaendert);
 
-    bool Lies(importtext::Leser& l, std::vector<Satz>& paarungen);
     bool Buche(std::vector<Satz>& paarungen);
-
-private:
-    CL8SPTurnierDok& m_Dok;
-    std::function<void(unsigned)> m_Geaendert;
-    int m_Zeilen = 0;
 };

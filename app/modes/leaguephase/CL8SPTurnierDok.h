@@ -51,10 +51,9 @@ public:
     static constexpr int AnzahlTeilnehmer = CL8Daten::AnzahlTeilnehmer;
     static constexpr int PartienProTag = CL8Spieltag::AnzahlPartien;
     static constexpr int AnzahlSpieltage = CL8Daten::AnzahlSpieltage;
-    static constexpr int SpieltagsZahl = CL8Daten::SpieltagsZahl;
+    static constexpr int AnzahlPartien = AnzahlSpieltage * PartienProTag;
     static constexpr int AnzahlDuelle = CL8Daten::AnzahlDuelle;
     static constexpr int AnzahlFolgeplaetze = CL8Daten::AnzahlFolgeplaetze;
-    static constexpr int AnzahlPartien = AnzahlSpieltage * PartienProTag;
     static constexpr const wchar_t* FrageErstellen =
         L"Soll eine automatische Erstellung der Partien erfolgen ?\n\nmanuelle Bearbeitung möglich!";
     static const TurnierDateiTyp DateiTyp;

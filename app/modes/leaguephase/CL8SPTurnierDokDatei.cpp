@@ -67,7 +67,7 @@ bool CL8SPTurnierDok::SchreibeCl8(KvDateiStream& a) const {
     a << Modus << d.TabellenTyp << d.PunkteSieg << d.PunkteUnentschieden;
     ok = SchreibeText(a, d.Einheit) && SchreibeText(a, d.Einheit2) && ok;
     a << AnzahlTeilnehmer << d.Platzierung << d.OffenePlayoff << d.OffenePartien << PartienProTag << AnzahlDuelle
-      << SpieltagsZahl << d.AnsichtBreite << d.AnsichtHoehe << d.BereichBreite << d.BereichHoehe
+      << CL8Daten::SpieltagsZahl << d.AnsichtBreite << d.AnsichtHoehe << d.BereichBreite << d.BereichHoehe
       << d.TeilnehmerImportiert << d.PlayoffBreite << d.PlayoffHoehe << d.FolgeVonHand << d.ListeX << d.ListeY
       << d.AktiverReiter;
     ok = SchreibeText(a, d.Liga) && ok;
@@ -120,7 +120,7 @@ DateiLeser::Ergebnis CL8SPTurnierDok::LeseCl8(DateiLeser& l, CL8Daten& d) {
     if (v >= 26) l >> d.Liga;
     if (v >= 29) l >> d.Halbzeit >> d.Spielzeit;
     if (!l.Ok() || koArt > MaxKoArt || modus != Modus || p != AnzahlTeilnehmer || m != PartienProTag ||
-        t != AnzahlDuelle || tage != SpieltagsZahl)
+        t != AnzahlDuelle || tage != CL8Daten::SpieltagsZahl)
         return DateiLeser::Beschaedigt;
     d.KoArt = koArt;
     for (int i = 0; i < AnzahlTeilnehmer && l.Ok(); ++i) {

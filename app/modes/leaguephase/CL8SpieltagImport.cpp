@@ -4,10 +4,8 @@
 
 using cl8import::Paarung;
 
-bool CL8SpieltagImport::Lies(importtext::Leser& l, std::vector<Paarung>& paarungen) {
-    return cl8import::LiesPaarung(l, paarungen, CL8SPTurnierDok::PartienProTag - m_Zeilen,
-                                  [this](const KvStringW& n) { return m_Dok.FindeTeilnehmer(n); });
-}
+CL8SpieltagImport::CL8SpieltagImport(CL8SPTurnierDok& dok, int tag, std::function<void(unsigned)> geaendert)
+    : CL8PaarungsImport(dok, CL8SPTurnierDok::PartienProTag, std::move(geaendert)), m_Tag(tag) {}
 
 // Die übrigen Spiele des Tages bleiben, wie sie sind (keines verliert eine Seite). Wer danach zweimal am Tag
 // steht, ist ein Stand, den auch Dateien halten (siehe Dateibruch); der Benutzer bereinigt ihn von Hand.
