@@ -10,8 +10,10 @@
 // sie neu aus den Spielen (ZaehleNeu), immer von der Folge der Teilnehmerliste aus; solange kein Spiel zählt,
 // steht sie in dieser Folge auf den Plätzen 1 bis 36.
 //
-// Jedes Anlegen und Lesen baut erst ein neues Ganzes und übernimmt es nur, wenn alles gelang. Die Datei:
-// CL8SPTurnierDokDatei.cpp, Tabelle: CL8SPTurnierDokTabelle.cpp, Änderungen: CL8SPTurnierDokEingabe.cpp.
+// Jedes Anlegen und Lesen baut erst ein neues Ganzes (CL8Daten) und übernimmt es nur, wenn alles gelang.
+// Die Datei: CL8SPTurnierDokDatei.cpp, Tabelle: CL8SPTurnierDokTabelle.cpp, Änderungen:
+// CL8SPTurnierDokEingabe.cpp; die Textimporte buchen über eigene Typen (CL8...Import), der Abgleich über
+// CL8DienstBuchung.
 #pragma once
 
 #include "app/modes/leaguephase/CL8Daten.h"
