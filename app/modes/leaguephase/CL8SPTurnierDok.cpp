@@ -2,7 +2,6 @@
 
 #include "app/shell/views/TabellenFenster.h"
 
-#include <new>
 #include <utility>
 
 const TurnierDateiTyp CL8SPTurnierDok::DateiTyp{L"Champions League", L"*.cl8", L"cl8"};
@@ -15,20 +14,6 @@ CL8SPTurnierDok::~CL8SPTurnierDok() {
         if (*t && ::IsWindow(*t)) t->DestroyWindow();
 }
 
-int CL8SPTurnierDok::Daten::IndexVon(const Teilnehmer* t) const {
-    if (!t || !Tln || t < Tln.get() || t >= Tln.get() + AnzahlTeilnehmer) return -1;
-    return static_cast<int>(t - Tln.get());
-}
-
-bool CL8SPTurnierDok::Daten::LegeAn() {
-    Tln.reset(new (std::nothrow) Teilnehmer[AnzahlTeilnehmer]);
-    Reihen.reset(new (std::nothrow) Tabellenreihe[AnzahlTeilnehmer]);
-    Spieltage.reset(new (std::nothrow) CL8Spieltag[SpieltagsZahl]);
-    Playoff.reset(new (std::nothrow) Partie[2 * AnzahlDuelle]);
-    Folgeplaetze.reset(new (std::nothrow) CL8Folgeplatz[AnzahlFolgeplaetze]);
-    return Tln && Reihen && Spieltage && Playoff && Folgeplaetze;
-}
-
 // ---------------------------------------------------------------------------------------------- Anlegen
 
 int CL8SPTurnierDok::OnNeuesDokument() {
@@ -39,7 +24,7 @@ int CL8SPTurnierDok::OnNeuesDokument() {
 }
 
 bool CL8SPTurnierDok::ErstelleNeu(const ModusEinstellungen& e, bool mitPlan) {
-    Daten d;
+    CL8Daten d;
     if (!d.LegeAn()) {
         MeldeKeinSpeicher();
         return false;
@@ -62,7 +47,7 @@ bool CL8SPTurnierDok::ErstelleNeu(const ModusEinstellungen& e, bool mitPlan) {
     for (int t = 0; t < AnzahlSpieltage; ++t)
         for (Partie& p : d.Spieltage[t].Partien)
             p.GruppenIndex = p.ZweiterIndex = 0;
-    if (mitPlan) ErstellePlan(d);
+    if (mitPlan) d.ErstellePlan();
     for (int t = 0; t < AnzahlSpieltage; ++t) d.Spieltage[t].Nummer = t + 1;
     // Der neue Plan ist eine Eingabe wie jede andere: was keine Eingabe anlegt, legt auch er nicht an.
     if (Verweigere(Eingabebruch(d))) return false;
@@ -71,41 +56,9 @@ bool CL8SPTurnierDok::ErstelleNeu(const ModusEinstellungen& e, bool mitPlan) {
     return true;
 }
 
-// Kreismethode: p hält die Indizes 0..17, dann 35..18; Runde r paart p[u] mit p[u + 18], der Fixpunkt p[0]
-// wechselt jede Runde das Heimrecht, ungerade Plätze sind oben Heim, gerade unten. Danach dreht sich die Liste
-// um p[0].
-void CL8SPTurnierDok::ErstellePlan(Daten& d) {
-    constexpr int m = AnzahlTeilnehmer / 2;
-    int p[AnzahlTeilnehmer];
-    for (int i = 0; i < m; ++i) p[i] = i;
-    for (int i = 0; i < m; ++i) p[m + i] = AnzahlTeilnehmer - 1 - i;
-    for (int r = 0; r < AnzahlSpieltage; ++r) {
-        for (int u = 0; u < m; ++u) {
-            int heim = p[u + m], gast = p[u];
-            if (u == 0) {
-                heim = r % 2 == 0 ? p[0] : p[m];
-                gast = r % 2 == 0 ? p[m] : p[0];
-            } else if (u % 2 == 1) {
-                heim = p[u];
-                gast = p[u + m];
-            }
-            Partie& s = d.Spieltage[r].Partien[u];
-            s.Heim = &d.Tln[heim];
-            s.Gast = &d.Tln[gast];
-        }
-        int neu[AnzahlTeilnehmer];
-        neu[0] = p[0];
-        neu[1] = p[m];
-        for (int i = 1; i <= m - 2; ++i) neu[i + 1] = p[i];
-        neu[2 * m - 1] = p[m - 1];
-        for (int i = m + 1; i <= 2 * m - 1; ++i) neu[i - 1] = p[i];
-        for (int i = 0; i < AnzahlTeilnehmer; ++i) p[i] = neu[i];
-    }
-}
-
 void CL8SPTurnierDok::LoescheDaten() {
     SchliesseDatei();
-    Daten leer;
+    CL8Daten leer;
     leer.Titel = m_D.Titel;
     leer.Halbzeit = m_D.Halbzeit;
     leer.Spielzeit = m_D.Spielzeit;

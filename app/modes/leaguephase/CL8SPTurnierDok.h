@@ -10,10 +10,13 @@
 // sie neu aus den Spielen (ZaehleNeu), immer von der Folge der Teilnehmerliste aus; solange kein Spiel zählt,
 // steht sie in dieser Folge auf den Plätzen 1 bis 36.
 //
-// Jedes Anlegen und Lesen baut erst ein neues Ganzes und übernimmt es nur, wenn alles gelang. Die Datei:
-// CL8SPTurnierDokDatei.cpp, Tabelle: CL8SPTurnierDokTabelle.cpp, Änderungen: CL8SPTurnierDokEingabe.cpp.
+// Jedes Anlegen und Lesen baut erst ein neues Ganzes (CL8Daten) und übernimmt es nur, wenn alles gelang.
+// Die Datei: CL8SPTurnierDokDatei.cpp, Tabelle: CL8SPTurnierDokTabelle.cpp, Änderungen:
+// CL8SPTurnierDokEingabe.cpp; die Textimporte buchen über eigene Typen (CL8...Import), der Abgleich über
+// CL8DienstBuchung.
 #pragma once
 
+#include "app/modes/leaguephase/CL8Daten.h"
 #include "app/openliga/LiveDokument.h"
 #include "app/shell/kinds/KoAbgleich.h"
 #include "app/shell/kinds/SpielTore.h"
@@ -26,22 +29,11 @@
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class TabellenFenster;
-
-struct CL8Spieltag {
-    static constexpr int AnzahlPartien = 18;
-    int Nummer = 0; // ab 1; 0 in einem Block ohne Spieltag
-    Partie Partien[AnzahlPartien];
-};
-
-// Ein Platz der nächsten Runde: der Name, leer solange offen, und sein Kasten in der Playoff-Ansicht.
-struct CL8Folgeplatz {
-    KvStringW Name;
-    Gdiplus::RectF Kasten;
-};
 
 // Was der Einstellungsdialog des Rahmens an der Ligaphase ändert.
 struct CL8Einstellungen {
@@ -58,14 +50,12 @@ struct CL8Einstellungen {
 class CL8SPTurnierDok : public LiveDokument, public SpielTore<Partie*> {
 public:
     static constexpr int Modus = 9;
-    static constexpr int AnzahlTeilnehmer = 36;
+    static constexpr int AnzahlTeilnehmer = CL8Daten::AnzahlTeilnehmer;
     static constexpr int PartienProTag = CL8Spieltag::AnzahlPartien;
-    static constexpr int AnzahlSpieltage = 8;
-    // In der Datei steht die Zahl der Spieltage plus eins (ein Block bleibt leer und wird nicht gespeichert).
-    static constexpr int SpieltagsZahl = AnzahlSpieltage + 1;
-    static constexpr int AnzahlDuelle = 8;
-    static constexpr int AnzahlFolgeplaetze = 16;
+    static constexpr int AnzahlSpieltage = CL8Daten::AnzahlSpieltage;
     static constexpr int AnzahlPartien = AnzahlSpieltage * PartienProTag;
+    static constexpr int AnzahlDuelle = CL8Daten::AnzahlDuelle;
+    static constexpr int AnzahlFolgeplaetze = CL8Daten::AnzahlFolgeplaetze;
     static constexpr const wchar_t* FrageErstellen =
         L"Soll eine automatische Erstellung der Partien erfolgen ?\n\nmanuelle Bearbeitung möglich!";
     static const TurnierDateiTyp DateiTyp;
@@ -335,6 +325,19 @@ public:
     // fünften offenen Spieltag); die K.-o.-Phase taktet mit. false: der Abgleich ist aus.
     bool OpenligaSyncTakt(const SYSTEMTIME& jetzt, KoAbgleich* ko = nullptr);
 
+    // ---- Buchungsschritte der Importe und des Abgleichs (CL8...Import, CL8DienstBuchung). Sie markieren
+    // nicht: sie laufen in einer Operation, die am Ende einmal markiert (Importiere, ein Durchgang).
+    // Die Regel eines Duells ohne die Sperren der Ansicht (Abgleich, offene Spieltage).
+    PlayoffAntwort BucheDuell(Partie* p, int toreHeim, int toreGast, Ausgang ausgang, int sieger);
+    // Ein Playoffspiel wieder offen, mit seinem Stand: keine Entscheidung im Duell (so auch kein Sieger),
+    // Folgeplätze wieder automatisch.
+    bool OeffneImDuell(Partie& p);
+    // Heim und Gast des Hinspiels, vertauscht ins Rückspiel; beide offen, ohne Tore und Sieger; die
+    // Folgeplätze gelten wieder automatisch.
+    void BesetzeDuell(int duell, Teilnehmer* heim, Teilnehmer* gast, const tm& anstoss);
+    // Laufmarken nach der Uhr (wie SetzeLiveStatus); geaendert wird gesetzt, wenn eine wechselte.
+    bool SetzeLaufmarken(const SYSTEMTIME& jetzt, int& index, bool& geaendert);
+
 protected:
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     // Abgeleitet: Zähler, Punkte, offene Spiele, Tabelle und Plätze, Folgeplätze ohne Handarbeit. Daten, die
@@ -347,98 +350,47 @@ protected:
 private:
     KvArray<Trefferliste>* Torliste(Partie* partie) override;
 
-    struct Daten {
-        std::unique_ptr<Teilnehmer[]> Tln;
-        std::unique_ptr<Tabellenreihe[]> Reihen;
-        std::unique_ptr<CL8Spieltag[]> Spieltage; // SpieltagsZahl Blöcke, der letzte bleibt leer
-        std::unique_ptr<Partie[]> Playoff;        // Hinspiele 0..7, Rückspiele 8..15
-        std::unique_ptr<CL8Folgeplatz[]> Folgeplaetze;
-        KvArray<TabPtzLegende> Legende;
-        KvStringW Titel;
-        KvStringW Einheit{L"X"};
-        KvStringW Einheit2{L"Y"};
-        KvStringW Liga;
-        unsigned KoArt = 0;
-        int TabellenTyp = 0;
-        int PunkteSieg = 0;
-        int PunkteUnentschieden = 0;
-        int Platzierung = 0;
-        int OffenePartien = 0;
-        int OffenePlayoff = 0;
-        int Halbzeit = 45;
-        int Spielzeit = 90;
-        int AnsichtBreite = 0, AnsichtHoehe = 0;
-        int BereichBreite = 0, BereichHoehe = 0;
-        int PlayoffBreite = 0, PlayoffHoehe = 0;
-        int ListeX = 0, ListeY = 0;
-        int AktiverReiter = 0;
-        bool TeilnehmerImportiert = false;
-        bool FolgeVonHand = false;
-
-        int IndexVon(const Teilnehmer* t) const;
-        // Legt Teilnehmer, Zeilen, Spieltage, Playoff und Folgeplätze leer an; false ohne Speicher.
-        bool LegeAn();
-    };
-
     bool IstEigenesSpiel(const Partie* partie) const;
     void SortiereNachAnstoss(int seite, int gruppe, KvArray<int>& folge) const;
-    // Die Regel eines Duells ohne die Sperren der Ansicht (Abgleich, offene Spieltage); markiert nicht.
-    PlayoffAntwort BucheDuell(Partie* p, int toreHeim, int toreGast, Ausgang ausgang, int sieger);
     // Was die Regel des Duells zu einem Ausgang sagt, ohne zu buchen: Gesetzt, Unveraendert, Gleichstand oder
     // Ungueltig. sieger wird bei Los und Entscheidung die Seite dieses Spiels (1 oder 2).
     PlayoffAntwort PruefeDuell(const Partie& p, int toreHeim, int toreGast, Ausgang ausgang,
                                int& sieger) const;
     // Trägt einen geprüften Ausgang ein (PruefeDuell sagte Gesetzt): Stand, Marken, Entscheidung, Sieger.
     void TrageInsDuell(Partie& p, int toreHeim, int toreGast, Ausgang ausgang, int sieger);
-    // Ein Playoffspiel wieder offen, mit seinem Stand: keine Entscheidung im Duell (so auch kein Sieger),
-    // Folgeplätze wieder automatisch; markiert nicht.
-    bool OeffneImDuell(Partie& p);
-    // Heim und Gast des Hinspiels, vertauscht ins Rückspiel; beide offen, ohne Tore und Sieger.
-    void BesetzeDuell(int duell, Teilnehmer* heim, Teilnehmer* gast, const tm& anstoss);
     bool IstSpieltagsSpiel(const Partie* partie) const;
-    // Die Textimporte (CL8SPTurnierDokImport.cpp), je mit ihren Schritten Lesen, Prüfen und Buchen.
-    class TeilnehmerImport;
-    class SpieltagImport;
-    class PlayoffImport;
-    class ErgebnisImport;
-    static void ErstellePlan(Daten& d);
-    static bool IstStimmig(const Daten& d);
+    static bool IstStimmig(const CL8Daten& d);
     // Die zwei Linien der Art. Eine Eingabe (Dialog, Import, Abgleich, Planprüfung) nimmt nur, was
     // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
     // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei
     // Dateibruch. Beide nennen den ersten Bruch mit seiner Stelle ("Spieltag 3, Partie 2: ..."), leer, wenn
     // keiner.
-    static KvStringW Eingabebruch(const Daten& d); // so streng wie jede Eingabe
-    static KvStringW Dateibruch(const Daten& d);   // nur, was kein Weg schreibt
-    static bool IstLesbar(const Daten& d);
+    static KvStringW Eingabebruch(const CL8Daten& d); // so streng wie jede Eingabe
+    static KvStringW Dateibruch(const CL8Daten& d);   // nur, was kein Weg schreibt
+    static bool IstLesbar(const CL8Daten& d);
     static constexpr unsigned MaxKoArt = 4;
     static constexpr int MaxTabellenTyp = 2;
-    static void Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast);
-    // Die Zähler des Felds (die Teilnehmer oder ihre Kopien, je am Index des Teilnehmers) von null aus allen
-    // fertigen Spielen der Spieltage, mitLaufenden auch den laufenden; Ergebnis die Zahl der fertigen.
-    static int Zaehle(const Daten& d, Teilnehmer* feld, bool mitLaufenden);
     // Ordnet und nummeriert die Zeilen über das Feld mit den Werten der Gegner aus dessen Zählern.
     void OrdneTabelle(Tabellenreihe* reihen, Teilnehmer* feld, bool mitLaufenden) const;
     // Plätze 1 bis 8 und die Sieger der Duelle, solange die Plätze nicht von Hand bearbeitet sind.
     void AktualisiereFolgeplaetze();
     bool SchreibeCl8(KvDateiStream& a) const;
-    static DateiLeser::Ergebnis LeseCl8(DateiLeser& l, Daten& d);
+    static DateiLeser::Ergebnis LeseCl8(DateiLeser& l, CL8Daten& d);
+    // Was ein Import bucht, markiert er hierüber am Dokument.
+    std::function<void(unsigned)> Markierung();
 
-    Daten m_D;
+    CL8Daten m_D;
     std::vector<std::unique_ptr<TabellenFenster>> m_Tabellen;
 
     // OpenligaDB: nicht in der Datei.
     bool WaehleLiga();
     bool HatLiga(const wchar_t* falscherPlan, bool& geaendert, bool& ergebnis);
     bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);
-    // Ein Spiel des Dienstes gebucht (CL8SPTurnierDokOpenliga.cpp).
-    class DienstBuchung;
     bool PruefeAnstoesse(int grenze, bool& geaendert);
     bool BauePlayoff(bool& geaendert);
     static bool LaufmarkeNachUhr(const Partie& p, bool duell, bool spieltagHeute, const SYSTEMTIME& jetzt,
                                  bool& laeuft);
     bool SpieltagHeute(const SYSTEMTIME& jetzt) const;
-    bool SetzeLaufmarken(const SYSTEMTIME& jetzt, int& index, bool& geaendert);
     // Warum p jetzt nicht von Hand laufen kann: die Uhr (SetzeLaufmarken) nähme die Marke beim nächsten
     // Öffnen wieder; leer, wenn sie bliebe.
     KvStringW LaufmarkeGegenUhr(const Partie& p, const SYSTEMTIME& jetzt) const;

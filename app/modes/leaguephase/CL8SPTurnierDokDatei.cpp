@@ -57,7 +57,7 @@ int CL8SPTurnierDok::OnSpeichernDokument(const wchar_t* pfad) {
 }
 
 bool CL8SPTurnierDok::SchreibeCl8(KvDateiStream& a) const {
-    const Daten& d = m_D;
+    const CL8Daten& d = m_D;
     // Was der Leser abwiese, wird nicht geschrieben; die Meldung nennt die Stelle.
     const KvStringW grund = Dateibruch(d);
     if (grund.getCount()) return SpeichernVerweigert(grund);
@@ -67,7 +67,7 @@ bool CL8SPTurnierDok::SchreibeCl8(KvDateiStream& a) const {
     a << Modus << d.TabellenTyp << d.PunkteSieg << d.PunkteUnentschieden;
     ok = SchreibeText(a, d.Einheit) && SchreibeText(a, d.Einheit2) && ok;
     a << AnzahlTeilnehmer << d.Platzierung << d.OffenePlayoff << d.OffenePartien << PartienProTag << AnzahlDuelle
-      << SpieltagsZahl << d.AnsichtBreite << d.AnsichtHoehe << d.BereichBreite << d.BereichHoehe
+      << CL8Daten::SpieltagsZahl << d.AnsichtBreite << d.AnsichtHoehe << d.BereichBreite << d.BereichHoehe
       << d.TeilnehmerImportiert << d.PlayoffBreite << d.PlayoffHoehe << d.FolgeVonHand << d.ListeX << d.ListeY
       << d.AktiverReiter;
     ok = SchreibeText(a, d.Liga) && ok;
@@ -102,11 +102,11 @@ bool CL8SPTurnierDok::SchreibeCl8(KvDateiStream& a) const {
 // Was die Datei nicht hat, behält den Wert eines frischen Dokuments.
 DateiLeser::Ergebnis CL8SPTurnierDok::LeseTurnier(DateiLeser& leser) {
     return LeseInFrisches(
-        Daten(), [&](Daten& d) { return d.LegeAn() ? LeseCl8(leser, d) : DateiLeser::KeinSpeicher; },
-        [this](Daten& d) { m_D = std::move(d); });
+        CL8Daten(), [&](CL8Daten& d) { return d.LegeAn() ? LeseCl8(leser, d) : DateiLeser::KeinSpeicher; },
+        [this](CL8Daten& d) { m_D = std::move(d); });
 }
 
-DateiLeser::Ergebnis CL8SPTurnierDok::LeseCl8(DateiLeser& l, Daten& d) {
+DateiLeser::Ergebnis CL8SPTurnierDok::LeseCl8(DateiLeser& l, CL8Daten& d) {
     const int index = l.LeseVersion(Versionen, AnzahlVersionen);
     if (!l.Ok()) return DateiLeser::Beschaedigt;
     if (index < 0) return DateiLeser::FalscheVersion;
@@ -120,7 +120,7 @@ DateiLeser::Ergebnis CL8SPTurnierDok::LeseCl8(DateiLeser& l, Daten& d) {
     if (v >= 26) l >> d.Liga;
     if (v >= 29) l >> d.Halbzeit >> d.Spielzeit;
     if (!l.Ok() || koArt > MaxKoArt || modus != Modus || p != AnzahlTeilnehmer || m != PartienProTag ||
-        t != AnzahlDuelle || tage != SpieltagsZahl)
+        t != AnzahlDuelle || tage != CL8Daten::SpieltagsZahl)
         return DateiLeser::Beschaedigt;
     d.KoArt = koArt;
     for (int i = 0; i < AnzahlTeilnehmer && l.Ok(); ++i) {
@@ -214,7 +214,7 @@ KvStringW SpielEingabebruch(const Partie& p, bool playoff) {
 // Was eine Eingabe nicht anlegt: alles aus Dateibruch und die Regeln jedes Spiels für Dialog, Import und
 // Abgleich. Ein Team zweimal an einem Spieltag und dasselbe Team auf beiden Seiten weisen die einzelnen
 // Eingaben ab (SetzeTeilnehmer, die Paarungsimporte), das Ganze hier nicht.
-KvStringW CL8SPTurnierDok::Eingabebruch(const Daten& d) {
+KvStringW CL8SPTurnierDok::Eingabebruch(const CL8Daten& d) {
     KvStringW grund = Dateibruch(d);
     if (grund.getCount()) return grund;
     // Mehr als drei Ziffern nimmt keine Eingabe hier.
@@ -254,7 +254,7 @@ KvStringW CL8SPTurnierDok::Eingabebruch(const Daten& d) {
 // Abgewiesen bleibt, was kein Weg schreibt: ein Plan ohne Teile, ein Tabellentyp oder eine K.-o.-Art, die
 // kein Dialog anbietet, negative Punkte, eine Tabelle, die nicht jeden Teilnehmer genau einmal nennt, ein Team
 // außerhalb der Liste und was SpielDateibruch nennt.
-KvStringW CL8SPTurnierDok::Dateibruch(const Daten& d) {
+KvStringW CL8SPTurnierDok::Dateibruch(const CL8Daten& d) {
     if (!d.Tln || !d.Reihen || !d.Spieltage || !d.Playoff || !d.Folgeplaetze)
         return KvStringW(L"die Ligaphase hat keinen Plan");
     if (d.TabellenTyp < 0 || d.TabellenTyp > MaxTabellenTyp || d.KoArt > MaxKoArt)
@@ -271,7 +271,7 @@ KvStringW CL8SPTurnierDok::Dateibruch(const Daten& d) {
     return ErsterSpielbruch(d.Tln.get(), d.Spieltage.get(), d.Playoff.get(), &SpielDateibruch);
 }
 
-bool CL8SPTurnierDok::IstLesbar(const Daten& d) {
+bool CL8SPTurnierDok::IstLesbar(const CL8Daten& d) {
     return Dateibruch(d).getCount() == 0;
 }
 

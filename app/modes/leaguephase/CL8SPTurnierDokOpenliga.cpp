@@ -8,33 +8,17 @@
 // (BucheDuell): erst wenn beide Spiele fertig sind und die Summe nicht gleich steht.
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 
+#include "app/modes/leaguephase/CL8DienstBuchung.h"
+
 #include "app/openliga/AnstossPruefung.h"
 #include "app/openliga/LigaFrage.h"
 #include "app/openliga/LiveStart.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
-#include "app/shell/records/EingabeRegeln.h"
 
-#include <cstring>
 #include <memory>
 
 namespace {
-
-using openligaspieltag::ImportDienst;
-
-// Ein Stand, den der Ergebnisdialog nicht annähme: gemeldet mit seiner Stelle im Plan, true.
-bool StandAbgewiesen(const CL8SPTurnierDok& d, int heim, int gast, const Partie* p) {
-    const KvStringW grund = eingaberegeln::Stand(heim, gast);
-    if (!grund.getCount()) return false;
-    int tag = 0, nr = 0;
-    bool hinspiel = true;
-    if (d.FindeStelle(p, tag, nr))
-        openligaspieltag::MeldeLesefehler(eingaberegeln::Stelle(L"Spieltag", tag + 1, nr + 1, grund));
-    else if (d.FindeDuell(p, nr, hinspiel))
-        openligaspieltag::MeldeLesefehler(
-            eingaberegeln::Stelle(L"Playoff-Duell", nr + 1, hinspiel ? 1 : 2, grund));
-    return true;
-}
 
 // Dieselbe Meldung in zwei Wortlauten, wie Nutzer sie kennen: die Anstoßprüfung mit Tippfehler, das Playoff ohne.
 constexpr const wchar_t* FalscherPlanZeiten =
@@ -48,14 +32,6 @@ KvStringW Beschnitten(const KvStringW& s) {
 
 bool Heisst(const Teilnehmer* t, const KvStringW& name) {
     return t && Beschnitten(t->Name) == Beschnitten(name);
-}
-
-// Was in der Datei steht: geändert ist nur, was sich davon unterscheidet.
-bool GleichesSpiel(const Partie& a, const Partie& b) {
-    return a.Heim == b.Heim && a.Gast == b.Gast && a.ToreHeim == b.ToreHeim && a.ToreGast == b.ToreGast &&
-           a.Fertig == b.Fertig && a.Laeuft == b.Laeuft && a.AnstossBekannt == b.AnstossBekannt &&
-           a.GruppenIndex == b.GruppenIndex && a.ZweiterIndex == b.ZweiterIndex &&
-           std::memcmp(&a.Anstoss, &b.Anstoss, sizeof(tm)) == 0 && Trefferliste::GleicheTore(a.Treffer, b.Treffer);
 }
 
 // Ein Spiel ist fällig: Anstoß bekannt, beide Teams, heute oder früher und noch offen.
@@ -174,105 +150,11 @@ bool CL8SPTurnierDok::SynchronisiereOpenliga(const SYSTEMTIME& jetzt) {
     return ok;
 }
 
-// Bucht Spiele des Dienstes wie Ergebnisse aus dem Dialog (Abgleich und "Check Runden"); geaendert sagt, ob
-// sich dabei etwas zeigte.
-class CL8SPTurnierDok::DienstBuchung {
-public:
-    DienstBuchung(CL8SPTurnierDok& dok, bool& geaendert) : m_Dok(dok), m_Geaendert(geaendert) {}
-
-    // false, wenn das Spiel nicht im Plan ist.
-    bool Spieltagsspiel(const matcholgdb& s, const SYSTEMTIME& jetzt);
-    bool Playoffspiel(Partie& p, const matcholgdb& s);
-
-private:
-    CL8SPTurnierDok& m_Dok;
-    bool& m_Geaendert;
-};
-
-// Ein Spiel eines Spieltags: offen nimmt es Anstoß, Tore und Stand, fertig zählt es; hat der Dienst ein
-// fertiges Spiel wieder geöffnet, zählt es nicht mehr. Fertig in beiden bleibt es, wie es ist.
-bool CL8SPTurnierDok::DienstBuchung::Spieltagsspiel(const matcholgdb& s, const SYSTEMTIME& jetzt) {
-    Partie* p = m_Dok.FindePartieHeimGast(Beschnitten(s.team1.teamName), Beschnitten(s.team2.teamName));
-    if (!p) p = m_Dok.FindePartieHeimGast(s.team1.teamName, s.team2.teamName);
-    if (!p) return false;
-    if (p->Fertig) {
-        if (s.matchIsFinished) return true;
-        p->Fertig = false;
-        p->Laeuft = false;
-        m_Geaendert = true;
-        int index = -1;
-        m_Dok.SetzeLaufmarken(jetzt, index, m_Geaendert);
-        return true;
-    }
-    ImportDienst dienst(m_Dok.GetUmgebung());
-    int heim = 0, gast = 0;
-    bool elfmeter = false, verlaengerung = false;
-    dienst.WerteOpenligaPartieAus(s, heim, gast, elfmeter, verlaengerung);
-    // Was der Ergebnisdialog nicht annähme, nimmt auch der Abgleich nicht: das Spiel bleibt.
-    if (StandAbgewiesen(m_Dok, heim, gast, p)) return true;
-    const Partie vorher = *p;
-    openligaspieltag::UebernimmAnstoss(s, p->Anstoss);
-    openligaspieltag::UebernimmTore(s, p->Treffer);
-    p->ToreHeim = heim;
-    p->ToreGast = gast;
-    if (s.matchIsFinished) {
-        p->Fertig = true;
-        p->Laeuft = false;
-    }
-    m_Geaendert = m_Geaendert || !GleichesSpiel(vorher, *p);
-    return true;
-}
-
-// Ein Playoffspiel: Anstoß, Tore und Stand; fertig geht es durch die Regel des Duells. Steht die Summe nach
-// beiden Spielen gleich, bleibt das Spiel mit seinem Stand offen für die Entscheidung in der Ansicht; ein
-// Rückspiel, das der Dienst im Elfmeterschießen entschied, ist entschieden (für die Seite mit mehr Toren),
-// sobald sein Hinspiel fertig ist; bis dahin ist es ein fertiges Ergebnis.
-bool CL8SPTurnierDok::DienstBuchung::Playoffspiel(Partie& p, const matcholgdb& s) {
-    int duell = 0;
-    bool hinspiel = true;
-    if (!m_Dok.FindeDuell(&p, duell, hinspiel)) return false;
-    if (p.Fertig && s.matchIsFinished) return true;
-    const Partie vorher = p;
-    if (p.Fertig) {
-        // Der Dienst hat das Spiel wieder geöffnet.
-        m_Dok.OeffneImDuell(p);
-        m_Geaendert = true;
-        return true;
-    }
-    ImportDienst dienst(m_Dok.GetUmgebung());
-    int heim = 0, gast = 0;
-    bool elfmeter = false, verlaengerung = false;
-    dienst.WerteOpenligaPartieAus(s, heim, gast, elfmeter, verlaengerung);
-    if (StandAbgewiesen(m_Dok, heim, gast, &p)) return true;
-    openligaspieltag::UebernimmAnstoss(s, p.Anstoss);
-    p.AnstossBekannt = true;
-    openligaspieltag::UebernimmTore(s, p.Treffer);
-    Partie& hin = *m_Dok.GetPlayoff(duell, true);
-    Partie& rueck = *m_Dok.GetPlayoff(duell, false);
-    if (!s.matchIsFinished) {
-        p.ToreHeim = heim;
-        p.ToreGast = gast;
-    } else if (elfmeter && !hinspiel && heim != gast && hin.Fertig) {
-        m_Dok.BucheDuell(&p, heim, gast, Ausgang::Entscheidung, heim > gast ? 1 : 2);
-    } else if (m_Dok.BucheDuell(&p, heim, gast, Ausgang::Ergebnis, 0) == PlayoffAntwort::Gleichstand) {
-        // Ein Hinspiel, das nach seinem Rückspiel fertig wird: das Rückspiel öffnet wieder, damit seine
-        // Entscheidung des Dienstes im selben Abgleich gilt; sonst bleibt das Spiel offen zur Entscheidung.
-        if (hinspiel && rueck.Fertig) {
-            m_Dok.OeffneImDuell(rueck);
-            m_Dok.BucheDuell(&p, heim, gast, Ausgang::Ergebnis, 0);
-        } else {
-            m_Dok.BucheDuell(&p, heim, gast, Ausgang::Offen, 0);
-        }
-    }
-    m_Geaendert = m_Geaendert || !GleichesSpiel(vorher, p);
-    return true;
-}
-
 bool CL8SPTurnierDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
     if (m_D.Liga.getCount() == 0 || !GetUmgebung() || !HatPlan()) return false;
     const std::weak_ptr<int> lebt = GetLebenszeichen();
     if (m_Aenderungen.size() != static_cast<size_t>(PlayoffGruppe)) m_Aenderungen.assign(PlayoffGruppe, tm{});
-    DienstBuchung buchung(*this, geaendert);
+    CL8DienstBuchung buchung(*this, geaendert);
     for (int t = 0; t < AnzahlSpieltage; ++t) {
         bool faellig = false;
         for (const Partie& p : m_D.Spieltage[t].Partien)
@@ -387,7 +269,7 @@ bool CL8SPTurnierDok::BauePlayoff(bool& geaendert) {
     if (!geholt) return false;
     const long long n = spiele.GetAnzahlElemente();
     bool wechsel = false;
-    DienstBuchung buchung(*this, geaendert);
+    CL8DienstBuchung buchung(*this, geaendert);
     for (int d = 0; d < AnzahlDuelle && d < n; ++d) {
         const matcholgdb& s = spiele[d];
         Partie& hin = *GetPlayoff(d, true);
@@ -410,10 +292,7 @@ bool CL8SPTurnierDok::BauePlayoff(bool& geaendert) {
             break;
         }
     }
-    if (wechsel) {
-        m_D.FolgeVonHand = false;
-        geaendert = true;
-    }
+    if (wechsel) geaendert = true;
     return true;
 }
 

@@ -214,6 +214,7 @@ void CL8SPTurnierDok::BesetzeDuell(int duell, Teilnehmer* heim, Teilnehmer* gast
         p->ZweiterIndex = 0;
         p->ToreHeim = p->ToreGast = p->ZweitwertHeim = p->ZweitwertGast = 0;
     }
+    m_D.FolgeVonHand = false;
 }
 
 bool CL8SPTurnierDok::OeffnePlayoff(Partie* p) {

@@ -12,8 +12,6 @@
 
 #include "app/shell/standings/Platzierungsfolgen.h"
 
-#include <algorithm>
-#include <iterator>
 #include <new>
 #include <vector>
 
@@ -60,32 +58,6 @@ void Ordne(Tabellenreihe* reihen, int n, const Teilnehmer* feld, const std::vect
 
 } // namespace
 
-void CL8SPTurnierDok::Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast) {
-    heim.BucheErgebnis(toreHeim, toreGast, 0, 0);
-    gast.BucheErgebnis(toreGast, toreHeim, 0, 0);
-    // Die Punkte folgen aus Siegen und Remis. Die Einstellungen nehmen Punkte jeder Größe; gerechnet wird in
-    // 32 Bit, ein Überlauf läuft um.
-    const auto mal = [](int anzahl, int punkte) {
-        return static_cast<unsigned>(anzahl) * static_cast<unsigned>(punkte);
-    };
-    for (Teilnehmer* t : {&heim, &gast})
-        t->Zaehler[TzPunkte] = static_cast<int>(mal(t->Zaehler[TzSiege], d.PunkteSieg) +
-                                                mal(t->Zaehler[TzUnentschieden], d.PunkteUnentschieden));
-}
-
-int CL8SPTurnierDok::Zaehle(const Daten& d, Teilnehmer* feld, bool mitLaufenden) {
-    for (int i = 0; i < AnzahlTeilnehmer; ++i) std::fill(std::begin(feld[i].Zaehler), std::end(feld[i].Zaehler), 0);
-    int fertig = 0;
-    for (int t = 0; t < AnzahlSpieltage; ++t)
-        for (const Partie& p : d.Spieltage[t].Partien) {
-            const int h = d.IndexVon(p.Heim), g = d.IndexVon(p.Gast);
-            if (h < 0 || g < 0 || !(p.Fertig || (mitLaufenden && p.Laeuft))) continue;
-            Buche(d, feld[h], feld[g], p.ToreHeim, p.ToreGast);
-            if (p.Fertig) ++fertig;
-        }
-    return fertig;
-}
-
 void CL8SPTurnierDok::OrdneTabelle(Tabellenreihe* reihen, Teilnehmer* feld, bool mitLaufenden) const {
     std::vector<rangfolge::Spiel> gewertet;
     for (int t = 0; t < AnzahlSpieltage; ++t)
@@ -104,7 +76,7 @@ void CL8SPTurnierDok::OrdneTabelle(Tabellenreihe* reihen, Teilnehmer* feld, bool
     }
     // Die Werte der Gegner hängen an deren eben gezählten Punkten und Toren.
     std::vector<long long> werte;
-    const Daten& d = m_D;
+    const CL8Daten& d = m_D;
     ZaehleGegner(*this, feld, AnzahlTeilnehmer,
                  [&d](const Partie& p, int seite) { return d.IndexVon(seite == 1 ? p.Heim : p.Gast); }, werte);
     Ordne(reihen, AnzahlTeilnehmer, feld, gewertet, werte);
@@ -128,7 +100,7 @@ bool CL8SPTurnierDok::VorlaeufigeTabelle(std::unique_ptr<Teilnehmer[]>& tln,
         const int k = m_D.IndexVon(m_D.Reihen[i].Tln);
         zeilen[i].Tln = k < 0 ? nullptr : &kopie[k];
     }
-    Zaehle(m_D, kopie.get(), true);
+    m_D.Zaehle(kopie.get(), true);
     OrdneTabelle(zeilen.get(), kopie.get(), true);
     tln = std::move(kopie);
     reihen = std::move(zeilen);
@@ -196,11 +168,11 @@ void CL8SPTurnierDok::LegeTabelleAus() {
         AnzahlTeilnehmer * 50 + static_cast<int>(m_D.Legende.GetAnzahlElemente()) * 30 + 80;
 }
 
-bool CL8SPTurnierDok::IstStimmig(const Daten& d) {
+bool CL8SPTurnierDok::IstStimmig(const CL8Daten& d) {
     if (!IstLesbar(d)) return false;
     std::unique_ptr<Teilnehmer[]> soll(new (std::nothrow) Teilnehmer[AnzahlTeilnehmer]);
     if (!soll) return false;
-    if (AnzahlPartien - Zaehle(d, soll.get(), false) != d.OffenePartien) return false;
+    if (AnzahlPartien - d.Zaehle(soll.get(), false) != d.OffenePartien) return false;
     for (int i = 0; i < AnzahlTeilnehmer; ++i)
         if (!std::equal(soll[i].Zaehler, soll[i].Zaehler + TzPunkte + 1, d.Tln[i].Zaehler)) return false;
     return d.OffenePlayoff >= 0 && d.OffenePlayoff <= 2 * AnzahlDuelle;
@@ -216,7 +188,7 @@ bool CL8SPTurnierDok::IstStimmig(const Daten& d) {
 // Legende der Plätze.
 void CL8SPTurnierDok::ZaehleNeu() {
     if (!m_D.Tln || !m_D.Reihen || !m_D.Spieltage || !m_D.Playoff || !m_D.Folgeplaetze) return;
-    m_D.OffenePartien = AnzahlPartien - Zaehle(m_D, m_D.Tln.get(), false);
+    m_D.OffenePartien = AnzahlPartien - m_D.Zaehle(m_D.Tln.get(), false);
     m_D.OffenePlayoff = 0;
     for (int i = 0; i < 2 * AnzahlDuelle; ++i)
         if (!m_D.Playoff[i].Fertig) ++m_D.OffenePlayoff;
