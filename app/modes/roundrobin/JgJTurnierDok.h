@@ -13,6 +13,7 @@
 // Importe: JgJTurnierDokImport.cpp.
 #pragma once
 
+#include "app/modes/roundrobin/JgJDaten.h"
 #include "app/openliga/LiveDokument.h"
 #include "app/shell/kinds/SpielTore.h"
 #include "app/shell/records/OpenligaDaten.h"
@@ -25,7 +26,6 @@
 #include "gantrel/base/KvStringW.h"
 
 #include <ctime>
-#include <memory>
 #include <vector>
 
 class CFenster;
@@ -277,11 +277,21 @@ public:
     // wenn sich Farben oder Legende änderten (dann ist das Dokument geändert).
     bool BearbeiteTabellenplatzart(CFenster* parent);
 
-    // ---- Importe (JgJTurnierDokImport.cpp)
+    // ---- Importe (JgJTurnierDokImport.cpp; ihre Schritte: JgJPlanImport, JgJErgebnisImport,
+    // JgJSpieltagImport, JgJLigaAnlage)
     // Ein ganzer Plan aus einer CSV-Datei; Titel und Einstellungen aus der Umgebung.
     bool ErstelleAusCsv(const wchar_t* pfad);
     bool ImportiereErgebnisse(const wchar_t* pfad);
     bool ImportiereSpieltage(const wchar_t* pfad);
+    // Was die Importe am Dokument tun. Ob n Teilnehmer einen Plan bauen; sonst gemeldet.
+    bool PruefeTeilnehmerZahl(int n);
+    // Einstellungen, Zahlen und Felder eines neuen Plans für n Teilnehmer nach e, mit dem, was vom alten
+    // Stand bleibt (Titel, Halb- und Spielzeit, Einheit2, Legende); meldet fehlenden Speicher.
+    bool LegeNeuenPlanAn(JgJDaten& neu, const ModusEinstellungen& e, int n);
+    // Ein neu gebauter Plan ersetzt den alten und gilt als geändert.
+    void UebernehmePlan(JgJDaten& neu);
+    using LiveDokument::MeldeImportFehler;
+    using LiveDokument::MeldeUnbekanntesTeam;
 
     // ---- Seitendatei ".fly": die Namen der offenen Ergebnisreiter (JgJTurnierDokDatei.cpp)
     // Der Pfad der Seitendatei zur Turnierdatei: die Endung ersetzt durch ".fly".
@@ -294,55 +304,13 @@ public:
     void LeseSeitenDatei(KvArray<Teilnehmer*>& teilnehmer);
 
 private:
+    using Daten = JgJDaten;
+
     KvArray<Trefferliste>* Torliste(Partie* partie) override;
-
-    // Alles, was in der Datei steht: das Dokument liest und baut in ein frisches Objekt und übernimmt es
-    // im Ganzen.
-    struct Daten {
-        int TabellenOption = 0;
-        int AnzahlTeilnehmer = 0;
-        int Modus = 0;
-        int PunkteSieg = 0;
-        int PunkteUnentschieden = 0;
-        int TabellenTyp = 0;
-        int OffenePartien = 0;
-        int AnzahlPartien = 0;
-        int AnzahlRunden = 0;
-        int PartienProRunde = 0;
-        int AktuelleRunde = 0;
-        long Reserviert1 = 0;
-        long AnsichtBreite = 0;
-        long Reserviert2 = 0;
-        long AnsichtHoehe = 0;
-        bool ReserviertFlag = false;
-        long Reserviert3 = 0;
-        KvStringW Einheit{L"X"};
-        KvStringW Einheit2{L"Y"};
-        KvStringW Titel;
-        KvStringW LigaPfad;
-        int Halbzeit = 45;
-        int Spielzeit = 90;
-        std::unique_ptr<Teilnehmer[]> Tln;
-        std::unique_ptr<Tabellenreihe[]> Reihen;
-        std::unique_ptr<Partie[]> Partien;
-        KvArray<TabPtzLegende> Legende;
-
-        // Legt n Teilnehmer, n Zeilen (Zeile i auf Teilnehmer i, Platz i + 1) und m Spiele an.
-        bool LegeAn(int n, int m);
-        // Index des Teilnehmers im eigenen Feld, -1 für null oder einen fremden Record.
-        int IndexVon(const Teilnehmer* t) const;
-    };
 
     void Uebernehme(Daten& neu);
     // Was ein neuer Plan vom alten Stand behält: Titel, Halb- und Spielzeit, Einheit2, Legende.
     Daten Bleibendes() const;
-    // Einstellungen, Zahlen und Felder eines neuen Plans für n Teilnehmer; meldet fehlenden Speicher.
-    bool LegePlanAn(Daten& d, const ModusEinstellungen& e, int n);
-    // Ein neu gebauter Plan ersetzt den alten und gilt als geändert.
-    void UebernehmePlan(Daten& neu);
-    static int FindeIndexIn(const Daten& d, const KvStringW& name);
-    // Ob t an Spieltag runde in einem anderen Spiel als ausser steht.
-    static bool SpieltInRunde(const Daten& d, int runde, const Teilnehmer* t, int ausser);
     // Ob ein fertiges Spiel in der Tabelle zählt, und wie: nach Tabellentyp und Punkten von d.
     static bool Zaehlt(const Daten& d, const Partie& p);
     static void Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast);
@@ -360,7 +328,6 @@ private:
     static KvStringW Dateibruch(const Daten& d);
     // Kreismethode: füllt d.Partien für d.AnzahlTeilnehmer und d.Modus; false, wenn der Speicher fehlte.
     static bool ErzeugeKreisplan(Daten& d);
-    bool PruefeTeilnehmerZahl(int n);
     // Ordnet und nummeriert reihen (AnzahlTeilnehmer Zeilen; null: die eigene Tabelle) nach der
     // Platzierungsfolge, ohne Änderungsmarke; die Zähler stehen schon.
     void OrdneTabelle(Tabellenreihe* reihen);
@@ -378,14 +345,6 @@ private:
     bool PruefeAnstoesse(bool& geaendert);
     // Ein Spiel, wie es der Abgleich vorfand: geändert ist nur, was sich davon unterscheidet.
     static bool GleichesSpiel(const Partie& a, const Partie& b);
-    // Der Plan aus einer Liga als eigene Schritte: prüfen, Spieltage holen, anlegen.
-    class LigaAnlage;
-
-    // Die Textimporte als eigene Typen mit ihren Schritten (JgJTurnierDokImport.cpp).
-    class PlanImport;
-    class ErgebnisImport;
-    class SpieltagImport;
-
     // Datei (JgJTurnierDokDatei.cpp)
     bool SchreibeJgJ(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseJgJ(DateiLeser& leser, Daten& d);

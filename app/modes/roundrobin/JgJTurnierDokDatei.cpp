@@ -198,9 +198,9 @@ KvStringW JgJTurnierDok::Eingabebruch(const Daten& d) {
             grund = FertigUndLaeuft(p.Fertig, p.Laeuft);
         else if (p.Fertig && BrichtErgebnisOhneSeite(p.Heim, p.Gast))
             grund = ErgebnisOhneSeite(p.Heim, p.Gast);
-        else if (SpieltInRunde(d, i / m, p.Heim, i))
+        else if (d.SpieltInRunde(i / m, p.Heim, i))
             grund = SpieltSchon(p.Heim->Name, i / m + 1);
-        else if (SpieltInRunde(d, i / m, p.Gast, i))
+        else if (d.SpieltInRunde(i / m, p.Gast, i))
             grund = SpieltSchon(p.Gast->Name, i / m + 1);
         else
             continue;
