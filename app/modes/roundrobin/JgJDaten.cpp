@@ -7,11 +7,15 @@ bool JgJDaten::LegeAn(int n, int m) {
     Reihen.reset(new (std::nothrow) Tabellenreihe[n]);
     Partien.reset(m > 0 ? new (std::nothrow) Partie[m] : nullptr);
     if (!Tln || !Reihen || (m > 0 && !Partien)) return false;
-    for (int i = 0; i < n; ++i) {
-        Reihen[i].Tln = &Tln[i];
-        Reihen[i].Platz = i + 1;
-    }
+    StelleInFolge(Reihen.get(), Tln.get(), n);
     return true;
+}
+
+void JgJDaten::StelleInFolge(Tabellenreihe* reihen, Teilnehmer* feld, int n) {
+    for (int i = 0; i < n; ++i) {
+        reihen[i].Tln = &feld[i];
+        reihen[i].Platz = i + 1;
+    }
 }
 
 int JgJDaten::IndexVon(const Teilnehmer* t) const {

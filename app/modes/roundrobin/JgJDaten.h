@@ -43,6 +43,8 @@ struct JgJDaten {
 
     // Legt n Teilnehmer, n Zeilen (Zeile i auf Teilnehmer i, Platz i + 1) und m Spiele an.
     bool LegeAn(int n, int m);
+    // Zeile i auf Teilnehmer i von feld, Platz i + 1: eine Tabelle, in der noch nichts zählt.
+    static void StelleInFolge(Tabellenreihe* reihen, Teilnehmer* feld, int n);
     // Index des Teilnehmers im eigenen Feld, -1 für null oder einen fremden Record.
     int IndexVon(const Teilnehmer* t) const;
     // Erster Teilnehmer dieses Namens, verglichen ohne Leerzeichen; -1, wenn keiner.

@@ -22,7 +22,8 @@ public:
     };
 
     // plan ist der des Dokuments; dok sucht die Teams und meldet, was fehlt.
-    JgJSpieltagImport(JgJTurnierDok& dok, JgJDaten& plan) : m_Dok(dok), m_D(plan), m_M(plan.PartienProRunde) {}
+    JgJSpieltagImport(JgJTurnierDok& dok, JgJDaten& plan)
+        : m_Dok(dok), m_D(plan), m_M(plan.PartienProRunde) {}
 
     static bool Kopf(importtext::Leser& l);
     // Ein Spieltag außerhalb des Plans oder eine Spielzeile über seine Partien hinaus beendet die Datei ohne

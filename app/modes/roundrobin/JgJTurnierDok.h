@@ -278,12 +278,13 @@ public:
     bool BearbeiteTabellenplatzart(CFenster* parent);
 
     // ---- Importe (JgJTurnierDokImport.cpp; ihre Schritte: JgJPlanImport, JgJErgebnisImport,
-    // JgJSpieltagImport, JgJLigaAnlage)
+    // JgJSpieltagImport). Jede übergibt dem Import den eigenen Plan (JgJDaten), wo er hineinbucht, und
+    // markiert dann die Änderung.
     // Ein ganzer Plan aus einer CSV-Datei; Titel und Einstellungen aus der Umgebung.
     bool ErstelleAusCsv(const wchar_t* pfad);
     bool ImportiereErgebnisse(const wchar_t* pfad);
     bool ImportiereSpieltage(const wchar_t* pfad);
-    // Was die Importe am Dokument tun. Ob n Teilnehmer einen Plan bauen; sonst gemeldet.
+    // Was die Importe und JgJLigaAnlage am Dokument tun. Ob n Teilnehmer einen Plan bauen; sonst gemeldet.
     bool PruefeTeilnehmerZahl(int n);
     // Einstellungen, Zahlen und Felder eines neuen Plans für n Teilnehmer nach e, mit dem, was vom alten
     // Stand bleibt (Titel, Halb- und Spielzeit, Einheit2, Legende); meldet fehlenden Speicher.
@@ -331,8 +332,6 @@ private:
     // Ordnet und nummeriert reihen (AnzahlTeilnehmer Zeilen; null: die eigene Tabelle) nach der
     // Platzierungsfolge, ohne Änderungsmarke; die Zähler stehen schon.
     void OrdneTabelle(Tabellenreihe* reihen);
-    // Zeile i auf Teilnehmer i von feld, Platz i + 1: eine Tabelle, in der noch nichts zählt.
-    static void StelleInFolge(Tabellenreihe* reihen, Teilnehmer* feld, int n);
     // Ein Spiel dieses Plans (nicht eines, das es nicht mehr gibt).
     bool IstEigenesSpiel(const Partie* partie) const;
     // OpenligaDB (JgJTurnierDokOpenliga.cpp). Die Schritte sagen in geaendert, ob sie am Plan etwas

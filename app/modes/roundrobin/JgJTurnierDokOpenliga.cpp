@@ -51,7 +51,8 @@ bool JgJTurnierDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW&
     TurnierUmgebung* u = GetUmgebung();
     if (!u) return false;
     JgJLigaAnlage anlage(*this, *u, m_D);
-    if (!anlage.PruefeForm() || !anlage.HoleSpieltage(ligaPfad) || !anlage.LegeAn(titel, ligaPfad)) return false;
+    if (!anlage.PruefeForm() || !anlage.HoleSpieltage(ligaPfad) || !anlage.LegeAn(titel, ligaPfad))
+        return false;
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }

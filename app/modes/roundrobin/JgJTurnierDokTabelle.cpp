@@ -45,14 +45,7 @@ void JgJTurnierDok::ZaehleNeu() {
     if (m_D.OffenePartien < m_D.AnzahlPartien)
         OrdneTabelle(nullptr);
     else if (GetPlatzierungsfolge() && m_D.Reihen && m_D.Tln)
-        StelleInFolge(m_D.Reihen.get(), m_D.Tln.get(), m_D.AnzahlTeilnehmer);
-}
-
-void JgJTurnierDok::StelleInFolge(Tabellenreihe* reihen, Teilnehmer* feld, int n) {
-    for (int i = 0; i < n; ++i) {
-        reihen[i].Tln = &feld[i];
-        reihen[i].Platz = i + 1;
-    }
+        JgJDaten::StelleInFolge(m_D.Reihen.get(), m_D.Tln.get(), m_D.AnzahlTeilnehmer);
 }
 
 // ---------------------------------------------------------------- Sortieren
