@@ -26,15 +26,15 @@ JgJTurnierDok::~JgJTurnierDok() {
 }
 
 void JgJTurnierDok::Zuruecksetzen() {
-    Daten leer = Bleibendes();
+    JgJDaten leer = Bleibendes();
     Uebernehme(leer);
     SetSpeichernAls(false);
     SchalteLiveAus();
     SchliesseDatei();
 }
 
-JgJTurnierDok::Daten JgJTurnierDok::Bleibendes() const {
-    Daten d;
+JgJDaten JgJTurnierDok::Bleibendes() const {
+    JgJDaten d;
     d.Titel = m_D.Titel;
     d.Halbzeit = m_D.Halbzeit;
     d.Spielzeit = m_D.Spielzeit;
@@ -63,7 +63,7 @@ bool JgJTurnierDok::LegeNeuenPlanAn(JgJDaten& d, const ModusEinstellungen& e, in
     return false;
 }
 
-void JgJTurnierDok::UebernehmePlan(Daten& neu) {
+void JgJTurnierDok::UebernehmePlan(JgJDaten& neu) {
     Uebernehme(neu);
     SetSpeichernAls(false);
     SchalteLiveAus();
@@ -72,7 +72,7 @@ void JgJTurnierDok::UebernehmePlan(Daten& neu) {
     SetAenderungsStatus(1);
 }
 
-void JgJTurnierDok::Uebernehme(Daten& neu) {
+void JgJTurnierDok::Uebernehme(JgJDaten& neu) {
     // Erst tauschen, dann gibt neu den alten Stand frei: die Zeiger der Zeilen und Spiele bleiben gültig,
     // denn die Felder selbst wandern nicht.
     std::swap(m_D, neu);
@@ -107,7 +107,7 @@ bool JgJTurnierDok::ErstelleNeu(const ModusEinstellungen& e, const KvArray<KvStr
     const int n = namen ? static_cast<int>(namen->GetAnzahlElemente()) : e.AnzahlTeilnehmer;
     if (!PruefeTeilnehmerZahl(n)) return false;
 
-    Daten neu;
+    JgJDaten neu;
     if (!LegeNeuenPlanAn(neu, e, n)) return false;
     neu.Halbzeit = e.Halbzeit;
     neu.Spielzeit = e.Spielzeit;
@@ -125,7 +125,7 @@ bool JgJTurnierDok::ErstelleNeu(const ModusEinstellungen& e, const KvArray<KvStr
 }
 
 // Kreismethode für die Hinrunde; die Rückrunde spiegelt sie mit getauschtem Heimrecht.
-bool JgJTurnierDok::ErzeugeKreisplan(Daten& d) {
+bool JgJTurnierDok::ErzeugeKreisplan(JgJDaten& d) {
     const int einfach = d.AnzahlTeilnehmer * (d.AnzahlTeilnehmer - 1) / 2;
     const KvArray<KreisPaar> paare = ::ErzeugeKreisplan(d.AnzahlTeilnehmer);
     if (paare.GetAnzahlElemente() != einfach) return false;

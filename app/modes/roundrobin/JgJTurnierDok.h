@@ -305,30 +305,28 @@ public:
     void LeseSeitenDatei(KvArray<Teilnehmer*>& teilnehmer);
 
 private:
-    using Daten = JgJDaten;
-
     KvArray<Trefferliste>* Torliste(Partie* partie) override;
 
-    void Uebernehme(Daten& neu);
+    void Uebernehme(JgJDaten& neu);
     // Was ein neuer Plan vom alten Stand behält: Titel, Halb- und Spielzeit, Einheit2, Legende.
-    Daten Bleibendes() const;
+    JgJDaten Bleibendes() const;
     // Ob ein fertiges Spiel in der Tabelle zählt, und wie: nach Tabellentyp und Punkten von d.
-    static bool Zaehlt(const Daten& d, const Partie& p);
-    static void Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast);
-    static bool IstStimmig(const Daten& d);
+    static bool Zaehlt(const JgJDaten& d, const Partie& p);
+    static void Buche(const JgJDaten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast);
+    static bool IstStimmig(const JgJDaten& d);
     // Aufbau und Dateibruch: was der Leser annimmt und der Schreiber schreibt.
-    static bool IstLesbar(const Daten& d);
+    static bool IstLesbar(const JgJDaten& d);
     // Die zwei Linien der Art. Eine Eingabe (Dialog, Import, Abgleich, Planprüfung) nimmt nur, was
     // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
     // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei Dateibruch.
     // Beide nur auf einem Plan, dessen Verweise stimmen; die erste Verletzung als Stelle, leer wenn keine.
     // Eingabe: kein Teilnehmer gegen sich selbst oder zweimal an einem Spieltag, Stände 0 bis 999, ein
     // fertiges Spiel hat beide Teilnehmer und läuft nicht.
-    static KvStringW Eingabebruch(const Daten& d);
+    static KvStringW Eingabebruch(const JgJDaten& d);
     // Datei: nur, was kein Weg schreibt.
-    static KvStringW Dateibruch(const Daten& d);
+    static KvStringW Dateibruch(const JgJDaten& d);
     // Kreismethode: füllt d.Partien für d.AnzahlTeilnehmer und d.Modus; false, wenn der Speicher fehlte.
-    static bool ErzeugeKreisplan(Daten& d);
+    static bool ErzeugeKreisplan(JgJDaten& d);
     // Ordnet und nummeriert reihen (AnzahlTeilnehmer Zeilen; null: die eigene Tabelle) nach der
     // Platzierungsfolge, ohne Änderungsmarke; die Zähler stehen schon.
     void OrdneTabelle(Tabellenreihe* reihen);
@@ -346,7 +344,7 @@ private:
     static bool GleichesSpiel(const Partie& a, const Partie& b);
     // Datei (JgJTurnierDokDatei.cpp)
     bool SchreibeJgJ(KvDateiStream& archiv) const;
-    static DateiLeser::Ergebnis LeseJgJ(DateiLeser& leser, Daten& d);
+    static DateiLeser::Ergebnis LeseJgJ(DateiLeser& leser, JgJDaten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     // Die eine Rechnung der Tabelle (JgJTurnierDokTabelle.cpp): Zähler und offene Spiele von null aus den
     // fertigen Spielen in Planfolge, Punkte nach den Punktwerten, dann ordnen von der Teilnehmerliste aus.
@@ -354,7 +352,7 @@ private:
     void ZaehleNeu() override;
     void NachDemOeffnen() override;
 
-    Daten m_D;
+    JgJDaten m_D;
     KvArray<GroupData> m_OpenligaGruppen;
     KvArray<KvStringW> m_OpenligaTeilnehmer;
     KvArray<KvStringW> m_FehlendeTeams;

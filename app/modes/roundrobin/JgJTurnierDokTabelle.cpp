@@ -10,7 +10,7 @@
 
 // ---------------------------------------------------------------- Ergebnisse
 
-void JgJTurnierDok::Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast) {
+void JgJTurnierDok::Buche(const JgJDaten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast) {
     const int ps = d.PunkteSieg;
     const int pu = d.PunkteUnentschieden;
     if (d.TabellenTyp == 0) {
@@ -22,7 +22,7 @@ void JgJTurnierDok::Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, in
     }
 }
 
-bool JgJTurnierDok::Zaehlt(const Daten& d, const Partie& p) {
+bool JgJTurnierDok::Zaehlt(const JgJDaten& d, const Partie& p) {
     return p.Fertig && p.Heim && p.Gast && (d.TabellenTyp == 0 || d.TabellenTyp == 1);
 }
 
