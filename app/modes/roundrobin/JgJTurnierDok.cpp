@@ -4,7 +4,6 @@
 #include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/views/TabellenFenster.h"
 
-#include <new>
 #include <utility>
 
 const TurnierDateiTyp JgJTurnierDok::DateiTyp = {L"Jeder gegen Jeden", L"*.jgj", L"jgj"};
@@ -17,25 +16,6 @@ using teilnehmername::OhneLeerzeichen;
 
 } // namespace
 
-// ---------------------------------------------------------------- Daten
-
-bool JgJTurnierDok::Daten::LegeAn(int n, int m) {
-    Tln.reset(new (std::nothrow) Teilnehmer[n]);
-    Reihen.reset(new (std::nothrow) Tabellenreihe[n]);
-    Partien.reset(m > 0 ? new (std::nothrow) Partie[m] : nullptr);
-    if (!Tln || !Reihen || (m > 0 && !Partien)) return false;
-    for (int i = 0; i < n; ++i) {
-        Reihen[i].Tln = &Tln[i];
-        Reihen[i].Platz = i + 1;
-    }
-    return true;
-}
-
-int JgJTurnierDok::Daten::IndexVon(const Teilnehmer* t) const {
-    if (!t || !Tln || t < Tln.get() || t >= Tln.get() + AnzahlTeilnehmer) return -1;
-    return static_cast<int>(t - Tln.get());
-}
-
 // ---------------------------------------------------------------- Lebenslauf
 
 JgJTurnierDok::JgJTurnierDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung), SpielTore(this) {}
@@ -46,15 +26,15 @@ JgJTurnierDok::~JgJTurnierDok() {
 }
 
 void JgJTurnierDok::Zuruecksetzen() {
-    Daten leer = Bleibendes();
+    JgJDaten leer = Bleibendes();
     Uebernehme(leer);
     SetSpeichernAls(false);
     SchalteLiveAus();
     SchliesseDatei();
 }
 
-JgJTurnierDok::Daten JgJTurnierDok::Bleibendes() const {
-    Daten d;
+JgJDaten JgJTurnierDok::Bleibendes() const {
+    JgJDaten d;
     d.Titel = m_D.Titel;
     d.Halbzeit = m_D.Halbzeit;
     d.Spielzeit = m_D.Spielzeit;
@@ -63,7 +43,8 @@ JgJTurnierDok::Daten JgJTurnierDok::Bleibendes() const {
     return d;
 }
 
-bool JgJTurnierDok::LegePlanAn(Daten& d, const ModusEinstellungen& e, int n) {
+bool JgJTurnierDok::LegeNeuenPlanAn(JgJDaten& d, const ModusEinstellungen& e, int n) {
+    d = Bleibendes();
     d.Titel = e.Titel;
     d.Modus = e.Modus;
     d.TabellenTyp = e.TabellenTyp;
@@ -82,7 +63,7 @@ bool JgJTurnierDok::LegePlanAn(Daten& d, const ModusEinstellungen& e, int n) {
     return false;
 }
 
-void JgJTurnierDok::UebernehmePlan(Daten& neu) {
+void JgJTurnierDok::UebernehmePlan(JgJDaten& neu) {
     Uebernehme(neu);
     SetSpeichernAls(false);
     SchalteLiveAus();
@@ -91,7 +72,7 @@ void JgJTurnierDok::UebernehmePlan(Daten& neu) {
     SetAenderungsStatus(1);
 }
 
-void JgJTurnierDok::Uebernehme(Daten& neu) {
+void JgJTurnierDok::Uebernehme(JgJDaten& neu) {
     // Erst tauschen, dann gibt neu den alten Stand frei: die Zeiger der Zeilen und Spiele bleiben gültig,
     // denn die Felder selbst wandern nicht.
     std::swap(m_D, neu);
@@ -126,10 +107,10 @@ bool JgJTurnierDok::ErstelleNeu(const ModusEinstellungen& e, const KvArray<KvStr
     const int n = namen ? static_cast<int>(namen->GetAnzahlElemente()) : e.AnzahlTeilnehmer;
     if (!PruefeTeilnehmerZahl(n)) return false;
 
-    Daten neu = Bleibendes();
+    JgJDaten neu;
+    if (!LegeNeuenPlanAn(neu, e, n)) return false;
     neu.Halbzeit = e.Halbzeit;
     neu.Spielzeit = e.Spielzeit;
-    if (!LegePlanAn(neu, e, n)) return false;
     // Ein Name nur aus Leerzeichen bleibt leer wie ohne Liste: der Benutzer benennt ihn danach in der
     // Tabelle, bis dahin wartet sein Spiel. Verworfen wird deshalb nichts, was getippt wurde.
     for (int i = 0; namen && i < n; ++i)
@@ -144,7 +125,7 @@ bool JgJTurnierDok::ErstelleNeu(const ModusEinstellungen& e, const KvArray<KvStr
 }
 
 // Kreismethode für die Hinrunde; die Rückrunde spiegelt sie mit getauschtem Heimrecht.
-bool JgJTurnierDok::ErzeugeKreisplan(Daten& d) {
+bool JgJTurnierDok::ErzeugeKreisplan(JgJDaten& d) {
     const int einfach = d.AnzahlTeilnehmer * (d.AnzahlTeilnehmer - 1) / 2;
     const KvArray<KreisPaar> paare = ::ErzeugeKreisplan(d.AnzahlTeilnehmer);
     if (paare.GetAnzahlElemente() != einfach) return false;
@@ -200,12 +181,8 @@ int JgJTurnierDok::FindePartie(int a, int b, const wchar_t* heim, const wchar_t*
     return -1;
 }
 
-int JgJTurnierDok::FindeIndexIn(const Daten& d, const KvStringW& name) {
-    return teilnehmername::Suche(d.Tln.get(), d.AnzahlTeilnehmer, name.getData() ? name.getData() : L"", true);
-}
-
 int JgJTurnierDok::FindeTeilnehmerIndex(KvStringW name) const {
-    return FindeIndexIn(m_D, name);
+    return m_D.FindeIndex(name);
 }
 
 Teilnehmer* JgJTurnierDok::FindeTeilnehmer(KvStringW name) {
@@ -216,18 +193,10 @@ int JgJTurnierDok::GetTeilnehmerIndex(const wchar_t* name) const {
     return teilnehmername::Suche(m_D.Tln.get(), m_D.AnzahlTeilnehmer, name, false);
 }
 
-bool JgJTurnierDok::SpieltInRunde(const Daten& d, int runde, const Teilnehmer* t, int ausser) {
-    const int m = d.PartienProRunde;
-    if (!t || !d.Partien || runde < 0 || m <= 0) return false;
-    for (int i = runde * m; i < (runde + 1) * m && i < d.AnzahlPartien; ++i)
-        if (i != ausser && (d.Partien[i].Heim == t || d.Partien[i].Gast == t)) return true;
-    return false;
-}
-
 Teilnehmer* JgJTurnierDok::FindeFreienTeilnehmer(int runde, const KvStringW& name) {
     for (int i = 0; m_D.Tln && i < m_D.AnzahlTeilnehmer; ++i) {
         Teilnehmer* t = &m_D.Tln[i];
-        if (GleicherName(t->Name, name) && !SpieltInRunde(m_D, runde, t, -1)) return t;
+        if (GleicherName(t->Name, name) && !m_D.SpieltInRunde(runde, t, -1)) return t;
     }
     return nullptr;
 }

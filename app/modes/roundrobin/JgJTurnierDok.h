@@ -13,6 +13,7 @@
 // Importe: JgJTurnierDokImport.cpp.
 #pragma once
 
+#include "app/modes/roundrobin/JgJDaten.h"
 #include "app/openliga/LiveDokument.h"
 #include "app/shell/kinds/SpielTore.h"
 #include "app/shell/records/OpenligaDaten.h"
@@ -25,7 +26,6 @@
 #include "gantrel/base/KvStringW.h"
 
 #include <ctime>
-#include <memory>
 #include <vector>
 
 class CFenster;
@@ -277,11 +277,22 @@ public:
     // wenn sich Farben oder Legende änderten (dann ist das Dokument geändert).
     bool BearbeiteTabellenplatzart(CFenster* parent);
 
-    // ---- Importe (JgJTurnierDokImport.cpp)
+    // ---- Importe (JgJTurnierDokImport.cpp; ihre Schritte: JgJPlanImport, JgJErgebnisImport,
+    // JgJSpieltagImport). Jede übergibt dem Import den eigenen Plan (JgJDaten), wo er hineinbucht, und
+    // markiert dann die Änderung.
     // Ein ganzer Plan aus einer CSV-Datei; Titel und Einstellungen aus der Umgebung.
     bool ErstelleAusCsv(const wchar_t* pfad);
     bool ImportiereErgebnisse(const wchar_t* pfad);
     bool ImportiereSpieltage(const wchar_t* pfad);
+    // Was die Importe und JgJLigaAnlage am Dokument tun. Ob n Teilnehmer einen Plan bauen; sonst gemeldet.
+    bool PruefeTeilnehmerZahl(int n);
+    // Einstellungen, Zahlen und Felder eines neuen Plans für n Teilnehmer nach e, mit dem, was vom alten
+    // Stand bleibt (Titel, Halb- und Spielzeit, Einheit2, Legende); meldet fehlenden Speicher.
+    bool LegeNeuenPlanAn(JgJDaten& neu, const ModusEinstellungen& e, int n);
+    // Ein neu gebauter Plan ersetzt den alten und gilt als geändert.
+    void UebernehmePlan(JgJDaten& neu);
+    using LiveDokument::MeldeImportFehler;
+    using LiveDokument::MeldeUnbekanntesTeam;
 
     // ---- Seitendatei ".fly": die Namen der offenen Ergebnisreiter (JgJTurnierDokDatei.cpp)
     // Der Pfad der Seitendatei zur Turnierdatei: die Endung ersetzt durch ".fly".
@@ -296,76 +307,29 @@ public:
 private:
     KvArray<Trefferliste>* Torliste(Partie* partie) override;
 
-    // Alles, was in der Datei steht: das Dokument liest und baut in ein frisches Objekt und übernimmt es
-    // im Ganzen.
-    struct Daten {
-        int TabellenOption = 0;
-        int AnzahlTeilnehmer = 0;
-        int Modus = 0;
-        int PunkteSieg = 0;
-        int PunkteUnentschieden = 0;
-        int TabellenTyp = 0;
-        int OffenePartien = 0;
-        int AnzahlPartien = 0;
-        int AnzahlRunden = 0;
-        int PartienProRunde = 0;
-        int AktuelleRunde = 0;
-        long Reserviert1 = 0;
-        long AnsichtBreite = 0;
-        long Reserviert2 = 0;
-        long AnsichtHoehe = 0;
-        bool ReserviertFlag = false;
-        long Reserviert3 = 0;
-        KvStringW Einheit{L"X"};
-        KvStringW Einheit2{L"Y"};
-        KvStringW Titel;
-        KvStringW LigaPfad;
-        int Halbzeit = 45;
-        int Spielzeit = 90;
-        std::unique_ptr<Teilnehmer[]> Tln;
-        std::unique_ptr<Tabellenreihe[]> Reihen;
-        std::unique_ptr<Partie[]> Partien;
-        KvArray<TabPtzLegende> Legende;
-
-        // Legt n Teilnehmer, n Zeilen (Zeile i auf Teilnehmer i, Platz i + 1) und m Spiele an.
-        bool LegeAn(int n, int m);
-        // Index des Teilnehmers im eigenen Feld, -1 für null oder einen fremden Record.
-        int IndexVon(const Teilnehmer* t) const;
-    };
-
-    void Uebernehme(Daten& neu);
+    void Uebernehme(JgJDaten& neu);
     // Was ein neuer Plan vom alten Stand behält: Titel, Halb- und Spielzeit, Einheit2, Legende.
-    Daten Bleibendes() const;
-    // Einstellungen, Zahlen und Felder eines neuen Plans für n Teilnehmer; meldet fehlenden Speicher.
-    bool LegePlanAn(Daten& d, const ModusEinstellungen& e, int n);
-    // Ein neu gebauter Plan ersetzt den alten und gilt als geändert.
-    void UebernehmePlan(Daten& neu);
-    static int FindeIndexIn(const Daten& d, const KvStringW& name);
-    // Ob t an Spieltag runde in einem anderen Spiel als ausser steht.
-    static bool SpieltInRunde(const Daten& d, int runde, const Teilnehmer* t, int ausser);
+    JgJDaten Bleibendes() const;
     // Ob ein fertiges Spiel in der Tabelle zählt, und wie: nach Tabellentyp und Punkten von d.
-    static bool Zaehlt(const Daten& d, const Partie& p);
-    static void Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast);
-    static bool IstStimmig(const Daten& d);
+    static bool Zaehlt(const JgJDaten& d, const Partie& p);
+    static void Buche(const JgJDaten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast);
+    static bool IstStimmig(const JgJDaten& d);
     // Aufbau und Dateibruch: was der Leser annimmt und der Schreiber schreibt.
-    static bool IstLesbar(const Daten& d);
+    static bool IstLesbar(const JgJDaten& d);
     // Die zwei Linien der Art. Eine Eingabe (Dialog, Import, Abgleich, Planprüfung) nimmt nur, was
     // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
     // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei Dateibruch.
     // Beide nur auf einem Plan, dessen Verweise stimmen; die erste Verletzung als Stelle, leer wenn keine.
     // Eingabe: kein Teilnehmer gegen sich selbst oder zweimal an einem Spieltag, Stände 0 bis 999, ein
     // fertiges Spiel hat beide Teilnehmer und läuft nicht.
-    static KvStringW Eingabebruch(const Daten& d);
+    static KvStringW Eingabebruch(const JgJDaten& d);
     // Datei: nur, was kein Weg schreibt.
-    static KvStringW Dateibruch(const Daten& d);
+    static KvStringW Dateibruch(const JgJDaten& d);
     // Kreismethode: füllt d.Partien für d.AnzahlTeilnehmer und d.Modus; false, wenn der Speicher fehlte.
-    static bool ErzeugeKreisplan(Daten& d);
-    bool PruefeTeilnehmerZahl(int n);
+    static bool ErzeugeKreisplan(JgJDaten& d);
     // Ordnet und nummeriert reihen (AnzahlTeilnehmer Zeilen; null: die eigene Tabelle) nach der
     // Platzierungsfolge, ohne Änderungsmarke; die Zähler stehen schon.
     void OrdneTabelle(Tabellenreihe* reihen);
-    // Zeile i auf Teilnehmer i von feld, Platz i + 1: eine Tabelle, in der noch nichts zählt.
-    static void StelleInFolge(Tabellenreihe* reihen, Teilnehmer* feld, int n);
     // Ein Spiel dieses Plans (nicht eines, das es nicht mehr gibt).
     bool IstEigenesSpiel(const Partie* partie) const;
     // OpenligaDB (JgJTurnierDokOpenliga.cpp). Die Schritte sagen in geaendert, ob sie am Plan etwas
@@ -378,17 +342,9 @@ private:
     bool PruefeAnstoesse(bool& geaendert);
     // Ein Spiel, wie es der Abgleich vorfand: geändert ist nur, was sich davon unterscheidet.
     static bool GleichesSpiel(const Partie& a, const Partie& b);
-    // Der Plan aus einer Liga als eigene Schritte: prüfen, Spieltage holen, anlegen.
-    class LigaAnlage;
-
-    // Die Textimporte als eigene Typen mit ihren Schritten (JgJTurnierDokImport.cpp).
-    class PlanImport;
-    class ErgebnisImport;
-    class SpieltagImport;
-
     // Datei (JgJTurnierDokDatei.cpp)
     bool SchreibeJgJ(KvDateiStream& archiv) const;
-    static DateiLeser::Ergebnis LeseJgJ(DateiLeser& leser, Daten& d);
+    static DateiLeser::Ergebnis LeseJgJ(DateiLeser& leser, JgJDaten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     // Die eine Rechnung der Tabelle (JgJTurnierDokTabelle.cpp): Zähler und offene Spiele von null aus den
     // fertigen Spielen in Planfolge, Punkte nach den Punktwerten, dann ordnen von der Teilnehmerliste aus.
@@ -396,7 +352,7 @@ private:
     void ZaehleNeu() override;
     void NachDemOeffnen() override;
 
-    Daten m_D;
+    JgJDaten m_D;
     KvArray<GroupData> m_OpenligaGruppen;
     KvArray<KvStringW> m_OpenligaTeilnehmer;
     KvArray<KvStringW> m_FehlendeTeams;

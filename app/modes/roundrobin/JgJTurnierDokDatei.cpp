@@ -91,7 +91,7 @@ int JgJTurnierDok::OnSpeichernDokument(const wchar_t* pfad) {
 }
 
 bool JgJTurnierDok::SchreibeJgJ(KvDateiStream& a) const {
-    const Daten& d = m_D;
+    const JgJDaten& d = m_D;
     // Was der Leser abwiese, wird nicht geschrieben: ohne Plan oder mit einem Zustand, den kein Weg schreibt.
     if (!IstLesbar(d)) {
         const KvStringW grund = d.Tln && d.Reihen && d.Partien ? Dateibruch(d) : KvStringW(L"");
@@ -120,8 +120,8 @@ bool JgJTurnierDok::SchreibeJgJ(KvDateiStream& a) const {
 // ---------------------------------------------------------------- Lesen
 
 DateiLeser::Ergebnis JgJTurnierDok::LeseTurnier(DateiLeser& leser) {
-    return LeseInFrisches(Daten(), [&](Daten& d) { return LeseJgJ(leser, d); },
-                          [this](Daten& d) { Uebernehme(d); });
+    return LeseInFrisches(JgJDaten(), [&](JgJDaten& d) { return LeseJgJ(leser, d); },
+                          [this](JgJDaten& d) { Uebernehme(d); });
 }
 
 void JgJTurnierDok::NachDemOeffnen() {
@@ -130,7 +130,7 @@ void JgJTurnierDok::NachDemOeffnen() {
     PruefeLaufendePartien(nullptr);
 }
 
-DateiLeser::Ergebnis JgJTurnierDok::LeseJgJ(DateiLeser& l, Daten& d) {
+DateiLeser::Ergebnis JgJTurnierDok::LeseJgJ(DateiLeser& l, JgJDaten& d) {
     const int v = l.LeseVersion(Versionen, AnzahlVersionen);
     if (!l.Ok()) return DateiLeser::Beschaedigt; // leer, unlesbar oder schon in der Kennung zu Ende
     if (v < 0) return DateiLeser::FalscheVersion;
@@ -168,7 +168,7 @@ DateiLeser::Ergebnis JgJTurnierDok::LeseJgJ(DateiLeser& l, Daten& d) {
     return l.Ok() && l.Rest() == 0 && IstLesbar(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
 }
 
-bool JgJTurnierDok::IstLesbar(const Daten& d) {
+bool JgJTurnierDok::IstLesbar(const JgJDaten& d) {
     const int n = d.AnzahlTeilnehmer;
     const int m = d.PartienProRunde;
     if (!d.Tln || !d.Reihen || n < 2 || n > MaxTeilnehmer || m != n / 2 || d.AnzahlPartien < 0 ||
@@ -182,7 +182,7 @@ bool JgJTurnierDok::IstLesbar(const Daten& d) {
     return Dateibruch(d).getCount() == 0;
 }
 
-KvStringW JgJTurnierDok::Eingabebruch(const Daten& d) {
+KvStringW JgJTurnierDok::Eingabebruch(const JgJDaten& d) {
     const int m = d.PartienProRunde;
     using namespace eingaberegeln;
     for (int i = 0; m > 0 && i < d.AnzahlPartien; ++i) {
@@ -198,9 +198,9 @@ KvStringW JgJTurnierDok::Eingabebruch(const Daten& d) {
             grund = FertigUndLaeuft(p.Fertig, p.Laeuft);
         else if (p.Fertig && BrichtErgebnisOhneSeite(p.Heim, p.Gast))
             grund = ErgebnisOhneSeite(p.Heim, p.Gast);
-        else if (SpieltInRunde(d, i / m, p.Heim, i))
+        else if (d.SpieltInRunde(i / m, p.Heim, i))
             grund = SpieltSchon(p.Heim->Name, i / m + 1);
-        else if (SpieltInRunde(d, i / m, p.Gast, i))
+        else if (d.SpieltInRunde(i / m, p.Gast, i))
             grund = SpieltSchon(p.Gast->Name, i / m + 1);
         else
             continue;
@@ -226,7 +226,7 @@ KvStringW JgJTurnierDok::Eingabebruch(const Daten& d) {
 //
 // Abgewiesen bleibt, was kein Weg schreibt: Zahlen, die nicht zu Teilnehmerzahl und Modus passen, Verweise
 // außerhalb der Liste, zwei Zeilen auf einem Teilnehmer (IstLesbar) und ein fertiges Spiel, das läuft.
-KvStringW JgJTurnierDok::Dateibruch(const Daten& d) {
+KvStringW JgJTurnierDok::Dateibruch(const JgJDaten& d) {
     const int m = d.PartienProRunde;
     for (int i = 0; m > 0 && i < d.AnzahlPartien; ++i) {
         const Partie& p = d.Partien[i];
@@ -237,7 +237,7 @@ KvStringW JgJTurnierDok::Dateibruch(const Daten& d) {
     return KvStringW(L"");
 }
 
-bool JgJTurnierDok::IstStimmig(const Daten& d) {
+bool JgJTurnierDok::IstStimmig(const JgJDaten& d) {
     if (!IstLesbar(d)) return false;
     const int n = d.AnzahlTeilnehmer;
     // Die Zähler, wie die fertigen Spiele sie buchen.

@@ -48,7 +48,7 @@ bool JgJTurnierDok::SetzeTeilnehmer(Partie* p, int seite, Teilnehmer* tln) {
     const int index = static_cast<int>(p - m_D.Partien.get());
     const int runde = m_D.PartienProRunde > 0 ? index / m_D.PartienProRunde : 0;
     if (Verweigere(eingaberegeln::Seiten(tln, seite == 1 ? p->Gast : p->Heim))) return false;
-    if (tln && platz != tln && SpieltInRunde(m_D, runde, tln, index) &&
+    if (tln && platz != tln && m_D.SpieltInRunde(runde, tln, index) &&
         Verweigere(eingaberegeln::SpieltSchon(tln->Name, runde + 1)))
         return false;
     platz = tln;

@@ -5,20 +5,17 @@
 // OpenligaSyncTakt aus ihrem Zeitgeber (alle 30 Sekunden); beide bekommen die Uhrzeit übergeben.
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 
+#include "app/modes/roundrobin/JgJLigaAnlage.h"
 #include "app/openliga/AnstossPruefung.h"
 #include "app/openliga/OpenligaDienst.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaEinstellungen.h"
 #include "app/openliga/OpenligaSpieltag.h"
 #include "app/openliga/RundenDienstSpiel.h"
-#include "app/shell/records/EingabeRegeln.h"
 
 #include <cstring>
-#include <cwchar>
 #include <memory>
-#include <new>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -28,7 +25,6 @@ using teilnehmername::GleicherName;
 constexpr int LaufzeitMinuten = 300;
 constexpr int ZeitenJedenTakt = 5;
 
-using openligaspieltag::HoleSpieltag;
 using openligaspieltag::ImportDienst;
 using openligaspieltag::MeldeLesefehler;
 using openligaspieltag::Minuten;
@@ -45,136 +41,20 @@ const wchar_t* Text(const KvStringW& s) {
     return s.getData() ? s.getData() : L"";
 }
 
-int SpieltagNummer(const GroupData& g) {
-    const KvStringW& id = g.groupOrderID;
-    return id.getData() ? static_cast<int>(std::wcstol(id.getData(), nullptr, 10)) : 0;
-}
-
 constexpr const wchar_t* FolgeNichtAn = L"Der Live-Abgleich wurde nicht eingeschaltet.";
 
 } // namespace
 
 // ---------------------------------------------------------------- Plan aus einer Liga
 
-// Erst alle Spieltage holen: scheitert einer, bleibt das Dokument, wie es war. Nur Spieltage des Plans,
-// jeder einmal (m_Tag[k], sonst 0): ein zweites Mal zählte seine Ergebnisse doppelt.
-class JgJTurnierDok::LigaAnlage {
-public:
-    LigaAnlage(JgJTurnierDok& dok, TurnierUmgebung& u)
-        : m_Dok(dok), m_U(u), m_N(static_cast<int>(dok.m_OpenligaTeilnehmer.GetAnzahlElemente())),
-          m_Gruppen(static_cast<int>(dok.m_OpenligaGruppen.GetAnzahlElemente())) {}
-
-    // Modus, Teamzahl und Zahl der Spieltage passen zum Plan; sonst gemeldet.
-    bool PruefeForm();
-    bool HoleSpieltage(const KvStringW& ligaPfad);
-    bool LegeAn(const KvStringW& titel, const KvStringW& ligaPfad);
-
-private:
-    void UebernimmSpiel(ImportDienst& dienst, const matcholgdb& s, int d, int j);
-
-    JgJTurnierDok& m_Dok;
-    TurnierUmgebung& m_U;
-    const int m_N;
-    const int m_Gruppen;
-    std::unique_ptr<KvArray<matcholgdb>[]> m_Geholt;
-    std::vector<int> m_Tag;
-};
-
-bool JgJTurnierDok::LigaAnlage::PruefeForm() {
-    const ModusEinstellungen& e = m_U.GetEinstellungen();
-    if (e.Modus != ModusEinfach && e.Modus != ModusHinRueck) return false;
-    // Mit weniger als zwei Teams gäbe es kein Spiel je Spieltag.
-    if (!m_Dok.PruefeTeilnehmerZahl(m_N)) return false;
-    const int n = m_N;
-    const int noetig = (e.Modus == ModusHinRueck ? n * (n - 1) : n * (n - 1) / 2) / (n / 2);
-    if (noetig == m_Gruppen) return true;
-    KvStringW text;
-    text.Format(L"Für die Anzahl %d Teilnehmer werden %d Spieltage benötigt, es sind aber %d Spieltage angelegt",
-                n, noetig, m_Gruppen);
-    m_Dok.Melde(text, L"Kein Import", MB_OK);
-    return false;
-}
-
-bool JgJTurnierDok::LigaAnlage::HoleSpieltage(const KvStringW& ligaPfad) {
-    m_Geholt.reset(new (std::nothrow) KvArray<matcholgdb>[m_Gruppen]);
-    if (!m_Geholt) return false;
-    m_Tag.assign(m_Gruppen, 0);
-    OpenligaDurchgang durchgang;
-    const std::weak_ptr<int> lebt = m_Dok.GetLebenszeichen();
-    std::vector<bool> schonDa(m_Gruppen, false);
-    for (int k = 0; k < m_Gruppen && !durchgang.HatMeldung(); ++k) {
-        const int d = SpieltagNummer(m_Dok.m_OpenligaGruppen[k]);
-        if (d < 1 || d > m_Gruppen || schonDa[d - 1]) continue;
-        schonDa[d - 1] = true;
-        m_Tag[k] = d;
-        HoleSpieltag(ligaPfad, d, m_Geholt[k]);
-    }
-    if (lebt.expired()) return false;
-    if (!durchgang.HatMeldung()) return true;
-    m_Dok.Melde(durchgang.Meldung(L"Der Plan wurde nicht angelegt."), durchgang.GetTitel(),
-                MB_OK | MB_ICONWARNING);
-    return false;
-}
-
-void JgJTurnierDok::LigaAnlage::UebernimmSpiel(ImportDienst& dienst, const matcholgdb& s, int d, int j) {
-    Daten& plan = m_Dok.m_D;
-    const int erstes = (d - 1) * plan.PartienProRunde;
-    Partie& p = plan.Partien[erstes + j];
-    p.Heim = m_Dok.FindeTeilnehmer(s.team1.teamName);
-    p.Gast = m_Dok.FindeTeilnehmer(s.team2.teamName);
-    // Wer an diesem Spieltag schon spielt, bekommt keinen zweiten Platz.
-    if (SpieltInRunde(plan, d - 1, p.Heim, erstes + j)) p.Heim = nullptr;
-    if (p.Gast == p.Heim || SpieltInRunde(plan, d - 1, p.Gast, erstes + j)) p.Gast = nullptr;
-    p.AnstossBekannt = true;
-    p.Anstoss = s.matchDateTime;
-    p.Laeuft = false;
-    p.TrefferOffen = p.TrefferAuswahl = false;
-    p.ZweiterIndex = 0;
-    p.GruppenIndex = d - 1;
-    p.Rechteck = p.TrefferKnopf = p.TrefferRechteck = p.BildRechteck1 = p.BildRechteck2 = Gdiplus::RectF();
-    bool elfmeter = false, verlaengerung = false;
-    dienst.WerteOpenligaPartieAus(s, p.ToreHeim, p.ToreGast, elfmeter, verlaengerung);
-    p.Fertig = s.matchIsFinished;
-    // Ein Stand, den der Ergebnisdialog nicht annähme, bleibt draußen: das Spiel bleibt offen.
-    const KvStringW grund = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
-    if (grund.getCount()) {
-        MeldeLesefehler(eingaberegeln::Stelle(L"Spieltag", d, j + 1, grund));
-        p.ToreHeim = p.ToreGast = 0;
-        p.Fertig = false;
-    }
-    // Ein Spiel mit leerem Platz (ein Team des Dienstes ohne Teilnehmer) hält Stand, Tore und Ende des
-    // Dienstes; es zählt für niemanden und bleibt bei den offenen Spielen, der Abgleich geht daran vorbei.
-    UebernimmTore(s, p.Treffer);
-}
-
-bool JgJTurnierDok::LigaAnlage::LegeAn(const KvStringW& titel, const KvStringW& ligaPfad) {
-    Daten neu = m_Dok.Bleibendes();
-    if (!m_Dok.LegePlanAn(neu, m_U.GetEinstellungen(), m_N)) return false;
-    neu.Titel = titel;
-    neu.LigaPfad = ligaPfad;
-    for (int i = 0; i < m_N; ++i)
-        neu.Tln[i].Name = m_Dok.m_OpenligaTeilnehmer[i];
-    m_Dok.UebernehmePlan(neu);
-
-    ImportDienst dienst(&m_U);
-    const int m = m_Dok.m_D.PartienProRunde;
-    for (int k = 0; k < m_Gruppen; ++k) {
-        const int d = m_Tag[k];
-        const KvArray<matcholgdb>& spiele = m_Geholt[k];
-        if (d < 1 || d > m_Dok.m_D.AnzahlRunden) continue;
-        for (long long j = 0; j < spiele.GetAnzahlElemente() && j < m; ++j)
-            UebernimmSpiel(dienst, spiele[j], d, static_cast<int>(j));
-    }
-    m_Dok.Geaendert(aenderung::Plan | aenderung::Tabelle);
-    return true;
-}
-
 bool JgJTurnierDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW& ligaPfad) {
     TurnierUmgebung* u = GetUmgebung();
     if (!u) return false;
-    LigaAnlage anlage(*this, *u);
-    if (!anlage.PruefeForm() || !anlage.HoleSpieltage(ligaPfad)) return false;
-    return anlage.LegeAn(titel, ligaPfad);
+    JgJLigaAnlage anlage(*this, *u, m_D);
+    if (!anlage.PruefeForm() || !anlage.HoleSpieltage(ligaPfad) || !anlage.LegeAn(titel, ligaPfad))
+        return false;
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
 }
 
 // ---------------------------------------------------------------- Prüfungen

@@ -10,7 +10,7 @@
 
 // ---------------------------------------------------------------- Ergebnisse
 
-void JgJTurnierDok::Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast) {
+void JgJTurnierDok::Buche(const JgJDaten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast) {
     const int ps = d.PunkteSieg;
     const int pu = d.PunkteUnentschieden;
     if (d.TabellenTyp == 0) {
@@ -22,7 +22,7 @@ void JgJTurnierDok::Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, in
     }
 }
 
-bool JgJTurnierDok::Zaehlt(const Daten& d, const Partie& p) {
+bool JgJTurnierDok::Zaehlt(const JgJDaten& d, const Partie& p) {
     return p.Fertig && p.Heim && p.Gast && (d.TabellenTyp == 0 || d.TabellenTyp == 1);
 }
 
@@ -45,14 +45,7 @@ void JgJTurnierDok::ZaehleNeu() {
     if (m_D.OffenePartien < m_D.AnzahlPartien)
         OrdneTabelle(nullptr);
     else if (GetPlatzierungsfolge() && m_D.Reihen && m_D.Tln)
-        StelleInFolge(m_D.Reihen.get(), m_D.Tln.get(), m_D.AnzahlTeilnehmer);
-}
-
-void JgJTurnierDok::StelleInFolge(Tabellenreihe* reihen, Teilnehmer* feld, int n) {
-    for (int i = 0; i < n; ++i) {
-        reihen[i].Tln = &feld[i];
-        reihen[i].Platz = i + 1;
-    }
+        JgJDaten::StelleInFolge(m_D.Reihen.get(), m_D.Tln.get(), m_D.AnzahlTeilnehmer);
 }
 
 // ---------------------------------------------------------------- Sortieren
