@@ -70,13 +70,12 @@ protected:
     void ZeigeKontext(const POINT& client) override;
 
 private:
-    GruppenTurnierDok* Dok() const;
     Partie* Spiel(int i) const;
     void KontextBefehl(int id);
     void Suche(const wchar_t* name, bool vonAnfang);
     void GibRessourcenFrei();
     // Solange der Abgleich läuft, sind keine Änderungen möglich: true (und dem Besitzer gesagt), wenn er läuft.
-    static bool LiveSperre(HWND besitzer, const GruppenTurnierDok* dok);
+    static bool LiveSperre(HWND besitzer, const GruppenTurnierDok& dok);
 
     GruppenTurnierDok& m_Dok;
     AnsichtsRahmen& m_Rahmen;

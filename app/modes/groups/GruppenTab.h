@@ -55,7 +55,6 @@ public:
     GruppenPhasenAnsicht* AktiveSeite() override { return GetAktiveSeite(); }
 
 private:
-    GruppenTurnierDok* Dok() const;
     bool ErzeugeSeiten(GruppenTurnierDok& dok);
     // Gruppe i wird die aktive des Dokuments; der Reiter hinter den Gruppen ist der der Phase.
     bool NimmReiter(int i) override;

@@ -50,7 +50,6 @@ public:
                      RECT* clip) override;
     long long WM_Paint(HWND hwnd) override;
 
-    KOTurnierDok* GetKO() const;
     // "Start" im Menü des Rahmens abgehakt und grau, sobald der Baum läuft (auch nach dem Öffnen).
     void ZeigeStartZustand();
     // Rollt zu Spiel m und rahmt es rot, bis zum nächsten Neuzeichnen.

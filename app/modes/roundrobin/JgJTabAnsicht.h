@@ -68,7 +68,6 @@ public:
     bool IstMarkiert() const { return m_IstMarkiert; }
 
 private:
-    JgJTurnierDok* GetJgJ() const;
     void BeschreibeListe(const std::vector<Partie*>& spiele, bool papier, ergebnisliste::Liste& liste,
                          std::vector<ergebnisliste::Zeile>& zeilen) const;
 

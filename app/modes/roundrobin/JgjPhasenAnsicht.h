@@ -64,7 +64,6 @@ public:
     // Legt aus und setzt den Inhaltsbereich, ohne zu zeichnen: der Container zeichnet, was unter seinem Reiter
     // steht.
     void LegeAusUnterReiter();
-    JgJTurnierDok* GetJgJ() const;
     KvComboBox& GetTeilnehmerWahl() { return m_Steuerung.Teilnehmerauswahl; }
     KvComboBox& GetRundenWahl() { return m_Steuerung.Rundenauswahl; }
     DialogOLDBSuchen& GetSuchDialog() { return m_Suche; }
