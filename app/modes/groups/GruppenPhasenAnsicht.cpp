@@ -23,7 +23,7 @@ bool Benannt(const Partie& p) {
 } // namespace
 
 GruppenPhasenAnsicht::GruppenPhasenAnsicht(GruppenTurnierDok& dok, AnsichtsRahmen& rahmen,
-                                           SeitenWirt<GruppenPhasenAnsicht>* wirt)
+                                           seitenwirt::Zeigen<GruppenPhasenAnsicht>* wirt)
     : m_Dok(dok), m_Rahmen(rahmen), m_pWirt(wirt) {
     SetDokument(&dok);
 }

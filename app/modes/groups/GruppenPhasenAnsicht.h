@@ -26,7 +26,8 @@ public:
     static constexpr const wchar_t* AllesGespielt = L"Alle Partien der Gruppenphase wurden gespielt!";
 
     // wirt: der Container, der die Seite trägt (er zeigt die Gruppe eines Suchtreffers); null ohne.
-    GruppenPhasenAnsicht(GruppenTurnierDok& dok, AnsichtsRahmen& rahmen, SeitenWirt<GruppenPhasenAnsicht>* wirt);
+    GruppenPhasenAnsicht(GruppenTurnierDok& dok, AnsichtsRahmen& rahmen,
+                         seitenwirt::Zeigen<GruppenPhasenAnsicht>* wirt);
     ~GruppenPhasenAnsicht() override;
 
     long long OnCommand(int id, int code, HWND steuerelement) override;
@@ -79,7 +80,7 @@ private:
 
     GruppenTurnierDok& m_Dok;
     AnsichtsRahmen& m_Rahmen;
-    SeitenWirt<GruppenPhasenAnsicht>* const m_pWirt;
+    seitenwirt::Zeigen<GruppenPhasenAnsicht>* const m_pWirt;
     int m_Gruppe = -1;
     CFenster* m_pRahmenFenster = nullptr; // solange das Fenster steht
     KvMenue m_Kontextmenue;

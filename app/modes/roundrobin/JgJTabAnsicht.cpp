@@ -313,12 +313,6 @@ void JgJTabAnsicht::NimmPlan(JgjPhasenAnsicht& plan, const wchar_t* reiter) {
     AddTab(&plan, reiter, false, 1);
 }
 
-JgjPhasenAnsicht* JgJTabAnsicht::ZeigeSeite(int i) {
-    if (i != 0 || !m_pPlan) return nullptr;
-    SetAktivTab(m_pPlan);
-    return m_pPlan;
-}
-
 JgjPhasenAnsicht* JgJTabAnsicht::AktiveSeite() {
     unsigned long long daten = 0;
     return GetTabData(GetAktivTabIndex(), daten) && daten == 1 ? m_pPlan : nullptr;
