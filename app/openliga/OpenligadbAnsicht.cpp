@@ -310,9 +310,8 @@ void OpenligadbAnsicht::LoescheTor(RndHRPartie& p, int tor) {
 
 // Der Dialog bearbeitet eine Kopie; das Dokument übernimmt sie.
 void OpenligadbAnsicht::AendereTor(RndHRPartie& p, int tor) {
-    toreingabe::AendereTor(m_hWnd, p.Treffer, tor, [&](int i, const Trefferliste& kopie) {
-        m_Dok.AendereTor(&p, i, kopie);
-    });
+    toreingabe::AendereTor(m_hWnd, p.Treffer, tor,
+                           [&](int i, const Trefferliste& kopie) { m_Dok.AendereTor(&p, i, kopie); });
 }
 
 long long OpenligadbAnsicht::OnRButtonDown(unsigned long long tasten, POINT* pt) {
@@ -435,7 +434,8 @@ void OpenligadbAnsicht::ZeigeTabelle() {
     if (tabelle.Reihen.empty()) return;
     KvStringW ueberschrift(L"Tabelle Feld");
     if (gruppe) ueberschrift.Format(L"Tabelle Gruppe %d", tabelle.Spieltag + 1);
-    if (OpenligadbTabelle* fenster = OpenligadbTabelle::Oeffne(m_Dok, std::move(tabelle), ueberschrift, m_hWnd))
+    if (OpenligadbTabelle* fenster =
+            OpenligadbTabelle::Oeffne(m_Dok, std::move(tabelle), ueberschrift, m_hWnd))
         m_TabellenFenster.AddElement(static_cast<HWND>(*fenster));
 }
 

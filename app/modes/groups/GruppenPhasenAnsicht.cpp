@@ -167,9 +167,10 @@ void GruppenPhasenAnsicht::FrageErgebnis(int spiel) {
     SpielErgebnis e{true, p->ToreHeim, p->ToreGast, false, false};
     const auto frage = [this] { return FragePartieAendern(m_hWnd); };
     const auto dialog = [&] {
-        return FrageSpielErgebnisBisAngenommen(m_hWnd, m_Dok.GetEinheit(), *p, e, [&](const SpielErgebnis& t) {
-            return m_Dok.VerweigertErgebnis(p, t.ToreHeim, t.ToreGast, t.Fertig, t.Aktiv);
-        });
+        return FrageSpielErgebnisBisAngenommen(
+            m_hWnd, m_Dok.GetEinheit(), *p, e, [&](const SpielErgebnis& t) {
+                return m_Dok.VerweigertErgebnis(p, t.ToreHeim, t.ToreGast, t.Fertig, t.Aktiv);
+            });
     };
     const auto bucht = [&] {
         if (!m_Dok.SetzeErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv)) return false;
@@ -226,7 +227,8 @@ void GruppenPhasenAnsicht::KontextBefehl(int id) {
     Teilnehmer* tln = punkt.x <= p->Rechteck.X + p->Rechteck.Width / 2 ? p->Heim : p->Gast;
     KvStringW liste;
     int icon = -1;
-    if (tln && WaehleTeilnehmerLogo(tln->Name, id == ID_GRP_LOGO_ZUWEISEN, liste, icon)) m_Dok.SetzeLogo(tln, liste, icon);
+    if (tln && WaehleTeilnehmerLogo(tln->Name, id == ID_GRP_LOGO_ZUWEISEN, liste, icon))
+        m_Dok.SetzeLogo(tln, liste, icon);
 }
 
 bool GruppenPhasenAnsicht::LiveAktiv() const {

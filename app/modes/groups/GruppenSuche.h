@@ -11,8 +11,7 @@
 namespace gruppensuche {
 
 // Jeder Suchbefehl: die Namen aller Gruppen neu, der Dialog über dem Fenster.
-template <class Dok>
-void Oeffne(DialogOLDBSuchen& dialog, const Dok& dok, HWND fenster) {
+template <class Dok> void Oeffne(DialogOLDBSuchen& dialog, const Dok& dok, HWND fenster) {
     if (!fenster) return;
     dialog.Leere();
     for (int g = 0; g < dok.GetAnzahlGruppen(); ++g)

@@ -40,7 +40,8 @@ long long GruppenTab::OnCommand(int id, int code, HWND steuerelement) {
     case ID_GRP_IMPORT_TLN:
     case ID_GRP_IMPORT_ERG:
         if (KvStringW pfad; WaehleGruppenImport(m_hWnd, pfad))
-            id == ID_GRP_IMPORT_TLN ? m_Dok.ImportiereTeilnehmer(pfad.getData()) : m_Dok.ImportiereErgebnisse(pfad.getData());
+            id == ID_GRP_IMPORT_TLN ? m_Dok.ImportiereTeilnehmer(pfad.getData())
+                                    : m_Dok.ImportiereErgebnisse(pfad.getData());
         return 0;
     case ID_GRP_TABPLATZART:
         m_Dok.BearbeiteTabellenplaetze(m_hWnd);
@@ -104,8 +105,7 @@ void GruppenTab::SetSeite(CFenster* seite, const wchar_t* reiter) {
     if (FuegeReiterAn(seite, reiter ? reiter : L"KO Runde", 0) < 0) return;
     LegeAus();
     // Gespeichert auf dem Reiter der Phase: jetzt, da es ihn gibt, wieder dort.
-    if (m_Dok.GetAktiverReiter() == m_Dok.GetAnzahlGruppen())
-        WaehleReiter(m_Dok.GetAnzahlGruppen());
+    if (m_Dok.GetAktiverReiter() == m_Dok.GetAnzahlGruppen()) WaehleReiter(m_Dok.GetAnzahlGruppen());
 }
 
 bool GruppenTab::NimmReiter(int i) {

@@ -81,7 +81,8 @@ void SatzGrpTab::PositioniereGruppe() {
     ::GetClientRect(m_hWnd, &r);
     const float w = r.right > 800 ? static_cast<float>(r.right) : 800.0f;
     KvArray<int> folge;
-    for (int i : m_Dok.GetPartienNachAnstoss(g)) folge.AddElement(i);
+    for (int i : m_Dok.GetPartienNachAnstoss(g))
+        folge.AddElement(i);
     const float y = satzpartiebild::LegeAus(*gruppe, folge, w, KopfHoehe, true);
     const int hoehe = gruppe->Partien.GetAnzahlElemente() > 0 ? static_cast<int>(y) + 20 : 60;
     m_Dok.SetPhasenGroesse(820, hoehe);
@@ -120,7 +121,8 @@ long long SatzGrpTab::WM_Paint(HWND hwnd) {
     for (long long i = 0; gruppe && i < gruppe->Partien.GetAnzahlElemente(); ++i) {
         SatzJgJRundenPartie& p = gruppe->Partien[i];
         if (!p.Heim || !p.Gast || p.Heim->Name.getCount() == 0 || p.Gast->Name.getCount() == 0) continue;
-        satzpartiebild::Zeichne(leinwand.G(), p, m_Dok.GetAnzahlSpiele(), wertung.HatLaufendenSatz(p), sx, sy);
+        satzpartiebild::Zeichne(leinwand.G(), p, m_Dok.GetAnzahlSpiele(), wertung.HatLaufendenSatz(p), sx,
+                                sy);
     }
     return 0;
 }
@@ -130,10 +132,9 @@ long long SatzGrpTab::OnLButtonDown(unsigned long long /*tasten*/, POINT* pt) {
     int art = SatzGrpDok::PunktNichts;
     SatzJgjSpiele* spiel = nullptr;
     SatzPartien* satz = nullptr;
-    SatzJgJRundenPartie* p =
-        satzbild::PartieAnPunkt(m_Dok.GetGruppenRunde(m_Dok.GetAktiveGruppe()),
-                                static_cast<float>(pt->x + GetScrollPosx()),
-                                static_cast<float>(pt->y + GetScrollPosy()), art, &spiel, &satz);
+    SatzJgJRundenPartie* p = satzbild::PartieAnPunkt(
+        m_Dok.GetGruppenRunde(m_Dok.GetAktiveGruppe()), static_cast<float>(pt->x + GetScrollPosx()),
+        static_cast<float>(pt->y + GetScrollPosy()), art, &spiel, &satz);
     if (p && art == SatzGrpDok::PunktSatz && spiel && satz) TrageSatzEin(p, spiel, satz);
     return 0;
 }
@@ -175,8 +176,9 @@ long long SatzGrpTab::OnRButtonDown(unsigned long long /*tasten*/, POINT* pt) {
     if (!pt || SeiteAktiv()) return 0;
     const KvPoint punkt(pt->x + GetScrollPosx(), pt->y + GetScrollPosy());
     int art = SatzGrpDok::PunktNichts;
-    SatzJgJRundenPartie* p = satzbild::PartieAnPunkt(m_Dok.GetGruppenRunde(m_Dok.GetAktiveGruppe()),
-                                                     static_cast<float>(punkt.x), static_cast<float>(punkt.y), art);
+    SatzJgJRundenPartie* p =
+        satzbild::PartieAnPunkt(m_Dok.GetGruppenRunde(m_Dok.GetAktiveGruppe()), static_cast<float>(punkt.x),
+                                static_cast<float>(punkt.y), art);
     if (!p || (art != SatzGrpDok::PunktHeim && art != SatzGrpDok::PunktGast)) return 0;
     m_KontextPartie = p;
     m_Kontextpunkt = punkt;
@@ -196,7 +198,8 @@ void SatzGrpTab::KontextBefehl(int id) {
     Teilnehmer* tln = m_Kontextpunkt.x <= p->Rechteck.X + p->Rechteck.Width / 2 ? p->Heim : p->Gast;
     KvStringW liste;
     int icon = -1;
-    if (tln && WaehleTeilnehmerLogo(tln->Name, id == ID_GRP_LOGO_ZUWEISEN, liste, icon)) m_Dok.SetzeLogo(tln, liste, icon);
+    if (tln && WaehleTeilnehmerLogo(tln->Name, id == ID_GRP_LOGO_ZUWEISEN, liste, icon))
+        m_Dok.SetzeLogo(tln, liste, icon);
 }
 
 void SatzGrpTab::OeffneSuche() {
@@ -213,7 +216,8 @@ long long SatzGrpTab::WndProc(unsigned int message, unsigned long long wParam, l
 void SatzGrpTab::Suche(const wchar_t* name, bool vonAnfang) {
     if (vonAnfang) m_SuchGruppe = m_SuchPosition = 0;
     int gruppe = -1, index = -1;
-    SatzJgJRundenPartie* p = m_Dok.SuchePartie(m_SuchGruppe, m_SuchPosition, KvStringW(name ? name : L""), gruppe, index);
+    SatzJgJRundenPartie* p =
+        m_Dok.SuchePartie(m_SuchGruppe, m_SuchPosition, KvStringW(name ? name : L""), gruppe, index);
     if (!p) {
         m_SuchGruppe = m_SuchPosition = 0;
         gruppensuche::MeldeEnde(m_Suche, m_hWnd);

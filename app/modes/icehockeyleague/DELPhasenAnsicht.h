@@ -15,7 +15,9 @@
 
 // Was die Ligaphase von ihrem Reitercontainer braucht: die gewählte Seite neu auslegen, die Ergebnisse einer
 // Mannschaft zeigen, die Suche über alle Seiten öffnen.
-class DELPhasenWirt : public seitenwirt::Auslegen, public seitenwirt::ErgebnisseTln, public seitenwirt::Suche {};
+class DELPhasenWirt : public seitenwirt::Auslegen,
+                      public seitenwirt::ErgebnisseTln,
+                      public seitenwirt::Suche {};
 
 class DELPhasenAnsicht : public EishockeySpieltagSeite<DELSeite, DELDok> {
 public:

@@ -48,8 +48,8 @@ public:
     DELSeite* GetAktiveSeite();
     CFenster* GewaehlteAnsicht() override { return GetAktivTabFenster(); }
 
-    // Ligaphase (0) oder Playoffs (1) zeigen; als Wirt der Ligaphase die gewählte neu auslegen, die Ergebnisse
-    // einer Mannschaft.
+    // Ligaphase (0) oder Playoffs (1) zeigen; als Wirt der Ligaphase die gewählte neu auslegen, die
+    // Ergebnisse einer Mannschaft.
     DELSeite* ZeigeSeite(int i);
     void AktualisiereAktive() override;
     void ZeigeErgebnisseTln() override { ZeigeErgebnisseTln(m_Dok); }

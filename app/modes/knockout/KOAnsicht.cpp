@@ -174,7 +174,8 @@ long long KOAnsicht::OnParentNotify(unsigned int ereignis, int /*kindId*/, HWND 
 
 int KOAnsicht::GetSpaltenZahl() const {
     int stufen = 0;
-    while ((2 << stufen) <= m_Dok.GetAnzahlTeilnehmer()) ++stufen;
+    while ((2 << stufen) <= m_Dok.GetAnzahlTeilnehmer())
+        ++stufen;
     if (!m_Dok.IstDoppelKO()) return stufen;
     static const int doppelt[] = {3, 5, 7, 8, 10, 12};
     return stufen >= 2 && stufen <= 7 ? doppelt[stufen - 2] : 0;
@@ -216,13 +217,14 @@ int KOAnsicht::FindeTeilnehmerBeiPunkt(KOTurnierDok& dok, float x, float y) {
     return -1;
 }
 
-int KOAnsicht::FindePartieBeiPunkt(KOTurnierDok& dok, float x, float y) {
+std::optional<KOAnsicht::PartieTreffer> KOAnsicht::FindePartieBeiPunkt(KOTurnierDok& dok, float x, float y) {
     for (int i = 0; i < dok.GetAnzahlPartien(); ++i) {
-        const KOPartie* p = dok.GetPartie(i);
+        KOPartie* p = dok.GetPartie(i);
         if (!p) break;
-        if (x >= p->Box.X && x < p->Box.X + 230 && y >= p->Box.Y && y < p->Box.Y + 60) return i;
+        if (x >= p->Box.X && x < p->Box.X + 230 && y >= p->Box.Y && y < p->Box.Y + 60)
+            return PartieTreffer{i, p};
     }
-    return -1;
+    return std::nullopt;
 }
 
 int KOAnsicht::FindeTeilnehmer(const KOTurnierDok& dok, const KvStringW& name) {
@@ -295,7 +297,8 @@ long long KOAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT* pt) {
     if (m_Namen.IstSichtbar()) {
         const POINT ecke = m_Namen.GetEcke();
         const POINT innen = Zeichenpunkt(POINT{ecke.x + 5, ecke.y + 5});
-        const int i = FindeTeilnehmerBeiPunkt(m_Dok, static_cast<float>(innen.x), static_cast<float>(innen.y));
+        const int i =
+            FindeTeilnehmerBeiPunkt(m_Dok, static_cast<float>(innen.x), static_cast<float>(innen.y));
         if (i >= 0) SpeichereName(i, m_Namen.GetText());
     }
     if (pt->y <= KopfHoehe) return 0;
@@ -305,9 +308,9 @@ long long KOAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT* pt) {
     } else {
         LegeFeldAuf(t);
     }
-    const int m = FindePartieBeiPunkt(m_Dok, static_cast<float>(punkt.x), static_cast<float>(punkt.y));
-    if (m >= 0 && m_Dok.IstGestartet())
-        ErgebnisEingabe(m);
+    const auto treffer = FindePartieBeiPunkt(m_Dok, static_cast<float>(punkt.x), static_cast<float>(punkt.y));
+    if (treffer && m_Dok.IstGestartet())
+        ErgebnisEingabe(*treffer);
     else
         NeuZeichnen();
     return 0;
@@ -317,9 +320,10 @@ long long KOAnsicht::OnRButtonDown(unsigned long long tasten, POINT* pt) {
     m_KontextPartie = m_KontextTeilnehmer = -1;
     if (pt) {
         const POINT punkt = Zeichenpunkt(*pt);
-        const int m = FindePartieBeiPunkt(m_Dok, static_cast<float>(punkt.x), static_cast<float>(punkt.y));
-        if (const KOPartie* p = m_Dok.GetPartie(m)) {
-            m_KontextPartie = m;
+        if (const auto treffer =
+                FindePartieBeiPunkt(m_Dok, static_cast<float>(punkt.x), static_cast<float>(punkt.y))) {
+            const KOPartie* p = treffer->Partie;
+            m_KontextPartie = treffer->Nummer;
             const int seite = punkt.x < p->Box.X + 129 ? p->TeilnehmerA : p->TeilnehmerB;
             if (seite >= 0 && seite < m_Dok.GetAnzahlTeilnehmer()) m_KontextTeilnehmer = seite;
             POINT schirm = *pt;
@@ -333,8 +337,9 @@ long long KOAnsicht::OnRButtonDown(unsigned long long tasten, POINT* pt) {
 
 long long KOAnsicht::OnMouseMove(unsigned long long /*tasten*/, short x, short y) {
     const POINT punkt = Zeichenpunkt(POINT{x, y});
-    const int m = FindePartieBeiPunkt(m_Dok, static_cast<float>(punkt.x), static_cast<float>(punkt.y));
-    if (const KOPartie* p = m_Dok.GetPartie(m)) {
+    if (const auto treffer =
+            FindePartieBeiPunkt(m_Dok, static_cast<float>(punkt.x), static_cast<float>(punkt.y))) {
+        const KOPartie* p = treffer->Partie;
         const bool zeile = punkt.y >= p->Box.Y && punkt.y < p->Box.Y + 60;
         if (!m_HoverA && zeile && punkt.x >= p->Box.X + 30 && punkt.x < p->Box.X + 130) {
             m_Hover = p->TeilnehmerA;
@@ -375,12 +380,13 @@ void KOAnsicht::Starte() {
     ZeigeStartZustand();
 }
 
-void KOAnsicht::ErgebnisEingabe(int m) {
+void KOAnsicht::ErgebnisEingabe(const PartieTreffer& treffer) {
+    const int m = treffer.Nummer;
     if (!m_Dok.KannErgebnisEintragen(m)) return;
     bool geoeffnet = false;
     ErgebnisWahl wahl;
     const bool geaendert = ergebnisweg::Trage(
-        m_Dok.GetPartie(m)->Fertig,
+        treffer.Partie->Fertig,
         [&] {
             if (::MessageBoxW(m_hWnd, L"Möchten Sie das Ergebnis wirklich ändern?", L"Partie ist fertig",
                               MB_YESNO) != IDYES)

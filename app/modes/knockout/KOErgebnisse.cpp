@@ -146,8 +146,9 @@ int KOErgebnisse::OnStartDrucken(ZeichenDC* /*dc*/, tag_pi* pi) {
     for (int i = 0; i < m_Dok.GetAnzahlPartien(); ++i) {
         const KOPartie* p = m_Dok.GetPartie(i);
         if (p->Fertig)
-            m_Druck.push_back({i + 1, m_Dok.GetTeilnehmerName(p->TeilnehmerA), m_Dok.GetTeilnehmerName(p->TeilnehmerB),
-                               p->TeilnehmerA != -1, p->TeilnehmerB != -1, p->ToreA, p->ToreB});
+            m_Druck.push_back({i + 1, m_Dok.GetTeilnehmerName(p->TeilnehmerA),
+                               m_Dok.GetTeilnehmerName(p->TeilnehmerB), p->TeilnehmerA != -1,
+                               p->TeilnehmerB != -1, p->ToreA, p->ToreB});
     }
     const int anzahl = static_cast<int>(m_Druck.size());
     m_Seiten = (anzahl + ZeilenProSeite - 1) / ZeilenProSeite;

@@ -235,15 +235,15 @@ void xWeiterAnsicht::KlickePartie(XWeiterPartie& p, int teil, int gruppe) {
                                  L"alle Partien danach auch geändert",
                                  L"Partie fertig", MB_YESNO) == IDYES;
         },
-        [&] { return FrageErgebnis(p, tore1, tore2); }, [&] { return m_Dok.TrageErgebnisEin(m, tore1, tore2); },
-        [&] { return m_Dok.OeffnePartie(m); });
+        [&] { return FrageErgebnis(p, tore1, tore2); },
+        [&] { return m_Dok.TrageErgebnisEin(m, tore1, tore2); }, [&] { return m_Dok.OeffnePartie(m); });
     NeuZeichnen();
 }
 
 ergebnisweg::Ende xWeiterAnsicht::FrageErgebnis(XWeiterPartie& p, int& tore1, int& tore2) {
     KvStringW heim, gast;
-    if (!m_Dok.GetTeilnehmerName(p.TeamA, heim) || !m_Dok.GetTeilnehmerName(p.TeamB, gast) || !heim.getCount() ||
-        !gast.getCount())
+    if (!m_Dok.GetTeilnehmerName(p.TeamA, heim) || !m_Dok.GetTeilnehmerName(p.TeamB, gast) ||
+        !heim.getCount() || !gast.getCount())
         return ergebnisweg::Ende::Nichts;
     const int m = static_cast<int>(&p - m_Dok.GetPartie(0));
     tore1 = p.ToreA < 0 ? 0 : p.ToreA;

@@ -230,7 +230,8 @@ long long xWeiterAnsicht::WM_Paint(HWND hwnd) {
     SIZE bereich{};
     GetClientRange(&bereich);
     Schreibe(g,
-             m_Dok.GetZweiSiege() ? L"2 Siege weiter - 2 Niederlagen raus" : L"3 Siege weiter - 3 Niederlagen raus",
+             m_Dok.GetZweiSiege() ? L"2 Siege weiter - 2 Niederlagen raus"
+                                  : L"3 Siege weiter - 3 Niederlagen raus",
              kopf, Gdiplus::RectF(0, 20, static_cast<float>(bereich.cx), 25), Gdiplus::StringAlignmentCenter,
              text);
 

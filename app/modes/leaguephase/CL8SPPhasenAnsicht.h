@@ -31,7 +31,9 @@ struct Partie;
 
 // Was ein Spieltag von seinem Reitercontainer braucht: die gewählte Seite neu auslegen, die Suche über alle
 // Spieltage öffnen, nach einem Import die Importe im Menü neu schalten.
-class CL8SPSpieltagWirt : public seitenwirt::Auslegen, public seitenwirt::Suche, public seitenwirt::Importe {};
+class CL8SPSpieltagWirt : public seitenwirt::Auslegen,
+                          public seitenwirt::Suche,
+                          public seitenwirt::Importe {};
 
 class CL8SPPhasenAnsicht : public SpieltagSeite, public DokumentBeobachter, public AktiveAnsicht {
 public:

@@ -37,8 +37,7 @@ bool GleicherName(const KvStringW& a, const KvStringW& b) {
 
 } // namespace
 
-JgjPhasenAnsicht::JgjPhasenAnsicht(JgJTurnierDok& dok, JgjPlanWirt* wirt)
-    : m_Dok(dok), m_pWirt(wirt) {
+JgjPhasenAnsicht::JgjPhasenAnsicht(JgJTurnierDok& dok, JgjPlanWirt* wirt) : m_Dok(dok), m_pWirt(wirt) {
     SetDokument(&dok);
 }
 

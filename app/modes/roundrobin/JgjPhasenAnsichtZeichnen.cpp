@@ -22,15 +22,18 @@ long long JgjPhasenAnsicht::WM_Paint(HWND hwnd) {
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     Leinwand leinwand(dc, client, sx, sy);
     Gdiplus::Graphics& g = leinwand.G();
-    leinwand.Kopfzeile(m_Dok.GetOffenePartien(), m_Dok.GetAnzahlPartien(), 70.0f, Gdiplus::StringAlignmentCenter);
-    if (m_Dok.IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 90, m_Blinkbereich);
+    leinwand.Kopfzeile(m_Dok.GetOffenePartien(), m_Dok.GetAnzahlPartien(), 70.0f,
+                       Gdiplus::StringAlignmentCenter);
+    if (m_Dok.IstOpenligaSyncAktiv())
+        leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 90, m_Blinkbereich);
 
     leinwand.SchliesseKopfAus(KopfHoehe);
 
     const int k = m_Dok.GetPartienProRunde();
     const int runde = m_Dok.GetAktuelleRunde();
     for (int i = runde * k; i < runde * k + k && i < m_Dok.GetAnzahlPartien(); ++i)
-        if (Partie* p = m_Dok.GetPartie(i)) ZeichneSpiel(g, *p, sx, sy, m_Dok.GetHalbzeit(), m_Dok.GetSpielzeit());
+        if (Partie* p = m_Dok.GetPartie(i))
+            ZeichneSpiel(g, *p, sx, sy, m_Dok.GetHalbzeit(), m_Dok.GetSpielzeit());
     return 0;
 }
 

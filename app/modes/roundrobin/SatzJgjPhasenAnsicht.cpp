@@ -43,7 +43,8 @@ void SatzJgjPhasenAnsicht::GibRessourcenFrei() {
 
 long long SatzJgjPhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     std::vector<KvStringW> namen;
-    for (int i = 0; i < m_Dok.GetAnzahlRunden(); ++i) namen.push_back(m_Dok.GetRunde(i)->Name);
+    for (int i = 0; i < m_Dok.GetAnzahlRunden(); ++i)
+        namen.push_back(m_Dok.GetRunde(i)->Name);
     RundenplanSteuerung::Art art;
     art.ZurueckBreite = 60;
     art.WahlSichtbar = 20;
@@ -137,8 +138,8 @@ long long SatzJgjPhasenAnsicht::OnLButtonDown(unsigned long long, POINT* pt) {
     int art = SatzJgJDok::PunktNichts;
     SatzJgjSpiele* spiel = nullptr;
     SatzPartien* satz = nullptr;
-    SatzJgJRundenPartie* p =
-        satzbild::PartieAnPunkt(m_Dok.GetRunde(m_Dok.GetAktuelleRunde()), punkt.X, punkt.Y, art, &spiel, &satz);
+    SatzJgJRundenPartie* p = satzbild::PartieAnPunkt(m_Dok.GetRunde(m_Dok.GetAktuelleRunde()), punkt.X,
+                                                     punkt.Y, art, &spiel, &satz);
     if (!p) return 0;
     if (art == SatzJgJDok::PunktHeim || art == SatzJgJDok::PunktGast)
         KlickeNamensfeld(p, art);
@@ -218,9 +219,8 @@ void SatzJgjPhasenAnsicht::WaehleTeilnehmer() {
         const int seite = art == SatzJgJDok::PunktHeim ? 1 : 2;
         if (teilnehmername::GleicherName(text, KvStringW(RundenplanSteuerung::FeldLoeschen)))
             m_Dok.SetzeTeilnehmer(p, seite, nullptr);
-        else if (Teilnehmer* tln = text.getCount()
-                                       ? m_Dok.FindeFreienTeilnehmer(m_Dok.GetAktuelleRunde(), text)
-                                       : nullptr)
+        else if (Teilnehmer* tln =
+                     text.getCount() ? m_Dok.FindeFreienTeilnehmer(m_Dok.GetAktuelleRunde(), text) : nullptr)
             m_Dok.SetzeTeilnehmer(p, seite, tln);
     }
     NeuZeichnen(false);

@@ -18,7 +18,8 @@ long long SatzJgjPhasenAnsicht::WM_Paint(HWND hwnd) {
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     Leinwand leinwand(dc, client, sx, sy);
     Gdiplus::Graphics& g = leinwand.G();
-    leinwand.Kopfzeile(m_Dok.GetOffenePartien(), m_Dok.GetAnzahlPartien(), 60.0f, Gdiplus::StringAlignmentNear);
+    leinwand.Kopfzeile(m_Dok.GetOffenePartien(), m_Dok.GetAnzahlPartien(), 60.0f,
+                       Gdiplus::StringAlignmentNear);
     leinwand.SchliesseKopfAus(KopfHoehe);
 
     SatzJgJRunden* runde = m_Dok.GetRunde(m_Dok.GetAktuelleRunde());

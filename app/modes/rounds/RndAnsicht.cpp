@@ -193,7 +193,8 @@ bool RndAnsicht::SuchePartie(int ab, const KvStringW& name, int& runde, int& par
 
 std::vector<KvStringW> RndAnsicht::SuchNamen() const {
     std::vector<KvStringW> namen;
-    for (const RndTln& t : m_Dok.GetTeilnehmer()) namen.push_back(t.Name);
+    for (const RndTln& t : m_Dok.GetTeilnehmer())
+        namen.push_back(t.Name);
     return namen;
 }
 

@@ -17,7 +17,6 @@ public:
 
     explicit RndAnsicht(RndDok& dok) : RundenArtAnsicht(dok) {}
 
-
     // Eine Zeile des Ausdrucks: Seite ab 1, Höhe in 1/96 Zoll, Text.
     struct DruckZeile {
         int Seite;

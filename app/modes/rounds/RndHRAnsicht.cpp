@@ -222,7 +222,8 @@ bool RndHRAnsicht::SuchePartie(int ab, const KvStringW& name, int& runde, int& p
 
 std::vector<KvStringW> RndHRAnsicht::SuchNamen() const {
     std::vector<KvStringW> namen;
-    for (int n = 0; n < m_Dok.GetAnzahlTeilnehmer(); ++n) namen.push_back(m_Dok.GetTeilnehmerName(n));
+    for (int n = 0; n < m_Dok.GetAnzahlTeilnehmer(); ++n)
+        namen.push_back(m_Dok.GetTeilnehmerName(n));
     return namen;
 }
 

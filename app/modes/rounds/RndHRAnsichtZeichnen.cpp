@@ -59,7 +59,8 @@ long long RndHRAnsicht::WM_Paint(HWND hwnd) {
     // Ein Eintrag ohne Spiele zeigt nur das Kopfband, auch kein Live-Bild.
     if (runde->Partien.empty()) return 0;
     // Wie bei den Runden mit einem Spiel: das Bild setzt den Bereich, den der Blinktakt neu zeichnet.
-    if (m_Dok.IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 65, m_Blinkbereich);
+    if (m_Dok.IstOpenligaSyncAktiv())
+        leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 65, m_Blinkbereich);
     leinwand.SchliesseKopfAus(KopfHoehe);
     const Gdiplus::Brush* text = app->GetPinsel(PinselText);
     const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);

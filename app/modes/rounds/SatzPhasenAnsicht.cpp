@@ -29,7 +29,8 @@ LogoBild LogoVon(const RndTln* t) {
 
 std::vector<KvStringW> SatzPhasenAnsicht::RundenNamen() const {
     std::vector<KvStringW> namen;
-    for (int r = 0; r < AnzahlRunden(); ++r) namen.push_back(m_Dok.GetRunde(r)->Name);
+    for (int r = 0; r < AnzahlRunden(); ++r)
+        namen.push_back(m_Dok.GetRunde(r)->Name);
     return namen;
 }
 
@@ -37,8 +38,8 @@ std::vector<KvStringW> SatzPhasenAnsicht::RundenNamen() const {
 
 RundenPlanAnsicht::Treffer SatzPhasenAnsicht::FindeFeld(POINT zeichen) const {
     int art = SatzTurnierDok::FeldNichts, satz = -1;
-    const int m = m_Dok.FindeFeld(AktuelleRunde(), static_cast<float>(zeichen.x), static_cast<float>(zeichen.y),
-                                 art, satz);
+    const int m = m_Dok.FindeFeld(AktuelleRunde(), static_cast<float>(zeichen.x),
+                                  static_cast<float>(zeichen.y), art, satz);
     if (m < 0) return Treffer();
     static const Feld Felder[] = {Nichts, FeldHeim, FeldGast, FeldErgebnis};
     return Treffer{Felder[art], m, satz};
@@ -185,7 +186,8 @@ bool SatzPhasenAnsicht::SuchePartie(int ab, const KvStringW& name, int& runde, i
 
 std::vector<KvStringW> SatzPhasenAnsicht::SuchNamen() const {
     std::vector<KvStringW> namen;
-    for (const RndTln& t : m_Dok.GetTeilnehmer()) namen.push_back(t.Name);
+    for (const RndTln& t : m_Dok.GetTeilnehmer())
+        namen.push_back(t.Name);
     return namen;
 }
 

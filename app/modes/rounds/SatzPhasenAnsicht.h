@@ -17,7 +17,6 @@ public:
 
     explicit SatzPhasenAnsicht(SatzTurnierDok& dok) : RundenArtAnsicht(dok) {}
 
-
     Treffer FindeFeld(POINT zeichen) const override;
     long long WM_Paint(HWND hwnd) override;
 

@@ -32,7 +32,8 @@ long long SatzPhasenAnsicht::WM_Paint(HWND hwnd) {
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     Leinwand leinwand(dc, client, sx, sy);
     Gdiplus::Graphics& g = leinwand.G();
-    if (m_Dok.IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 65, m_Blinkbereich);
+    if (m_Dok.IstOpenligaSyncAktiv())
+        leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 65, m_Blinkbereich);
     leinwand.SchliesseKopfAus(KopfHoehe);
     const Gdiplus::Brush* text = app->GetPinsel(PinselText);
     const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
