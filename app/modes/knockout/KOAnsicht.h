@@ -25,12 +25,18 @@
 class KOErgebnisse;
 class KOTabelle;
 class KOTurnierDok;
+struct KOPartie;
 
 class KOAnsicht : public KvAnsicht {
 public:
     static constexpr unsigned Id = 49110;
     static constexpr unsigned NamensFeldId = 49103;
     static constexpr int KopfHoehe = 30;
+    // Ein getroffenes Spiel: seine Nummer im Dokument und das Spiel selbst (nie null).
+    struct PartieTreffer {
+        int Nummer = -1;
+        KOPartie* Partie = nullptr;
+    };
 
     explicit KOAnsicht(KOTurnierDok& dok);
     ~KOAnsicht() override;
@@ -71,11 +77,6 @@ public:
     KOErgebnisse* GetErgebnisFenster(size_t i) const;
     KOTabelle* GetTabelle() const { return m_pTabelle.get(); }
 
-    // Ein getroffenes Spiel: seine Nummer im Dokument und das Spiel selbst (nie null).
-    struct PartieTreffer {
-        int Nummer = -1;
-        KOPartie* Partie = nullptr;
-    };
     // Trefferprüfung in Zeichenkoordinaten: erster Teilnehmer, dessen Namensfeld den Punkt enthält (-1 ohne
     // Treffer), und erstes Spiel, dessen Kasten (230 x 60 ab der linken oberen Ecke) ihn enthält.
     static int FindeTeilnehmerBeiPunkt(KOTurnierDok& dok, float x, float y);
