@@ -44,10 +44,6 @@ OpenligadbAnsicht::~OpenligadbAnsicht() {
     RaeumeAuf();
 }
 
-OpenligaDok* OpenligadbAnsicht::GetOpenliga() const {
-    return &m_Dok;
-}
-
 void OpenligadbAnsicht::RaeumeAuf() {
     Beobachte(nullptr);
     if (m_pRahmen) m_pRahmen->KvXClearCommandMessage(this);
@@ -78,8 +74,7 @@ void OpenligadbAnsicht::RaeumeAuf() {
 long long OpenligadbAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     m_pRahmen = nullptr;
     CFenster* rahmen = GetFrameParent();
-    OpenligaDok* dok = GetOpenliga();
-    if (!rahmen || !dok) return -1;
+    if (!rahmen) return -1;
     m_pRahmen = rahmen;
     const HINSTANCE modul = ::GetModuleHandleW(nullptr);
 
@@ -98,28 +93,27 @@ long long OpenligadbAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     if (m_Schrift) ::SendMessageW(m_SpieltagWahl, WM_SETFONT, reinterpret_cast<WPARAM>(m_Schrift.Get()), TRUE);
     m_SpieltagWahl.SetMinVisible(20);
     m_SpieltagWahl.SetExtendedUI(TRUE);
-    for (int i = 0; i < dok->GetAnzahlSpieltage(); ++i) {
-        const OldbSpieltag* tag = dok->GetSpieltag(i);
+    for (int i = 0; i < m_Dok.GetAnzahlSpieltage(); ++i) {
+        const OldbSpieltag* tag = m_Dok.GetSpieltag(i);
         const int index = m_SpieltagWahl.AddString(tag && tag->Name.getData() ? tag->Name.getData() : L"");
         if (index >= 0) m_SpieltagWahl.SetItemData(index, i);
     }
-    m_SpieltagWahl.SetCurSel(dok->GetAktuellerSpieltag());
+    m_SpieltagWahl.SetCurSel(m_Dok.GetAktuellerSpieltag());
 
     if (m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_OLG_KONTEXT), modul))
         m_Kontextmenue.EnableMenuItem(ID_OLG_VERTAUSCHEN, MF_BYCOMMAND | MF_GRAYED);
     StarteLiveTakt();
     SetScrollFaktor(SB_VERT, 12, 24, 10);
-    Beobachte(dok);
+    Beobachte(&m_Dok);
     return 1;
 }
 
 // Das Dokument meldet eine Änderung: den aktuellen Spieltag neu auslegen und zeigen. Die offenen
 // Tabellenfenster beobachten den Plan selbst.
 void OpenligadbAnsicht::DokumentGeaendert(unsigned was) {
-    OpenligaDok* dok = GetOpenliga();
-    if (!dok || !m_hWnd || !::IsWindow(m_hWnd)) return;
-    if (m_SpieltagWahl && m_SpieltagWahl.GetCurSel() != dok->GetAktuellerSpieltag())
-        m_SpieltagWahl.SetCurSel(dok->GetAktuellerSpieltag());
+    if (!m_hWnd || !::IsWindow(m_hWnd)) return;
+    if (m_SpieltagWahl && m_SpieltagWahl.GetCurSel() != m_Dok.GetAktuellerSpieltag())
+        m_SpieltagWahl.SetCurSel(m_Dok.GetAktuellerSpieltag());
     Aktualisiere((was & aenderung::Live) != 0);
 }
 
@@ -130,18 +124,16 @@ void OpenligadbAnsicht::OnDestroy() {
 }
 
 void OpenligadbAnsicht::PositionierePartien() {
-    OpenligaDok* dok = GetOpenliga();
-    if (!dok) return;
-    OldbSpieltag* tag = dok->GetSpieltag(dok->GetAktuellerSpieltag());
+    OldbSpieltag* tag = m_Dok.GetSpieltag(m_Dok.GetAktuellerSpieltag());
     if (!tag) return;
     const float breite = planbild::KastenBreite(GetClientRect().right);
     float y = KopfHoehe;
     for (long long i = 0; i < tag->Partien.GetAnzahlElemente(); ++i) y = planbild::LegeSpielAus(tag->Partien[i], y, breite);
-    dok->SetAnsichtGroesse(820, static_cast<int>(y) + 60);
+    m_Dok.SetAnsichtGroesse(820, static_cast<int>(y) + 60);
 }
 
 void OpenligadbAnsicht::AktualisiereBereich() {
-    if (OpenligaDok* dok = GetOpenliga()) SetClientRange(dok->GetAnsichtBreite(), dok->GetAnsichtHoehe());
+    SetClientRange(m_Dok.GetAnsichtBreite(), m_Dok.GetAnsichtHoehe());
 }
 
 void OpenligadbAnsicht::Aktualisiere(bool loeschen) {
@@ -152,7 +144,6 @@ void OpenligadbAnsicht::Aktualisiere(bool loeschen) {
 
 long long OpenligadbAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
     const long long ergebnis = KvAnsicht::OnSize(art, groesse);
-    if (!GetOpenliga()) return ergebnis;
     PositionierePartien();
     AktualisiereBereich();
     const int w = GetClientRect().right;
@@ -163,8 +154,7 @@ long long OpenligadbAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
 }
 
 void OpenligadbAnsicht::ZeigeSpieltag(int spieltag, bool loeschen) {
-    OpenligaDok* dok = GetOpenliga();
-    if (!dok || !dok->SetAktuellerSpieltag(spieltag)) return;
+    if (!m_Dok.SetAktuellerSpieltag(spieltag)) return;
     if (m_SpieltagWahl) m_SpieltagWahl.SetCurSel(spieltag);
     Aktualisiere(loeschen);
 }
@@ -210,12 +200,11 @@ void OpenligadbAnsicht::Melde(const wchar_t* text, const wchar_t* titel) {
 // Maus
 
 long long OpenligadbAnsicht::OnLButtonDown(unsigned long long tasten, POINT* pt) {
-    OpenligaDok* dok = GetOpenliga();
     // Im Kopfband liegen Knöpfe und Spieltagswahl über verdeckten Spielen: dort trifft ein Klick nichts.
-    if (!dok || !m_pRahmen || !pt || pt->y < KopfHoehe) return KvAnsicht::OnLButtonDown(tasten, pt);
+    if (!m_pRahmen || !pt || pt->y < KopfHoehe) return KvAnsicht::OnLButtonDown(tasten, pt);
     int art = 0, tor = -1;
-    RndHRPartie* p = PartieAnPunkt(*dok, dok->GetAktuellerSpieltag(), Inhaltspunkt(pt->x, pt->y), art, tor);
-    if (p && dok->GetImportAktiv()) {
+    RndHRPartie* p = PartieAnPunkt(m_Dok, m_Dok.GetAktuellerSpieltag(), Inhaltspunkt(pt->x, pt->y), art, tor);
+    if (p && m_Dok.GetImportAktiv()) {
         Melde(NurOhneImport, L"Achtung");
     } else if (p) {
         switch (art) {
@@ -248,9 +237,8 @@ long long OpenligadbAnsicht::OnLButtonDown(unsigned long long tasten, POINT* pt)
 // Der Dialog zeigt, was das Spiel hält (Tore, Entscheidung, Los mit Sieger); nur ein neuer Stand oder "Offen"
 // ändert es. Lehnt der Plan den Stand ab, kommt der Dialog mit dem Getippten wieder.
 void OpenligadbAnsicht::FrageErgebnis(RndHRPartie& p) {
-    OpenligaDok* dok = GetOpenliga();
     using Ausgang = OpenligaDok::Ausgang;
-    const auto leben = dok->GetLebenszeichen();
+    const auto leben = m_Dok.GetLebenszeichen();
     int tore1 = p.ToreHeim, tore2 = p.ToreGast;
     int art = p.Fertig && p.NachLos ? IDC_HRR_LOS : p.Fertig && p.NachEntscheidung ? IDC_HRR_ENTSCHEIDUNG : 0;
     int sieger = tore1 > tore2 ? 1 : tore2 > tore1 ? 2 : 0;
@@ -259,10 +247,10 @@ void OpenligadbAnsicht::FrageErgebnis(RndHRPartie& p) {
     const auto frage = [&] {
         for (;;) {
             DialogErghrr dialog(IDD_ERGHRR);
-            dialog.Name1 = dok->GetTeamName(p.Heim);
-            dialog.Name2 = dok->GetTeamName(p.Gast);
-            const LogoBild heim = ErzeugeLogoBild(dok->GetTeam(p.Heim));
-            const LogoBild gast = ErzeugeLogoBild(dok->GetTeam(p.Gast));
+            dialog.Name1 = m_Dok.GetTeamName(p.Heim);
+            dialog.Name2 = m_Dok.GetTeamName(p.Gast);
+            const LogoBild heim = ErzeugeLogoBild(m_Dok.GetTeam(p.Heim));
+            const LogoBild gast = ErzeugeLogoBild(m_Dok.GetTeam(p.Gast));
             dialog.Bild1 = heim.get();
             dialog.Bild2 = gast.get();
             dialog.Tore1 = tore1;
@@ -280,20 +268,19 @@ void OpenligadbAnsicht::FrageErgebnis(RndHRPartie& p) {
             heimSiegt = dialog.Sieger.getCount() && dialog.Sieger == dialog.Name1;
             tore1 = dialog.Tore1;
             tore2 = dialog.Tore2;
-            if (dok->PruefeErgebnis(tore1, tore2, ausgang))
+            if (m_Dok.PruefeErgebnis(tore1, tore2, ausgang))
                 return ausgang == Ausgang::Offen ? ergebnisweg::Ende::Offen : ergebnisweg::Ende::Ergebnis;
             art = ausgang == Ausgang::Entscheidung ? IDC_HRR_ENTSCHEIDUNG : 0;
             sieger = 0;
         }
     };
-    const auto trage = [&] { return dok->SetzeErgebnis(&p, tore1, tore2, ausgang, heimSiegt); };
+    const auto trage = [&] { return m_Dok.SetzeErgebnis(&p, tore1, tore2, ausgang, heimSiegt); };
     // Die Ansicht fragt nicht, ob ein fertiges Spiel geändert werden soll: der Dialog geht gleich auf.
     const auto ohneFrage = [] { return true; };
     ergebnisweg::Trage(false, ohneFrage, frage, trage, trage);
 }
 
 void OpenligadbAnsicht::SchalteUmschalter(RndHRPartie& p) {
-    OpenligaDok* dok = GetOpenliga();
     p.TrefferOffen = !p.TrefferOffen;
     PositionierePartien();
     AktualisiereBereich();
@@ -302,7 +289,7 @@ void OpenligadbAnsicht::SchalteUmschalter(RndHRPartie& p) {
     ::ScreenToClient(m_hWnd, &jetzt);
     int art = 0, tor = -1;
     RndHRPartie* q =
-        PartieAnPunkt(*dok, dok->GetAktuellerSpieltag(), Inhaltspunkt(jetzt.x, jetzt.y), art, tor);
+        PartieAnPunkt(m_Dok, m_Dok.GetAktuellerSpieltag(), Inhaltspunkt(jetzt.x, jetzt.y), art, tor);
     if (q != &p || art != PunktUmschalter) {
         p.TrefferAuswahl = false;
         m_Hover = false;
@@ -314,24 +301,22 @@ void OpenligadbAnsicht::NeuesTor(RndHRPartie& p, int seite) {
     toreingabe::LetzterStand(p.Treffer, heim, gast);
     (seite == 1 ? heim : gast) += 1;
     Trefferliste t;
-    if (toreingabe::FrageNeuesTor(m_hWnd, seite, heim, gast, t)) GetOpenliga()->FuegeTorHinzu(&p, t);
+    if (toreingabe::FrageNeuesTor(m_hWnd, seite, heim, gast, t)) m_Dok.FuegeTorHinzu(&p, t);
 }
 
 void OpenligadbAnsicht::LoescheTor(RndHRPartie& p, int tor) {
-    toreingabe::LoescheTor(p.Treffer, tor, [&](int i) { return GetOpenliga()->LoescheTor(&p, i); });
+    toreingabe::LoescheTor(p.Treffer, tor, [&](int i) { return m_Dok.LoescheTor(&p, i); });
 }
 
 // Der Dialog bearbeitet eine Kopie; das Dokument übernimmt sie.
 void OpenligadbAnsicht::AendereTor(RndHRPartie& p, int tor) {
-    toreingabe::AendereTor(m_hWnd, p.Treffer, tor, [&](int i, const Trefferliste& kopie) {
-        GetOpenliga()->AendereTor(&p, i, kopie);
-    });
+    toreingabe::AendereTor(m_hWnd, p.Treffer, tor,
+                           [&](int i, const Trefferliste& kopie) { m_Dok.AendereTor(&p, i, kopie); });
 }
 
 long long OpenligadbAnsicht::OnRButtonDown(unsigned long long tasten, POINT* pt) {
-    OpenligaDok* dok = GetOpenliga();
-    if (dok && m_pRahmen && pt) {
-        if (dok->GetImportAktiv()) {
+    if (m_pRahmen && pt) {
+        if (m_Dok.GetImportAktiv()) {
             Melde(NurOhneImport, L"Achtung");
         } else {
             m_pKontextpartie = nullptr;
@@ -339,7 +324,7 @@ long long OpenligadbAnsicht::OnRButtonDown(unsigned long long tasten, POINT* pt)
             const Gdiplus::PointF punkt = Inhaltspunkt(pt->x, pt->y);
             RndHRPartie* p = pt->y < KopfHoehe
                                  ? nullptr
-                                 : PartieAnPunkt(*dok, dok->GetAktuellerSpieltag(), punkt, art, tor);
+                                 : PartieAnPunkt(m_Dok, m_Dok.GetAktuellerSpieltag(), punkt, art, tor);
             if (p && m_Kontextmenue.GetSubMenu(0)) {
                 m_pKontextpartie = p;
                 m_Kontextpunkt = punkt;
@@ -351,11 +336,10 @@ long long OpenligadbAnsicht::OnRButtonDown(unsigned long long tasten, POINT* pt)
 }
 
 long long OpenligadbAnsicht::OnMouseMove(unsigned long long tasten, short x, short y) {
-    OpenligaDok* dok = GetOpenliga();
-    OldbSpieltag* tag = dok ? dok->GetSpieltag(dok->GetAktuellerSpieltag()) : nullptr;
+    OldbSpieltag* tag = m_Dok.GetSpieltag(m_Dok.GetAktuellerSpieltag());
     if (!tag) return KvAnsicht::OnMouseMove(tasten, x, y);
     int art = 0, tor = -1;
-    RndHRPartie* p = PartieAnPunkt(*dok, dok->GetAktuellerSpieltag(), Inhaltspunkt(x, y), art, tor);
+    RndHRPartie* p = PartieAnPunkt(m_Dok, m_Dok.GetAktuellerSpieltag(), Inhaltspunkt(x, y), art, tor);
     const Maus maus = !p                       ? Maus::Nichts
                       : art == PunktUmschalter ? Maus::Torknopf
                       : art == PunktSpiel      ? Maus::Spielkasten
@@ -370,16 +354,15 @@ long long OpenligadbAnsicht::OnMouseMove(unsigned long long tasten, short x, sho
 // Befehle
 
 long long OpenligadbAnsicht::OnCommand(int id, int code, HWND steuerelement) {
-    OpenligaDok* dok = GetOpenliga();
-    if (!dok || !m_pRahmen) return KvAnsicht::OnCommand(id, code, steuerelement);
+    if (!m_pRahmen) return KvAnsicht::OnCommand(id, code, steuerelement);
     switch (id) {
     case KnopfWeiter:
-        if (code == BN_CLICKED && dok->GetAktuellerSpieltag() + 1 < dok->GetAnzahlSpieltage())
-            ZeigeSpieltag(dok->GetAktuellerSpieltag() + 1);
+        if (code == BN_CLICKED && m_Dok.GetAktuellerSpieltag() + 1 < m_Dok.GetAnzahlSpieltage())
+            ZeigeSpieltag(m_Dok.GetAktuellerSpieltag() + 1);
         return 0;
     case KnopfZurueck:
-        if (code == BN_CLICKED && dok->GetAktuellerSpieltag() > 0)
-            ZeigeSpieltag(dok->GetAktuellerSpieltag() - 1);
+        if (code == BN_CLICKED && m_Dok.GetAktuellerSpieltag() > 0)
+            ZeigeSpieltag(m_Dok.GetAktuellerSpieltag() - 1);
         return 0;
     case SpieltagWahlId:
         if (code == static_cast<int>(NotifyAuswahlGeaendert)) {
@@ -391,8 +374,8 @@ long long OpenligadbAnsicht::OnCommand(int id, int code, HWND steuerelement) {
     case ID_OLG_SUCHEN:
         if (m_Suche && ::IsWindow(m_Suche)) return 0;
         m_Suche.Namen.DeleteAllElemente();
-        for (int t = 0; t < dok->GetAnzahlTeams(); ++t)
-            m_Suche.Namen.AddElement(dok->GetTeamName(t));
+        for (int t = 0; t < m_Dok.GetAnzahlTeams(); ++t)
+            m_Suche.Namen.AddElement(m_Dok.GetTeamName(t));
         if (m_Suche.Create(MAKEINTRESOURCEW(IDD_OLDBSUCHEN), m_hWnd, 0)) m_Suche.ShowWindow(SW_SHOW);
         return 0;
     case ID_OLG_IMPORT:
@@ -414,47 +397,45 @@ long long OpenligadbAnsicht::OnCommand(int id, int code, HWND steuerelement) {
 }
 
 void OpenligadbAnsicht::Logo(int befehl) {
-    OpenligaDok* dok = GetOpenliga();
     RndHRPartie* p = m_pKontextpartie;
     m_pKontextpartie = nullptr;
     if (!p) return;
     const bool heim = m_Kontextpunkt.X <= p->Rechteck.X + p->Rechteck.Width / 2;
-    Teilnehmer* tln = dok->GetTeam(heim ? p->Heim : p->Gast);
+    Teilnehmer* tln = m_Dok.GetTeam(heim ? p->Heim : p->Gast);
     KvStringW liste;
     int icon = -1;
     if (tln && WaehleTeilnehmerLogo(tln->Name, befehl == ID_OLG_LOGO_ZUWEISEN, liste, icon))
-        dok->SetzeLogo(tln, liste, icon);
+        m_Dok.SetzeLogo(tln, liste, icon);
 }
 
 // Der Haken entscheidet, wie bisher: ein geöffneter Plan, dessen Abgleich noch läuft, zeigt ihn nicht.
 void OpenligadbAnsicht::SchalteImport() {
-    OpenligaDok* dok = GetOpenliga();
     m_Live.Schalte(
-        m_hWnd, *dok, m_Live.HatHaken(m_hWnd),
-        [dok](const SYSTEMTIME&) {
-            dok->StarteLiveImport();
+        m_hWnd, m_Dok, m_Live.HatHaken(m_hWnd),
+        [this](const SYSTEMTIME&) {
+            m_Dok.StarteLiveImport();
             return true;
         },
-        [dok] { dok->BeendeLiveImport(); });
+        [this] { m_Dok.BeendeLiveImport(); });
 }
 
 void OpenligadbAnsicht::ZeigeTrefferListe() {
     KvArray<TlnTore> liste(20);
-    GetOpenliga()->ErstelleTrefferListe(liste);
+    m_Dok.ErstelleTrefferListe(liste);
     // Das Fenster gehört sich selbst; eine leere Liste öffnet keines.
     AnzeigeTrefferListe::Oeffne(liste);
 }
 
 void OpenligadbAnsicht::ZeigeTabelle() {
-    OpenligaDok* dok = GetOpenliga();
     DialogGrpFld frage;
     const bool gruppe = frage.DoModal(m_hWnd) == 1;
     // Das Fenster hält seine Tabelle selbst und rechnet sie nach jeder Änderung für ihren Bereich neu.
-    OpenligaTabelle tabelle = dok->BerechneTabelle(gruppe);
+    OpenligaTabelle tabelle = m_Dok.BerechneTabelle(gruppe);
     if (tabelle.Reihen.empty()) return;
     KvStringW ueberschrift(L"Tabelle Feld");
     if (gruppe) ueberschrift.Format(L"Tabelle Gruppe %d", tabelle.Spieltag + 1);
-    if (OpenligadbTabelle* fenster = OpenligadbTabelle::Oeffne(*dok, std::move(tabelle), ueberschrift, m_hWnd))
+    if (OpenligadbTabelle* fenster =
+            OpenligadbTabelle::Oeffne(m_Dok, std::move(tabelle), ueberschrift, m_hWnd))
         m_TabellenFenster.AddElement(static_cast<HWND>(*fenster));
 }
 
@@ -475,7 +456,6 @@ long long OpenligadbAnsicht::OnParentNotify(unsigned int ereignis, int kindId, H
 long long OpenligadbAnsicht::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
     if (message != 0 && message == DialogOLDBSuchen::SuchNachricht()) {
         const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam);
-        if (!GetOpenliga()) return 0;
         if (anfrage) {
             Suche(*anfrage);
             return 0;
@@ -485,12 +465,11 @@ long long OpenligadbAnsicht::WndProc(unsigned int message, unsigned long long wP
 }
 
 void OpenligadbAnsicht::Suche(const SuchAnfrage& anfrage) {
-    OpenligaDok* dok = GetOpenliga();
     if (anfrage.VonAnfang) m_Suchposition = 0;
     RndHRPartie* p = nullptr;
     int tag = m_Suchposition;
-    for (; tag < dok->GetAnzahlSpieltage() && !p; ++tag)
-        p = dok->SuchePartie(tag, anfrage.Name1, anfrage.Name2);
+    for (; tag < m_Dok.GetAnzahlSpieltage() && !p; ++tag)
+        p = m_Dok.SuchePartie(tag, anfrage.Name1, anfrage.Name2);
     if (!p) {
         m_Suchposition = 0;
         m_Suche.SetSucheVonAnfang();
@@ -517,17 +496,16 @@ int OpenligadbAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT*
 }
 
 long long OpenligadbAnsicht::OnTimer(unsigned long long id) {
-    OpenligaDok* dok = GetOpenliga();
-    if (!dok || !m_pRahmen) return 0;
+    if (!m_pRahmen) return 0;
     if (id == TimerBlinken) {
-        Blinke(dok->GetImportAktiv());
+        Blinke(m_Dok.GetImportAktiv());
         return 0;
     }
     if (id != TimerSync) return 0;
     // Was der Takt ändert, meldet das Dokument; gezeigt wird es über DokumentGeaendert.
-    m_Live.Takt(m_hWnd, *dok, dok->GetImportAktiv(), [dok](const SYSTEMTIME&) {
-        dok->LiveTakt();
-        return dok->GetImportAktiv();
+    m_Live.Takt(m_hWnd, m_Dok, m_Dok.GetImportAktiv(), [this](const SYSTEMTIME&) {
+        m_Dok.LiveTakt();
+        return m_Dok.GetImportAktiv();
     });
     return 0;
 }

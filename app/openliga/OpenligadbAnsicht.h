@@ -84,7 +84,6 @@ public:
     // "Tabelle anzeigen": Gruppe oder Feld als eigenes Fenster.
     void ZeigeTabelle();
 
-    OpenligaDok* GetOpenliga() const;
     KvComboBox& GetSpieltagWahl() { return m_SpieltagWahl; }
     KvButton& GetWeiter() { return m_Weiter; }
     KvButton& GetZurueck() { return m_Zurueck; }

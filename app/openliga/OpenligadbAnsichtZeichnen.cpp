@@ -38,18 +38,17 @@ void ZeichneLogo(Gdiplus::Graphics& g, const Teilnehmer* tln, int x, int y) {
 
 long long OpenligadbAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
-    OpenligaDok* dok = GetOpenliga();
     Zeichenvorrat* vorrat = Zeichenvorrat::Get();
-    if (!dok || !vorrat) return 0;
+    if (!vorrat) return 0;
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     const int w = client.right;
     Leinwand leinwand(dc, client, sx, sy);
     Gdiplus::Graphics& g = leinwand.G();
-    OldbSpieltag* tag = dok->GetSpieltag(dok->GetAktuellerSpieltag());
+    OldbSpieltag* tag = m_Dok.GetSpieltag(m_Dok.GetAktuellerSpieltag());
     if (!tag) return 0;
 
-    if (dok->GetImportAktiv()) leinwand.LiveBild(m_Blinkphase, w / 2 - 60, 65, m_Blinkbereich);
+    if (m_Dok.GetImportAktiv()) leinwand.LiveBild(m_Blinkphase, w / 2 - 60, 65, m_Blinkbereich);
 
     leinwand.SchliesseKopfAus(KopfHoehe);
 
@@ -60,7 +59,6 @@ long long OpenligadbAnsicht::WM_Paint(HWND hwnd) {
 
 void OpenligadbAnsicht::ZeichneSpiel(Gdiplus::Graphics& g, RndHRPartie& p, int sx, int sy) {
     Zeichenvorrat* vorrat = Zeichenvorrat::Get();
-    OpenligaDok* dok = GetOpenliga();
     const Gdiplus::Font* normal = vorrat->GetSchrift(SchriftNormal);
     const Gdiplus::Font* fett = vorrat->GetSchrift(SchriftFett);
     const Gdiplus::RectF& b = p.Rechteck;
@@ -68,9 +66,9 @@ void OpenligadbAnsicht::ZeichneSpiel(Gdiplus::Graphics& g, RndHRPartie& p, int s
     if (Gdiplus::Brush* pinsel = vorrat->GetPinsel(PinselSpiel))
         g.FillRectangle(pinsel, x + 2, y + 2, w - 4, h - 4);
 
-    const Teilnehmer* heim = dok->GetTeam(p.Heim);
-    const Teilnehmer* gast = dok->GetTeam(p.Gast);
-    KvStringW heimText = dok->GetTeamName(p.Heim);
+    const Teilnehmer* heim = m_Dok.GetTeam(p.Heim);
+    const Teilnehmer* gast = m_Dok.GetTeam(p.Gast);
+    KvStringW heimText = m_Dok.GetTeamName(p.Heim);
     heimText += L" : ";
     Schreibe(g, heimText, p.ToreHeim > p.ToreGast ? fett : normal, Gdiplus::RectF(x, y + 30, w / 2, h),
              Gdiplus::StringAlignmentFar);
@@ -80,7 +78,7 @@ void OpenligadbAnsicht::ZeichneSpiel(Gdiplus::Graphics& g, RndHRPartie& p, int s
     stand.Format(L"%d : ", p.ToreHeim);
     Schreibe(g, stand, normal, Gdiplus::RectF(x, y + 55, w / 2, h), Gdiplus::StringAlignmentFar);
 
-    Schreibe(g, dok->GetTeamName(p.Gast), p.ToreGast > p.ToreHeim ? fett : normal,
+    Schreibe(g, m_Dok.GetTeamName(p.Gast), p.ToreGast > p.ToreHeim ? fett : normal,
              Gdiplus::RectF(w / 2 + 28, y + 30, w / 2, h), Gdiplus::StringAlignmentNear);
     ZeichneLogo(g, gast, static_cast<int>(w / 2) + 2 - sx, static_cast<int>(y) + 28 - sy);
     stand.Format(L"%d", p.ToreGast);
@@ -111,13 +109,12 @@ void OpenligadbAnsicht::ZeichneSpiel(Gdiplus::Graphics& g, RndHRPartie& p, int s
 
 void OpenligadbAnsicht::ZeichneTore(Gdiplus::Graphics& g, RndHRPartie& p, int sx, int sy) {
     Zeichenvorrat* vorrat = Zeichenvorrat::Get();
-    OpenligaDok* dok = GetOpenliga();
     const Gdiplus::Font* normal = vorrat->GetSchrift(SchriftNormal);
     const Gdiplus::RectF& t = p.TrefferRechteck;
     const float gx = t.X, gy = t.Y, gw = t.Width;
     if (Gdiplus::Brush* pinsel = vorrat->GetPinsel(PinselTorkasten)) g.FillRectangle(pinsel, t);
-    if (dok->GetTeam(p.Heim)) {
-        KvStringW name = dok->GetTeamName(p.Heim);
+    if (m_Dok.GetTeam(p.Heim)) {
+        KvStringW name = m_Dok.GetTeamName(p.Heim);
         name += L" : ";
         Schreibe(g, name, normal, Gdiplus::RectF(gx, gy + 8, gw / 2, 55),
                  Gdiplus::StringAlignmentFar);
@@ -125,8 +122,8 @@ void OpenligadbAnsicht::ZeichneTore(Gdiplus::Graphics& g, RndHRPartie& p, int sx
         Symbol(g, vorrat->GetBilder24(), 0, static_cast<int>(links) - sx, static_cast<int>(gy + 5) - sy);
         p.BildRechteck1 = Gdiplus::RectF(links, gy + 5, 24, 24);
     }
-    if (dok->GetTeam(p.Gast)) {
-        const KvStringW name = dok->GetTeamName(p.Gast);
+    if (m_Dok.GetTeam(p.Gast)) {
+        const KvStringW name = m_Dok.GetTeamName(p.Gast);
         Schreibe(g, name, normal, Gdiplus::RectF(gx + gw / 2, gy + 8, gw / 2, 55),
                  Gdiplus::StringAlignmentNear);
         const float links = gx + gw / 2 + Breite(g, name, normal) + 2;

@@ -23,7 +23,7 @@ bool Benannt(const Partie& p) {
 } // namespace
 
 GruppenPhasenAnsicht::GruppenPhasenAnsicht(GruppenTurnierDok& dok, AnsichtsRahmen& rahmen,
-                                           SeitenWirt<GruppenPhasenAnsicht>* wirt)
+                                           seitenwirt::Zeigen<GruppenPhasenAnsicht>* wirt)
     : m_Dok(dok), m_Rahmen(rahmen), m_pWirt(wirt) {
     SetDokument(&dok);
 }
@@ -31,10 +31,6 @@ GruppenPhasenAnsicht::GruppenPhasenAnsicht(GruppenTurnierDok& dok, AnsichtsRahme
 GruppenPhasenAnsicht::~GruppenPhasenAnsicht() {
     StoppeLiveTakt();
     GibRessourcenFrei();
-}
-
-GruppenTurnierDok* GruppenPhasenAnsicht::Dok() const {
-    return &m_Dok;
 }
 
 void GruppenPhasenAnsicht::GibRessourcenFrei() {
@@ -48,13 +44,12 @@ void GruppenPhasenAnsicht::GibRessourcenFrei() {
 
 long long GruppenPhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     m_pRahmenFenster = GetFrameParent();
-    GruppenTurnierDok* dok = Dok();
-    if (!m_pRahmenFenster || !dok) return -1;
+    if (!m_pRahmenFenster) return -1;
     m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_GRP_KONTEXT), ::GetModuleHandleW(nullptr));
     SetScrollFaktor(SB_VERT, 16, 48, 1);
     PositioniereGruppe();
     StarteLiveTakt();
-    Beobachte(dok);
+    Beobachte(&m_Dok);
     return 1;
 }
 
@@ -71,33 +66,28 @@ void GruppenPhasenAnsicht::DokumentGeaendert(unsigned was) {
 
 // Spiele ohne zwei benannte Seiten nehmen keinen Platz; ihre alten Kästen bleiben, werden aber nicht geprüft.
 void GruppenPhasenAnsicht::PositioniereGruppe() {
-    GruppenTurnierDok* dok = Dok();
-    if (!dok) return;
     const float w = planbild::KastenBreite(GetClientRect().right);
     KvArray<int> folge;
-    dok->GetPartienNachAnstoss(m_Gruppe, folge);
+    m_Dok.GetPartienNachAnstoss(m_Gruppe, folge);
     float y = KopfHoehe;
     for (long long n = 0; n < folge.GetAnzahlElemente(); ++n) {
-        Partie* p = dok->GetGruppenPartie(m_Gruppe, folge[n]);
+        Partie* p = m_Dok.GetGruppenPartie(m_Gruppe, folge[n]);
         if (p && Benannt(*p)) y = planbild::LegeSpielAus(*p, y, w);
     }
-    dok->SetPhasenGroesse(820, static_cast<int>(y) + 20);
+    m_Dok.SetPhasenGroesse(820, static_cast<int>(y) + 20);
 }
 
 void GruppenPhasenAnsicht::Aktualisiere() {
-    GruppenTurnierDok* dok = Dok();
-    if (!dok || !m_hWnd) return;
+    if (!m_hWnd) return;
     PositioniereGruppe();
-    SetClientRange(dok->GetPhasenBreite(), dok->GetPhasenHoehe());
+    SetClientRange(m_Dok.GetPhasenBreite(), m_Dok.GetPhasenHoehe());
     NeuZeichnen(false);
 }
 
 long long GruppenPhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
-    GruppenTurnierDok* dok = Dok();
-    if (!dok) return 0;
     PositioniereGruppe();
     const long long ergebnis = KvAnsicht::OnSize(art, groesse);
-    SetClientRange(dok->GetPhasenBreite(), dok->GetPhasenHoehe());
+    SetClientRange(m_Dok.GetPhasenBreite(), m_Dok.GetPhasenHoehe());
     return ergebnis;
 }
 
@@ -119,18 +109,17 @@ KvStringW GruppenPhasenAnsicht::Statuszeile(const Partie& p) {
 
 long long GruppenPhasenAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
-    GruppenTurnierDok* dok = Dok();
-    if (!dok || !Zeichenvorrat::Get()) return 0;
+    if (!Zeichenvorrat::Get()) return 0;
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     planbild::Leinwand leinwand(dc, client, sx, sy);
     // Das Live-Bild steht im Kopfband, vor dessen Ausschluss.
-    if (dok->IstOpenligaAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 5, m_Blinkbereich);
+    if (m_Dok.IstOpenligaAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 5, m_Blinkbereich);
     leinwand.SchliesseKopfAus(KopfHoehe);
-    for (int i = 0; i < dok->GetPartienProGruppe(); ++i) {
-        Partie* p = dok->GetGruppenPartie(m_Gruppe, i);
+    for (int i = 0; i < m_Dok.GetPartienProGruppe(); ++i) {
+        Partie* p = m_Dok.GetGruppenPartie(m_Gruppe, i);
         if (!p || !Benannt(*p)) continue;
-        planbild::ZeichneGruppenSpiel(leinwand.G(), *p, sx, sy, dok->GetHalbzeit(), dok->GetSpielzeit(),
+        planbild::ZeichneGruppenSpiel(leinwand.G(), *p, sx, sy, m_Dok.GetHalbzeit(), m_Dok.GetSpielzeit(),
                                       StatusAnfang(*p), Statuszeile(*p));
     }
     return 0;
@@ -139,59 +128,57 @@ long long GruppenPhasenAnsicht::WM_Paint(HWND hwnd) {
 // ---------------------------------------------------------------------------------------------- Maus
 
 bool GruppenPhasenAnsicht::Bereit() const {
-    const GruppenTurnierDok* dok = Dok();
-    return dok && m_pRahmenFenster && m_Gruppe >= 0 && m_Gruppe < dok->GetAnzahlGruppen();
+    return m_pRahmenFenster && m_Gruppe >= 0 && m_Gruppe < m_Dok.GetAnzahlGruppen();
 }
 
 Partie* GruppenPhasenAnsicht::Spiel(int i) const {
-    GruppenTurnierDok* dok = Dok();
-    return dok ? dok->GetGruppenPartie(m_Gruppe, i) : nullptr;
+    return m_Dok.GetGruppenPartie(m_Gruppe, i);
 }
 
 SpieltagSeite::Treffer GruppenPhasenAnsicht::Triff(const KvPoint& punkt) {
     Treffer t;
     int art = GruppenTurnierDok::PunktNichts;
-    if (!gruppenpunkt::PartieAnPunkt(*Dok(), m_Gruppe, punkt, t.Spiel, art, t.Tor) || !Spiel(t.Spiel))
+    if (!gruppenpunkt::PartieAnPunkt(m_Dok, m_Gruppe, punkt, t.Spiel, art, t.Tor) || !Spiel(t.Spiel))
         return Treffer{};
     t.Art = ZoneVon(art);
     return t;
 }
 
 void GruppenPhasenAnsicht::FuerJedenKnopf(const KnopfBesuch& f) {
-    for (int k = 0; k < Dok()->GetPartienProGruppe(); ++k)
+    for (int k = 0; k < m_Dok.GetPartienProGruppe(); ++k)
         if (Partie* q = Spiel(k)) f(k, q->TrefferAuswahl, q->TrefferKnopf);
 }
 
-bool GruppenPhasenAnsicht::LiveSperre(HWND besitzer, const GruppenTurnierDok* dok) {
-    if (!dok || !dok->IstOpenligaAktiv()) return false;
+bool GruppenPhasenAnsicht::LiveSperre(HWND besitzer, const GruppenTurnierDok& dok) {
+    if (!dok.IstOpenligaAktiv()) return false;
     ::MessageBoxW(besitzer, L"solange Import altiv ist können keine Änderungen gemacht werden", L"Achtung", MB_OK);
     return true;
 }
 
 bool GruppenPhasenAnsicht::Gesperrt() {
-    return LiveSperre(*m_pRahmenFenster, Dok());
+    return LiveSperre(*m_pRahmenFenster, m_Dok);
 }
 
 // Der Dialog zeigt das Spiel, wie es steht; weist das Dokument das Getippte ab, kommt er damit wieder. Erst
 // ein neues Ergebnis oder "Offen" ändert das Spiel, jeder andere Weg hinaus lässt es samt Marken, wie es war.
 void GruppenPhasenAnsicht::FrageErgebnis(int spiel) {
-    GruppenTurnierDok* dok = Dok();
     Partie* p = Spiel(spiel);
     if (!Benannt(*p)) return;
     SpielErgebnis e{true, p->ToreHeim, p->ToreGast, false, false};
     const auto frage = [this] { return FragePartieAendern(m_hWnd); };
     const auto dialog = [&] {
-        return FrageSpielErgebnisBisAngenommen(m_hWnd, dok->GetEinheit(), *p, e, [&](const SpielErgebnis& t) {
-            return dok->VerweigertErgebnis(p, t.ToreHeim, t.ToreGast, t.Fertig, t.Aktiv);
-        });
+        return FrageSpielErgebnisBisAngenommen(
+            m_hWnd, m_Dok.GetEinheit(), *p, e, [&](const SpielErgebnis& t) {
+                return m_Dok.VerweigertErgebnis(p, t.ToreHeim, t.ToreGast, t.Fertig, t.Aktiv);
+            });
     };
     const auto bucht = [&] {
-        if (!dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv)) return false;
-        dok->LoescheMarken(p);
+        if (!m_Dok.SetzeErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv)) return false;
+        m_Dok.LoescheMarken(p);
         return true;
     };
     if (!ergebnisweg::Trage(p->Fertig, frage, dialog, bucht, bucht)) return;
-    if (dok->GetOffenePartien() < 1) ::MessageBoxW(m_hWnd, AllesGespielt, L"Gruppenphase!", MB_OK);
+    if (m_Dok.GetOffenePartien() < 1) ::MessageBoxW(m_hWnd, AllesGespielt, L"Gruppenphase!", MB_OK);
     if (m_pRahmenFenster) m_Rahmen.ZeigeOffenePartien();
 }
 
@@ -199,24 +186,24 @@ void GruppenPhasenAnsicht::SchalteTorliste(int spiel) {
     Partie* p = Spiel(spiel);
     p->TrefferOffen = !p->TrefferOffen;
     PositioniereGruppe();
-    SetClientRange(Dok()->GetPhasenBreite(), Dok()->GetPhasenHoehe());
+    SetClientRange(m_Dok.GetPhasenBreite(), m_Dok.GetPhasenHoehe());
 }
 
 void GruppenPhasenAnsicht::NeuesTor(int spiel, int seite) {
     Partie* p = Spiel(spiel);
     toreingabe::NeuesTor(m_hWnd, p->Treffer, p->ToreHeim, p->ToreGast, seite,
-                         [&](const Trefferliste& t) { Dok()->FuegeTorHinzu(p, t); });
+                         [&](const Trefferliste& t) { m_Dok.FuegeTorHinzu(p, t); });
 }
 
 void GruppenPhasenAnsicht::LoescheTor(int spiel, int tor) {
     Partie* p = Spiel(spiel);
-    toreingabe::LoescheTor(p->Treffer, tor, [&](int k) { return Dok()->LoescheTor(p, k); });
+    toreingabe::LoescheTor(p->Treffer, tor, [&](int k) { return m_Dok.LoescheTor(p, k); });
 }
 
 void GruppenPhasenAnsicht::AendereTor(int spiel, int tor) {
     Partie* p = Spiel(spiel);
     toreingabe::AendereTor(m_hWnd, p->Treffer, tor,
-                           [&](int k, const Trefferliste& neu) { Dok()->AendereTor(p, k, neu); });
+                           [&](int k, const Trefferliste& neu) { m_Dok.AendereTor(p, k, neu); });
 }
 
 void GruppenPhasenAnsicht::ZeigeKontext(const POINT& client) {
@@ -228,29 +215,29 @@ void GruppenPhasenAnsicht::ZeigeKontext(const POINT& client) {
 
 // Heim oder Gast nach der Seite des Klicks: bis zur Mitte des Kastens Heim.
 void GruppenPhasenAnsicht::KontextBefehl(int id) {
-    GruppenTurnierDok* dok = Dok();
     const KvPoint punkt = m_Kontextpunkt;
     m_Kontextpunkt = KvPoint(0, 0);
-    const Treffer t = dok ? Triff(punkt) : Treffer{};
+    const Treffer t = Triff(punkt);
     Partie* p = t.Art != Zone::Nichts ? Spiel(t.Spiel) : nullptr;
     if (!p) return;
     if (id == ID_GRP_VERTAUSCHEN) {
-        if (!LiveSperre(m_hWnd, dok)) dok->TauscheSeiten(p);
+        if (!LiveSperre(m_hWnd, m_Dok)) m_Dok.TauscheSeiten(p);
         return;
     }
     Teilnehmer* tln = punkt.x <= p->Rechteck.X + p->Rechteck.Width / 2 ? p->Heim : p->Gast;
     KvStringW liste;
     int icon = -1;
-    if (tln && WaehleTeilnehmerLogo(tln->Name, id == ID_GRP_LOGO_ZUWEISEN, liste, icon)) dok->SetzeLogo(tln, liste, icon);
+    if (tln && WaehleTeilnehmerLogo(tln->Name, id == ID_GRP_LOGO_ZUWEISEN, liste, icon))
+        m_Dok.SetzeLogo(tln, liste, icon);
 }
 
 bool GruppenPhasenAnsicht::LiveAktiv() const {
-    return Dok()->IstOpenligaAktiv();
+    return m_Dok.IstOpenligaAktiv();
 }
 
 long long GruppenPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
     if (id == ID_GRP_VERTAUSCHEN || id == ID_GRP_LOGO_ZUWEISEN || id == ID_GRP_LOGO_ENTFERNEN) {
-        if (Dok() && m_pRahmenFenster) KontextBefehl(id);
+        if (m_pRahmenFenster) KontextBefehl(id);
         return 0;
     }
     return KvAnsicht::OnCommand(id, code, steuerelement);
@@ -259,28 +246,27 @@ long long GruppenPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) 
 // ---------------------------------------------------------------------------------------------- Suche
 
 void GruppenPhasenAnsicht::OeffneSuche() {
-    gruppensuche::Oeffne(m_Suche, Dok(), m_hWnd);
+    gruppensuche::Oeffne(m_Suche, m_Dok, m_hWnd);
 }
 
 long long GruppenPhasenAnsicht::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
     auto suche = [this](const wchar_t* name, bool vonAnfang) { Suche(name, vonAnfang); };
-    if (gruppensuche::NimmNachricht(message, lParam, Dok() != nullptr, suche)) return 0;
+    if (gruppensuche::NimmNachricht(message, lParam, suche)) return 0;
     return KvAnsicht::WndProc(message, wParam, lParam);
 }
 
 // Jeder Treffer zeigt die Seite seiner Gruppe, rollt zum Spiel und umrandet es bis zum nächsten Zeichnen.
 void GruppenPhasenAnsicht::Suche(const wchar_t* name, bool vonAnfang) {
-    GruppenTurnierDok* dok = Dok();
     if (vonAnfang) m_Suchposition = 0;
     int index = -1;
-    Partie* p = dok->SuchePartieAb(m_Suchposition, name, index);
+    Partie* p = m_Dok.SuchePartieAb(m_Suchposition, name, index);
     if (!p) {
         m_Suchposition = 0;
         gruppensuche::MeldeEnde(m_Suche, m_hWnd);
         return;
     }
     m_Suchposition = index + 1;
-    const int gruppe = index / dok->GetPartienProGruppe();
+    const int gruppe = index / m_Dok.GetPartienProGruppe();
     GruppenPhasenAnsicht* ziel = m_pWirt ? m_pWirt->ZeigeSeite(gruppe) : (gruppe == m_Gruppe ? this : nullptr);
     if (!ziel) return;
     ziel->Aktualisiere();

@@ -26,7 +26,8 @@ public:
     static constexpr const wchar_t* AllesGespielt = L"Alle Partien der Gruppenphase wurden gespielt!";
 
     // wirt: der Container, der die Seite trägt (er zeigt die Gruppe eines Suchtreffers); null ohne.
-    GruppenPhasenAnsicht(GruppenTurnierDok& dok, AnsichtsRahmen& rahmen, SeitenWirt<GruppenPhasenAnsicht>* wirt);
+    GruppenPhasenAnsicht(GruppenTurnierDok& dok, AnsichtsRahmen& rahmen,
+                         seitenwirt::Zeigen<GruppenPhasenAnsicht>* wirt);
     ~GruppenPhasenAnsicht() override;
 
     long long OnCommand(int id, int code, HWND steuerelement) override;
@@ -70,17 +71,16 @@ protected:
     void ZeigeKontext(const POINT& client) override;
 
 private:
-    GruppenTurnierDok* Dok() const;
     Partie* Spiel(int i) const;
     void KontextBefehl(int id);
     void Suche(const wchar_t* name, bool vonAnfang);
     void GibRessourcenFrei();
     // Solange der Abgleich läuft, sind keine Änderungen möglich: true (und dem Besitzer gesagt), wenn er läuft.
-    static bool LiveSperre(HWND besitzer, const GruppenTurnierDok* dok);
+    static bool LiveSperre(HWND besitzer, const GruppenTurnierDok& dok);
 
     GruppenTurnierDok& m_Dok;
     AnsichtsRahmen& m_Rahmen;
-    SeitenWirt<GruppenPhasenAnsicht>* const m_pWirt;
+    seitenwirt::Zeigen<GruppenPhasenAnsicht>* const m_pWirt;
     int m_Gruppe = -1;
     CFenster* m_pRahmenFenster = nullptr; // solange das Fenster steht
     KvMenue m_Kontextmenue;

@@ -11,24 +11,21 @@
 namespace gruppensuche {
 
 // Jeder Suchbefehl: die Namen aller Gruppen neu, der Dialog über dem Fenster.
-template <class Dok>
-void Oeffne(DialogOLDBSuchen& dialog, const Dok* dok, HWND fenster) {
-    if (!dok || !fenster) return;
+template <class Dok> void Oeffne(DialogOLDBSuchen& dialog, const Dok& dok, HWND fenster) {
+    if (!fenster) return;
     dialog.Leere();
-    for (int g = 0; g < dok->GetAnzahlGruppen(); ++g)
-        for (int z = 0; z < dok->GetTeilnehmerProGruppe(); ++z)
-            if (const KvStringW* name = dok->GetTeilnehmerName(g, z); name && name->getCount())
+    for (int g = 0; g < dok.GetAnzahlGruppen(); ++g)
+        for (int z = 0; z < dok.GetTeilnehmerProGruppe(); ++z)
+            if (const KvStringW* name = dok.GetTeilnehmerName(g, z); name && name->getCount())
                 dialog.Namen.AddElement(*name);
     dialog.ZeigeUeber(fenster, true);
 }
 
-// Die Suchnachricht: mit Anfrage geht sie an suche(name, vonAnfang), ohne Dokument wird sie geschluckt.
+// Die Suchnachricht: mit Anfrage geht sie an suche(name, vonAnfang).
 // false: keine Suchnachricht oder keine Anfrage, die Basis der Ansicht bearbeitet sie.
-template <class Suche>
-bool NimmNachricht(unsigned int message, long long lParam, bool hatDok, Suche&& suche) {
+template <class Suche> bool NimmNachricht(unsigned int message, long long lParam, Suche&& suche) {
     if (message == 0 || message != DialogOLDBSuchen::SuchNachricht()) return false;
     const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam);
-    if (!hatDok) return true;
     if (!anfrage) return false;
     suche(anfrage->Name1, anfrage->VonAnfang);
     return true;

@@ -24,17 +24,15 @@ GruppenTab::~GruppenTab() = default;
 
 long long GruppenTab::OnCommand(int id, int code, HWND steuerelement) {
     if (BefehlOpenliga(id)) return 0;
-    GruppenTurnierDok* dok = Dok();
-    if (!dok) return KvAnsicht::OnCommand(id, code, steuerelement);
     switch (id) {
     case ID_GRP_TABPL_FINDUNG: {
         const int wahl = platzierungswahl::Waehle(m_hWnd, platzierungsfolgen::Gruppe);
-        if (wahl >= 0) dok->WaehlePlatzierungsfolge(wahl);
+        if (wahl >= 0) m_Dok.WaehlePlatzierungsfolge(wahl);
         return 0;
     }
     case ID_GRP_ZEITPLAN: {
         DialogGRPZeitPlan dialog;
-        dialog.SetDokument(dok);
+        dialog.SetDokument(&m_Dok);
         dialog.DoModal(m_hWnd);
         if (GruppenPhasenAnsicht* seite = GetAktiveSeite()) seite->Aktualisiere();
         return 0;
@@ -42,14 +40,15 @@ long long GruppenTab::OnCommand(int id, int code, HWND steuerelement) {
     case ID_GRP_IMPORT_TLN:
     case ID_GRP_IMPORT_ERG:
         if (KvStringW pfad; WaehleGruppenImport(m_hWnd, pfad))
-            id == ID_GRP_IMPORT_TLN ? dok->ImportiereTeilnehmer(pfad.getData()) : dok->ImportiereErgebnisse(pfad.getData());
+            id == ID_GRP_IMPORT_TLN ? m_Dok.ImportiereTeilnehmer(pfad.getData())
+                                    : m_Dok.ImportiereErgebnisse(pfad.getData());
         return 0;
     case ID_GRP_TABPLATZART:
-        dok->BearbeiteTabellenplaetze(m_hWnd);
+        m_Dok.BearbeiteTabellenplaetze(m_hWnd);
         return 0;
     case ID_GRP_TREFFER: {
         KvArray<TlnTore> liste(20);
-        dok->ErstelleTrefferliste(liste);
+        m_Dok.ErstelleTrefferliste(liste);
         if (liste.GetAnzahlElemente() > 0) AnzeigeTrefferListe::Oeffne(liste);
         return 0;
     }
@@ -62,21 +61,14 @@ long long GruppenTab::OnCommand(int id, int code, HWND steuerelement) {
     }
 }
 
-GruppenTurnierDok* GruppenTab::Dok() const {
-    return &m_Dok;
-}
-
 long long GruppenTab::OnCreate(CREATESTRUCTW* cs) {
     KvAnsicht::OnCreate(cs);
-    GruppenTurnierDok* dok = Dok();
     if (!ErzeugeFeld(ReiterId, cs->cx)) return -1;
-    if (dok && !ErzeugeSeiten(*dok)) return -1;
-    if (dok) {
-        // Der Reiter der Phase kommt erst mit ihrer Seite (SetSeite); bis dahin die zuletzt gezeigte Gruppe.
-        const int reiter = dok->GetAktiverReiter();
-        WaehleReiter(dok->GetAktiveGruppe());
-        dok->SetAktiveGruppe(reiter);
-    }
+    if (!ErzeugeSeiten(m_Dok)) return -1;
+    // Der Reiter der Phase kommt erst mit ihrer Seite (SetSeite); bis dahin die zuletzt gezeigte Gruppe.
+    const int reiter = m_Dok.GetAktiverReiter();
+    WaehleReiter(m_Dok.GetAktiveGruppe());
+    m_Dok.SetAktiveGruppe(reiter);
     SetTimer(TimerSync, LiveSteuerung::TaktMs, nullptr);
     return 0;
 }
@@ -105,22 +97,19 @@ GruppenPhasenAnsicht* GruppenTab::ZeigeSeite(int g) {
 }
 
 GruppenPhasenAnsicht* GruppenTab::GetAktiveSeite() const {
-    const GruppenTurnierDok* dok = Dok();
     const bool phase = GetAktivTabIndex() >= static_cast<int>(m_Gruppen.size());
-    return dok && !phase ? GetGruppenSeite(dok->GetAktiveGruppe()) : nullptr;
+    return !phase ? GetGruppenSeite(m_Dok.GetAktiveGruppe()) : nullptr;
 }
 
 void GruppenTab::SetSeite(CFenster* seite, const wchar_t* reiter) {
     if (FuegeReiterAn(seite, reiter ? reiter : L"KO Runde", 0) < 0) return;
     LegeAus();
     // Gespeichert auf dem Reiter der Phase: jetzt, da es ihn gibt, wieder dort.
-    if (const GruppenTurnierDok* dok = Dok(); dok && dok->GetAktiverReiter() == dok->GetAnzahlGruppen())
-        WaehleReiter(dok->GetAnzahlGruppen());
+    if (m_Dok.GetAktiverReiter() == m_Dok.GetAnzahlGruppen()) WaehleReiter(m_Dok.GetAnzahlGruppen());
 }
 
 bool GruppenTab::NimmReiter(int i) {
-    GruppenTurnierDok* dok = Dok();
-    return dok && (dok->SetAktiveGruppe(i) || i >= dok->GetAnzahlGruppen());
+    return m_Dok.SetAktiveGruppe(i) || i >= m_Dok.GetAnzahlGruppen();
 }
 
 void GruppenTab::NachWahl(int /*i*/) {

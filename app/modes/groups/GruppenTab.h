@@ -26,7 +26,7 @@ class CFenster;
 
 class GruppenTab : public ReiterContainer<KvAnsicht>,
                    public DokumentBeobachter,
-                   public SeitenWirt<GruppenPhasenAnsicht> {
+                   public seitenwirt::Zeigen<GruppenPhasenAnsicht> {
 public:
     static constexpr unsigned Id = 49114;
     static constexpr unsigned ReiterId = 33630;
@@ -50,12 +50,10 @@ public:
     GruppenPhasenAnsicht* GetGruppenSeite(int g) const;
     // Die Seite der gewählten Gruppe; null, solange die Phase gewählt ist.
     GruppenPhasenAnsicht* GetAktiveSeite() const;
-    // SeitenWirt: eine Gruppenseite will ihre Gruppe (oder die eines Suchtreffers) zeigen.
+    // Wirt der Gruppenseiten: eine will ihre Gruppe (oder die eines Suchtreffers) zeigen.
     GruppenPhasenAnsicht* ZeigeSeite(int g) override;
-    GruppenPhasenAnsicht* AktiveSeite() override { return GetAktiveSeite(); }
 
 private:
-    GruppenTurnierDok* Dok() const;
     bool ErzeugeSeiten(GruppenTurnierDok& dok);
     // Gruppe i wird die aktive des Dokuments; der Reiter hinter den Gruppen ist der der Phase.
     bool NimmReiter(int i) override;

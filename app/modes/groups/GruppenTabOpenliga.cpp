@@ -15,26 +15,24 @@ std::unique_ptr<GruppenTurnierDok::KoAbgleich> GruppenTab::PhasenAbgleich() {
 }
 
 bool GruppenTab::BefehlOpenliga(int id) {
-    GruppenTurnierDok* dok = Dok();
-    if (!dok || (id != ID_GRP_OPENLIGA && id != ID_GRP_CHECK_ZEITEN)) return false;
+    if ((id != ID_GRP_OPENLIGA && id != ID_GRP_CHECK_ZEITEN)) return false;
     std::unique_ptr<GruppenTurnierDok::KoAbgleich> ko = PhasenAbgleich();
     const LiveSteuerung::Folge folge =
         id == ID_GRP_CHECK_ZEITEN
-            ? m_Live.Einmal(m_hWnd, *dok,
-                            [&] { dok->PruefeAnstosszeiten(GruppenTurnierDok::ZeitenGruppenAlle); })
+            ? m_Live.Einmal(m_hWnd, m_Dok,
+                            [&] { m_Dok.PruefeAnstosszeiten(GruppenTurnierDok::ZeitenGruppenAlle); })
             : m_Live.Schalte(
-                  m_hWnd, *dok, dok->IstOpenligaAktiv() || (ko && ko->IstAktiv()),
-                  [&](const SYSTEMTIME& jetzt) { return dok->StarteOpenligaSync(jetzt, ko.get()); },
-                  [&] { dok->BeendeOpenligaSync(ko.get()); });
+                  m_hWnd, m_Dok, m_Dok.IstOpenligaAktiv() || (ko && ko->IstAktiv()),
+                  [&](const SYSTEMTIME& jetzt) { return m_Dok.StarteOpenligaSync(jetzt, ko.get()); },
+                  [&] { m_Dok.BeendeOpenligaSync(ko.get()); });
     if (LiveSteuerung::Lief(folge)) ::InvalidateRect(m_hWnd, nullptr, TRUE);
     return true;
 }
 
 long long GruppenTab::OnTimer(unsigned long long id) {
-    GruppenTurnierDok* dok = Dok();
-    if (id != TimerSync || !dok) return 0;
+    if (id != TimerSync) return 0;
     std::unique_ptr<GruppenTurnierDok::KoAbgleich> ko = PhasenAbgleich();
-    m_Live.Takt(m_hWnd, *dok, dok->IstOpenligaAktiv() || (ko && ko->IstAktiv()),
-                [&](const SYSTEMTIME& jetzt) { return dok->OpenligaSyncTakt(jetzt, ko.get()); });
+    m_Live.Takt(m_hWnd, m_Dok, m_Dok.IstOpenligaAktiv() || (ko && ko->IstAktiv()),
+                [&](const SYSTEMTIME& jetzt) { return m_Dok.OpenligaSyncTakt(jetzt, ko.get()); });
     return 0;
 }

@@ -31,17 +31,12 @@ SatzGrpTab::SatzGrpTab(SatzGrpDok& dok, AnsichtsRahmen& rahmen)
 }
 SatzGrpTab::~SatzGrpTab() = default;
 
-SatzGrpDok* SatzGrpTab::Dok() const {
-    return &m_Dok;
-}
-
 long long SatzGrpTab::OnCreate(CREATESTRUCTW* cs) {
     KvAnsicht::OnCreate(cs);
-    SatzGrpDok* dok = Dok();
     if (!ErzeugeFeld(ReiterId, cs->cx)) return -1;
-    for (int g = 0; dok && g < dok->GetAnzahlGruppen(); ++g)
-        FuegeReiterAn(nullptr, dok->GetGruppenRunde(g)->Name.getData(), 0);
-    if (dok) Zeige(dok->GetAktiveGruppe());
+    for (int g = 0; g < m_Dok.GetAnzahlGruppen(); ++g)
+        FuegeReiterAn(nullptr, m_Dok.GetGruppenRunde(g)->Name.getData(), 0);
+    Zeige(m_Dok.GetAktiveGruppe());
     // Dasselbe Kontextmenü wie auf den Seiten des Gruppenturniers.
     m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_GRP_KONTEXT), ::GetModuleHandleW(nullptr));
     SetTimer(TimerSync, LiveSteuerung::TaktMs, nullptr);
@@ -62,8 +57,7 @@ void SatzGrpTab::SetSeite(CFenster* seite, const wchar_t* reiter) {
 }
 
 bool SatzGrpTab::NimmReiter(int i) {
-    SatzGrpDok* dok = Dok();
-    return dok && (i >= dok->GetAnzahlGruppen() || dok->SetAktiveGruppe(i));
+    return i >= m_Dok.GetAnzahlGruppen() || m_Dok.SetAktiveGruppe(i);
 }
 
 void SatzGrpTab::NachWahl(int /*i*/) {
@@ -79,21 +73,21 @@ int SatzGrpTab::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update
 }
 
 void SatzGrpTab::PositioniereGruppe() {
-    SatzGrpDok* dok = Dok();
-    if (!dok || !m_hWnd) return;
-    const int g = dok->GetAktiveGruppe();
-    SatzJgJRunden* gruppe = dok->GetGruppenRunde(g);
+    if (!m_hWnd) return;
+    const int g = m_Dok.GetAktiveGruppe();
+    SatzJgJRunden* gruppe = m_Dok.GetGruppenRunde(g);
     if (!gruppe) return;
     RECT r{};
     ::GetClientRect(m_hWnd, &r);
     const float w = r.right > 800 ? static_cast<float>(r.right) : 800.0f;
     KvArray<int> folge;
-    for (int i : dok->GetPartienNachAnstoss(g)) folge.AddElement(i);
+    for (int i : m_Dok.GetPartienNachAnstoss(g))
+        folge.AddElement(i);
     const float y = satzpartiebild::LegeAus(*gruppe, folge, w, KopfHoehe, true);
     const int hoehe = gruppe->Partien.GetAnzahlElemente() > 0 ? static_cast<int>(y) + 20 : 60;
-    dok->SetPhasenGroesse(820, hoehe);
+    m_Dok.SetPhasenGroesse(820, hoehe);
     const bool seite = SeiteAktiv();
-    SetClientRange(seite ? 0 : dok->GetPhasenBreite(), seite ? 0 : dok->GetPhasenHoehe());
+    SetClientRange(seite ? 0 : m_Dok.GetPhasenBreite(), seite ? 0 : m_Dok.GetPhasenHoehe());
 }
 
 void SatzGrpTab::LegeAus() {
@@ -113,46 +107,43 @@ void SatzGrpTab::DokumentGeaendert(unsigned was) {
 
 long long SatzGrpTab::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
-    SatzGrpDok* dok = Dok();
     Zeichenvorrat* app = Zeichenvorrat::Get();
-    if (!dok || !app) return 0;
+    if (!app) return 0;
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     planbild::Leinwand leinwand(dc, client, sx, sy);
     if (SeiteAktiv()) return 0;
     // Das Live-Bild steht im Kopfband, vor dessen Ausschluss.
-    if (dok->IstOpenligaAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 5, m_Blinkbereich);
+    if (m_Dok.IstOpenligaAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 5, m_Blinkbereich);
     leinwand.SchliesseKopfAus(KopfHoehe);
-    SatzJgJRunden* gruppe = dok->GetGruppenRunde(dok->GetAktiveGruppe());
-    const SatzWertung wertung = dok->GetWertung();
+    SatzJgJRunden* gruppe = m_Dok.GetGruppenRunde(m_Dok.GetAktiveGruppe());
+    const SatzWertung wertung = m_Dok.GetWertung();
     for (long long i = 0; gruppe && i < gruppe->Partien.GetAnzahlElemente(); ++i) {
         SatzJgJRundenPartie& p = gruppe->Partien[i];
         if (!p.Heim || !p.Gast || p.Heim->Name.getCount() == 0 || p.Gast->Name.getCount() == 0) continue;
-        satzpartiebild::Zeichne(leinwand.G(), p, dok->GetAnzahlSpiele(), wertung.HatLaufendenSatz(p), sx, sy);
+        satzpartiebild::Zeichne(leinwand.G(), p, m_Dok.GetAnzahlSpiele(), wertung.HatLaufendenSatz(p), sx,
+                                sy);
     }
     return 0;
 }
 
 long long SatzGrpTab::OnLButtonDown(unsigned long long /*tasten*/, POINT* pt) {
-    SatzGrpDok* dok = Dok();
-    if (!dok || !pt || SeiteAktiv()) return 0;
+    if (!pt || SeiteAktiv()) return 0;
     int art = SatzGrpDok::PunktNichts;
     SatzJgjSpiele* spiel = nullptr;
     SatzPartien* satz = nullptr;
-    SatzJgJRundenPartie* p =
-        satzbild::PartieAnPunkt(dok->GetGruppenRunde(dok->GetAktiveGruppe()),
-                                static_cast<float>(pt->x + GetScrollPosx()),
-                                static_cast<float>(pt->y + GetScrollPosy()), art, &spiel, &satz);
+    SatzJgJRundenPartie* p = satzbild::PartieAnPunkt(
+        m_Dok.GetGruppenRunde(m_Dok.GetAktiveGruppe()), static_cast<float>(pt->x + GetScrollPosx()),
+        static_cast<float>(pt->y + GetScrollPosy()), art, &spiel, &satz);
     if (p && art == SatzGrpDok::PunktSatz && spiel && satz) TrageSatzEin(p, spiel, satz);
     return 0;
 }
 
 void SatzGrpTab::TrageSatzEin(SatzJgJRundenPartie* p, SatzJgjSpiele* spiel, SatzPartien* satz) {
-    SatzGrpDok* dok = Dok();
-    if (!dok || !p || !spiel || !satz || !p->Heim || !p->Gast || LiveSperre()) return;
+    if (!p || !spiel || !satz || !p->Heim || !p->Gast || LiveSperre()) return;
     long long stelle = 0;
     while (stelle < spiel->Saetze.GetAnzahlElemente() && &spiel->Saetze[stelle] != satz) ++stelle;
-    if (!dok->KannSatzEintragen(*spiel, static_cast<int>(stelle))) return;
+    if (!m_Dok.KannSatzEintragen(*spiel, static_cast<int>(stelle))) return;
     // Erst ein neuer Stand oder "Offen" ändert den Satz; weist das Dokument die Punkte ab, kommt der Dialog
     // mit ihnen wieder, und jeder andere Weg hinaus lässt den Satz, wie er war.
     using Stand = SatzGrpDok::Satzstand;
@@ -172,22 +163,22 @@ void SatzGrpTab::TrageSatzEin(SatzJgJRundenPartie* p, SatzJgjSpiele* spiel, Satz
             stand = e.Stand == SatzErgebnis::Fertig   ? Stand::Fertig
                     : e.Stand == SatzErgebnis::Laeuft ? Stand::Laeuft
                                                       : Stand::Offen;
-        } while (dok->VerweigertSatz(*p, *spiel, *satz, e.PunkteHeim, e.PunkteGast, stand));
+        } while (m_Dok.VerweigertSatz(*p, *spiel, *satz, e.PunkteHeim, e.PunkteGast, stand));
         return stand == Stand::Offen ? ergebnisweg::Ende::Offen : ergebnisweg::Ende::Ergebnis;
     };
-    const auto bucht = [&] { return dok->SetzeSatz(p, spiel, satz, e.PunkteHeim, e.PunkteGast, stand); };
+    const auto bucht = [&] { return m_Dok.SetzeSatz(p, spiel, satz, e.PunkteHeim, e.PunkteGast, stand); };
     ergebnisweg::Trage(satz->SatzFertig, frage, dialog, bucht, bucht);
 }
 
 // Nur ein Namensfeld öffnet das Menü; der Befehl gilt der Partie unter dem Klick.
 long long SatzGrpTab::OnRButtonDown(unsigned long long /*tasten*/, POINT* pt) {
-    SatzGrpDok* dok = Dok();
     m_KontextPartie = nullptr;
-    if (!dok || !pt || SeiteAktiv()) return 0;
+    if (!pt || SeiteAktiv()) return 0;
     const KvPoint punkt(pt->x + GetScrollPosx(), pt->y + GetScrollPosy());
     int art = SatzGrpDok::PunktNichts;
-    SatzJgJRundenPartie* p = satzbild::PartieAnPunkt(dok->GetGruppenRunde(dok->GetAktiveGruppe()),
-                                                     static_cast<float>(punkt.x), static_cast<float>(punkt.y), art);
+    SatzJgJRundenPartie* p =
+        satzbild::PartieAnPunkt(m_Dok.GetGruppenRunde(m_Dok.GetAktiveGruppe()), static_cast<float>(punkt.x),
+                                static_cast<float>(punkt.y), art);
     if (!p || (art != SatzGrpDok::PunktHeim && art != SatzGrpDok::PunktGast)) return 0;
     m_KontextPartie = p;
     m_Kontextpunkt = punkt;
@@ -197,36 +188,36 @@ long long SatzGrpTab::OnRButtonDown(unsigned long long /*tasten*/, POINT* pt) {
 
 // Heim oder Gast nach der Seite des Klicks: bis zur Mitte des Kastens Heim.
 void SatzGrpTab::KontextBefehl(int id) {
-    SatzGrpDok* dok = Dok();
     SatzJgJRundenPartie* p = m_KontextPartie;
     m_KontextPartie = nullptr;
-    if (!dok || !p) return;
+    if (!p) return;
     if (id == ID_GRP_VERTAUSCHEN) {
-        dok->TauscheSeiten(p);
+        m_Dok.TauscheSeiten(p);
         return;
     }
     Teilnehmer* tln = m_Kontextpunkt.x <= p->Rechteck.X + p->Rechteck.Width / 2 ? p->Heim : p->Gast;
     KvStringW liste;
     int icon = -1;
-    if (tln && WaehleTeilnehmerLogo(tln->Name, id == ID_GRP_LOGO_ZUWEISEN, liste, icon)) dok->SetzeLogo(tln, liste, icon);
+    if (tln && WaehleTeilnehmerLogo(tln->Name, id == ID_GRP_LOGO_ZUWEISEN, liste, icon))
+        m_Dok.SetzeLogo(tln, liste, icon);
 }
 
 void SatzGrpTab::OeffneSuche() {
-    gruppensuche::Oeffne(m_Suche, Dok(), m_hWnd);
+    gruppensuche::Oeffne(m_Suche, m_Dok, m_hWnd);
 }
 
 long long SatzGrpTab::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
     auto suche = [this](const wchar_t* name, bool vonAnfang) { Suche(name, vonAnfang); };
-    if (gruppensuche::NimmNachricht(message, lParam, Dok() != nullptr, suche)) return 0;
+    if (gruppensuche::NimmNachricht(message, lParam, suche)) return 0;
     return SpielplanAnsicht::WndProc(message, wParam, lParam);
 }
 
 // Jeder Treffer wählt den Reiter seiner Gruppe, rollt zur Partie und umrandet sie bis zum nächsten Zeichnen.
 void SatzGrpTab::Suche(const wchar_t* name, bool vonAnfang) {
-    SatzGrpDok* dok = Dok();
     if (vonAnfang) m_SuchGruppe = m_SuchPosition = 0;
     int gruppe = -1, index = -1;
-    SatzJgJRundenPartie* p = dok->SuchePartie(m_SuchGruppe, m_SuchPosition, KvStringW(name ? name : L""), gruppe, index);
+    SatzJgJRundenPartie* p =
+        m_Dok.SuchePartie(m_SuchGruppe, m_SuchPosition, KvStringW(name ? name : L""), gruppe, index);
     if (!p) {
         m_SuchGruppe = m_SuchPosition = 0;
         gruppensuche::MeldeEnde(m_Suche, m_hWnd);
@@ -239,8 +230,6 @@ void SatzGrpTab::Suche(const wchar_t* name, bool vonAnfang) {
 }
 
 long long SatzGrpTab::OnCommand(int id, int code, HWND steuerelement) {
-    SatzGrpDok* dok = Dok();
-    if (!dok) return KvAnsicht::OnCommand(id, code, steuerelement);
     switch (id) {
     case ID_GRP_VERTAUSCHEN:
     case ID_GRP_LOGO_ZUWEISEN:
@@ -251,11 +240,11 @@ long long SatzGrpTab::OnCommand(int id, int code, HWND steuerelement) {
         OeffneSuche();
         return 0;
     case ID_SATZGRP_TABPL_FINDUNG:
-        if (platzierungswahl::Waehle(m_hWnd, SatzFolgen) == 0) dok->WaehlePlatzierungsfolge(0);
+        if (platzierungswahl::Waehle(m_hWnd, SatzFolgen) == 0) m_Dok.WaehlePlatzierungsfolge(0);
         return 0;
     case ID_SATZGRP_ZEITPLAN: {
         DialogSatzGrpZeitplan dialog;
-        dialog.SetDokument(dok);
+        dialog.SetDokument(&m_Dok);
         dialog.DoModal(m_hWnd);
         PositioniereGruppe();
         ::InvalidateRect(m_hWnd, nullptr, FALSE);
@@ -274,11 +263,10 @@ long long SatzGrpTab::OnCommand(int id, int code, HWND steuerelement) {
 }
 
 void SatzGrpTab::ImportiereDatei(bool ergebnisse) {
-    SatzGrpDok* dok = Dok();
     KvStringW pfad;
-    if (!dok || !WaehleImportDatei(pfad)) return;
+    if (!WaehleImportDatei(pfad)) return;
     if (ergebnisse)
-        dok->ImportiereErgebnisse(pfad.getData());
+        m_Dok.ImportiereErgebnisse(pfad.getData());
     else
-        dok->ImportiereTeilnehmer(pfad.getData());
+        m_Dok.ImportiereTeilnehmer(pfad.getData());
 }

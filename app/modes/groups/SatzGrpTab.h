@@ -77,7 +77,6 @@ public:
     bool LiveSperre();
 
 private:
-    SatzGrpDok* Dok() const;
     bool NimmReiter(int i) override;
     void NachWahl(int i) override;
     void LegeAus() override;

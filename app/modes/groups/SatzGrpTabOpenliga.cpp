@@ -18,8 +18,7 @@ std::unique_ptr<KoAbgleich> SatzGrpTab::PhasenAbgleich() {
 }
 
 bool SatzGrpTab::LiveSperre() {
-    const SatzGrpDok* dok = Dok();
-    if (!dok || !dok->IstOpenligaAktiv()) return false;
+    if (!m_Dok.IstOpenligaAktiv()) return false;
     // Dem Rahmen gehört die Meldung: nichts schließt das Turnier hinter ihr.
     CFenster* rahmen = GetFrameParent();
     ::MessageBoxW(rahmen ? static_cast<HWND>(*rahmen) : m_hWnd,
@@ -28,13 +27,12 @@ bool SatzGrpTab::LiveSperre() {
 }
 
 bool SatzGrpTab::BefehlOpenliga(int id) {
-    SatzGrpDok* dok = Dok();
-    if (!dok || (id != ID_SATZGRP_IMPORT_OPENLIGA && id != ID_SATZGRP_CHECK_ZEITEN)) return false;
+    if ((id != ID_SATZGRP_IMPORT_OPENLIGA && id != ID_SATZGRP_CHECK_ZEITEN)) return false;
     std::unique_ptr<KoAbgleich> ko = PhasenAbgleich();
-    const bool laeuft = dok->IstOpenligaAktiv() || (ko && ko->IstAktiv());
+    const bool laeuft = m_Dok.IstOpenligaAktiv() || (ko && ko->IstAktiv());
     const bool start = id == ID_SATZGRP_IMPORT_OPENLIGA && !laeuft && !m_Live.Belegt(m_hWnd);
     // Erst der eigene Plan, dann die Phase: bei beiden zu vielen Sätzen wird nur die Gruppe genannt.
-    if (start && !dok->NurEinSatz()) return true;
+    if (start && !m_Dok.NurEinSatz()) return true;
     if (start && ko && !ko->KannAbgleichen()) {
         ::MessageBoxW(m_hWnd, L"Im Moment werden nur Spielpläne unterstützt mit einem Satz", L"Satz Runde",
                       MB_OK | MB_ICONINFORMATION);
@@ -42,12 +40,12 @@ bool SatzGrpTab::BefehlOpenliga(int id) {
     }
     const LiveSteuerung::Folge folge =
         id == ID_SATZGRP_CHECK_ZEITEN
-            ? m_Live.Einmal(m_hWnd, *dok,
-                            [&] { dok->PruefeAnstosszeiten(GruppenTurnierDok::ZeitenGruppenAlle); })
+            ? m_Live.Einmal(m_hWnd, m_Dok,
+                            [&] { m_Dok.PruefeAnstosszeiten(GruppenTurnierDok::ZeitenGruppenAlle); })
             : m_Live.Schalte(
-                  m_hWnd, *dok, laeuft,
-                  [&](const SYSTEMTIME& jetzt) { return dok->StarteOpenligaSync(jetzt, ko.get()); },
-                  [&] { dok->BeendeOpenligaSync(ko.get()); });
+                  m_hWnd, m_Dok, laeuft,
+                  [&](const SYSTEMTIME& jetzt) { return m_Dok.StarteOpenligaSync(jetzt, ko.get()); },
+                  [&] { m_Dok.BeendeOpenligaSync(ko.get()); });
     if (!LiveSteuerung::Lief(folge)) return true;
     if (!SeiteAktiv()) PositioniereGruppe();
     ::InvalidateRect(m_hWnd, nullptr, TRUE);
@@ -55,11 +53,10 @@ bool SatzGrpTab::BefehlOpenliga(int id) {
 }
 
 long long SatzGrpTab::OnTimer(unsigned long long id) {
-    SatzGrpDok* dok = Dok();
-    if (id == TimerBlinken && dok) Blinke(dok->IstOpenligaAktiv());
-    if (id != TimerSync || !dok) return 0;
+    if (id == TimerBlinken) Blinke(m_Dok.IstOpenligaAktiv());
+    if (id != TimerSync) return 0;
     std::unique_ptr<KoAbgleich> ko = PhasenAbgleich();
-    m_Live.Takt(m_hWnd, *dok, dok->IstOpenligaAktiv() || (ko && ko->IstAktiv()),
-                [&](const SYSTEMTIME& jetzt) { return dok->OpenligaSyncTakt(jetzt, ko.get()); });
+    m_Live.Takt(m_hWnd, m_Dok, m_Dok.IstOpenligaAktiv() || (ko && ko->IstAktiv()),
+                [&](const SYSTEMTIME& jetzt) { return m_Dok.OpenligaSyncTakt(jetzt, ko.get()); });
     return 0;
 }

@@ -9,8 +9,15 @@
 #include "app/modes/icehockeyleague/DELSeite.h"
 #include "app/openliga/LiveSteuerung.h"
 #include "app/resources/DELAnsichtenIds.h"
+#include "app/shell/views/SeitenWirt.h"
 
 #include "gantrel/base/KvHandleHalter.h"
+
+// Was die Ligaphase von ihrem Reitercontainer braucht: die gewählte Seite neu auslegen, die Ergebnisse einer
+// Mannschaft zeigen, die Suche über alle Seiten öffnen.
+class DELPhasenWirt : public seitenwirt::Auslegen,
+                      public seitenwirt::ErgebnisseTln,
+                      public seitenwirt::Suche {};
 
 class DELPhasenAnsicht : public EishockeySpieltagSeite<DELSeite, DELDok> {
 public:
@@ -19,7 +26,7 @@ public:
     static constexpr int KopfHoehe = 120;
 
     // wirt: der Reitercontainer, der die Seite trägt (Suche, Ergebnisse eines Teams, Neuauslegen).
-    DELPhasenAnsicht(DELDok& dok, AnsichtsRahmen& rahmen, SeitenWirt<DELSeite>* wirt)
+    DELPhasenAnsicht(DELDok& dok, AnsichtsRahmen& rahmen, DELPhasenWirt* wirt)
         : EishockeySpieltagSeite(dok, rahmen), m_pWirt(wirt) {}
     ~DELPhasenAnsicht() override;
 
@@ -47,7 +54,7 @@ protected:
     int KopfBand() const override { return KopfHoehe; }
 
 private:
-    SeitenWirt<DELSeite>* const m_pWirt;
+    DELPhasenWirt* const m_pWirt;
     // Ein Befehl des Menüs 140 (DELPhasenAnsichtBefehle.cpp); false, wenn er keiner ist.
     bool MenueBefehl(int id);
     void FrageBestOfRunde();

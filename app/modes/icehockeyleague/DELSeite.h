@@ -6,7 +6,6 @@
 #include "app/modes/icehockeyleague/DELDok.h"
 #include "app/shell/views/EishockeySeite.h"
 #include "app/shell/views/ReiterWahl.h"
-#include "app/shell/views/SeitenWirt.h"
 
 class DELSeite : public EishockeySeite, public AktiveAnsicht {
 public:

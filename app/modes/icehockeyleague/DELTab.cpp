@@ -23,7 +23,7 @@ std::unique_ptr<Seite> LegeSeiteAn(HWND eltern, Args&&... args) {
 DELTab::DELTab(DELDok& dok, AnsichtsRahmen& rahmen) : m_Dok(dok), m_Rahmen(rahmen) {}
 
 bool DELTab::ErzeugeReiter(DELDok& dok) {
-    m_Phasen = LegeSeiteAn<DELPhasenAnsicht>(m_hWnd, dok, m_Rahmen, static_cast<SeitenWirt<DELSeite>*>(this));
+    m_Phasen = LegeSeiteAn<DELPhasenAnsicht>(m_hWnd, dok, m_Rahmen, static_cast<DELPhasenWirt*>(this));
     if (!m_Phasen) return false;
     AddTab(m_Phasen.get(), L"Ligaphase", false, DatenLigaphase);
     m_Playoffs = LegeSeiteAn<DELPlayOFFAnsicht>(m_hWnd, dok, m_Rahmen);

@@ -9,7 +9,6 @@
 #include "app/modes/icehockeyleague/DELPhasenAnsicht.h"
 #include "app/modes/icehockeyleague/DELPlayOFFAnsicht.h"
 #include "app/shell/views/ReiterWahl.h"
-#include "app/shell/views/SeitenWirt.h"
 
 #include "gantrel/window/KvFensterTab.h"
 
@@ -18,12 +17,12 @@
 
 class AnsichtsRahmen;
 
-class DELTab : public KvFensterTab, public ReiterWahl, public SeitenWirt<DELSeite> {
+class DELTab : public KvFensterTab, public ReiterWahl, public DELPhasenWirt {
 public:
     static constexpr unsigned Id = 49114;
     static constexpr unsigned long long DatenLigaphase = 1;
     static constexpr unsigned long long DatenPlayoffs = 2;
-    // Die Seiten für SeitenWirt::ZeigeSeite.
+    // Die Seiten für ZeigeSeite.
     static constexpr int SeiteLigaphase = 0;
     static constexpr int SeitePlayoffs = 1;
 
@@ -49,10 +48,9 @@ public:
     DELSeite* GetAktiveSeite();
     CFenster* GewaehlteAnsicht() override { return GetAktivTabFenster(); }
 
-    // SeitenWirt der Seiten: Ligaphase (0) oder Playoffs (1) zeigen, die gewählte neu auslegen, die Ergebnisse
-    // einer Mannschaft.
-    DELSeite* ZeigeSeite(int i) override;
-    DELSeite* AktiveSeite() override { return GetAktiveSeite(); }
+    // Ligaphase (0) oder Playoffs (1) zeigen; als Wirt der Ligaphase die gewählte neu auslegen, die
+    // Ergebnisse einer Mannschaft.
+    DELSeite* ZeigeSeite(int i);
     void AktualisiereAktive() override;
     void ZeigeErgebnisseTln() override { ZeigeErgebnisseTln(m_Dok); }
     // "Suchen": der Dialog mit zwei Listen der Mannschaften über dem Container.

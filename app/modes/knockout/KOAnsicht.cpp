@@ -57,10 +57,6 @@ KOAnsicht::~KOAnsicht() {
     Aufraeumen();
 }
 
-KOTurnierDok* KOAnsicht::GetKO() const {
-    return &m_Dok;
-}
-
 KOErgebnisse* KOAnsicht::GetErgebnisFenster(size_t i) const {
     return i < m_Ergebnisse.size() ? m_Ergebnisse[i].Fenster.get() : nullptr;
 }
@@ -96,8 +92,7 @@ std::unique_ptr<Gdiplus::Bitmap> InGroesse(Gdiplus::Bitmap* geladen, int breite,
 
 long long KOAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     m_pRahmen = GetFrameParent();
-    KOTurnierDok* dok = GetKO();
-    if (!GetFrameParent() || !dok) return -1;
+    if (!GetFrameParent()) return -1;
     const HINSTANCE modul = ::GetModuleHandleW(nullptr);
     m_pHintergrund = std::make_unique<Gdiplus::SolidBrush>(Gdiplus::Color(0xFF112233));
     m_pHover = std::make_unique<Gdiplus::SolidBrush>(Gdiplus::Color(0x96B4B4B4));
@@ -111,8 +106,8 @@ long long KOAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     // Die Rollschritte zuerst: der Inhaltsbereich rechnet in ihnen.
     SetScrollFaktor(SB_HORZ, 30, 60, 10);
     SetScrollFaktor(SB_VERT, 30, 60, 4);
-    SetClientRange(static_cast<long>(dok->GetZeichenBreite() * m_Massstab),
-                   static_cast<long>(dok->GetZeichenHoehe() * m_Massstab));
+    SetClientRange(static_cast<long>(m_Dok.GetZeichenBreite() * m_Massstab),
+                   static_cast<long>(m_Dok.GetZeichenHoehe() * m_Massstab));
     return 1;
 }
 
@@ -178,18 +173,16 @@ long long KOAnsicht::OnParentNotify(unsigned int ereignis, int /*kindId*/, HWND 
 }
 
 int KOAnsicht::GetSpaltenZahl() const {
-    const KOTurnierDok* dok = GetKO();
-    if (!dok) return 0;
     int stufen = 0;
-    while ((2 << stufen) <= dok->GetAnzahlTeilnehmer()) ++stufen;
-    if (!dok->IstDoppelKO()) return stufen;
+    while ((2 << stufen) <= m_Dok.GetAnzahlTeilnehmer())
+        ++stufen;
+    if (!m_Dok.IstDoppelKO()) return stufen;
     static const int doppelt[] = {3, 5, 7, 8, 10, 12};
     return stufen >= 2 && stufen <= 7 ? doppelt[stufen - 2] : 0;
 }
 
 void KOAnsicht::ZeigeStartZustand() {
-    KOTurnierDok* dok = GetKO();
-    if (!dok || !dok->IstGestartet() || !GetFrameParent()) return;
+    if (!m_Dok.IstGestartet() || !GetFrameParent()) return;
     HMENU menue = ::GetMenu(*GetFrameParent());
     if (!menue) return;
     ::CheckMenuItem(menue, ID_KO_START, MF_BYCOMMAND | MF_CHECKED);
@@ -224,13 +217,14 @@ int KOAnsicht::FindeTeilnehmerBeiPunkt(KOTurnierDok& dok, float x, float y) {
     return -1;
 }
 
-int KOAnsicht::FindePartieBeiPunkt(KOTurnierDok& dok, float x, float y) {
+std::optional<KOAnsicht::PartieTreffer> KOAnsicht::FindePartieBeiPunkt(KOTurnierDok& dok, float x, float y) {
     for (int i = 0; i < dok.GetAnzahlPartien(); ++i) {
-        const KOPartie* p = dok.GetPartie(i);
+        KOPartie* p = dok.GetPartie(i);
         if (!p) break;
-        if (x >= p->Box.X && x < p->Box.X + 230 && y >= p->Box.Y && y < p->Box.Y + 60) return i;
+        if (x >= p->Box.X && x < p->Box.X + 230 && y >= p->Box.Y && y < p->Box.Y + 60)
+            return PartieTreffer{i, p};
     }
-    return -1;
+    return std::nullopt;
 }
 
 int KOAnsicht::FindeTeilnehmer(const KOTurnierDok& dok, const KvStringW& name) {
@@ -244,29 +238,27 @@ int KOAnsicht::FindeTeilnehmer(const KOTurnierDok& dok, const KvStringW& name) {
 // Namen
 
 bool KOAnsicht::SpeichereName(int i, const KvStringW& name) {
-    KOTurnierDok* dok = GetKO();
-    if (Gleich(name, KvStringW(KOTurnierDok::Freilos))) return dok->SetTeilnehmerName(i, name);
-    dok->SetTeilnehmerName(i, KvStringW(L""));
+    if (Gleich(name, KvStringW(KOTurnierDok::Freilos))) return m_Dok.SetTeilnehmerName(i, name);
+    m_Dok.SetTeilnehmerName(i, KvStringW(L""));
     // Ein leeres Feld bleibt leer; mit den anderen leeren Feldern ist es nicht "doppelt".
     if (Getrimmt(name).getCount() == 0) return true;
-    if (FindeTeilnehmer(*dok, name) >= 0) {
+    if (FindeTeilnehmer(m_Dok, name) >= 0) {
         Melde(L"Es gibt schon ein Teilnehmer mit dem Namen", L"Name doppelt", MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    return dok->SetTeilnehmerName(i, name);
+    return m_Dok.SetTeilnehmerName(i, name);
 }
 
 void KOAnsicht::NamensEingabe() {
-    KOTurnierDok* dok = GetKO();
     const KvStringW text = NamensFeld::NormalisiereFreilos(m_Namen.GetText());
     const POINT ecke = m_Namen.GetEcke();
     const POINT punkt = Zeichenpunkt(POINT{ecke.x + 1, ecke.y + 1});
-    const int i = FindeTeilnehmerBeiPunkt(*dok, static_cast<float>(punkt.x), static_cast<float>(punkt.y));
+    const int i = FindeTeilnehmerBeiPunkt(m_Dok, static_cast<float>(punkt.x), static_cast<float>(punkt.y));
     if (i >= 0) SpeichereName(i, text);
-    if (i < 0 || i + 1 >= dok->GetAnzahlTeilnehmer()) {
+    if (i < 0 || i + 1 >= m_Dok.GetAnzahlTeilnehmer()) {
         m_Namen.Verstecke();
     } else {
-        const KOTeilnehmer* naechster = dok->GetTeilnehmer(i + 1);
+        const KOTeilnehmer* naechster = m_Dok.GetTeilnehmer(i + 1);
         const int unten = GetClientRect().bottom;
         if (naechster->Box.Y * m_Massstab - GetScrollPosy() >= unten - 100) {
             SCROLLINFO si{};
@@ -286,8 +278,7 @@ void KOAnsicht::NamensEingabe() {
 
 // Das Eingabefeld über dem Namensfeld von Teilnehmer i, mit dessen Namen.
 void KOAnsicht::LegeFeldAuf(int i) {
-    KOTurnierDok* dok = GetKO();
-    const KOTeilnehmer* t = dok->GetTeilnehmer(i);
+    const KOTeilnehmer* t = m_Dok.GetTeilnehmer(i);
     if (!t) return;
     const int x = static_cast<int>((t->Box.X + 2) * m_Massstab) - GetScrollPosx();
     int y = static_cast<int>((t->Box.Y + 4) * m_Massstab) - GetScrollPosy();
@@ -299,42 +290,42 @@ void KOAnsicht::LegeFeldAuf(int i) {
 // Maus
 
 long long KOAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT* pt) {
-    KOTurnierDok* dok = GetKO();
-    if (!dok || !m_pRahmen || !pt) return 0;
+    if (!m_pRahmen || !pt) return 0;
     const POINT punkt = Zeichenpunkt(*pt);
     // Was im sichtbaren Feld steht, gilt, bevor das Feld wandert. Ein verstecktes Feld übernimmt nichts:
     // es wandert beim Rollen mit und läge sonst über einem fremden Namen.
     if (m_Namen.IstSichtbar()) {
         const POINT ecke = m_Namen.GetEcke();
         const POINT innen = Zeichenpunkt(POINT{ecke.x + 5, ecke.y + 5});
-        const int i = FindeTeilnehmerBeiPunkt(*dok, static_cast<float>(innen.x), static_cast<float>(innen.y));
+        const int i =
+            FindeTeilnehmerBeiPunkt(m_Dok, static_cast<float>(innen.x), static_cast<float>(innen.y));
         if (i >= 0) SpeichereName(i, m_Namen.GetText());
     }
     if (pt->y <= KopfHoehe) return 0;
-    const int t = FindeTeilnehmerBeiPunkt(*dok, static_cast<float>(punkt.x), static_cast<float>(punkt.y));
+    const int t = FindeTeilnehmerBeiPunkt(m_Dok, static_cast<float>(punkt.x), static_cast<float>(punkt.y));
     if (t < 0) {
         m_Namen.Verstecke();
     } else {
         LegeFeldAuf(t);
     }
-    const int m = FindePartieBeiPunkt(*dok, static_cast<float>(punkt.x), static_cast<float>(punkt.y));
-    if (m >= 0 && dok->IstGestartet())
-        ErgebnisEingabe(m);
+    const auto treffer = FindePartieBeiPunkt(m_Dok, static_cast<float>(punkt.x), static_cast<float>(punkt.y));
+    if (treffer && m_Dok.IstGestartet())
+        ErgebnisEingabe(*treffer);
     else
         NeuZeichnen();
     return 0;
 }
 
 long long KOAnsicht::OnRButtonDown(unsigned long long tasten, POINT* pt) {
-    KOTurnierDok* dok = GetKO();
     m_KontextPartie = m_KontextTeilnehmer = -1;
-    if (dok && pt) {
+    if (pt) {
         const POINT punkt = Zeichenpunkt(*pt);
-        const int m = FindePartieBeiPunkt(*dok, static_cast<float>(punkt.x), static_cast<float>(punkt.y));
-        if (const KOPartie* p = dok->GetPartie(m)) {
-            m_KontextPartie = m;
+        if (const auto treffer =
+                FindePartieBeiPunkt(m_Dok, static_cast<float>(punkt.x), static_cast<float>(punkt.y))) {
+            const KOPartie* p = treffer->Partie;
+            m_KontextPartie = treffer->Nummer;
             const int seite = punkt.x < p->Box.X + 129 ? p->TeilnehmerA : p->TeilnehmerB;
-            if (seite >= 0 && seite < dok->GetAnzahlTeilnehmer()) m_KontextTeilnehmer = seite;
+            if (seite >= 0 && seite < m_Dok.GetAnzahlTeilnehmer()) m_KontextTeilnehmer = seite;
             POINT schirm = *pt;
             ::ClientToScreen(m_hWnd, &schirm);
             if (HMENU popup = m_Kontext.GetSubMenu(0))
@@ -345,11 +336,10 @@ long long KOAnsicht::OnRButtonDown(unsigned long long tasten, POINT* pt) {
 }
 
 long long KOAnsicht::OnMouseMove(unsigned long long /*tasten*/, short x, short y) {
-    KOTurnierDok* dok = GetKO();
-    if (!dok) return 0;
     const POINT punkt = Zeichenpunkt(POINT{x, y});
-    const int m = FindePartieBeiPunkt(*dok, static_cast<float>(punkt.x), static_cast<float>(punkt.y));
-    if (const KOPartie* p = dok->GetPartie(m)) {
+    if (const auto treffer =
+            FindePartieBeiPunkt(m_Dok, static_cast<float>(punkt.x), static_cast<float>(punkt.y))) {
+        const KOPartie* p = treffer->Partie;
         const bool zeile = punkt.y >= p->Box.Y && punkt.y < p->Box.Y + 60;
         if (!m_HoverA && zeile && punkt.x >= p->Box.X + 30 && punkt.x < p->Box.X + 130) {
             m_Hover = p->TeilnehmerA;
@@ -385,36 +375,35 @@ bool KOAnsicht::StartAbgehakt() const {
 }
 
 void KOAnsicht::Starte() {
-    KOTurnierDok* dok = GetKO();
-    if (StartAbgehakt() || !dok->Starte()) return;
+    if (StartAbgehakt() || !m_Dok.Starte()) return;
     NeuZeichnen();
     ZeigeStartZustand();
 }
 
-void KOAnsicht::ErgebnisEingabe(int m) {
-    KOTurnierDok* dok = GetKO();
-    if (!dok || !dok->KannErgebnisEintragen(m)) return;
+void KOAnsicht::ErgebnisEingabe(const PartieTreffer& treffer) {
+    const int m = treffer.Nummer;
+    if (!m_Dok.KannErgebnisEintragen(m)) return;
     bool geoeffnet = false;
     ErgebnisWahl wahl;
     const bool geaendert = ergebnisweg::Trage(
-        dok->GetPartie(m)->Fertig,
+        treffer.Partie->Fertig,
         [&] {
             if (::MessageBoxW(m_hWnd, L"Möchten Sie das Ergebnis wirklich ändern?", L"Partie ist fertig",
                               MB_YESNO) != IDYES)
                 return false;
-            dok->OeffneErgebnis(m);
+            m_Dok.OeffneErgebnis(m);
             geoeffnet = true;
             return true;
         },
-        [&] { return FrageErgebnis(*dok, m, wahl); },
+        [&] { return FrageErgebnis(m_Dok, m, wahl); },
         [&] {
-            if (wahl.Aktiv) return dok->SetzeLaufend(m, wahl.Tore1, wahl.Tore2);
-            return dok->TrageErgebnisEin(m, wahl.Tore1, wahl.Tore2) == KOTurnierDok::Eingetragen;
+            if (wahl.Aktiv) return m_Dok.SetzeLaufend(m, wahl.Tore1, wahl.Tore2);
+            return m_Dok.TrageErgebnisEin(m, wahl.Tore1, wahl.Tore2) == KOTurnierDok::Eingetragen;
         },
         // "Offen" hält nur ein laufendes Spiel an; an einem fertigen hängen die Folgespiele.
-        [&] { return dok->BeendeLaufend(m); });
+        [&] { return m_Dok.BeendeLaufend(m); });
     // Jeder Ausgang ohne neues Ergebnis gibt die Plätze zurück, die "Ja" auf 1 setzte.
-    if (geoeffnet && !geaendert) dok->SchliesseErgebnis(m);
+    if (geoeffnet && !geaendert) m_Dok.SchliesseErgebnis(m);
     if (!geaendert) return;
     ZeichneErgebnisseNeu();
     NeuZeichnen();
@@ -455,8 +444,7 @@ void KOAnsicht::ZeichneErgebnisseNeu() {
 
 long long KOAnsicht::OnCommand(int id, int code, HWND /*steuerelement*/) {
     m_Abgelegt.clear();
-    KOTurnierDok* dok = GetKO();
-    if (!dok || !m_pRahmen) return 0;
+    if (!m_pRahmen) return 0;
     switch (id) {
     case NamensFeldId:
         if (code == static_cast<int>(NamensFeld::EnterCode)) NamensEingabe();
@@ -468,7 +456,7 @@ long long KOAnsicht::OnCommand(int id, int code, HWND /*steuerelement*/) {
         ZeigeTabelle();
         break;
     case ID_KO_SPRINGE: {
-        SprungQuelle quelle(*dok);
+        SprungQuelle quelle(m_Dok);
         DialogSpringeZuPartie dialog(IDD_SPRINGEZUPARTIE);
         dialog.Dokument = &quelle;
         if (dialog.DoModal(m_hWnd) == IDOK) SpringeZuPartie(dialog.PartieIndex);
@@ -478,12 +466,12 @@ long long KOAnsicht::OnCommand(int id, int code, HWND /*steuerelement*/) {
         OeffneErgebnisse();
         break;
     case ID_KO_VERTAUSCHEN:
-        if (m_KontextPartie >= 0) dok->TauscheSeiten(m_KontextPartie);
+        if (m_KontextPartie >= 0) m_Dok.TauscheSeiten(m_KontextPartie);
         m_KontextPartie = -1;
         break;
     case ID_KO_ZEITPLAN: {
         DialogKOZeitplan dialog;
-        dialog.SetDokument(dok);
+        dialog.SetDokument(&m_Dok);
         dialog.DoModal(m_hWnd);
         NeuZeichnen();
         break;
@@ -499,12 +487,11 @@ long long KOAnsicht::OnCommand(int id, int code, HWND /*steuerelement*/) {
 }
 
 void KOAnsicht::LogoBefehl(int id) {
-    KOTurnierDok* dok = GetKO();
-    const KOTeilnehmer* t = dok->GetTeilnehmer(m_KontextTeilnehmer);
+    const KOTeilnehmer* t = m_Dok.GetTeilnehmer(m_KontextTeilnehmer);
     KvStringW liste;
     int icon = -1;
     if (t && WaehleTeilnehmerLogo(t->Name, id == ID_KO_LOGO_ZUWEISEN, liste, icon))
-        dok->SetzeLogo(m_KontextTeilnehmer, liste, icon);
+        m_Dok.SetzeLogo(m_KontextTeilnehmer, liste, icon);
     m_KontextTeilnehmer = -1;
     NeuZeichnen();
 }
@@ -543,8 +530,7 @@ void KOAnsicht::OeffneErgebnisse() {
 }
 
 void KOAnsicht::SpringeZuPartie(int m) {
-    KOTurnierDok* dok = GetKO();
-    const KOPartie* p = dok ? dok->GetPartie(m) : nullptr;
+    const KOPartie* p = m_Dok.GetPartie(m);
     if (!p) return;
     if (m <= 1) {
         SetScrollPos(1, SB_HORZ, TRUE);

@@ -19,17 +19,24 @@
 #include <gdiplus.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class KOErgebnisse;
 class KOTabelle;
 class KOTurnierDok;
+struct KOPartie;
 
 class KOAnsicht : public KvAnsicht {
 public:
     static constexpr unsigned Id = 49110;
     static constexpr unsigned NamensFeldId = 49103;
     static constexpr int KopfHoehe = 30;
+    // Ein getroffenes Spiel: seine Nummer im Dokument und das Spiel selbst (nie null).
+    struct PartieTreffer {
+        int Nummer = -1;
+        KOPartie* Partie = nullptr;
+    };
 
     explicit KOAnsicht(KOTurnierDok& dok);
     ~KOAnsicht() override;
@@ -50,13 +57,12 @@ public:
                      RECT* clip) override;
     long long WM_Paint(HWND hwnd) override;
 
-    KOTurnierDok* GetKO() const;
     // "Start" im Menü des Rahmens abgehakt und grau, sobald der Baum läuft (auch nach dem Öffnen).
     void ZeigeStartZustand();
     // Rollt zu Spiel m und rahmt es rot, bis zum nächsten Neuzeichnen.
     void SpringeZuPartie(int m);
     // Die Ergebniseingabe für Spiel m, wie nach einem Klick darauf.
-    void ErgebnisEingabe(int m);
+    void ErgebnisEingabe(const PartieTreffer& treffer);
     // Zeichnet den Baum in g (Zeichenkoordinaten); sichtbar ist der Ausschnitt, an dessen oberem Rand die
     // Spaltenköpfe stehen.
     void ZeichneBaum(Gdiplus::Graphics& g, const Gdiplus::RectF& sichtbar);
@@ -71,10 +77,10 @@ public:
     KOErgebnisse* GetErgebnisFenster(size_t i) const;
     KOTabelle* GetTabelle() const { return m_pTabelle.get(); }
 
-    // Trefferprüfung in Zeichenkoordinaten: erster Teilnehmer, dessen Namensfeld den Punkt enthält, und
-    // erstes Spiel, dessen Kasten (230 x 60 ab der linken oberen Ecke) ihn enthält; -1 ohne Treffer.
+    // Trefferprüfung in Zeichenkoordinaten: erster Teilnehmer, dessen Namensfeld den Punkt enthält (-1 ohne
+    // Treffer), und erstes Spiel, dessen Kasten (230 x 60 ab der linken oberen Ecke) ihn enthält.
     static int FindeTeilnehmerBeiPunkt(KOTurnierDok& dok, float x, float y);
-    static int FindePartieBeiPunkt(KOTurnierDok& dok, float x, float y);
+    static std::optional<PartieTreffer> FindePartieBeiPunkt(KOTurnierDok& dok, float x, float y);
     // Der Teilnehmer dieses Namens (an den Enden ohne Leerzeichen verglichen); -1 ohne.
     static int FindeTeilnehmer(const KOTurnierDok& dok, const KvStringW& name);
 

@@ -40,7 +40,7 @@ KvStringW KOAnsicht::SpaltenKopf(bool doppelt, int spalten, int i) {
 
 long long KOAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
-    if (!GetKO() || !Zeichenvorrat::Get()) return 0;
+    if (!Zeichenvorrat::Get()) return 0;
     const KvRect client = GetClientRect();
     RECT sichtbar{0, 0, client.right, client.bottom};
     MemZeichenDC mem(&dc, sichtbar);
@@ -55,9 +55,8 @@ long long KOAnsicht::WM_Paint(HWND hwnd) {
 }
 
 void KOAnsicht::ZeichneBaum(Gdiplus::Graphics& g, const RectF& sichtbar) {
-    KOTurnierDok* dok = GetKO();
     Zeichenvorrat* vorrat = Zeichenvorrat::Get();
-    if (!dok || !vorrat) return;
+    if (!vorrat) return;
     const float sy = sichtbar.Y;
     if (m_pHintergrund) g.FillRectangle(m_pHintergrund.get(), sichtbar);
 
@@ -65,7 +64,7 @@ void KOAnsicht::ZeichneBaum(Gdiplus::Graphics& g, const RectF& sichtbar) {
     const int spalten = GetSpaltenZahl();
     for (int i = 0; i < spalten; ++i) {
         if (!RectF(300.0f + 300 * i, sy, 230, sichtbar.Height).IntersectsWith(sichtbar)) continue;
-        kokasten::Schreibe(g, SpaltenKopf(dok->IstDoppelKO(), spalten, i), vorrat->GetSchrift(SchriftText),
+        kokasten::Schreibe(g, SpaltenKopf(m_Dok.IstDoppelKO(), spalten, i), vorrat->GetSchrift(SchriftText),
                            RectF(380.0f + 300 * i, sy + 10, 100, 20), Gdiplus::StringAlignmentNear,
                            Gdiplus::StringAlignmentCenter, vorrat->GetPinsel(PinselHell), true);
         if (Gdiplus::Brush* streifen = vorrat->GetPinsel(PinselStreifen))
@@ -74,28 +73,27 @@ void KOAnsicht::ZeichneBaum(Gdiplus::Graphics& g, const RectF& sichtbar) {
     g.ExcludeClip(RectF(sichtbar.X, sy, sichtbar.Width, KopfHoehe / m_Massstab));
 
     ZeichneTeilnehmer(g, sichtbar);
-    const int n = dok->GetAnzahlTeilnehmer();
-    const bool doppelt = dok->IstDoppelKO();
-    const int ersteWelle = doppelt ? n : dok->GetAnzahlPartien();
-    for (int m = 0; m < ersteWelle && m < dok->GetAnzahlPartien(); ++m)
+    const int n = m_Dok.GetAnzahlTeilnehmer();
+    const bool doppelt = m_Dok.IstDoppelKO();
+    const int ersteWelle = doppelt ? n : m_Dok.GetAnzahlPartien();
+    for (int m = 0; m < ersteWelle && m < m_Dok.GetAnzahlPartien(); ++m)
         ZeichneSpiel(g, m, doppelt, sichtbar);
-    if (!doppelt || dok->GetAnzahlPartien() <= n) return;
-    if (const KOPartie* erstes = dok->GetPartie(n))
+    if (!doppelt || m_Dok.GetAnzahlPartien() <= n) return;
+    if (const KOPartie* erstes = m_Dok.GetPartie(n))
         kokasten::Schreibe(g, KvStringW(L"Verliererrunde"), vorrat->GetSchrift(SchriftKopf),
                            RectF(300, erstes->Box.Y - 65, 200, 20), Gdiplus::StringAlignmentNear,
                            Gdiplus::StringAlignmentCenter, vorrat->GetPinsel(PinselHell), true);
-    for (int m = n; m < dok->GetAnzahlPartien(); ++m)
+    for (int m = n; m < m_Dok.GetAnzahlPartien(); ++m)
         ZeichneSpiel(g, m, doppelt, sichtbar);
 }
 
 // Ein großer Baum zeigt nur einen kleinen Teil: was außerhalb liegt, kostet sonst den größten Teil der Zeit.
 void KOAnsicht::ZeichneTeilnehmer(Gdiplus::Graphics& g, const RectF& sichtbar) {
-    KOTurnierDok* dok = GetKO();
     Zeichenvorrat* vorrat = Zeichenvorrat::Get();
     Gdiplus::Pen* linie = vorrat->GetStift(StiftLinie);
     Gdiplus::SolidBrush schwarz(Gdiplus::Color(0xFF00000A));
-    for (int i = 0; i < dok->GetAnzahlTeilnehmer(); ++i) {
-        const KOTeilnehmer* t = dok->GetTeilnehmer(i);
+    for (int i = 0; i < m_Dok.GetAnzahlTeilnehmer(); ++i) {
+        const KOTeilnehmer* t = m_Dok.GetTeilnehmer(i);
         const float x = t->Box.X, y = t->Box.Y;
         // Namensfeld und die Linien zum ersten Spiel.
         if (!RectF(x, y, 300, 72).IntersectsWith(sichtbar)) continue;
@@ -112,16 +110,15 @@ void KOAnsicht::ZeichneTeilnehmer(Gdiplus::Graphics& g, const RectF& sichtbar) {
 }
 
 void KOAnsicht::ZeichneSpiel(Gdiplus::Graphics& g, int m, bool doppelt, const RectF& sichtbar) {
-    KOTurnierDok* dok = GetKO();
     Zeichenvorrat* vorrat = Zeichenvorrat::Get();
-    const KOPartie* p = dok->GetPartie(m);
+    const KOPartie* p = m_Dok.GetPartie(m);
     if (!p) return;
-    const int n = dok->GetAnzahlTeilnehmer();
+    const int n = m_Dok.GetAnzahlTeilnehmer();
     const float x = p->Box.X, y = p->Box.Y;
     Gdiplus::Pen* linie = vorrat->GetStift(StiftLinie);
 
     // Die Linie zum nächsten Spiel liegt unter den Kästen.
-    if (const KOPartie* ziel = dok->GetPartie(p->SiegerNach); ziel && linie) {
+    if (const KOPartie* ziel = m_Dok.GetPartie(p->SiegerNach); ziel && linie) {
         if (doppelt && m >= n && ziel->Finale) {
             // Aus der Verliererrunde ins Finale: rechts hinaus, senkrecht, dann von rechts in den Kasten.
             const float ecke = x + 260 + (n == 4 ? 300 : 0);
@@ -149,8 +146,8 @@ void KOAnsicht::ZeichneSpiel(Gdiplus::Graphics& g, int m, bool doppelt, const Re
     k.X = x;
     k.Y = y;
     k.Nummer = m + 1;
-    k.NameA = dok->GetTeilnehmerName(p->TeilnehmerA);
-    k.NameB = dok->GetTeilnehmerName(p->TeilnehmerB);
+    k.NameA = m_Dok.GetTeilnehmerName(p->TeilnehmerA);
+    k.NameB = m_Dok.GetTeilnehmerName(p->TeilnehmerB);
     k.ToreA = p->ToreA;
     k.ToreB = p->ToreB;
     k.Fertig = p->Fertig;
@@ -185,9 +182,8 @@ void KOAnsicht::ZeichneSpiel(Gdiplus::Graphics& g, int m, bool doppelt, const Re
 // Das Logo eines Teilnehmers aus seiner Bilderliste; kennt er keine geladene Liste, fragt der
 // Teilnehmerspeicher nach seinem Namen und das gefundene Logo bleibt am Teilnehmer.
 void KOAnsicht::ZeichneLogo(Gdiplus::Graphics& g, int teilnehmer, float x, float y) {
-    KOTurnierDok* dok = GetKO();
     Zeichenvorrat* vorrat = Zeichenvorrat::Get();
-    KOTeilnehmer* t = dok->GetTeilnehmer(teilnehmer);
+    KOTeilnehmer* t = m_Dok.GetTeilnehmer(teilnehmer);
     if (!t || !vorrat || t->Name.getCount() == 0) return;
     int liste = t->ImageListName.getCount() ? vorrat->FindeImageListe(t->ImageListName) : -1;
     if (liste < 0 && vorrat->GetSpeicher().IstTeilnehmerDbOffen()) {

@@ -39,20 +39,14 @@ KOErgebnisse::KOErgebnisse(KOTurnierDok& dok) : m_Dok(dok) {
 
 KOErgebnisse::~KOErgebnisse() = default;
 
-KOTurnierDok* KOErgebnisse::GetKO() const {
-    return &m_Dok;
-}
-
 int KOErgebnisse::ZaehleFertige() const {
-    KOTurnierDok* dok = GetKO();
     int fertig = 0;
-    for (int i = 0; dok && i < dok->GetAnzahlPartien(); ++i)
-        if (dok->GetPartie(i)->Fertig) ++fertig;
+    for (int i = 0; i < m_Dok.GetAnzahlPartien(); ++i)
+        if (m_Dok.GetPartie(i)->Fertig) ++fertig;
     return fertig;
 }
 
 long long KOErgebnisse::OnCreate(CREATESTRUCTW* /*cs*/) {
-    if (!GetKO()) return -1;
     const HINSTANCE modul = ::GetModuleHandleW(nullptr);
     m_pNummer.reset(Gdiplus::Bitmap::FromResource(modul, MAKEINTRESOURCEW(IDB_KO_NUMMER)));
     m_pName.reset(Gdiplus::Bitmap::FromResource(modul, MAKEINTRESOURCEW(IDB_KO_NAME)));
@@ -92,9 +86,8 @@ int KOErgebnisse::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* upda
 
 long long KOErgebnisse::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
-    KOTurnierDok* dok = GetKO();
     Zeichenvorrat* vorrat = Zeichenvorrat::Get();
-    if (!dok || !vorrat) return 0;
+    if (!vorrat) return 0;
     const KvRect client = GetClientRect();
     MemZeichenDC mem(&dc, RECT{0, 0, client.right, client.bottom});
     Gdiplus::Graphics g(static_cast<HDC>(mem));
@@ -119,8 +112,8 @@ long long KOErgebnisse::WM_Paint(HWND hwnd) {
     g.FillRectangle(&tafel, RectF(x0 - 10, 70, Breite, 30.0f * fertig + 15));
     Gdiplus::SolidBrush schwarz(Gdiplus::Color(0xFF00000A));
     int r = 0;
-    for (int i = 0; i < dok->GetAnzahlPartien(); ++i) {
-        const KOPartie* p = dok->GetPartie(i);
+    for (int i = 0; i < m_Dok.GetAnzahlPartien(); ++i) {
+        const KOPartie* p = m_Dok.GetPartie(i);
         if (!p->Fertig) continue;
         const float y = 80.0f + 30 * r++;
         if (m_pNummer) g.DrawImage(m_pNummer.get(), RectF(x0, y, 35, 24));
@@ -129,9 +122,9 @@ long long KOErgebnisse::WM_Paint(HWND hwnd) {
             float x, breite;
             KvStringW text;
             bool zeigen;
-        } namen[] = {{x0 + 40, 210, dok->GetTeilnehmerName(p->TeilnehmerA), p->TeilnehmerA != -1},
+        } namen[] = {{x0 + 40, 210, m_Dok.GetTeilnehmerName(p->TeilnehmerA), p->TeilnehmerA != -1},
                      {x0 + 260, 60, KvStringW(L"gegen"), true},
-                     {x0 + 330, 210, dok->GetTeilnehmerName(p->TeilnehmerB), p->TeilnehmerB != -1}};
+                     {x0 + 330, 210, m_Dok.GetTeilnehmerName(p->TeilnehmerB), p->TeilnehmerB != -1}};
         for (const auto& n : namen) {
             if (m_pName) g.DrawImage(m_pName.get(), RectF(n.x, y, n.breite, 24));
             if (n.zeigen) Mittig(g, n.text, zeile, RectF(n.x, y, n.breite, 24), &schwarz);
@@ -148,14 +141,14 @@ long long KOErgebnisse::WM_Paint(HWND hwnd) {
 // Drucken: 54 Zeilen je Seite
 
 int KOErgebnisse::OnStartDrucken(ZeichenDC* /*dc*/, tag_pi* pi) {
-    KOTurnierDok* dok = GetKO();
-    if (!dok || !pi) return 0;
+    if (!pi) return 0;
     m_Druck.clear();
-    for (int i = 0; i < dok->GetAnzahlPartien(); ++i) {
-        const KOPartie* p = dok->GetPartie(i);
+    for (int i = 0; i < m_Dok.GetAnzahlPartien(); ++i) {
+        const KOPartie* p = m_Dok.GetPartie(i);
         if (p->Fertig)
-            m_Druck.push_back({i + 1, dok->GetTeilnehmerName(p->TeilnehmerA), dok->GetTeilnehmerName(p->TeilnehmerB),
-                               p->TeilnehmerA != -1, p->TeilnehmerB != -1, p->ToreA, p->ToreB});
+            m_Druck.push_back({i + 1, m_Dok.GetTeilnehmerName(p->TeilnehmerA),
+                               m_Dok.GetTeilnehmerName(p->TeilnehmerB), p->TeilnehmerA != -1,
+                               p->TeilnehmerB != -1, p->ToreA, p->ToreB});
     }
     const int anzahl = static_cast<int>(m_Druck.size());
     m_Seiten = (anzahl + ZeilenProSeite - 1) / ZeilenProSeite;

@@ -39,7 +39,6 @@ public:
 
 private:
     KOTurnierDok& m_Dok;
-    KOTurnierDok* GetKO() const;
     int ZaehleFertige() const;
 
     HWND m_hBaum = nullptr;

@@ -11,12 +11,8 @@ KOTabelle::KOTabelle(KOTurnierDok& dok) : m_Dok(dok) {
     SetDokument(&dok);
 }
 
-KOTurnierDok* KOTabelle::GetKO() const {
-    return &m_Dok;
-}
-
 long long KOTabelle::OnCreate(CREATESTRUCTW* /*cs*/) {
-    if (KOTurnierDok* dok = GetKO()) SetClientRange(500, 20 * dok->GetAnzahlTeilnehmer() + 60);
+    SetClientRange(500, 20 * m_Dok.GetAnzahlTeilnehmer() + 60);
     return 1;
 }
 
@@ -26,8 +22,7 @@ long long KOTabelle::OnCommand(int id, int /*code*/, HWND /*steuerelement*/) {
 }
 
 void KOTabelle::Zeichne(Gdiplus::Graphics& g, int erster, int anzahl) {
-    KOTurnierDok* dok = GetKO();
-    const KOTeilnehmer* rang = dok->GetRangliste();
+    const KOTeilnehmer* rang = m_Dok.GetRangliste();
     if (!rang) return;
     auto normal = druckhilfe::Schrift(L"MS Sans Serif", 12, Gdiplus::FontStyleRegular);
     auto fett = druckhilfe::Schrift(L"MS Sans Serif", 12, Gdiplus::FontStyleBold);
@@ -36,7 +31,7 @@ void KOTabelle::Zeichne(Gdiplus::Graphics& g, int erster, int anzahl) {
     const KvStringW kopf(L"Platz      Name");
     g.DrawString(kopf, static_cast<int>(kopf.getCount()), fett.get(), Gdiplus::PointF(10, 10), &schwarz);
     int zeilen = 0;
-    for (int e = 0; e < anzahl && erster + e < dok->GetAnzahlTeilnehmer(); ++e, ++zeilen) {
+    for (int e = 0; e < anzahl && erster + e < m_Dok.GetAnzahlTeilnehmer(); ++e, ++zeilen) {
         const KOTeilnehmer& t = rang[erster + e];
         const float y = 30.0f + 20 * e;
         KvStringW platz;
@@ -53,12 +48,10 @@ void KOTabelle::Zeichne(Gdiplus::Graphics& g, int erster, int anzahl) {
 
 long long KOTabelle::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
-    KOTurnierDok* dok = GetKO();
-    if (!dok) return 0;
     Gdiplus::Graphics g(static_cast<HDC>(dc));
     g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
     g.TranslateTransform(static_cast<float>(-GetScrollPosx()), static_cast<float>(-GetScrollPosy()));
-    Zeichne(g, 0, dok->GetAnzahlTeilnehmer());
+    Zeichne(g, 0, m_Dok.GetAnzahlTeilnehmer());
     return 0;
 }
 
@@ -73,15 +66,14 @@ int KOTabelle::OnInitDruckDialog(tag_pi* pi) {
 }
 
 int KOTabelle::OnStartDrucken(ZeichenDC* dc, tag_pi* pi) {
-    KOTurnierDok* dok = GetKO();
-    if (!dok || !dc || !pi) return 0;
+    if (!dc || !pi) return 0;
     RECT flaeche{};
     GetDruckBereich(dc, &flaeche);
     const float hoehe = druckhilfe::HoeheIn96(*dc, flaeche, IsSeitenAnsicht());
     m_ZeilenProSeite = static_cast<int>((hoehe - 50) / 20);
     if (m_ZeilenProSeite < 1) m_ZeilenProSeite = 1;
     // Aufgerundet: eine volle letzte Seite bekommt keine leere hinterher.
-    const int n = dok->GetAnzahlTeilnehmer();
+    const int n = m_Dok.GetAnzahlTeilnehmer();
     m_Seiten = n > 0 ? (n + m_ZeilenProSeite - 1) / m_ZeilenProSeite : 1;
     // Nur die höchste Seite: den Bereich hat der Benutzer im Dialog schon gewählt.
     if (KvCommonPrint* dialog = pi->m_pDruckDialog) dialog->SetMaxPage(m_Seiten);
@@ -90,7 +82,7 @@ int KOTabelle::OnStartDrucken(ZeichenDC* dc, tag_pi* pi) {
 }
 
 int KOTabelle::OnDrucken(ZeichenDC* dc, tag_pi* pi) {
-    if (!GetKO() || !dc || !pi || m_ZeilenProSeite < 1) return 0;
+    if (!dc || !pi || m_ZeilenProSeite < 1) return 0;
     RECT flaeche{};
     GetDruckBereich(dc, &flaeche);
     Gdiplus::Graphics g(static_cast<HDC>(*dc));

@@ -30,7 +30,6 @@ public:
 
 private:
     KOTurnierDok& m_Dok;
-    KOTurnierDok* GetKO() const;
     // Plätze ab erster, höchstens anzahl Zeilen, mit Kopf und Linien; Einheiten 1/96 Zoll.
     void Zeichne(Gdiplus::Graphics& g, int erster, int anzahl);
 

@@ -37,10 +37,6 @@ xWeiterAnsicht::~xWeiterAnsicht() {
     RaeumeAuf();
 }
 
-xWeiterDoc* xWeiterAnsicht::GetXWeiter() const {
-    return &m_Dok;
-}
-
 void xWeiterAnsicht::RaeumeAuf() {
     m_pPinnwand.reset();
     m_pRahmen.reset();
@@ -107,24 +103,22 @@ void xWeiterAnsicht::VersteckeTeamWahl() {
 // Namen der Teams
 
 int xWeiterAnsicht::TeamUnterNamenFeld() {
-    xWeiterDoc* dok = GetXWeiter();
-    if (!dok || !m_NamenFeld) return -1;
+    if (!m_NamenFeld) return -1;
     RECT r{};
     ::GetWindowRect(m_NamenFeld, &r);
     ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&r), 2);
     const KvPoint ecke = Flaeche(POINT{r.left + 2, r.top + 2});
-    const Gdiplus::RectF* boxen = dok->GetTeamBoxen();
-    for (int i = 0; boxen && i < dok->GetAnzahlTeilnehmer(); ++i)
+    const Gdiplus::RectF* boxen = m_Dok.GetTeamBoxen();
+    for (int i = 0; boxen && i < m_Dok.GetAnzahlTeilnehmer(); ++i)
         if (Enthaelt(boxen[i], static_cast<float>(ecke.x), static_cast<float>(ecke.y))) return i;
     return -1;
 }
 
 bool xWeiterAnsicht::UebernimmName() {
-    xWeiterDoc* dok = GetXWeiter();
     const int team = TeamUnterNamenFeld();
-    if (!dok || team < 0) return false;
+    if (team < 0) return false;
     const KvStringW text = m_NamenFeld.GetWindowTextW();
-    if (dok->BenenneTeilnehmer(team, text)) return true;
+    if (m_Dok.BenenneTeilnehmer(team, text)) return true;
     LeereNamenFeld();
     return false;
 }
@@ -137,13 +131,12 @@ void xWeiterAnsicht::LeereNamenFeld() {
 }
 
 void xWeiterAnsicht::ZeigeNamenFeld(int team) {
-    xWeiterDoc* dok = GetXWeiter();
-    const Gdiplus::RectF& b = dok->GetTeamBoxen()[team];
+    const Gdiplus::RectF& b = m_Dok.GetTeamBoxen()[team];
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     m_NamenFeld.MoveWindow(static_cast<int>(b.X - sx + 10), static_cast<int>(b.Y - sy + 10),
                            static_cast<int>(b.Width - 20), static_cast<int>(b.Height - 20), TRUE);
     KvStringW name;
-    dok->GetTeilnehmerName(team, name);
+    m_Dok.GetTeilnehmerName(team, name);
     m_NamenFeld.SetWindowTextW(name.getCount() ? name.getData() : L"");
     m_NamenFeld.ShowWindow(SW_SHOW);
     m_NamenFeld.SetFocus();
@@ -169,17 +162,16 @@ void xWeiterAnsicht::KlickeNichtsImTeamfeld() {
 }
 
 void xWeiterAnsicht::EnterImNamenFeld() {
-    xWeiterDoc* dok = GetXWeiter();
-    if (dok && m_NamenFeld.GetModify() && UebernimmName()) {
+    if (m_NamenFeld.GetModify() && UebernimmName()) {
         NeuZeichnen();
         const int naechstes = TeamUnterNamenFeld() + 1;
-        if (naechstes <= 0 || naechstes >= dok->GetAnzahlTeilnehmer()) {
+        if (naechstes <= 0 || naechstes >= m_Dok.GetAnzahlTeilnehmer()) {
             m_NamenFeld.ShowWindow(SW_HIDE);
             ::SetFocus(m_hWnd);
             m_NamenFeld.SetModify(0);
             return;
         }
-        const Gdiplus::RectF& b = dok->GetTeamBoxen()[naechstes];
+        const Gdiplus::RectF& b = m_Dok.GetTeamBoxen()[naechstes];
         const int x = static_cast<int>(b.X) - GetScrollPosx() + 5;
         const int y = static_cast<int>(b.Y) - GetScrollPosy() + 5;
         SendMessageW(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
@@ -191,14 +183,13 @@ void xWeiterAnsicht::EnterImNamenFeld() {
 // Maus
 
 long long xWeiterAnsicht::OnLButtonDown(unsigned long long tasten, POINT* pt) {
-    xWeiterDoc* dok = GetXWeiter();
-    if (!dok || !pt) return KvAnsicht::OnLButtonDown(tasten, pt);
+    if (!pt) return KvAnsicht::OnLButtonDown(tasten, pt);
     const KvPoint punkt = Flaeche(*pt);
     VersteckeTeamWahl();
 
-    const Gdiplus::RectF* boxen = dok->GetTeamBoxen();
+    const Gdiplus::RectF* boxen = m_Dok.GetTeamBoxen();
     int team = -1;
-    for (int i = 0; boxen && i < dok->GetAnzahlTeilnehmer() && team < 0; ++i)
+    for (int i = 0; boxen && i < m_Dok.GetAnzahlTeilnehmer() && team < 0; ++i)
         if (Enthaelt(boxen[i], static_cast<float>(punkt.x), static_cast<float>(punkt.y))) team = i;
     if (team >= 0)
         KlickeTeam(team);
@@ -207,26 +198,25 @@ long long xWeiterAnsicht::OnLButtonDown(unsigned long long tasten, POINT* pt) {
 
     XWeiterPartie* p = nullptr;
     int teil = 0;
-    const int gruppe = xweiterpunkt::PartieAnPunkt(*dok, &p, teil, POINT{punkt.x, punkt.y});
+    const int gruppe = xweiterpunkt::PartieAnPunkt(m_Dok, &p, teil, POINT{punkt.x, punkt.y});
     if (p && gruppe >= 0) KlickePartie(*p, teil, gruppe);
     return KvAnsicht::OnLButtonDown(tasten, pt);
 }
 
 void xWeiterAnsicht::KlickePartie(XWeiterPartie& p, int teil, int gruppe) {
-    xWeiterDoc* dok = GetXWeiter();
     if (teil == 1 || teil == 2) {
         if (p.Fertig) return;
         const Gdiplus::RectF& box = teil == 1 ? p.BoxA : p.BoxB;
         m_TeamWahl.MoveWindow(static_cast<int>(box.X) - GetScrollPosx() + 10,
                               static_cast<int>(box.Y) - GetScrollPosy() + 10, 150, 200, TRUE);
         m_TeamWahl.ResetContent();
-        const XWeiterGruppe* g = dok->GetGruppe(gruppe);
+        const XWeiterGruppe* g = m_Dok.GetGruppe(gruppe);
         if (!g || g->Mitglieder.GetAnzahlElemente() == 0) return;
         KvArray<int> frei;
-        dok->FreieMitglieder(gruppe, frei);
+        m_Dok.FreieMitglieder(gruppe, frei);
         for (long long k = 0; k < frei.GetAnzahlElemente(); ++k) {
             KvStringW name;
-            if (dok->GetTeilnehmerName(frei[k], name) && name.getCount()) m_TeamWahl.AddString(name);
+            if (m_Dok.GetTeilnehmerName(frei[k], name) && name.getCount()) m_TeamWahl.AddString(name);
         }
         m_TeamWahl.AddString(xWeiterDoc::FeldLoeschen);
         m_TeamWahl.ShowWindow(SW_SHOW);
@@ -235,7 +225,7 @@ void xWeiterAnsicht::KlickePartie(XWeiterPartie& p, int teil, int gruppe) {
     if (teil != 3 || p.TeamA < 0 || p.TeamB < 0) return;
     // Ein fertiges Spiel bleibt, wie es ist, bis ein neues Ergebnis oder "Abbruch" (das Spiel wieder offen)
     // kommt; erst dann fällt weg, was ihm folgte. Escape und der Schließknopf lassen alles stehen.
-    const int m = static_cast<int>(&p - dok->GetPartie(0));
+    const int m = static_cast<int>(&p - m_Dok.GetPartie(0));
     int tore1 = 0, tore2 = 0;
     ergebnisweg::Trage(
         p.Fertig,
@@ -245,24 +235,23 @@ void xWeiterAnsicht::KlickePartie(XWeiterPartie& p, int teil, int gruppe) {
                                  L"alle Partien danach auch geändert",
                                  L"Partie fertig", MB_YESNO) == IDYES;
         },
-        [&] { return FrageErgebnis(p, tore1, tore2); }, [&] { return dok->TrageErgebnisEin(m, tore1, tore2); },
-        [&] { return dok->OeffnePartie(m); });
+        [&] { return FrageErgebnis(p, tore1, tore2); },
+        [&] { return m_Dok.TrageErgebnisEin(m, tore1, tore2); }, [&] { return m_Dok.OeffnePartie(m); });
     NeuZeichnen();
 }
 
 ergebnisweg::Ende xWeiterAnsicht::FrageErgebnis(XWeiterPartie& p, int& tore1, int& tore2) {
-    xWeiterDoc* dok = GetXWeiter();
     KvStringW heim, gast;
-    if (!dok->GetTeilnehmerName(p.TeamA, heim) || !dok->GetTeilnehmerName(p.TeamB, gast) || !heim.getCount() ||
-        !gast.getCount())
+    if (!m_Dok.GetTeilnehmerName(p.TeamA, heim) || !m_Dok.GetTeilnehmerName(p.TeamB, gast) ||
+        !heim.getCount() || !gast.getCount())
         return ergebnisweg::Ende::Nichts;
-    const int m = static_cast<int>(&p - dok->GetPartie(0));
+    const int m = static_cast<int>(&p - m_Dok.GetPartie(0));
     tore1 = p.ToreA < 0 ? 0 : p.ToreA;
     tore2 = p.ToreB < 0 ? 0 : p.ToreB;
     for (;;) {
         DialogErgebnis dialog(IDD_ERGEBNIS);
         dialog.OhneAktiv = true;
-        dialog.Bezeichnung = dok->GetEinheit();
+        dialog.Bezeichnung = m_Dok.GetEinheit();
         dialog.Name1 = heim;
         dialog.Name2 = gast;
         dialog.Tore1 = tore1;
@@ -273,21 +262,19 @@ ergebnisweg::Ende xWeiterAnsicht::FrageErgebnis(XWeiterPartie& p, int& tore1, in
         tore1 = dialog.Tore1;
         tore2 = dialog.Tore2;
         // Ein Unentschieden meldet das Dokument selbst; dann kommt der Dialog mit dem Getippten wieder.
-        if (dok->PruefeErgebnis(m, tore1, tore2)) return ergebnisweg::Ende::Ergebnis;
+        if (m_Dok.PruefeErgebnis(m, tore1, tore2)) return ergebnisweg::Ende::Ergebnis;
     }
 }
 
 long long xWeiterAnsicht::OnRButtonDown(unsigned long long tasten, POINT* pt) {
-    xWeiterDoc* dok = GetXWeiter();
-    if (!dok) return 0;
     m_KontextTeam = -1;
     if (pt) {
         const KvPoint punkt = Flaeche(*pt);
-        const Gdiplus::RectF* boxen = dok->GetTeamBoxen();
-        for (int i = 0; boxen && i < dok->GetAnzahlTeilnehmer() && m_KontextTeam < 0; ++i)
+        const Gdiplus::RectF* boxen = m_Dok.GetTeamBoxen();
+        for (int i = 0; boxen && i < m_Dok.GetAnzahlTeilnehmer() && m_KontextTeam < 0; ++i)
             if (Enthaelt(boxen[i], static_cast<float>(punkt.x), static_cast<float>(punkt.y))) m_KontextTeam = i;
         KvStringW name;
-        if (m_KontextTeam >= 0 && dok->GetTeilnehmerName(m_KontextTeam, name) && name.getCount()) {
+        if (m_KontextTeam >= 0 && m_Dok.GetTeilnehmerName(m_KontextTeam, name) && name.getCount()) {
             POINT schirm = *pt;
             ::ClientToScreen(m_hWnd, &schirm);
             if (HMENU popup = m_Kontextmenue.GetSubMenu(0))
@@ -301,59 +288,53 @@ long long xWeiterAnsicht::OnRButtonDown(unsigned long long tasten, POINT* pt) {
 // Befehle
 
 long long xWeiterAnsicht::OnCommand(int id, int code, HWND steuerelement) {
-    if (GetXWeiter()) {
-        if (id == static_cast<int>(NamenFeldId) && code == NameBestaetigt) {
-            EnterImNamenFeld();
-        } else if (id == static_cast<int>(TeamWahlId) && code == NotifyAuswahlBestaetigt) {
-            WaehleTeam();
-        } else if (id == ID_XWT_LOGO_ZUWEISEN || id == ID_XWT_LOGO_ENTFERNEN) {
-            KontextBefehl(id);
-        } else if (id == ID_XWT_ZEITPLAN) {
-            OnZeitplanPartien();
-        }
+    if (id == static_cast<int>(NamenFeldId) && code == NameBestaetigt) {
+        EnterImNamenFeld();
+    } else if (id == static_cast<int>(TeamWahlId) && code == NotifyAuswahlBestaetigt) {
+        WaehleTeam();
+    } else if (id == ID_XWT_LOGO_ZUWEISEN || id == ID_XWT_LOGO_ENTFERNEN) {
+        KontextBefehl(id);
+    } else if (id == ID_XWT_ZEITPLAN) {
+        OnZeitplanPartien();
     }
     return KvAnsicht::OnCommand(id, code, steuerelement);
 }
 
 // Die Wahl landet in dem Feld, über dessen Namenskästchen die Auswahlliste liegt.
 void xWeiterAnsicht::WaehleTeam() {
-    xWeiterDoc* dok = GetXWeiter();
     RECT r{};
     ::GetWindowRect(m_TeamWahl, &r);
     ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&r), 2);
     const KvPoint ecke = Flaeche(POINT{r.left + 2, r.top + 2});
     XWeiterPartie* p = nullptr;
     int teil = 0;
-    if (xweiterpunkt::PartieAnPunkt(*dok, &p, teil, POINT{ecke.x, ecke.y}) < 0 || !p) return;
+    if (xweiterpunkt::PartieAnPunkt(m_Dok, &p, teil, POINT{ecke.x, ecke.y}) < 0 || !p) return;
     const int wahl = m_TeamWahl.GetCurSel();
     const KvStringW text = wahl >= 0 ? m_TeamWahl.GetText(wahl) : KvStringW(L"");
     VersteckeTeamWahl();
-    const int m = static_cast<int>(p - dok->GetPartie(0));
+    const int m = static_cast<int>(p - m_Dok.GetPartie(0));
     if (teil == 1 || teil == 2) {
         if (text == xWeiterDoc::FeldLoeschen)
-            dok->LoescheFeld(m, teil);
+            m_Dok.LoescheFeld(m, teil);
         else if (text.getCount())
-            dok->SetzeFeld(m, teil, text);
+            m_Dok.SetzeFeld(m, teil, text);
     }
     NeuZeichnen();
 }
 
 void xWeiterAnsicht::KontextBefehl(int id) {
-    xWeiterDoc* dok = GetXWeiter();
-    const XWeiterTeilnehmer* t = dok->GetTeilnehmer(m_KontextTeam);
+    const XWeiterTeilnehmer* t = m_Dok.GetTeilnehmer(m_KontextTeam);
     KvStringW liste;
     int icon = -1;
     if (t && WaehleTeilnehmerLogo(t->Name, id == ID_XWT_LOGO_ZUWEISEN, liste, icon))
-        dok->SetzeLogo(m_KontextTeam, liste, icon);
+        m_Dok.SetzeLogo(m_KontextTeam, liste, icon);
     m_KontextTeam = -1;
     NeuZeichnen();
 }
 
 void xWeiterAnsicht::OnZeitplanPartien() {
-    xWeiterDoc* dok = GetXWeiter();
-    if (!dok) return;
     DialogXWTZeitplan dialog;
-    dialog.SetDokument(dok);
+    dialog.SetDokument(&m_Dok);
     dialog.DoModal(m_hWnd);
     NeuZeichnen();
 }

@@ -49,7 +49,6 @@ public:
     // Befehl 20023: der Zeitplan der Spiele über dem Dokument, danach neu zeichnen.
     void OnZeitplanPartien();
 
-    xWeiterDoc* GetXWeiter() const;
     KvEdit& GetNamenFeld() { return m_NamenFeld; }
     KvComboBox& GetTeamWahl() { return m_TeamWahl; }
     // Das Team des offenen Kontextmenüs, -1 ohne.

@@ -118,24 +118,22 @@ int LogoListe(XWeiterTeilnehmer& t, bool mitSpeicher) {
 // Plan
 
 void xWeiterAnsicht::PositionierePlan() {
-    xWeiterDoc* dok = GetXWeiter();
-    if (!dok) return;
-    const bool gross = dok->GetAnzahlTeilnehmer() == 32;
-    const bool zwei = dok->GetZweiSiege();
+    const bool gross = m_Dok.GetAnzahlTeilnehmer() == 32;
+    const bool zwei = m_Dok.GetZweiSiege();
     const int plan = (zwei ? 0 : 2) + (gross ? 1 : 0);
 
-    Gdiplus::RectF* teams = dok->GetTeamBoxen();
+    Gdiplus::RectF* teams = m_Dok.GetTeamBoxen();
     const float teamOben = gross ? 250.0f : 150.0f;
-    for (int i = 0; teams && i < dok->GetAnzahlTeilnehmer(); ++i)
+    for (int i = 0; teams && i < m_Dok.GetAnzahlTeilnehmer(); ++i)
         teams[i] = Gdiplus::RectF(10, teamOben + Zeile * i, BoxBreite, BoxHoehe);
 
-    Gdiplus::RectF* rahmen = dok->GetRahmen();
-    for (int gi = 0; gi < dok->GetAnzahlGruppen(); ++gi) {
-        XWeiterGruppe* gruppe = dok->GetGruppe(gi);
+    Gdiplus::RectF* rahmen = m_Dok.GetRahmen();
+    for (int gi = 0; gi < m_Dok.GetAnzahlGruppen(); ++gi) {
+        XWeiterGruppe* gruppe = m_Dok.GetGruppe(gi);
         const float x = 300.0f + 500.0f * static_cast<float>(gruppe->Siege + gruppe->Niederlagen);
         const float oben = static_cast<float>(ObereKante(gruppe->Siege, gruppe->Niederlagen, plan));
         for (int m = gruppe->ErstePartie; m <= gruppe->LetztePartie; ++m) {
-            XWeiterPartie* p = dok->GetPartie(m);
+            XWeiterPartie* p = m_Dok.GetPartie(m);
             if (!p) continue;
             const float y = oben + Zeile * static_cast<float>(m - gruppe->ErstePartie);
             p->BoxA = Gdiplus::RectF(x, y, BoxBreite, BoxHoehe);
@@ -145,7 +143,7 @@ void xWeiterAnsicht::PositionierePlan() {
         const float hoehe = Zeile * static_cast<float>(gruppe->LetztePartie - gruppe->ErstePartie + 1);
         // "0:0" hat außen zwei Pixel mehr und innen zwei weniger.
         const float extra = gruppe->Siege == 0 && gruppe->Niederlagen == 0 ? 2.0f : 0.0f;
-        if (rahmen && 2 * gi + 1 < dok->GetAnzahlRahmen()) {
+        if (rahmen && 2 * gi + 1 < m_Dok.GetAnzahlRahmen()) {
             rahmen[2 * gi] = Gdiplus::RectF(x - 5, oben - 5, 402, hoehe + 10 + extra);
             rahmen[2 * gi + 1] = Gdiplus::RectF(x - 3, oben - 3, 398, hoehe + 10 - extra);
         }
@@ -154,9 +152,9 @@ void xWeiterAnsicht::PositionierePlan() {
     const float listenX = zwei ? 1800.0f : 2800.0f;
     const float weiterOben = gross ? 140.0f : 75.0f;
     const float rausOben = gross ? 1060.0f : 580.0f;
-    Gdiplus::RectF* weiter = dok->GetWeiterBoxen();
-    Gdiplus::RectF* raus = dok->GetRausBoxen();
-    for (int i = 0; weiter && raus && i < dok->GetAnzahlTeilnehmer() / 2; ++i) {
+    Gdiplus::RectF* weiter = m_Dok.GetWeiterBoxen();
+    Gdiplus::RectF* raus = m_Dok.GetRausBoxen();
+    for (int i = 0; weiter && raus && i < m_Dok.GetAnzahlTeilnehmer() / 2; ++i) {
         weiter[i] = Gdiplus::RectF(listenX, weiterOben + Zeile * i, BoxBreite, BoxHoehe);
         raus[i] = Gdiplus::RectF(listenX, rausOben + Zeile * i, BoxBreite, BoxHoehe);
     }
@@ -173,7 +171,7 @@ void xWeiterAnsicht::ZeichneBild(Gdiplus::Graphics& g, Gdiplus::Image* bild, con
 void xWeiterAnsicht::ZeichneTeam(Gdiplus::Graphics& g, int team, const Gdiplus::RectF& box, bool mitSpeicher,
                                  int sx, int sy) {
     Zeichenvorrat* vorrat = Zeichenvorrat::Get();
-    XWeiterTeilnehmer* t = GetXWeiter()->GetTeilnehmer(team);
+    XWeiterTeilnehmer* t = m_Dok.GetTeilnehmer(team);
     if (!t || !vorrat) return;
     const Gdiplus::RectF name(box.X + 35, box.Y, box.Width - 35, box.Height);
     Schreibe(g, t->Name, vorrat->GetSchrift(SchriftName), name, Gdiplus::StringAlignmentNear,
@@ -215,9 +213,8 @@ void xWeiterAnsicht::ZeichnePartie(Gdiplus::Graphics& g, const XWeiterPartie& p,
 
 long long xWeiterAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
-    xWeiterDoc* dok = GetXWeiter();
     Zeichenvorrat* vorrat = Zeichenvorrat::Get();
-    if (!dok || !vorrat) return 0;
+    if (!vorrat) return 0;
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     MemZeichenDC mem(&dc, RECT{0, 0, client.right, client.bottom});
@@ -233,12 +230,13 @@ long long xWeiterAnsicht::WM_Paint(HWND hwnd) {
     SIZE bereich{};
     GetClientRange(&bereich);
     Schreibe(g,
-             dok->GetZweiSiege() ? L"2 Siege weiter - 2 Niederlagen raus" : L"3 Siege weiter - 3 Niederlagen raus",
+             m_Dok.GetZweiSiege() ? L"2 Siege weiter - 2 Niederlagen raus"
+                                  : L"3 Siege weiter - 3 Niederlagen raus",
              kopf, Gdiplus::RectF(0, 20, static_cast<float>(bereich.cx), 25), Gdiplus::StringAlignmentCenter,
              text);
 
-    const Gdiplus::RectF* teams = dok->GetTeamBoxen();
-    const int n = teams ? dok->GetAnzahlTeilnehmer() : 0;
+    const Gdiplus::RectF* teams = m_Dok.GetTeamBoxen();
+    const int n = teams ? m_Dok.GetAnzahlTeilnehmer() : 0;
     auto ueber = [](const Gdiplus::RectF& b) { return Gdiplus::RectF(b.X, b.Y - 25, b.Width, 25); };
     if (n > 0) Schreibe(g, L"Teilnehmer", kopf, ueber(teams[0]), Gdiplus::StringAlignmentCenter, text);
     for (int i = 0; i < n; ++i) {
@@ -246,15 +244,15 @@ long long xWeiterAnsicht::WM_Paint(HWND hwnd) {
         ZeichneTeam(g, i, teams[i], true, sx, sy);
     }
 
-    for (int m = 0; m < dok->GetAnzahlPartien(); ++m)
-        ZeichnePartie(g, *dok->GetPartie(m), sx, sy);
+    for (int m = 0; m < m_Dok.GetAnzahlPartien(); ++m)
+        ZeichnePartie(g, *m_Dok.GetPartie(m), sx, sy);
 
     const struct {
         const wchar_t* titel;
         const Gdiplus::RectF* boxen;
         const int* liste;
-    } listen[] = {{L"Tln weiter", dok->GetWeiterBoxen(), dok->GetWeiterListe()},
-                  {L"Tln raus", dok->GetRausBoxen(), dok->GetRausListe()}};
+    } listen[] = {{L"Tln weiter", m_Dok.GetWeiterBoxen(), m_Dok.GetWeiterListe()},
+                  {L"Tln raus", m_Dok.GetRausBoxen(), m_Dok.GetRausListe()}};
     for (const auto& l : listen) {
         if (!l.boxen || !l.liste || n < 2) continue;
         Schreibe(g, l.titel, kopf, ueber(l.boxen[0]), Gdiplus::StringAlignmentCenter, text);
@@ -264,12 +262,12 @@ long long xWeiterAnsicht::WM_Paint(HWND hwnd) {
         }
     }
 
-    const Gdiplus::RectF* rahmen = dok->GetRahmen();
-    for (int gi = 0; rahmen && gi < dok->GetAnzahlGruppen() && 2 * gi + 1 < dok->GetAnzahlRahmen(); ++gi) {
+    const Gdiplus::RectF* rahmen = m_Dok.GetRahmen();
+    for (int gi = 0; rahmen && gi < m_Dok.GetAnzahlGruppen() && 2 * gi + 1 < m_Dok.GetAnzahlRahmen(); ++gi) {
         if (Gdiplus::Pen* stift = vorrat->GetStift(StiftAussen)) g.DrawRectangle(stift, rahmen[2 * gi]);
         if (Gdiplus::Pen* stift = vorrat->GetStift(StiftInnen)) g.DrawRectangle(stift, rahmen[2 * gi + 1]);
         KvStringW titel(L"Gruppe mit dem Ergebnis ");
-        titel += dok->GetGruppe(gi)->Name;
+        titel += m_Dok.GetGruppe(gi)->Name;
         Schreibe(g, titel, kopf, ueber(rahmen[2 * gi]), Gdiplus::StringAlignmentCenter, text);
     }
     return 0;

@@ -19,7 +19,7 @@ using Antwort = CL8SPTurnierDok::PlayoffAntwort;
 using Ausgang = CL8SPTurnierDok::Ausgang;
 
 CL8PlayoffPhasenAnsicht::CL8PlayoffPhasenAnsicht(CL8SPTurnierDok& dok, AnsichtsRahmen& rahmen,
-                                                 SeitenWirt<CL8SPPhasenAnsicht>* wirt)
+                                                 CL8SPSpieltagWirt* wirt)
     : CL8SPPhasenAnsicht(dok, rahmen, wirt) {
     SetSpieltag(CL8SPTurnierDok::PlayoffSeite);
 }

@@ -20,7 +20,7 @@ public:
     static constexpr int FolgeEditEnter = 1539;
     static constexpr int MaxNamensLaenge = 32;
 
-    CL8PlayoffPhasenAnsicht(CL8SPTurnierDok& dok, AnsichtsRahmen& rahmen, SeitenWirt<CL8SPPhasenAnsicht>* wirt);
+    CL8PlayoffPhasenAnsicht(CL8SPTurnierDok& dok, AnsichtsRahmen& rahmen, CL8SPSpieltagWirt* wirt);
     ~CL8PlayoffPhasenAnsicht() override;
 
     long long OnCommand(int id, int code, HWND steuerelement) override;

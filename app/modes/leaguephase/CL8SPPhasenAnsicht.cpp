@@ -43,8 +43,7 @@ bool GleicherName(const KvStringW& a, const KvStringW& b) {
 
 } // namespace
 
-CL8SPPhasenAnsicht::CL8SPPhasenAnsicht(CL8SPTurnierDok& dok, AnsichtsRahmen& rahmen,
-                                       SeitenWirt<CL8SPPhasenAnsicht>* wirt)
+CL8SPPhasenAnsicht::CL8SPPhasenAnsicht(CL8SPTurnierDok& dok, AnsichtsRahmen& rahmen, CL8SPSpieltagWirt* wirt)
     : m_Dok(dok), m_Rahmen(rahmen), m_pWirt(wirt) {
     SetDokument(&dok);
 }

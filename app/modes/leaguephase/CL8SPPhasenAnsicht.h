@@ -29,6 +29,12 @@ class AnsichtsRahmen;
 class CL8SPTurnierDok;
 struct Partie;
 
+// Was ein Spieltag von seinem Reitercontainer braucht: die gewählte Seite neu auslegen, die Suche über alle
+// Spieltage öffnen, nach einem Import die Importe im Menü neu schalten.
+class CL8SPSpieltagWirt : public seitenwirt::Auslegen,
+                          public seitenwirt::Suche,
+                          public seitenwirt::Importe {};
+
 class CL8SPPhasenAnsicht : public SpieltagSeite, public DokumentBeobachter, public AktiveAnsicht {
 public:
     static constexpr unsigned Id = 49107;
@@ -41,7 +47,7 @@ public:
         L"solange Import altiv ist können keine Änderungen gemacht werden";
 
     // wirt: der Reitercontainer, der die Seite trägt (er wählt den Spieltag eines Suchtreffers); null ohne.
-    CL8SPPhasenAnsicht(CL8SPTurnierDok& dok, AnsichtsRahmen& rahmen, SeitenWirt<CL8SPPhasenAnsicht>* wirt);
+    CL8SPPhasenAnsicht(CL8SPTurnierDok& dok, AnsichtsRahmen& rahmen, CL8SPSpieltagWirt* wirt);
     ~CL8SPPhasenAnsicht() override;
 
     long long OnCommand(int id, int code, HWND steuerelement) override;
@@ -129,7 +135,7 @@ protected:
 
     CL8SPTurnierDok& m_Dok;
     AnsichtsRahmen& m_Rahmen;
-    SeitenWirt<CL8SPPhasenAnsicht>* const m_pWirt;
+    CL8SPSpieltagWirt* const m_pWirt;
     CFenster* m_pRahmen = nullptr; // solange das Fenster steht
     int m_Tag = 0;
     bool m_Unterklasse = false;

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "app/dialogs/SuchDialoge.h"
+#include "app/modes/leaguephase/CL8SPPhasenAnsicht.h"
 #include "app/shell/views/ReiterContainer.h"
-#include "app/shell/views/SeitenWirt.h"
 
 #include "gantrel/window/KvAnsicht.h"
 
@@ -17,7 +17,7 @@ class CL8SPTurnierDok;
 class CL8SPPhasenAnsicht;
 class CL8PlayoffPhasenAnsicht;
 
-class CL8SPReiter : public ReiterContainer<KvAnsicht>, public SeitenWirt<CL8SPPhasenAnsicht> {
+class CL8SPReiter : public ReiterContainer<KvAnsicht>, public CL8SPSpieltagWirt {
 public:
     static constexpr unsigned Id = 49106;
     static constexpr unsigned FeldId = 49114;
@@ -53,9 +53,8 @@ public:
     // Der gewählte Spieltag oder das Playoff; null unter dem Reiter der K.-o.-Phase.
     CL8SPPhasenAnsicht* GetAktivenSpieltag();
 
-    // SeitenWirt der Spieltage: Spieltag i zeigen, den gewählten auslegen.
-    CL8SPPhasenAnsicht* ZeigeSeite(int i) override;
-    CL8SPPhasenAnsicht* AktiveSeite() override { return GetAktivenSpieltag(); }
+    // Spieltag i zeigen; als Wirt der Spieltage den gewählten auslegen.
+    CL8SPPhasenAnsicht* ZeigeSeite(int i);
     void AktualisiereAktive() override;
     // "Suchen": der Dialog mit den Namen aller Teams über dem Container.
     void OeffneSuche() override;

@@ -70,10 +70,11 @@ public:
 };
 DialogNamenFrage g_DialogFrage;
 
-// Was ZeigeAnsichten anlegte: der Container in Haupt, der Rundenplan in Weitere.
+// Was ZeigeAnsichten anlegte: der Container in Haupt, der Rundenplan in Weitere, über dem Dokument.
 struct Sicht {
     JgJTabAnsicht* Tab = nullptr;
     JgjPhasenAnsicht* Plan = nullptr;
+    JgJTurnierDok* Dok = nullptr;
 };
 
 TurnierDokument* ErzeugeDokument() {
@@ -106,7 +107,7 @@ bool ZeigeAnsichten(ArtRahmen& rahmen, OffeneArt& art, JgJTurnierDok& dok, bool 
     // Die Befehle des Menüs der Art kommen beim Rahmen an; der Rundenplan bekommt sie nach ihm.
     rahmen.Fenster().KvXCommandMessage(plan.get());
     tab->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    art.Merke(Sicht{tab.get(), plan.get()});
+    art.Merke(Sicht{tab.get(), plan.get(), &dok});
     art.Haupt = std::move(tab);
     art.Weitere = std::move(plan);
     // Die angedockte Tabelle rechts (art.Bereich); der Rundenplan frischt sie über GetJgjAnsicht auf. Ohne
@@ -121,14 +122,14 @@ void NachDemZeigen(ArtRahmen& rahmen, OffeneArt& art, bool geoeffnet) {
     if (!sicht) return;
     JgjPhasenAnsicht* ansicht = sicht->Plan;
     JgJTabAnsicht* tab = sicht->Tab;
-    JgJTurnierDok* dok = ansicht->GetJgJ();
+    JgJTurnierDok& dok = *sicht->Dok;
     ansicht->Aktualisiere();
     rahmen.Fenster().SetAktiveAnsicht(ansicht);
     if (!geoeffnet) return;
     KvArray<Teilnehmer*> namen;
-    dok->LeseSeitenDatei(namen);
+    dok.LeseSeitenDatei(namen);
     for (long long i = 0; i < namen.GetAnzahlElemente(); ++i)
-        if (namen[i]) tab->NeuerErgebnisReiter(*dok, *namen[i]);
+        if (namen[i]) tab->NeuerErgebnisReiter(dok, *namen[i]);
 }
 
 // Eine Teilnehmerzahl, mit der das Dokument keinen Plan baut (0 heißt: es fragt die Namen).

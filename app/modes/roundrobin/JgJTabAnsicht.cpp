@@ -34,10 +34,6 @@ JgJErgebnis::~JgJErgebnis() {
     GibRessourcenFrei();
 }
 
-JgJTurnierDok* JgJErgebnis::GetJgJ() const {
-    return &m_Dok;
-}
-
 void JgJErgebnis::GibRessourcenFrei() {
     m_Spiele.clear();
     m_Platten.GibFrei();
@@ -55,14 +51,13 @@ void JgJErgebnis::GibRessourcenFrei() {
 
 long long JgJErgebnis::OnCreate(CREATESTRUCTW*) {
     CFenster* rahmen = GetFrameParent();
-    JgJTurnierDok* dok = GetJgJ();
-    if (!m_pTeilnehmer || !rahmen || !rahmen->IsFrame() || !dok) return -1;
+    if (!m_pTeilnehmer || !rahmen || !rahmen->IsFrame()) return -1;
     m_pRahmen = rahmen;
-    m_Modus = dok->GetModus();
-    const int n = dok->GetAnzahlTeilnehmer();
+    m_Modus = m_Dok.GetModus();
+    const int n = m_Dok.GetAnzahlTeilnehmer();
     const int m = m_Modus == JgJTurnierDok::ModusHinRueck ? 2 * n - 2 : n - 1;
-    for (int i = 0; i < dok->GetAnzahlPartien() && static_cast<int>(m_Spiele.size()) < m; ++i) {
-        Partie* p = dok->GetPartie(i);
+    for (int i = 0; i < m_Dok.GetAnzahlPartien() && static_cast<int>(m_Spiele.size()) < m; ++i) {
+        Partie* p = m_Dok.GetPartie(i);
         if (p && (p->Heim == m_pTeilnehmer || p->Gast == m_pTeilnehmer)) m_Spiele.push_back(p);
     }
     // Fehlende Plätze bleiben leer und werden beim Lesen übergangen.
@@ -98,7 +93,7 @@ long long JgJErgebnis::OnCreate(CREATESTRUCTW*) {
         ::EnableWindow(m_Knoepfe[6], FALSE);
     }
     for (int t = 0; t < n; ++t) {
-        Teilnehmer* tln = dok->GetTeilnehmer(t);
+        Teilnehmer* tln = m_Dok.GetTeilnehmer(t);
         if (tln && tln != m_pTeilnehmer) m_Wahl.AddString(tln->Name);
     }
     m_Wahl.SetWindowTextW(L"Zum markieren Tln wählen");
@@ -173,7 +168,7 @@ int JgJErgebnis::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* updat
 void JgJErgebnis::BeschreibeListe(const std::vector<Partie*>& spiele, bool papier, ergebnisliste::Liste& liste,
                                   std::vector<ergebnisliste::Zeile>& zeilen) const {
     liste.Titel = m_pTeilnehmer->Name;
-    liste.Einheit = GetJgJ()->GetEinheit();
+    liste.Einheit = m_Dok.GetEinheit();
     liste.Plaetze = static_cast<int>(m_Spiele.size());
     liste.Papier = papier;
     liste.Bilder = &m_Platten;
@@ -200,7 +195,7 @@ void JgJErgebnis::BeschreibeListe(const std::vector<Partie*>& spiele, bool papie
 }
 
 long long JgJErgebnis::WM_Paint(HWND hwnd) {
-    if (!GetJgJ() || !m_pTeilnehmer) {
+    if (!m_pTeilnehmer) {
         PaintDC dc(hwnd);
         return 0;
     }
@@ -212,7 +207,7 @@ long long JgJErgebnis::WM_Paint(HWND hwnd) {
 }
 
 int JgJErgebnis::OnStartDrucken(ZeichenDC*, tag_pi* pi) {
-    if (!GetJgJ() || !pi) return 0;
+    if (!pi) return 0;
     if (KvCommonPrint* dialog = pi->m_pDruckDialog) {
         const int seiten = static_cast<int>(m_Spiele.size()) / ProSeite + 1;
         dialog->SetMaxPage(seiten);
@@ -232,7 +227,7 @@ int JgJErgebnis::OnSetDC(ZeichenDC* dc, tag_pi* pi) {
 }
 
 int JgJErgebnis::OnDrucken(ZeichenDC* dc, tag_pi* pi) {
-    if (!GetJgJ() || !dc || !pi || !m_pTeilnehmer) return 0;
+    if (!dc || !pi || !m_pTeilnehmer) return 0;
     const int seite = static_cast<int>(pi->GetCurrentPage());
     const int m = static_cast<int>(m_Spiele.size());
     std::vector<Partie*> spiele;
@@ -318,12 +313,6 @@ void JgJTabAnsicht::NimmPlan(JgjPhasenAnsicht& plan, const wchar_t* reiter) {
     AddTab(&plan, reiter, false, 1);
 }
 
-JgjPhasenAnsicht* JgJTabAnsicht::ZeigeSeite(int i) {
-    if (i != 0 || !m_pPlan) return nullptr;
-    SetAktivTab(m_pPlan);
-    return m_pPlan;
-}
-
 JgjPhasenAnsicht* JgJTabAnsicht::AktiveSeite() {
     unsigned long long daten = 0;
     return GetTabData(GetAktivTabIndex(), daten) && daten == 1 ? m_pPlan : nullptr;
@@ -344,23 +333,22 @@ void JgJTabAnsicht::AktualisiereAktive() {
 
 void JgJTabAnsicht::ZeigeErgebnisseTln() {
     // Ohne den Rundenplan im ersten Reiter gibt es nichts zu wählen.
-    JgJTurnierDok* dok = GetFensterbyIndex(0) ? &m_Dok : nullptr;
     // Ohne Teilnehmer gibt es niemanden zu wählen.
-    if (!dok || dok->GetAnzahlTeilnehmer() <= 0) return;
+    if (!GetFensterbyIndex(0) || m_Dok.GetAnzahlTeilnehmer() <= 0) return;
     DialogMannschaftErg dialog;
-    for (int t = 0; t < dok->GetAnzahlTeilnehmer(); ++t)
-        if (Teilnehmer* tln = dok->GetTeilnehmer(t)) dialog.Namen.AddElement(tln->Name);
+    for (int t = 0; t < m_Dok.GetAnzahlTeilnehmer(); ++t)
+        if (Teilnehmer* tln = m_Dok.GetTeilnehmer(t)) dialog.Namen.AddElement(tln->Name);
     if (dialog.DoModal(m_hWnd) != IDOK || dialog.Auswahl < 0) return;
-    Teilnehmer* tln = dok->GetTeilnehmer(dialog.Auswahl);
+    Teilnehmer* tln = m_Dok.GetTeilnehmer(dialog.Auswahl);
     if (!tln) return;
     const int vorhanden = FindIndexbyTabName(tln->Name);
     if (vorhanden >= 0) {
         SetAktivTab(vorhanden);
         return;
     }
-    if (JgJErgebnis* neu = NeuerErgebnisReiter(*dok, *tln)) {
+    if (JgJErgebnis* neu = NeuerErgebnisReiter(m_Dok, *tln)) {
         SetAktivTab(neu);
-        dok->SetAenderungsStatus(1);
+        m_Dok.SetAenderungsStatus(1);
     }
 }
 

@@ -7,8 +7,8 @@
 // markiert auf Wunsch einen anderen Teilnehmer. Gedruckt werden 28 Spiele je Seite.
 #pragma once
 
+#include "app/modes/roundrobin/JgjPhasenAnsicht.h"
 #include "app/shell/views/ErgebnisListe.h"
-#include "app/shell/views/SeitenWirt.h"
 
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvAnsicht.h"
@@ -68,7 +68,6 @@ public:
     bool IstMarkiert() const { return m_IstMarkiert; }
 
 private:
-    JgJTurnierDok* GetJgJ() const;
     void BeschreibeListe(const std::vector<Partie*>& spiele, bool papier, ergebnisliste::Liste& liste,
                          std::vector<ergebnisliste::Zeile>& zeilen) const;
 
@@ -90,7 +89,7 @@ private:
     bool m_IstMarkiert = false;
 };
 
-class JgJTabAnsicht : public KvFensterTab, public SeitenWirt<JgjPhasenAnsicht> {
+class JgJTabAnsicht : public KvFensterTab, public JgjPlanWirt {
 public:
     static constexpr unsigned Id = 49114;
 
@@ -108,12 +107,11 @@ public:
     JgJErgebnis* NeuerErgebnisReiter(JgJTurnierDok& dok, Teilnehmer& teilnehmer);
     // Der Rundenplan als erster Reiter (Daten 1); er gehört weiter seinem Anleger.
     void NimmPlan(JgjPhasenAnsicht& plan, const wchar_t* reiter);
-    // SeitenWirt des Rundenplans. "&Ergebnisse Tln anzeigen": Teilnehmer wählen, seinen Reiter zeigen oder
+    // Wirt des Rundenplans. "&Ergebnisse Tln anzeigen": Teilnehmer wählen, seinen Reiter zeigen oder
     // anlegen.
     void ZeigeErgebnisseTln() override;
-    JgjPhasenAnsicht* ZeigeSeite(int i) override;
     // Der Rundenplan, wenn sein Reiter gewählt ist.
-    JgjPhasenAnsicht* AktiveSeite() override;
+    JgjPhasenAnsicht* AktiveSeite();
     void EntferneSeite(JgjPhasenAnsicht& seite) override;
     void AktualisiereAktive() override;
     // Die Namen aller Reiter außer dem Rundenplan, für die Seitendatei.

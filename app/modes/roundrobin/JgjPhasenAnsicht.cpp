@@ -37,8 +37,7 @@ bool GleicherName(const KvStringW& a, const KvStringW& b) {
 
 } // namespace
 
-JgjPhasenAnsicht::JgjPhasenAnsicht(JgJTurnierDok& dok, SeitenWirt<JgjPhasenAnsicht>* wirt)
-    : m_Dok(dok), m_pWirt(wirt) {
+JgjPhasenAnsicht::JgjPhasenAnsicht(JgJTurnierDok& dok, JgjPlanWirt* wirt) : m_Dok(dok), m_pWirt(wirt) {
     SetDokument(&dok);
 }
 
@@ -48,10 +47,6 @@ JgjPhasenAnsicht::~JgjPhasenAnsicht() {
     // Der Reitercontainer darf kein gelöschtes Fenster behalten: er vergisst den Reiter jetzt.
     if (m_pWirt && m_hTab && ::IsWindow(m_hTab)) m_pWirt->EntferneSeite(*this);
     m_hTab = nullptr;
-}
-
-JgJTurnierDok* JgjPhasenAnsicht::GetJgJ() const {
-    return &m_Dok;
 }
 
 void JgjPhasenAnsicht::GibRessourcenFrei() {
@@ -70,30 +65,29 @@ void JgjPhasenAnsicht::GibRessourcenFrei() {
 
 long long JgjPhasenAnsicht::OnCreate(CREATESTRUCTW* cs) {
     m_pRahmen = GetFrameParent();
-    JgJTurnierDok* dok = GetJgJ();
-    if (!m_pRahmen || !dok) return -1;
+    if (!m_pRahmen) return -1;
     if (m_pWirt) m_hTab = ::GetParent(m_hWnd);
-    const int runden = dok->GetAnzahlRunden();
+    const int runden = m_Dok.GetAnzahlRunden();
     const int haelfte = runden / 2;
     std::vector<KvStringW> namen;
     for (int i = 0; i < runden; ++i) {
         KvStringW text;
-        if (dok->GetModus() == JgJTurnierDok::ModusHinRueck && i >= haelfte)
+        if (m_Dok.GetModus() == JgJTurnierDok::ModusHinRueck && i >= haelfte)
             text.Format(L"Rückrunde %d(Runde %d)", i - haelfte + 1, i + 1);
-        else if (dok->GetModus() == JgJTurnierDok::ModusHinRueck)
+        else if (m_Dok.GetModus() == JgJTurnierDok::ModusHinRueck)
             text.Format(L"Hinrunde %d", i + 1);
         else
             text.Format(L"Runde %d", i + 1);
         namen.push_back(text);
     }
-    m_Steuerung.Erzeuge(m_hWnd, RundenplanSteuerung::Art(), namen, dok->GetAktuelleRunde());
+    m_Steuerung.Erzeuge(m_hWnd, RundenplanSteuerung::Art(), namen, m_Dok.GetAktuelleRunde());
     const HINSTANCE modul = ::GetModuleHandleW(nullptr);
 
     ::SetFocus(m_hWnd);
     m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_JGJ_KONTEXT), modul);
     SetScrollFaktor(SB_VERT, 16, 48, 1);
     StarteLiveTakt();
-    Beobachte(dok);
+    Beobachte(&m_Dok);
     (void)cs;
     return 1;
 }
@@ -113,21 +107,19 @@ void JgjPhasenAnsicht::OnDestroy() {
 }
 
 void JgjPhasenAnsicht::PositioniereRunde() {
-    JgJTurnierDok* dok = GetJgJ();
-    if (!dok) return;
     const float w = planbild::KastenBreite(GetClientRect().right);
     KvArray<int> folge;
-    dok->SortiereRundeNachZeit(dok->GetAktuelleRunde(), folge);
+    m_Dok.SortiereRundeNachZeit(m_Dok.GetAktuelleRunde(), folge);
     float y = KopfHoehe;
     for (long long n = 0; n < folge.GetAnzahlElemente(); ++n) {
-        Partie* p = dok->GetPartie(folge[n]);
+        Partie* p = m_Dok.GetPartie(folge[n]);
         y = p ? planbild::LegeSpielAus(*p, y, w) : y + 80;
     }
-    dok->SetAnsichtGroesse(820, static_cast<int>(y) + 20);
+    m_Dok.SetAnsichtGroesse(820, static_cast<int>(y) + 20);
 }
 
 void JgjPhasenAnsicht::AktualisiereBereich() {
-    if (JgJTurnierDok* dok = GetJgJ()) SetClientRange(dok->GetAnsichtBreite(), dok->GetAnsichtHoehe());
+    SetClientRange(m_Dok.GetAnsichtBreite(), m_Dok.GetAnsichtHoehe());
 }
 
 void JgjPhasenAnsicht::Aktualisiere() {
@@ -138,7 +130,6 @@ void JgjPhasenAnsicht::Aktualisiere() {
 
 long long JgjPhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
     VersteckeTeilnehmerWahl();
-    if (!GetJgJ()) return KvAnsicht::OnSize(art, groesse);
     PositioniereRunde();
     const long long ergebnis = KvAnsicht::OnSize(art, groesse);
     AktualisiereBereich();
@@ -158,21 +149,19 @@ void JgjPhasenAnsicht::Melde(const wchar_t* text, const wchar_t* titel, unsigned
 // Blättern
 
 int JgjPhasenAnsicht::AktuelleRunde() const {
-    return GetJgJ()->GetAktuelleRunde();
+    return m_Dok.GetAktuelleRunde();
 }
 
 void JgjPhasenAnsicht::SetzeRunde(int runde) {
-    GetJgJ()->SetAktuelleRunde(runde);
+    m_Dok.SetAktuelleRunde(runde);
 }
 
 void JgjPhasenAnsicht::ZeigeRunde(int runde) {
-    JgJTurnierDok* dok = GetJgJ();
-    if (!dok) return;
     VersteckeTeilnehmerWahl();
     if (runde < 0) runde = 0;
-    if (runde >= dok->GetAnzahlRunden()) runde = dok->GetAnzahlRunden() - 1;
-    if (runde == dok->GetAktuelleRunde()) return;
-    dok->SetAktuelleRunde(runde);
+    if (runde >= m_Dok.GetAnzahlRunden()) runde = m_Dok.GetAnzahlRunden() - 1;
+    if (runde == m_Dok.GetAktuelleRunde()) return;
+    m_Dok.SetAktuelleRunde(runde);
     m_Steuerung.Rundenauswahl.SetCurSel(runde);
     Aktualisiere();
 }
@@ -181,42 +170,40 @@ void JgjPhasenAnsicht::ZeigeRunde(int runde) {
 // Maus
 
 bool JgjPhasenAnsicht::Bereit() const {
-    return GetJgJ() && m_pRahmen;
+    return m_pRahmen != nullptr;
 }
 
 SpieltagSeite::Treffer JgjPhasenAnsicht::Triff(const KvPoint& punkt) {
-    JgJTurnierDok* dok = GetJgJ();
     Treffer t;
     int art = JgJTurnierDok::PunktNichts;
-    const int runde = dok->GetAktuelleRunde(), k = dok->GetPartienProRunde();
-    Partie* p = jgjpunkt::PartieAnPunkt(*dok, runde, punkt, art, t.Tor, &t.Seite);
+    const int runde = m_Dok.GetAktuelleRunde(), k = m_Dok.GetPartienProRunde();
+    Partie* p = jgjpunkt::PartieAnPunkt(m_Dok, runde, punkt, art, t.Tor, &t.Seite);
     for (int i = runde * k; p && i < runde * k + k; ++i)
-        if (dok->GetPartie(i) == p) t.Spiel = i;
+        if (m_Dok.GetPartie(i) == p) t.Spiel = i;
     if (t.Spiel < 0) return Treffer{};
     t.Art = ZoneVon(art);
     return t;
 }
 
 void JgjPhasenAnsicht::FuerJedenKnopf(const KnopfBesuch& f) {
-    JgJTurnierDok* dok = GetJgJ();
-    const int runde = dok->GetAktuelleRunde(), k = dok->GetPartienProRunde();
+    const int runde = m_Dok.GetAktuelleRunde(), k = m_Dok.GetPartienProRunde();
     for (int i = runde * k; i < runde * k + k; ++i)
-        if (Partie* q = dok->GetPartie(i)) f(i, q->TrefferAuswahl, q->TrefferKnopf);
+        if (Partie* q = m_Dok.GetPartie(i)) f(i, q->TrefferAuswahl, q->TrefferKnopf);
 }
 
 // Solange der Live-Abgleich läuft, bleiben Teilnehmer und Ergebnisse, wie sie sind.
 bool JgjPhasenAnsicht::Gesperrt() {
-    if (!GetJgJ()->IstOpenligaSyncAktiv()) return false;
+    if (!m_Dok.IstOpenligaSyncAktiv()) return false;
     Melde(NurOhneImport, L"Achtung");
     return true;
 }
 
 bool JgjPhasenAnsicht::NamenWaehlbar(int spiel) {
-    return !GetJgJ()->GetPartie(spiel)->Fertig;
+    return !m_Dok.GetPartie(spiel)->Fertig;
 }
 
 void JgjPhasenAnsicht::SchalteTorliste(int spiel) {
-    Partie* p = GetJgJ()->GetPartie(spiel);
+    Partie* p = m_Dok.GetPartie(spiel);
     p->TrefferOffen = !p->TrefferOffen;
     PositioniereRunde();
     AktualisiereBereich();
@@ -225,16 +212,15 @@ void JgjPhasenAnsicht::SchalteTorliste(int spiel) {
 // Ein Klick auf den Namen einer Seite eines offenen Spiels: die Teilnehmer, die an diesem Spieltag noch
 // nicht spielen, zur Wahl unter dem Namen.
 void JgjPhasenAnsicht::KlickeNamensfeld(int spiel, int seite) {
-    JgJTurnierDok* dok = GetJgJ();
-    const Partie* p = dok->GetPartie(spiel);
-    const int k = dok->GetPartienProRunde();
-    const int erstes = dok->GetAktuelleRunde() * k;
-    for (int t = 0; t < dok->GetAnzahlTeilnehmer(); ++t) {
-        Teilnehmer* tln = dok->GetTeilnehmer(t);
+    const Partie* p = m_Dok.GetPartie(spiel);
+    const int k = m_Dok.GetPartienProRunde();
+    const int erstes = m_Dok.GetAktuelleRunde() * k;
+    for (int t = 0; t < m_Dok.GetAnzahlTeilnehmer(); ++t) {
+        Teilnehmer* tln = m_Dok.GetTeilnehmer(t);
         if (!tln || Getrimmt(tln->Name).getCount() == 0) continue;
         bool spielt = false;
         for (int i = erstes; i < erstes + k && !spielt; ++i) {
-            Partie* q = dok->GetPartie(i);
+            Partie* q = m_Dok.GetPartie(i);
             if (!q) continue;
             spielt = (q->Heim && GleicherName(q->Heim->Name, tln->Name)) ||
                      (q->Gast && GleicherName(q->Gast->Name, tln->Name));
@@ -248,65 +234,61 @@ void JgjPhasenAnsicht::KlickeNamensfeld(int spiel, int seite) {
 // Der Dialog zeigt das Spiel, wie es steht; weist das Dokument sein Ergebnis ab, kommt er mit dem Getippten
 // wieder. Nur ein neues Ergebnis oder "Offen" ändert das Spiel.
 void JgjPhasenAnsicht::FrageErgebnis(int spiel) {
-    JgJTurnierDok* dok = GetJgJ();
-    Partie* p = dok->GetPartie(spiel);
+    Partie* p = m_Dok.GetPartie(spiel);
     if (!p->Heim || !p->Gast) return;
-    JgJTurnierDok::DialogSperre sperre(*dok);
+    JgJTurnierDok::DialogSperre sperre(m_Dok);
     SpielErgebnis e{true, p->ToreHeim, p->ToreGast, false, false};
     ergebnisweg::Trage(
         p->Fertig, [this] { return FragePartieAendern(m_hWnd); },
         [&] {
             return FrageSpielErgebnisBisAngenommen(
-                m_hWnd, dok->GetEinheit(), *p, e, [&](const SpielErgebnis& x) {
-                    return dok->VerweigertErgebnis(p, x.ToreHeim, x.ToreGast, x.Fertig, x.Aktiv);
+                m_hWnd, m_Dok.GetEinheit(), *p, e, [&](const SpielErgebnis& x) {
+                    return m_Dok.VerweigertErgebnis(p, x.ToreHeim, x.ToreGast, x.Fertig, x.Aktiv);
                 });
         },
-        [&] { return dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv); },
-        [&] { return dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, false, false); });
+        [&] { return m_Dok.SetzeErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv); },
+        [&] { return m_Dok.SetzeErgebnis(p, e.ToreHeim, e.ToreGast, false, false); });
 }
 
 void JgjPhasenAnsicht::NeuesTor(int spiel, int seite) {
-    JgJTurnierDok* dok = GetJgJ();
-    Partie* p = dok->GetPartie(spiel);
-    JgJTurnierDok::DialogSperre sperre(*dok);
+    Partie* p = m_Dok.GetPartie(spiel);
+    JgJTurnierDok::DialogSperre sperre(m_Dok);
     toreingabe::NeuesTor(m_hWnd, p->Treffer, p->ToreHeim, p->ToreGast, seite,
-                         [&](const Trefferliste& t) { dok->FuegeTorHinzu(p, t); });
+                         [&](const Trefferliste& t) { m_Dok.FuegeTorHinzu(p, t); });
 }
 
 void JgjPhasenAnsicht::LoescheTor(int spiel, int j) {
-    Partie* p = GetJgJ()->GetPartie(spiel);
-    toreingabe::LoescheTor(p->Treffer, j, [&](int i) { return GetJgJ()->LoescheTor(p, i); });
+    Partie* p = m_Dok.GetPartie(spiel);
+    toreingabe::LoescheTor(p->Treffer, j, [&](int i) { return m_Dok.LoescheTor(p, i); });
 }
 
 // Der Dialog bearbeitet eine Kopie: der Live-Takt wartet, bis er zu ist, und das Dokument übernimmt das Tor
 // nur, wenn es das Spiel und das Tor dann noch gibt.
 void JgjPhasenAnsicht::AendereTor(int spiel, int j) {
-    JgJTurnierDok* dok = GetJgJ();
-    Partie* p = dok->GetPartie(spiel);
-    JgJTurnierDok::DialogSperre sperre(*dok);
+    Partie* p = m_Dok.GetPartie(spiel);
+    JgJTurnierDok::DialogSperre sperre(m_Dok);
     toreingabe::AendereTor(m_hWnd, p->Treffer, j,
-                           [&](int i, const Trefferliste& tor) { dok->AendereTor(p, i, tor); });
+                           [&](int i, const Trefferliste& tor) { m_Dok.AendereTor(p, i, tor); });
 }
 
 // Die Wahl der Teilnehmerliste landet auf der Seite, deren Namen die Liste verdeckt.
 void JgjPhasenAnsicht::WaehleTeilnehmer() {
-    JgJTurnierDok* dok = GetJgJ();
     RECT r{};
     ::GetWindowRect(m_Steuerung.Teilnehmerauswahl, &r);
     ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&r), 2);
     const POINT pt{r.left + GetScrollPosx() + 50, r.top + GetScrollPosy() + 10};
     int art = 0, tor = -1, seite = 0;
-    Partie* p = jgjpunkt::PartieAnPunkt(*dok, dok->GetAktuelleRunde(), pt, art, tor, &seite);
+    Partie* p = jgjpunkt::PartieAnPunkt(m_Dok, m_Dok.GetAktuelleRunde(), pt, art, tor, &seite);
     const int wahl = m_Steuerung.Teilnehmerauswahl.GetCurSel();
     const KvStringW text = wahl >= 0 ? m_Steuerung.Teilnehmerauswahl.GetText(wahl) : KvStringW(L"");
     if (p && !p->Fertig && (seite == 1 || seite == 2)) {
         // Genau der angebotene Name, und nur wer an diesem Spieltag noch frei ist.
         Teilnehmer* tln =
-            text.getCount() ? dok->FindeFreienTeilnehmer(dok->GetAktuelleRunde(), text) : nullptr;
+            text.getCount() ? m_Dok.FindeFreienTeilnehmer(m_Dok.GetAktuelleRunde(), text) : nullptr;
         if (GleicherName(text, FeldLoeschen))
-            dok->SetzeTeilnehmer(p, seite, nullptr);
+            m_Dok.SetzeTeilnehmer(p, seite, nullptr);
         else if (tln)
-            dok->SetzeTeilnehmer(p, seite, tln);
+            m_Dok.SetzeTeilnehmer(p, seite, tln);
     }
     VersteckeTeilnehmerWahl();
 }
@@ -316,7 +298,7 @@ void JgjPhasenAnsicht::ZeigeKontext(const POINT& client) {
     const KvPoint punkt = Zeichenpunkt(client);
     const Treffer t = Triff(punkt);
     if (t.Art == Zone::Nichts) return;
-    m_pKontextpartie = GetJgJ()->GetPartie(t.Spiel);
+    m_pKontextpartie = m_Dok.GetPartie(t.Spiel);
     m_Kontextpunkt = punkt;
     ZeigeKontextmenue(m_Kontextmenue, client);
 }
@@ -325,10 +307,6 @@ void JgjPhasenAnsicht::ZeigeKontext(const POINT& client) {
 // Befehle
 
 long long JgjPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
-    if (!GetJgJ()) {
-        VersteckeTeilnehmerWahl();
-        return 0;
-    }
     if (m_Steuerung.Befehl(id, code, *this)) return 0;
     if (id == ID_JGJ_VERTAUSCHEN || id == ID_JGJ_LOGO_ZUWEISEN || id == ID_JGJ_LOGO_ENTFERNEN) {
         KontextBefehl(id);
@@ -343,10 +321,9 @@ void JgjPhasenAnsicht::KontextBefehl(int id) {
     if (m_Steuerung.Teilnehmerauswahl && ::IsWindowVisible(m_Steuerung.Teilnehmerauswahl)) VersteckeTeilnehmerWahl();
     Partie* p = m_pKontextpartie;
     m_pKontextpartie = nullptr;
-    JgJTurnierDok* dok = GetJgJ();
-    if (!p || !dok) return;
+    if (!p) return;
     if (id == ID_JGJ_VERTAUSCHEN) {
-        dok->TauscheSeiten(p);
+        m_Dok.TauscheSeiten(p);
         return;
     }
     // Die Seite ergibt sich aus dem Punkt des Rechtsklicks: linke Hälfte Heim, rechte Gast.
@@ -354,24 +331,23 @@ void JgjPhasenAnsicht::KontextBefehl(int id) {
     KvStringW liste;
     int icon = -1;
     if (tln && WaehleTeilnehmerLogo(tln->Name, id == ID_JGJ_LOGO_ZUWEISEN, liste, icon))
-        dok->SetzeLogo(tln, liste, icon);
+        m_Dok.SetzeLogo(tln, liste, icon);
 }
 
 void JgjPhasenAnsicht::MenueBefehl(int id) {
-    JgJTurnierDok* dok = GetJgJ();
     switch (id) {
     case ID_JGJ_ERGEBNISSE_TLN:
         if (m_pWirt) m_pWirt->ZeigeErgebnisseTln();
         break;
     case ID_JGJ_TABPL_FINDUNG: {
         const int wahl = platzierungswahl::Waehle(m_hWnd, platzierungsfolgen::Fussball);
-        if (wahl >= 0) dok->WaehlePlatzierungsfolge(wahl);
+        if (wahl >= 0) m_Dok.WaehlePlatzierungsfolge(wahl);
         break;
     }
     case ID_JGJ_SUCHEN: {
         m_Suche.Leere();
-        for (int t = 0; t < dok->GetAnzahlTeilnehmer(); ++t)
-            if (Teilnehmer* tln = dok->GetTeilnehmer(t)) m_Suche.Namen.AddElement(tln->Name);
+        for (int t = 0; t < m_Dok.GetAnzahlTeilnehmer(); ++t)
+            if (Teilnehmer* tln = m_Dok.GetTeilnehmer(t)) m_Suche.Namen.AddElement(tln->Name);
         m_Suche.ZeigeUeber(m_hWnd, false);
         break;
     }
@@ -384,42 +360,42 @@ void JgjPhasenAnsicht::MenueBefehl(int id) {
         break;
     case ID_JGJ_ZEITPLAN: {
         DialogJGJZeitPlan dialog;
-        dialog.SetDokument(dok);
+        dialog.SetDokument(&m_Dok);
         dialog.DoModal(m_hWnd);
         Aktualisiere();
         AktualisiereReiter();
         break;
     }
     case ID_JGJ_CHECK_ZEITEN: {
-        const std::weak_ptr<int> lebt = dok->GetLebenszeichen();
-        dok->SetSyncRundenLimit(1000);
-        dok->PruefeZeiten();
+        const std::weak_ptr<int> lebt = m_Dok.GetLebenszeichen();
+        m_Dok.SetSyncRundenLimit(1000);
+        m_Dok.PruefeZeiten();
         if (lebt.expired()) return;
-        dok->SetSyncRundenLimit(10);
+        m_Dok.SetSyncRundenLimit(10);
         AktualisiereReiter();
         break;
     }
     case ID_JGJ_VORL_TABELLE:
-        dok->ZeigeVorlaeufigeTabelle();
+        m_Dok.ZeigeVorlaeufigeTabelle();
         break;
     case ID_JGJ_HEIM:
-        dok->ZeigeHeimTabelle();
+        m_Dok.ZeigeHeimTabelle();
         break;
     case ID_JGJ_AUSWAERTS:
-        dok->ZeigeAuswaertsTabelle();
+        m_Dok.ZeigeAuswaertsTabelle();
         break;
     case ID_JGJ_HINRUNDE:
-        dok->ZeigeHinrundenTabelle();
+        m_Dok.ZeigeHinrundenTabelle();
         break;
     case ID_JGJ_RUECKRUNDE:
-        dok->ZeigeRueckrundenTabelle();
+        m_Dok.ZeigeRueckrundenTabelle();
         break;
     case ID_JGJ_TABPLATZART:
-        dok->BearbeiteTabellenplatzart(this);
+        m_Dok.BearbeiteTabellenplatzart(this);
         break;
     case ID_JGJ_TREFFER: {
         KvArray<TlnTore> liste(20);
-        dok->ErstelleTrefferliste(liste);
+        m_Dok.ErstelleTrefferliste(liste);
         // Das Fenster gehört sich selbst; eine leere Liste öffnet keines.
         AnzeigeTrefferListe::Oeffne(liste);
         break;
@@ -430,33 +406,30 @@ void JgjPhasenAnsicht::MenueBefehl(int id) {
 }
 
 void JgjPhasenAnsicht::ImportiereDatei(bool spieltage) {
-    JgJTurnierDok* dok = GetJgJ();
     KvStringW pfad;
     if (!WaehleImportDatei(pfad)) return;
     if (spieltage)
-        dok->ImportiereSpieltage(pfad);
+        m_Dok.ImportiereSpieltage(pfad);
     else
-        dok->ImportiereErgebnisse(pfad);
+        m_Dok.ImportiereErgebnisse(pfad);
     AktualisiereReiter();
 }
 
 void JgjPhasenAnsicht::SchalteLiveAbgleich() {
-    JgJTurnierDok* dok = GetJgJ();
     int laufend = -1;
     const LiveSteuerung::Folge folge = m_Live.Schalte(
-        m_hWnd, *dok, m_Live.HatHaken(m_hWnd),
-        [&](const SYSTEMTIME& jetzt) { return dok->StarteOpenligaSync(jetzt, &laufend); },
-        [&] { dok->BeendeOpenligaSync(); });
+        m_hWnd, m_Dok, m_Live.HatHaken(m_hWnd),
+        [&](const SYSTEMTIME& jetzt) { return m_Dok.StarteOpenligaSync(jetzt, &laufend); },
+        [&] { m_Dok.BeendeOpenligaSync(); });
     if (folge == LiveSteuerung::Folge::An && laufend >= 0) RolleZuSpiel(laufend);
 }
 
 void JgjPhasenAnsicht::RolleZuSpiel(int index) {
-    JgJTurnierDok* dok = GetJgJ();
-    Partie* p = dok->GetPartie(index);
-    const int k = dok->GetPartienProRunde();
+    Partie* p = m_Dok.GetPartie(index);
+    const int k = m_Dok.GetPartienProRunde();
     if (!p || k <= 0) return;
-    dok->SetAktuelleRunde(index / k);
-    m_Steuerung.Rundenauswahl.SetCurSel(dok->GetAktuelleRunde());
+    m_Dok.SetAktuelleRunde(index / k);
+    m_Steuerung.Rundenauswahl.SetCurSel(m_Dok.GetAktuelleRunde());
     PositioniereRunde();
     AktualisiereBereich();
     NeuZeichnen(true);
@@ -482,7 +455,7 @@ void JgjPhasenAnsicht::LegeAusUnterReiter() {
 long long JgjPhasenAnsicht::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
     if (message != 0 && message == DialogOLDBSuchen::SuchNachricht()) {
         const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam);
-        if (!GetJgJ() || !anfrage) return 0;
+        if (!anfrage) return 0;
         Suche(anfrage->Name1, anfrage->Name2, anfrage->VonAnfang);
         return 0;
     }
@@ -490,16 +463,15 @@ long long JgjPhasenAnsicht::WndProc(unsigned int message, unsigned long long wPa
 }
 
 void JgjPhasenAnsicht::Suche(const wchar_t* name1, const wchar_t* name2, bool vonAnfang) {
-    JgJTurnierDok* dok = GetJgJ();
     if (vonAnfang) m_Suchposition = 0;
-    const int a = dok->FindeTeilnehmerIndex(KvStringW(name1 ? name1 : L""));
-    const int b = dok->FindeTeilnehmerIndex(KvStringW(name2 ? name2 : L""));
+    const int a = m_Dok.FindeTeilnehmerIndex(KvStringW(name1 ? name1 : L""));
+    const int b = m_Dok.FindeTeilnehmerIndex(KvStringW(name2 ? name2 : L""));
     int treffer = -1;
     if (a >= 0 && b >= 0) {
-        Teilnehmer* ta = dok->GetTeilnehmer(a);
-        Teilnehmer* tb = dok->GetTeilnehmer(b);
-        for (int i = m_Suchposition; i < dok->GetAnzahlPartien() && treffer < 0; ++i) {
-            Partie* p = dok->GetPartie(i);
+        Teilnehmer* ta = m_Dok.GetTeilnehmer(a);
+        Teilnehmer* tb = m_Dok.GetTeilnehmer(b);
+        for (int i = m_Suchposition; i < m_Dok.GetAnzahlPartien() && treffer < 0; ++i) {
+            Partie* p = m_Dok.GetPartie(i);
             if (p && ((p->Heim == ta && p->Gast == tb) || (p->Heim == tb && p->Gast == ta))) treffer = i;
         }
     }
@@ -511,20 +483,19 @@ void JgjPhasenAnsicht::Suche(const wchar_t* name1, const wchar_t* name2, bool vo
     }
     RolleZuSpiel(treffer);
     m_Suchposition = treffer + 1;
-    UmrandeSuchtreffer(dok->GetPartie(treffer)->Rechteck);
+    UmrandeSuchtreffer(m_Dok.GetPartie(treffer)->Rechteck);
 }
 
 long long JgjPhasenAnsicht::OnTimer(unsigned long long id) {
-    JgJTurnierDok* dok = GetJgJ();
-    if (!dok || !m_pRahmen) return 0;
+    if (!m_pRahmen) return 0;
     if (id == TimerBlinken) {
-        Blinke(dok->IstOpenligaSyncAktiv());
+        Blinke(m_Dok.IstOpenligaSyncAktiv());
         return 0;
     }
     // Der Takt des Dokuments: laufende Spiele, Abgleich und jeden fünften Takt die Anstoßzeiten. Was er
     // ändert, meldet das Dokument; gezeichnet wird dann über DokumentGeaendert.
     if (id == TimerSync)
-        m_Live.Takt(m_hWnd, *dok, dok->IstOpenligaSyncAktiv(),
-                    [&](const SYSTEMTIME& jetzt) { return dok->OpenligaSyncTakt(jetzt); });
+        m_Live.Takt(m_hWnd, m_Dok, m_Dok.IstOpenligaSyncAktiv(),
+                    [&](const SYSTEMTIME& jetzt) { return m_Dok.OpenligaSyncTakt(jetzt); });
     return 0;
 }

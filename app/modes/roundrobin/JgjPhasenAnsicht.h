@@ -28,7 +28,14 @@
 #include <gdiplus.h>
 
 class JgJTurnierDok;
+class JgjPhasenAnsicht;
 struct Partie;
+
+// Was der Rundenplan von seinem Reitercontainer braucht: seinen Reiter beim Gehen entfernen, die gewählte
+// Seite neu auslegen, die Ergebnisse eines Teilnehmers zeigen.
+class JgjPlanWirt : public seitenwirt::Abgang<JgjPhasenAnsicht>,
+                    public seitenwirt::Auslegen,
+                    public seitenwirt::ErgebnisseTln {};
 
 class JgjPhasenAnsicht : public SpieltagSeite, public DokumentBeobachter, private RundenplanSteuerung::Plan {
 public:
@@ -42,7 +49,7 @@ public:
     static constexpr const wchar_t* FeldLoeschen = RundenplanSteuerung::FeldLoeschen;
 
     // wirt: der Reitercontainer, der den Plan trägt; null, wenn er allein steht.
-    JgjPhasenAnsicht(JgJTurnierDok& dok, SeitenWirt<JgjPhasenAnsicht>* wirt);
+    JgjPhasenAnsicht(JgJTurnierDok& dok, JgjPlanWirt* wirt);
     ~JgjPhasenAnsicht() override;
 
     long long OnCommand(int id, int code, HWND steuerelement) override;
@@ -64,7 +71,6 @@ public:
     // Legt aus und setzt den Inhaltsbereich, ohne zu zeichnen: der Container zeichnet, was unter seinem Reiter
     // steht.
     void LegeAusUnterReiter();
-    JgJTurnierDok* GetJgJ() const;
     KvComboBox& GetTeilnehmerWahl() { return m_Steuerung.Teilnehmerauswahl; }
     KvComboBox& GetRundenWahl() { return m_Steuerung.Rundenauswahl; }
     DialogOLDBSuchen& GetSuchDialog() { return m_Suche; }
@@ -109,7 +115,7 @@ private:
 
     DialogOLDBSuchen m_Suche;
     JgJTurnierDok& m_Dok;
-    SeitenWirt<JgjPhasenAnsicht>* const m_pWirt;
+    JgjPlanWirt* const m_pWirt;
     CFenster* m_pRahmen = nullptr; // solange das Fenster steht
     HWND m_hTab = nullptr;         // das Fenster des Reitercontainers: er lebt, solange es steht
     RundenplanSteuerung m_Steuerung;

@@ -17,21 +17,23 @@ using namespace planbild;
 
 long long JgjPhasenAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
-    JgJTurnierDok* dok = GetJgJ();
-    if (!dok || !Zeichenvorrat::Get()) return 0;
+    if (!Zeichenvorrat::Get()) return 0;
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     Leinwand leinwand(dc, client, sx, sy);
     Gdiplus::Graphics& g = leinwand.G();
-    leinwand.Kopfzeile(dok->GetOffenePartien(), dok->GetAnzahlPartien(), 70.0f, Gdiplus::StringAlignmentCenter);
-    if (dok->IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 90, m_Blinkbereich);
+    leinwand.Kopfzeile(m_Dok.GetOffenePartien(), m_Dok.GetAnzahlPartien(), 70.0f,
+                       Gdiplus::StringAlignmentCenter);
+    if (m_Dok.IstOpenligaSyncAktiv())
+        leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 90, m_Blinkbereich);
 
     leinwand.SchliesseKopfAus(KopfHoehe);
 
-    const int k = dok->GetPartienProRunde();
-    const int runde = dok->GetAktuelleRunde();
-    for (int i = runde * k; i < runde * k + k && i < dok->GetAnzahlPartien(); ++i)
-        if (Partie* p = dok->GetPartie(i)) ZeichneSpiel(g, *p, sx, sy, dok->GetHalbzeit(), dok->GetSpielzeit());
+    const int k = m_Dok.GetPartienProRunde();
+    const int runde = m_Dok.GetAktuelleRunde();
+    for (int i = runde * k; i < runde * k + k && i < m_Dok.GetAnzahlPartien(); ++i)
+        if (Partie* p = m_Dok.GetPartie(i))
+            ZeichneSpiel(g, *p, sx, sy, m_Dok.GetHalbzeit(), m_Dok.GetSpielzeit());
     return 0;
 }
 
@@ -40,28 +42,26 @@ long long JgjPhasenAnsicht::WM_Paint(HWND hwnd) {
 
 int JgjPhasenAnsicht::OnInitDruckDialog(tag_pi* pi) {
     const int ergebnis = KvAnsicht::OnInitDruckDialog(pi);
-    JgJTurnierDok* dok = GetJgJ();
-    if (!pi || !pi->m_pDruckDialog || !dok) return ergebnis;
+    if (!pi || !pi->m_pDruckDialog) return ergebnis;
     KvCommonPrint* dialog = pi->m_pDruckDialog;
-    dialog->SetMaxPage(dok->GetAnzahlRunden());
-    dialog->SetToPage(dok->GetAnzahlRunden(), 0);
+    dialog->SetMaxPage(m_Dok.GetAnzahlRunden());
+    dialog->SetToPage(m_Dok.GetAnzahlRunden(), 0);
     dialog->SetFromPage(1, 0);
     return ergebnis;
 }
 
 int JgjPhasenAnsicht::OnStartDrucken(ZeichenDC*, tag_pi* pi) {
-    JgJTurnierDok* dok = GetJgJ();
-    if (!dok || !pi) return 0;
+    if (!pi) return 0;
     if (KvCommonPrint* dialog = pi->m_pDruckDialog) {
         if (IsSeitenAnsicht()) {
             dialog->SetFromPage(1, 0);
-            dialog->SetToPage(dok->GetAnzahlRunden(), 0);
-            dialog->SetMaxPage(dok->GetAnzahlRunden());
+            dialog->SetToPage(m_Dok.GetAnzahlRunden(), 0);
+            dialog->SetMaxPage(m_Dok.GetAnzahlRunden());
         } else if (dialog->GetFlags() & PD_SELECTION) {
-            dialog->SetFromPage(dok->GetAktuelleRunde() + 1, 0);
-            dialog->SetToPage(dok->GetAktuelleRunde() + 1, 0);
+            dialog->SetFromPage(m_Dok.GetAktuelleRunde() + 1, 0);
+            dialog->SetToPage(m_Dok.GetAktuelleRunde() + 1, 0);
             // Die Druckschleife zählt die Seiten einer Auswahl ab der laufenden Seite: sie ist der Spieltag.
-            pi->SetCurrentPage(static_cast<unsigned>(dok->GetAktuelleRunde() + 1));
+            pi->SetCurrentPage(static_cast<unsigned>(m_Dok.GetAktuelleRunde() + 1));
         }
     }
     pi->SetDokumentName(L"Runde JGJ");
@@ -69,8 +69,7 @@ int JgjPhasenAnsicht::OnStartDrucken(ZeichenDC*, tag_pi* pi) {
 }
 
 int JgjPhasenAnsicht::OnDrucken(ZeichenDC* dc, tag_pi* pi) {
-    JgJTurnierDok* dok = GetJgJ();
-    if (!dok || !dc || !pi) return 0;
+    if (!dc || !pi) return 0;
     const int seite = static_cast<int>(pi->GetCurrentPage());
     RECT bereich{};
     GetDruckBereich(dc, &bereich);
@@ -100,11 +99,11 @@ int JgjPhasenAnsicht::OnDrucken(ZeichenDC* dc, tag_pi* pi) {
     };
 
     KvStringW titel;
-    titel.Format(L"Runde %d/%d", seite, dok->GetAnzahlRunden());
+    titel.Format(L"Runde %d/%d", seite, m_Dok.GetAnzahlRunden());
     schreibe(titel, Gdiplus::RectF(a * 0.5f - 30, 10, 100, 16), Gdiplus::StringAlignmentNear);
-    const int k = dok->GetPartienProRunde();
+    const int k = m_Dok.GetPartienProRunde();
     for (int j = 0; j < k; ++j) {
-        Partie* p = dok->GetPartie((seite - 1) * k + j);
+        Partie* p = m_Dok.GetPartie((seite - 1) * k + j);
         if (!p) continue;
         const float v = 50.0f + 25.0f * static_cast<float>(j);
         KvStringW datum;

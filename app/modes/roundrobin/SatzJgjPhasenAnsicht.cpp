@@ -30,10 +30,6 @@ SatzJgjPhasenAnsicht::~SatzJgjPhasenAnsicht() {
     GibRessourcenFrei();
 }
 
-SatzJgJDok* SatzJgjPhasenAnsicht::GetSatzJgJ() const {
-    return &m_Dok;
-}
-
 void SatzJgjPhasenAnsicht::GibRessourcenFrei() {
     Beobachte(nullptr);
     if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
@@ -46,20 +42,19 @@ void SatzJgjPhasenAnsicht::GibRessourcenFrei() {
 // Anlegen und Größe
 
 long long SatzJgjPhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
-    SatzJgJDok* dok = GetSatzJgJ();
-    if (!dok) return -1;
     std::vector<KvStringW> namen;
-    for (int i = 0; i < dok->GetAnzahlRunden(); ++i) namen.push_back(dok->GetRunde(i)->Name);
+    for (int i = 0; i < m_Dok.GetAnzahlRunden(); ++i)
+        namen.push_back(m_Dok.GetRunde(i)->Name);
     RundenplanSteuerung::Art art;
     art.ZurueckBreite = 60;
     art.WahlSichtbar = 20;
     art.WahlSchrifthoehe = 18;
-    m_Steuerung.Erzeuge(m_hWnd, art, namen, dok->GetAktuelleRunde());
+    m_Steuerung.Erzeuge(m_hWnd, art, namen, m_Dok.GetAktuelleRunde());
     m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_JGJ_KONTEXT), ::GetModuleHandleW(nullptr));
     SetScrollFaktor(SB_VERT, 4, 48, 1);
     SetScrollFaktor(SB_HORZ, 10, 48, 1);
-    if (dok->GetPlanBreite() > 0) SetClientRange(dok->GetPlanBreite(), dok->GetPlanHoehe());
-    Beobachte(dok);
+    if (m_Dok.GetPlanBreite() > 0) SetClientRange(m_Dok.GetPlanBreite(), m_Dok.GetPlanHoehe());
+    Beobachte(&m_Dok);
     return 1;
 }
 
@@ -77,19 +72,18 @@ void SatzJgjPhasenAnsicht::OnDestroy() {
 }
 
 void SatzJgjPhasenAnsicht::PositioniereRunde() {
-    SatzJgJDok* dok = GetSatzJgJ();
-    SatzJgJRunden* runde = dok ? dok->GetRunde(dok->GetAktuelleRunde()) : nullptr;
+    SatzJgJRunden* runde = m_Dok.GetRunde(m_Dok.GetAktuelleRunde());
     if (!runde) return;
     const KvRect client = GetClientRect();
     const float w = client.right > 800 ? static_cast<float>(client.right) : 800.0f;
     KvArray<int> folge;
-    dok->SortiereRundeNachZeit(dok->GetAktuelleRunde(), folge);
+    m_Dok.SortiereRundeNachZeit(m_Dok.GetAktuelleRunde(), folge);
     const float y = satzpartiebild::LegeAus(*runde, folge, w, KopfHoehe, false);
-    dok->SetPlanGroesse(820, static_cast<int>(y) + 20);
+    m_Dok.SetPlanGroesse(820, static_cast<int>(y) + 20);
 }
 
 void SatzJgjPhasenAnsicht::AktualisiereBereich() {
-    if (SatzJgJDok* dok = GetSatzJgJ()) SetClientRange(dok->GetPlanBreite(), dok->GetPlanHoehe());
+    SetClientRange(m_Dok.GetPlanBreite(), m_Dok.GetPlanHoehe());
 }
 
 void SatzJgjPhasenAnsicht::Aktualisiere() {
@@ -100,7 +94,6 @@ void SatzJgjPhasenAnsicht::Aktualisiere() {
 
 long long SatzJgjPhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
     const long long ergebnis = KvAnsicht::OnSize(art, groesse);
-    if (!GetSatzJgJ()) return ergebnis;
     PositioniereRunde();
     AktualisiereBereich();
     m_Steuerung.Verschiebe(GetClientRect().right);
@@ -120,19 +113,17 @@ int SatzJgjPhasenAnsicht::Melde(const wchar_t* text, const wchar_t* titel, unsig
 // Blättern
 
 int SatzJgjPhasenAnsicht::AktuelleRunde() const {
-    return GetSatzJgJ()->GetAktuelleRunde();
+    return m_Dok.GetAktuelleRunde();
 }
 
 void SatzJgjPhasenAnsicht::SetzeRunde(int runde) {
-    GetSatzJgJ()->SetAktuelleRunde(runde);
+    m_Dok.SetAktuelleRunde(runde);
 }
 
 void SatzJgjPhasenAnsicht::ZeigeRunde(int runde) {
-    SatzJgJDok* dok = GetSatzJgJ();
-    if (!dok) return;
     if (runde < 0) runde = 0;
-    if (runde >= dok->GetAnzahlRunden()) runde = dok->GetAnzahlRunden() - 1;
-    if (runde == dok->GetAktuelleRunde() || !dok->SetAktuelleRunde(runde)) return;
+    if (runde >= m_Dok.GetAnzahlRunden()) runde = m_Dok.GetAnzahlRunden() - 1;
+    if (runde == m_Dok.GetAktuelleRunde() || !m_Dok.SetAktuelleRunde(runde)) return;
     m_Steuerung.Rundenauswahl.SetCurSel(runde);
     Aktualisiere();
 }
@@ -142,14 +133,13 @@ void SatzJgjPhasenAnsicht::ZeigeRunde(int runde) {
 
 long long SatzJgjPhasenAnsicht::OnLButtonDown(unsigned long long, POINT* pt) {
     m_Steuerung.VersteckeWahl();
-    SatzJgJDok* dok = GetSatzJgJ();
-    if (!pt || pt->y <= KopfHoehe || !dok || !GetFrameParent()) return 0;
+    if (!pt || pt->y <= KopfHoehe || !GetFrameParent()) return 0;
     const Gdiplus::PointF punkt = Zeichenpunkt(*pt);
     int art = SatzJgJDok::PunktNichts;
     SatzJgjSpiele* spiel = nullptr;
     SatzPartien* satz = nullptr;
-    SatzJgJRundenPartie* p =
-        satzbild::PartieAnPunkt(dok->GetRunde(dok->GetAktuelleRunde()), punkt.X, punkt.Y, art, &spiel, &satz);
+    SatzJgJRundenPartie* p = satzbild::PartieAnPunkt(m_Dok.GetRunde(m_Dok.GetAktuelleRunde()), punkt.X,
+                                                     punkt.Y, art, &spiel, &satz);
     if (!p) return 0;
     if (art == SatzJgJDok::PunktHeim || art == SatzJgJDok::PunktGast)
         KlickeNamensfeld(p, art);
@@ -161,8 +151,7 @@ long long SatzJgjPhasenAnsicht::OnLButtonDown(unsigned long long, POINT* pt) {
 // Ein Klick auf einen Namen: ein leerer Platz bietet die Teilnehmer an, die in dieser Runde noch nicht
 // spielen, ein besetzter nur "Feld löschen".
 void SatzJgjPhasenAnsicht::KlickeNamensfeld(SatzJgJRundenPartie* p, int seite) {
-    SatzJgJDok* dok = GetSatzJgJ();
-    if (p->SpieleHeim + p->SpieleGast == dok->GetSpieleProPartie()) {
+    if (p->SpieleHeim + p->SpieleGast == m_Dok.GetSpieleProPartie()) {
         Melde(L"Teilnehmer können nicht geändert werden, weil die Partie fertig ist", L"Partie fertig");
         return;
     }
@@ -175,10 +164,10 @@ void SatzJgjPhasenAnsicht::KlickeNamensfeld(SatzJgJRundenPartie* p, int seite) {
         wahl.AddString(RundenplanSteuerung::FeldLoeschen);
     } else {
         // Ohne Namen gibt es nichts zu wählen: neue Pläne haben noch keine.
-        for (int t = 0; t < dok->GetAnzahlTeilnehmer(); ++t) {
-            const Teilnehmer* tln = dok->GetTeilnehmer(t);
+        for (int t = 0; t < m_Dok.GetAnzahlTeilnehmer(); ++t) {
+            const Teilnehmer* tln = m_Dok.GetTeilnehmer(t);
             if (tln && teilnehmername::Beschnitten(tln->Name).getCount() &&
-                !dok->IstTeilnehmerInRunde(tln->Name, dok->GetAktuelleRunde()))
+                !m_Dok.IstTeilnehmerInRunde(tln->Name, m_Dok.GetAktuelleRunde()))
                 wahl.AddString(tln->Name);
         }
     }
@@ -191,9 +180,8 @@ void SatzJgjPhasenAnsicht::KlickeNamensfeld(SatzJgJRundenPartie* p, int seite) {
 void SatzJgjPhasenAnsicht::TrageSatzEin(SatzJgJRundenPartie* p, SatzJgjSpiele* spiel, SatzPartien* satz) {
     using ergebnisweg::Ende;
     using Satzstand = SatzJgJDok::Satzstand;
-    SatzJgJDok* dok = GetSatzJgJ();
     const int stelle = static_cast<int>(satz - &spiel->Saetze[0]);
-    if (!dok->KannSatzEintragen(*spiel, stelle) || !p->Heim || !p->Gast) return;
+    if (!m_Dok.KannSatzEintragen(*spiel, stelle) || !p->Heim || !p->Gast) return;
     SatzErgebnis e{SatzErgebnis::Keine, satz->PunkteHeim, satz->PunkteGast};
     const auto stand = [&e] {
         return e.Stand == SatzErgebnis::Fertig   ? Satzstand::Fertig
@@ -210,43 +198,40 @@ void SatzJgjPhasenAnsicht::TrageSatzEin(SatzJgJRundenPartie* p, SatzJgjSpiele* s
             do {
                 e = FrageSatzErgebnis(m_hWnd, *p->Heim, *p->Gast, e.PunkteHeim, e.PunkteGast);
                 if (e.Stand == SatzErgebnis::Keine) return Ende::Nichts;
-            } while (dok->VerweigertSatz(p, spiel, satz, e.PunkteHeim, e.PunkteGast, stand()));
+            } while (m_Dok.VerweigertSatz(p, spiel, satz, e.PunkteHeim, e.PunkteGast, stand()));
             return e.Stand == SatzErgebnis::Offen ? Ende::Offen : Ende::Ergebnis;
         },
-        [&] { return dok->SetzeSatz(p, spiel, satz, e.PunkteHeim, e.PunkteGast, stand()); },
-        [&] { return dok->SetzeSatz(p, spiel, satz, e.PunkteHeim, e.PunkteGast, Satzstand::Offen); });
+        [&] { return m_Dok.SetzeSatz(p, spiel, satz, e.PunkteHeim, e.PunkteGast, stand()); },
+        [&] { return m_Dok.SetzeSatz(p, spiel, satz, e.PunkteHeim, e.PunkteGast, Satzstand::Offen); });
     if (!geaendert) NeuZeichnen(false);
 }
 
 // Die Wahl landet auf der Seite, deren Namen die Liste verdeckt.
 void SatzJgjPhasenAnsicht::WaehleTeilnehmer() {
-    SatzJgJDok* dok = GetSatzJgJ();
     const KvStringW text = m_Steuerung.GewaehlterText();
     const RECT r = m_Steuerung.WahlRechteck();
     m_Steuerung.VersteckeWahl();
     int art = SatzJgJDok::PunktNichts;
-    SatzJgJRundenPartie* p = satzbild::PartieAnPunkt(dok->GetRunde(dok->GetAktuelleRunde()),
+    SatzJgJRundenPartie* p = satzbild::PartieAnPunkt(m_Dok.GetRunde(m_Dok.GetAktuelleRunde()),
                                                      static_cast<float>(r.left + GetScrollPosx() + 30),
                                                      static_cast<float>(r.top + GetScrollPosy() + 10), art);
     if (p && (art == SatzJgJDok::PunktHeim || art == SatzJgJDok::PunktGast)) {
         const int seite = art == SatzJgJDok::PunktHeim ? 1 : 2;
         if (teilnehmername::GleicherName(text, KvStringW(RundenplanSteuerung::FeldLoeschen)))
-            dok->SetzeTeilnehmer(p, seite, nullptr);
-        else if (Teilnehmer* tln = text.getCount()
-                                       ? dok->FindeFreienTeilnehmer(dok->GetAktuelleRunde(), text)
-                                       : nullptr)
-            dok->SetzeTeilnehmer(p, seite, tln);
+            m_Dok.SetzeTeilnehmer(p, seite, nullptr);
+        else if (Teilnehmer* tln =
+                     text.getCount() ? m_Dok.FindeFreienTeilnehmer(m_Dok.GetAktuelleRunde(), text) : nullptr)
+            m_Dok.SetzeTeilnehmer(p, seite, tln);
     }
     NeuZeichnen(false);
 }
 
 long long SatzJgjPhasenAnsicht::OnRButtonDown(unsigned long long, POINT* pt) {
-    SatzJgJDok* dok = GetSatzJgJ();
-    if (!dok || !pt) return 0;
+    if (!pt) return 0;
     const Gdiplus::PointF punkt = Zeichenpunkt(*pt);
     int art = SatzJgJDok::PunktNichts;
     SatzJgJRundenPartie* p =
-        satzbild::PartieAnPunkt(dok->GetRunde(dok->GetAktuelleRunde()), punkt.X, punkt.Y, art);
+        satzbild::PartieAnPunkt(m_Dok.GetRunde(m_Dok.GetAktuelleRunde()), punkt.X, punkt.Y, art);
     if (!p || (art != SatzJgJDok::PunktHeim && art != SatzJgJDok::PunktGast)) return 0;
     m_Kontextpunkt = KvPoint(static_cast<int>(punkt.X), static_cast<int>(punkt.Y));
     ZeigeKontextmenue(m_Kontextmenue, *pt);
@@ -269,8 +254,6 @@ int SatzJgjPhasenAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RE
 // Befehle
 
 long long SatzJgjPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
-    SatzJgJDok* dok = GetSatzJgJ();
-    if (!dok) return 0;
     if (m_Steuerung.Befehl(id, code, *this)) return 0;
     if (id == ID_JGJ_VERTAUSCHEN || id == ID_JGJ_LOGO_ZUWEISEN || id == ID_JGJ_LOGO_ENTFERNEN) {
         KontextBefehl(id);
@@ -291,9 +274,8 @@ long long SatzJgjPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) 
 }
 
 void SatzJgjPhasenAnsicht::KontextBefehl(int id) {
-    SatzJgJDok* dok = GetSatzJgJ();
     int art = SatzJgJDok::PunktNichts;
-    SatzJgJRundenPartie* p = satzbild::PartieAnPunkt(dok->GetRunde(dok->GetAktuelleRunde()),
+    SatzJgJRundenPartie* p = satzbild::PartieAnPunkt(m_Dok.GetRunde(m_Dok.GetAktuelleRunde()),
                                                      static_cast<float>(m_Kontextpunkt.x),
                                                      static_cast<float>(m_Kontextpunkt.y), art);
     if (!p) return;
@@ -307,33 +289,32 @@ void SatzJgjPhasenAnsicht::KontextBefehl(int id) {
     KvStringW liste;
     int icon = -1;
     if (tln && WaehleTeilnehmerLogo(tln->Name, id == ID_JGJ_LOGO_ZUWEISEN, liste, icon))
-        dok->SetzeLogo(tln, liste, icon);
+        m_Dok.SetzeLogo(tln, liste, icon);
 }
 
 void SatzJgjPhasenAnsicht::TauscheTeilnehmer(SatzJgJRundenPartie* p) {
-    if (SatzJgJDok* dok = GetSatzJgJ()) dok->TauscheSeiten(p);
+    m_Dok.TauscheSeiten(p);
 }
 
 void SatzJgjPhasenAnsicht::MenueBefehl(int id) {
-    SatzJgJDok* dok = GetSatzJgJ();
     switch (id) {
     case ID_SATZJGJ_ZEITPLAN: {
         DialogSatzJgJZeitplan dialog;
-        dialog.SetDokument(dok);
+        dialog.SetDokument(&m_Dok);
         dialog.DoModal(m_hWnd);
         Aktualisiere();
         break;
     }
     case ID_SATZJGJ_TABPLATZART:
-        dok->BearbeiteTabellenplatzart(this);
+        m_Dok.BearbeiteTabellenplatzart(this);
         break;
     case ID_SATZJGJ_TABPL_FINDUNG:
-        if (platzierungswahl::Waehle(m_hWnd, SatzFolgen) == 0) dok->WaehlePlatzierungsfolge(0);
+        if (platzierungswahl::Waehle(m_hWnd, SatzFolgen) == 0) m_Dok.WaehlePlatzierungsfolge(0);
         break;
     case ID_SATZJGJ_SUCHEN:
         m_Suche.Leere();
-        for (int t = 0; t < dok->GetAnzahlTeilnehmer(); ++t)
-            if (Teilnehmer* tln = dok->GetTeilnehmer(t)) m_Suche.Namen.AddElement(tln->Name);
+        for (int t = 0; t < m_Dok.GetAnzahlTeilnehmer(); ++t)
+            if (Teilnehmer* tln = m_Dok.GetTeilnehmer(t)) m_Suche.Namen.AddElement(tln->Name);
         m_Suche.ZeigeUeber(m_hWnd, false);
         break;
     case ID_SATZJGJ_IMPORT_ERG:
@@ -346,13 +327,12 @@ void SatzJgjPhasenAnsicht::MenueBefehl(int id) {
 }
 
 void SatzJgjPhasenAnsicht::ImportiereDatei(bool spieltage) {
-    SatzJgJDok* dok = GetSatzJgJ();
     KvStringW pfad;
     if (!WaehleImportDatei(pfad)) return;
     if (spieltage)
-        dok->ImportiereSpieltage(pfad);
+        m_Dok.ImportiereSpieltage(pfad);
     else
-        dok->ImportiereErgebnisse(pfad);
+        m_Dok.ImportiereErgebnisse(pfad);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -361,7 +341,7 @@ void SatzJgjPhasenAnsicht::ImportiereDatei(bool spieltage) {
 long long SatzJgjPhasenAnsicht::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
     if (message != 0 && message == DialogOLDBSuchen::SuchNachricht()) {
         const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam);
-        if (!GetSatzJgJ() || !anfrage) return 0;
+        if (!anfrage) return 0;
         Suche(anfrage->Name1, anfrage->Name2, anfrage->VonAnfang);
         return 0;
     }
@@ -370,17 +350,16 @@ long long SatzJgjPhasenAnsicht::WndProc(unsigned int message, unsigned long long
 
 // Die Suche geht rundenweise: ein Treffer setzt sie in der Runde danach fort.
 void SatzJgjPhasenAnsicht::Suche(const KvStringW& name1, const KvStringW& name2, bool vonAnfang) {
-    SatzJgJDok* dok = GetSatzJgJ();
     if (vonAnfang) m_Suchposition = 0;
     int runde = -1;
-    SatzJgJRundenPartie* p = dok->SuchePartie(m_Suchposition, name1, name2, runde);
+    SatzJgJRundenPartie* p = m_Dok.SuchePartie(m_Suchposition, name1, name2, runde);
     if (!p) {
         m_Suchposition = 0;
         m_Suche.SetSucheVonAnfang();
         Melde(L"Kein weiteres Suchergebnis", L"Suche");
         return;
     }
-    dok->SetAktuelleRunde(runde);
+    m_Dok.SetAktuelleRunde(runde);
     m_Steuerung.Rundenauswahl.SetCurSel(runde);
     PositioniereRunde();
     AktualisiereBereich();

@@ -53,7 +53,6 @@ public:
     // bleibt.
     void TauscheTeilnehmer(SatzJgJRundenPartie* partie);
 
-    SatzJgJDok* GetSatzJgJ() const;
     KvComboBox& GetTeilnehmerWahl() { return m_Steuerung.Teilnehmerauswahl; }
     KvComboBox& GetRundenWahl() { return m_Steuerung.Rundenauswahl; }
     DialogOLDBSuchen& GetSuchDialog() { return m_Suche; }

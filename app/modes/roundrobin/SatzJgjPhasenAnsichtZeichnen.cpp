@@ -13,22 +13,21 @@ using namespace planbild;
 
 long long SatzJgjPhasenAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
-    SatzJgJDok* dok = GetSatzJgJ();
-    if (!dok || !Zeichenvorrat::Get()) return 0;
+    if (!Zeichenvorrat::Get()) return 0;
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     Leinwand leinwand(dc, client, sx, sy);
     Gdiplus::Graphics& g = leinwand.G();
-    leinwand.Kopfzeile(dok->GetOffenePartien(), dok->GetAnzahlPartien(), 60.0f, Gdiplus::StringAlignmentNear);
+    leinwand.Kopfzeile(m_Dok.GetOffenePartien(), m_Dok.GetAnzahlPartien(), 60.0f,
+                       Gdiplus::StringAlignmentNear);
     leinwand.SchliesseKopfAus(KopfHoehe);
 
-    SatzJgJRunden* runde = dok->GetRunde(dok->GetAktuelleRunde());
+    SatzJgJRunden* runde = m_Dok.GetRunde(m_Dok.GetAktuelleRunde());
     for (long long i = 0; runde && i < runde->Partien.GetAnzahlElemente(); ++i)
         ZeichnePartie(g, runde->Partien[i], sx, sy);
     return 0;
 }
 
 void SatzJgjPhasenAnsicht::ZeichnePartie(Gdiplus::Graphics& g, SatzJgJRundenPartie& p, int sx, int sy) {
-    SatzJgJDok* dok = GetSatzJgJ();
-    satzpartiebild::Zeichne(g, p, dok->GetSpieleProPartie(), dok->HatLaufendenSatz(&p), sx, sy);
+    satzpartiebild::Zeichne(g, p, m_Dok.GetSpieleProPartie(), m_Dok.HatLaufendenSatz(&p), sx, sy);
 }

@@ -40,14 +40,12 @@ std::vector<KvStringW> RndAnsicht::RundenNamen() const {
 
 RundenPlanAnsicht::Treffer RndAnsicht::FindeFeld(POINT zeichen) const {
     Treffer t;
-    const RndDok* dok = GetRnd();
-    if (!dok) return t;
-    const int r = dok->GetAktuelleRunde();
+    const int r = m_Dok.GetAktuelleRunde();
     const float px = static_cast<float>(zeichen.x), py = static_cast<float>(zeichen.y);
-    for (int m = 0; m < dok->GetAnzahlPartien(r); ++m) {
+    for (int m = 0; m < m_Dok.GetAnzahlPartien(r); ++m) {
         // Ein Spiel um Platz 3, das nicht stattfindet, nimmt keinen Klick, auch keinen darunter.
-        if (!dok->WirdGespielt(r, m)) return t;
-        const RndPartie& p = *dok->GetPartie(r, m);
+        if (!m_Dok.WirdGespielt(r, m)) return t;
+        const RndPartie& p = *m_Dok.GetPartie(r, m);
         const float x = p.Rechteck.X, y = p.Rechteck.Y, w = p.Rechteck.Width, h = p.Rechteck.Height;
         const float mitte = x + w / 2;
         Feld art = Nichts;
@@ -74,11 +72,11 @@ RundenPlanAnsicht::Treffer RndAnsicht::FindeFeld(POINT zeichen) const {
 }
 
 KvStringW RndAnsicht::Seite(const Treffer& t) const {
-    return PlatzName(*GetRnd(), t);
+    return PlatzName(m_Dok, t);
 }
 
 Gdiplus::RectF RndAnsicht::Kasten(int partie, bool knopf) const {
-    const RndPartie* p = GetRnd()->GetPartie(AktuelleRunde(), partie);
+    const RndPartie* p = m_Dok.GetPartie(AktuelleRunde(), partie);
     if (!p) return Gdiplus::RectF();
     return knopf ? p->TrefferKnopf : p->Rechteck;
 }
@@ -87,61 +85,58 @@ Gdiplus::RectF RndAnsicht::Kasten(int partie, bool knopf) const {
 
 void RndAnsicht::KlickeName(const Treffer& t, POINT /*client*/) {
     if (LiveSperre()) return;
-    ZeigeNamenWahl(*GetRnd(), t, 1, 29, 28, false, true);
+    ZeigeNamenWahl(m_Dok, t, 1, 29, 28, false, true);
 }
 
 void RndAnsicht::UebernimmWahl(const Treffer& t, const KvStringW& roh, long long /*daten*/) {
-    RndDok* dok = GetRnd();
     const int r = AktuelleRunde();
     const int seite = t.Art == FeldHeim ? 1 : 2;
     const KvStringW text = OhnePlatz3(roh);
     const KvStringW alt = Seite(t);
     if (text == RundenplanSteuerung::FeldLoeschen) {
-        dok->BenenneTeilnehmerUm(alt, KvStringW(L""), r);
-        dok->SetzePlatz(r, t.Partie, seite, KvStringW(L""));
+        m_Dok.BenenneTeilnehmerUm(alt, KvStringW(L""), r);
+        m_Dok.SetzePlatz(r, t.Partie, seite, KvStringW(L""));
     } else if (text == NameAendern || text == NeuerTeilnehmer) {
         const RECT ecke = m_Steuerung.WahlRechteck();
         ZeigeNamensfeld(ecke.left, ecke.top, text == NameAendern ? alt : KvStringW(L""));
     } else if (alt.getCount() == 0) {
-        dok->SetzePlatz(r, t.Partie, seite, text);
+        m_Dok.SetzePlatz(r, t.Partie, seite, text);
     }
 }
 
 // Was ein getippter Name bewirkt: abmelden, einen angemeldeten übernehmen, einen neuen anmelden oder
 // umbenennen; in Runde 2 einer Vorrunde steigen neue Teilnehmer direkt ein.
 void RndAnsicht::UebernimmName(const Treffer& t, const KvStringW& text) {
-    RndDok* dok = GetRnd();
     const int r = AktuelleRunde();
     const int seite = t.Art == FeldHeim ? 1 : 2;
     const KvStringW alt = Seite(t);
-    if (UebernimmBekanntenNamen(*dok, t, text)) return;
-    if (dok->HatVorrunde() && r == 1) {
+    if (UebernimmBekanntenNamen(m_Dok, t, text)) return;
+    if (m_Dok.HatVorrunde() && r == 1) {
         if (alt.getCount() == 0) {
-            if (dok->AddTeilnehmer(text)) dok->SetzePlatz(r, t.Partie, seite, text);
-        } else if (dok->IstTeilnehmerInRunde(alt, 0)) {
-            dok->SetzePlatz(r, t.Partie, seite, text);
-            dok->AddTeilnehmer(text);
+            if (m_Dok.AddTeilnehmer(text)) m_Dok.SetzePlatz(r, t.Partie, seite, text);
+        } else if (m_Dok.IstTeilnehmerInRunde(alt, 0)) {
+            m_Dok.SetzePlatz(r, t.Partie, seite, text);
+            m_Dok.AddTeilnehmer(text);
         } else {
-            dok->BenenneTeilnehmerUm(alt, text, 0);
-            dok->LoescheTeilnehmer(alt);
-            dok->SetzePlatz(r, t.Partie, seite, text);
-            dok->AddTeilnehmer(text);
+            m_Dok.BenenneTeilnehmerUm(alt, text, 0);
+            m_Dok.LoescheTeilnehmer(alt);
+            m_Dok.SetzePlatz(r, t.Partie, seite, text);
+            m_Dok.AddTeilnehmer(text);
         }
         return;
     }
     if (alt.getCount())
-        dok->BenenneTeilnehmerUm(alt, text, 0);
-    else if (dok->AddTeilnehmer(text))
-        dok->SetzePlatz(r, t.Partie, seite, text);
+        m_Dok.BenenneTeilnehmerUm(alt, text, 0);
+    else if (m_Dok.AddTeilnehmer(text))
+        m_Dok.SetzePlatz(r, t.Partie, seite, text);
 }
 
 // ---------------------------------------------------------------------------------------------- Ergebnis
 
 void RndAnsicht::KlickeErgebnis(const Treffer& t) {
     if (LiveSperre()) return;
-    RndDok* dok = GetRnd();
     const int r = AktuelleRunde();
-    const RndPartie* p = dok->GetPartie(r, t.Partie);
+    const RndPartie* p = m_Dok.GetPartie(r, t.Partie);
     if (!p || p->Heim.getCount() == 0 || p->Gast.getCount() == 0) return;
     bool nein = false;
     ergebnisweg::Trage(
@@ -152,7 +147,7 @@ void RndAnsicht::KlickeErgebnis(const Treffer& t) {
             return !nein;
         },
         [&] { return FrageErgebnis(r, t.Partie); }, [] { return true; },
-        [&] { return dok->OeffnePartie(r, t.Partie); });
+        [&] { return m_Dok.OeffnePartie(r, t.Partie); });
     if (nein) {
         NeuZeichnen(false);
         return;
@@ -163,16 +158,15 @@ void RndAnsicht::KlickeErgebnis(const Treffer& t) {
 // Bucht selbst, was der Dialog bringt: eine Ablehnung (ein Unentschieden, ein Stand, den das Dokument nicht
 // nimmt) zeigt den Dialog mit dem Getippten wieder, und nichts hat sich geändert.
 ergebnisweg::Ende RndAnsicht::FrageErgebnis(int r, int m) {
-    RndDok* dok = GetRnd();
-    const RndPartie* p = dok->GetPartie(r, m);
+    const RndPartie* p = m_Dok.GetPartie(r, m);
     DialogErghrr dialog(IDD_ERGHRR);
     dialog.Name1 = p->Heim;
     dialog.Name2 = p->Gast;
     ZeigeGespeichert(dialog, p->ToreHeim, p->ToreGast, p->NachEntscheidung, p->NachLos);
     return FrageSpielErgebnis(
-        dialog, p->Heim, [&](int h, int g) { return dok->SetzeLaufend(r, m, h, g); },
+        dialog, p->Heim, [&](int h, int g) { return m_Dok.SetzeLaufend(r, m, h, g); },
         [&](int h, int g, RndEntscheidung art, bool heimSiegt) {
-            const RndDok::Eingabe e = dok->TrageErgebnisEin(r, m, h, g, art, heimSiegt);
+            const RndDok::Eingabe e = m_Dok.TrageErgebnisEin(r, m, h, g, art, heimSiegt);
             if (e == RndDok::Unentschieden) Melde(L"Kein unentschieden möglich", L"Ergebnis");
             return e == RndDok::Eingetragen;
         });
@@ -181,7 +175,7 @@ ergebnisweg::Ende RndAnsicht::FrageErgebnis(int r, int m) {
 // ---------------------------------------------------------------------------------------------- Tore
 
 const KvArray<Trefferliste>* RndAnsicht::Tore(int partie, int& toreHeim, int& toreGast) const {
-    const RndPartie* p = GetRnd()->GetPartie(AktuelleRunde(), partie);
+    const RndPartie* p = m_Dok.GetPartie(AktuelleRunde(), partie);
     if (!p) return nullptr;
     toreHeim = p->ToreHeim;
     toreGast = p->ToreGast;
@@ -191,16 +185,16 @@ const KvArray<Trefferliste>* RndAnsicht::Tore(int partie, int& toreHeim, int& to
 // ---------------------------------------------------------------------------------------------- Befehle
 
 bool RndAnsicht::SuchePartie(int ab, const KvStringW& name, int& runde, int& partie) const {
-    const RndDok* dok = GetRnd();
-    const RndPartie* p = dok->SuchePartie(ab, name, runde);
+    const RndPartie* p = m_Dok.SuchePartie(ab, name, runde);
     if (!p) return false;
-    partie = static_cast<int>(p - dok->GetPartie(runde, 0));
+    partie = static_cast<int>(p - m_Dok.GetPartie(runde, 0));
     return true;
 }
 
 std::vector<KvStringW> RndAnsicht::SuchNamen() const {
     std::vector<KvStringW> namen;
-    for (const RndTln& t : GetRnd()->GetTeilnehmer()) namen.push_back(t.Name);
+    for (const RndTln& t : m_Dok.GetTeilnehmer())
+        namen.push_back(t.Name);
     return namen;
 }
 
@@ -218,7 +212,7 @@ RundenPlanAnsicht::GemeinsameBefehle RndAnsicht::ArtBefehle() const {
 }
 
 bool RndAnsicht::Befehl(int id) {
-    return FuehreGemeinsamAus<DialogRNDZeitplan>(*GetRnd(), id);
+    return FuehreGemeinsamAus<DialogRNDZeitplan>(m_Dok, id);
 }
 
 bool RndAnsicht::KontextErlaubt(const Treffer& t) const {
@@ -226,11 +220,10 @@ bool RndAnsicht::KontextErlaubt(const Treffer& t) const {
 }
 
 void RndAnsicht::Logo(int partie, int seite, bool zuweisen) {
-    RndDok* dok = GetRnd();
-    const RndPartie* p = dok->GetPartie(AktuelleRunde(), partie);
+    const RndPartie* p = m_Dok.GetPartie(AktuelleRunde(), partie);
     if (!p) return;
     const KvStringW& name = seite == 1 ? p->Heim : p->Gast;
-    const RndTln* tln = dok->FindeTeilnehmer(name);
+    const RndTln* tln = m_Dok.FindeTeilnehmer(name);
     KvStringW liste;
     int icon = -1;
     // Das Logo im Speicher gehört zum Namen: entfernt wird es auch für einen Namen ohne Anmeldung.
@@ -238,5 +231,5 @@ void RndAnsicht::Logo(int partie, int seite, bool zuweisen) {
         if (!zuweisen && name.getCount()) WaehleTeilnehmerLogo(name, false, liste, icon);
         return;
     }
-    if (rundenbild::AendereLogo(*tln, zuweisen, liste, icon)) dok->SetzeLogo(tln->Name, liste, icon);
+    if (rundenbild::AendereLogo(*tln, zuweisen, liste, icon)) m_Dok.SetzeLogo(tln->Name, liste, icon);
 }

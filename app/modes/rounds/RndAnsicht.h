@@ -17,8 +17,6 @@ public:
 
     explicit RndAnsicht(RndDok& dok) : RundenArtAnsicht(dok) {}
 
-    RndDok* GetRnd() const { return ArtDok(); }
-
     // Eine Zeile des Ausdrucks: Seite ab 1, Höhe in 1/96 Zoll, Text.
     struct DruckZeile {
         int Seite;

@@ -43,9 +43,8 @@ KvStringW Zustand(const RndPartie& p, bool endspiel, bool platz3) {
 
 long long RndAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
-    RndDok* dok = GetRnd();
-    const int r = dok ? dok->GetAktuelleRunde() : -1;
-    if (!dok || r < 0 || r >= dok->GetAnzahlRunden()) return 0;
+    const int r = m_Dok.GetAktuelleRunde();
+    if (r < 0 || r >= m_Dok.GetAnzahlRunden()) return 0;
     using namespace planbild;
     Zeichenvorrat* app = Zeichenvorrat::Get();
     if (!app) return 0;
@@ -53,28 +52,29 @@ long long RndAnsicht::WM_Paint(HWND hwnd) {
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     Leinwand leinwand(dc, client, sx, sy);
     Gdiplus::Graphics& g = leinwand.G();
-    if (dok->IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 65, m_Blinkbereich);
+    if (m_Dok.IstOpenligaSyncAktiv())
+        leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 65, m_Blinkbereich);
     leinwand.SchliesseKopfAus(KopfHoehe);
     const Gdiplus::Brush* text = app->GetPinsel(PinselText);
     const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
     const Gdiplus::Font* fett = app->GetSchrift(SchriftFett);
-    const int letzte = dok->GetAnzahlRunden() - 1;
+    const int letzte = m_Dok.GetAnzahlRunden() - 1;
     const Sichtband sicht(g);
-    for (int m = 0; m < dok->GetAnzahlPartien(r); ++m) {
-        if (!dok->WirdGespielt(r, m)) continue;
-        RndPartie& p = *dok->GetPartie(r, m);
+    for (int m = 0; m < m_Dok.GetAnzahlPartien(r); ++m) {
+        if (!m_Dok.WirdGespielt(r, m)) continue;
+        RndPartie& p = *m_Dok.GetPartie(r, m);
         // Eine offene Torliste reicht weiter hinab: ihr Spiel wird immer gezeichnet.
         if (!p.TrefferOffen && !sicht.Zeigt(p.Rechteck, p.TrefferKnopf)) continue;
         const float x = p.Rechteck.X, y = p.Rechteck.Y, w = p.Rechteck.Width;
         // Läuft geht vor fertig: ein laufendes Spiel ist gelb gerahmt.
         Spielkasten(g, p.Rechteck, p.Fertig && !p.Laeuft, p.Laeuft);
-        Schreibe(g, Zustand(p, r == letzte && m == 0, dok->IstPlatz3Partie(r, m)), normal, p.Rechteck,
+        Schreibe(g, Zustand(p, r == letzte && m == 0, m_Dok.IstPlatz3Partie(r, m)), normal, p.Rechteck,
                  Gdiplus::StringAlignmentCenter, Gdiplus::StringAlignmentNear, text);
 
         KvStringW namen[2] = {p.Heim, p.Gast};
         for (KvStringW& n : namen)
             if (n.getCount()) n.Remove(L" um Platz 3");
-        if (RndTln* heim = dok->FindeTeilnehmer(namen[0])) {
+        if (RndTln* heim = m_Dok.FindeTeilnehmer(namen[0])) {
             const KvStringW zeile = namen[0] + L" : ";
             const Gdiplus::Font* schrift = p.ToreHeim > p.ToreGast ? fett : normal;
             Schreibe(g, zeile, schrift, Gdiplus::RectF(x, y, w / 2, 50), Gdiplus::StringAlignmentFar,
@@ -82,7 +82,7 @@ long long RndAnsicht::WM_Paint(HWND hwnd) {
             const float t = Messe(g, zeile, schrift).Width;
             rundenbild::Logo(g, heim, x + w / 2 - t - 26, y + 26, sx, sy);
         }
-        if (RndTln* gast = dok->FindeTeilnehmer(namen[1])) {
+        if (RndTln* gast = m_Dok.FindeTeilnehmer(namen[1])) {
             Gdiplus::RectF rahmen(x + w / 2, y, w / 2, 50);
             if (rundenbild::LogoListe(*gast) >= 0) {
                 rundenbild::Logo(g, gast, x + w / 2 + 2, y + 26, sx, sy);
@@ -99,8 +99,8 @@ long long RndAnsicht::WM_Paint(HWND hwnd) {
         Symbol(g, app->GetBilder32(), (p.TrefferOffen ? 2 : 0) + (p.TrefferAuswahl ? 1 : 0),
                static_cast<int>(p.TrefferKnopf.X) - sx, static_cast<int>(p.TrefferKnopf.Y) - sy);
         if (p.TrefferOffen)
-            rundenbild::ZeichneTorkasten(g, p, dok->FindeTeilnehmer(p.Heim), dok->FindeTeilnehmer(p.Gast),
-                                         dok->GetHalbzeit(), dok->GetSpielzeit(), sx, sy);
+            rundenbild::ZeichneTorkasten(g, p, m_Dok.FindeTeilnehmer(p.Heim), m_Dok.FindeTeilnehmer(p.Gast),
+                                         m_Dok.GetHalbzeit(), m_Dok.GetSpielzeit(), sx, sy);
     }
     return 0;
 }
@@ -146,9 +146,8 @@ int RndAnsicht::OnInitDruckDialog(tag_pi* pi) {
 }
 
 int RndAnsicht::OnStartDrucken(ZeichenDC* dc, tag_pi* pi) {
-    RndDok* dok = GetRnd();
-    if (!dok || !dc || !pi) return 0;
-    const std::vector<DruckZeile> zeilen = DruckLayout(*dok, DruckHoehe(dc));
+    if (!dc || !pi) return 0;
+    const std::vector<DruckZeile> zeilen = DruckLayout(m_Dok, DruckHoehe(dc));
     const int seiten = zeilen.empty() ? 1 : zeilen.back().Seite;
     m_DruckSeiten = seiten;
     if (KvCommonPrint* dialog = pi->m_pDruckDialog) {
@@ -161,8 +160,7 @@ int RndAnsicht::OnStartDrucken(ZeichenDC* dc, tag_pi* pi) {
 }
 
 int RndAnsicht::OnDrucken(ZeichenDC* dc, tag_pi* pi) {
-    RndDok* dok = GetRnd();
-    if (!dok || !dc || !pi) return 0;
+    if (!dc || !pi) return 0;
     const int seite = static_cast<int>(pi->GetCurrentPage());
     Gdiplus::Graphics g(static_cast<HDC>(*dc));
     g.SetPageUnit(Gdiplus::UnitPixel);
@@ -179,7 +177,7 @@ int RndAnsicht::OnDrucken(ZeichenDC* dc, tag_pi* pi) {
     }
     Gdiplus::Font schrift(familie, 10.0f * 96.0f / 72.0f, Gdiplus::FontStyleRegular, Gdiplus::UnitPixel);
     Gdiplus::SolidBrush schwarz(Gdiplus::Color(0xFF000000));
-    for (const DruckZeile& z : DruckLayout(*dok, DruckHoehe(dc)))
+    for (const DruckZeile& z : DruckLayout(m_Dok, DruckHoehe(dc)))
         if (z.Seite == seite)
             g.DrawString(z.Text, static_cast<int>(z.Text.getCount()), &schrift, Gdiplus::PointF(10, z.Y), &schwarz);
     return 1;

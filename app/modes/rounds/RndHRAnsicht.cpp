@@ -20,25 +20,23 @@ std::vector<KvStringW> RndHRAnsicht::RundenNamen() const {
     std::vector<KvStringW> namen;
     const int n = AnzahlRunden();
     for (int i = 0; i < n; ++i)
-        namen.push_back(n - i <= 7 ? KvStringW(Letzte[n - i - 1]) : GetHR()->GetRunde(i)->Name);
+        namen.push_back(n - i <= 7 ? KvStringW(Letzte[n - i - 1]) : m_Dok.GetRunde(i)->Name);
     return namen;
 }
 
 // Weiter zum nächsten Eintrag mit einem sichtbaren Spiel; fehlt einer, der letzte (vorwärts) oder der erste.
 int RndHRAnsicht::Nachbar(int r, int schritt) const {
-    const RndHRDok* dok = GetHR();
-    for (int e = r + schritt; e >= 0 && e < dok->GetAnzahlRunden(); e += schritt)
-        for (const RndHRPartie& p : dok->GetRunde(e)->Partien)
+    for (int e = r + schritt; e >= 0 && e < m_Dok.GetAnzahlRunden(); e += schritt)
+        for (const RndHRPartie& p : m_Dok.GetRunde(e)->Partien)
             if (!p.Maskiert) return e;
-    return schritt > 0 ? dok->GetAnzahlRunden() - 1 : 0;
+    return schritt > 0 ? m_Dok.GetAnzahlRunden() - 1 : 0;
 }
 
 // ---------------------------------------------------------------------------------------------- Treffer
 
 RundenPlanAnsicht::Treffer RndHRAnsicht::FindeFeld(POINT zeichen) const {
     Treffer t;
-    const RndHRDok* dok = GetHR();
-    const RndHRRunde* r = dok ? dok->GetRunde(dok->GetAktuelleRunde()) : nullptr;
+    const RndHRRunde* r = m_Dok.GetRunde(m_Dok.GetAktuelleRunde());
     if (!r) return t;
     const float px = static_cast<float>(zeichen.x), py = static_cast<float>(zeichen.y);
     const auto in = [px, py](const Gdiplus::RectF& b) {
@@ -71,12 +69,12 @@ RundenPlanAnsicht::Treffer RndHRAnsicht::FindeFeld(POINT zeichen) const {
 }
 
 int RndHRAnsicht::Teilnehmer(const Treffer& t) const {
-    const RndHRPartie* p = GetHR()->GetPartie(AktuelleRunde(), t.Partie);
+    const RndHRPartie* p = m_Dok.GetPartie(AktuelleRunde(), t.Partie);
     return p ? (t.Art == FeldHeim ? p->Heim : p->Gast) : -1;
 }
 
 Gdiplus::RectF RndHRAnsicht::Kasten(int partie, bool knopf) const {
-    const RndHRPartie* p = GetHR()->GetPartie(AktuelleRunde(), partie);
+    const RndHRPartie* p = m_Dok.GetPartie(AktuelleRunde(), partie);
     if (!p) return Gdiplus::RectF();
     return knopf ? p->TrefferKnopf : p->Rechteck;
 }
@@ -85,16 +83,15 @@ Gdiplus::RectF RndHRAnsicht::Kasten(int partie, bool knopf) const {
 
 void RndHRAnsicht::KlickeName(const Treffer& t, POINT /*client*/) {
     if (LiveSperre()) return;
-    RndHRDok* dok = GetHR();
     const int e = AktuelleRunde();
-    const RndHRRunde* runde = dok->GetRunde(e);
-    const RndHRPartie* p = dok->GetPartie(e, t.Partie);
+    const RndHRRunde* runde = m_Dok.GetRunde(e);
+    const RndHRPartie* p = m_Dok.GetPartie(e, t.Partie);
     const int w = static_cast<int>(p->Rechteck.Width) / 2;
     const int x = w - GetScrollPosx() + (t.Art == FeldHeim ? -260 : 5);
     const int y = static_cast<int>(p->Rechteck.Y) + 27 - GetScrollPosy();
     const int n = Teilnehmer(t);
     if (e == 0) {
-        ZeigeNamensfeld(x, y, dok->GetTeilnehmerName(n));
+        ZeigeNamensfeld(x, y, m_Dok.GetTeilnehmerName(n));
         return;
     }
     if (!runde->IstHinspiel) {
@@ -112,16 +109,16 @@ void RndHRAnsicht::KlickeName(const Treffer& t, POINT /*client*/) {
     if (n >= 0) {
         wahl.push_back({KvStringW(FeldLeeren), -1});
     } else {
-        for (int k = 0; k < dok->GetAnzahlTeilnehmer(); ++k)
-            if (dok->GetTeilnehmerName(k).getCount() && !dok->IstTeilnehmerInRunde(e, k))
-                wahl.push_back({dok->GetTeilnehmerName(k), k});
+        for (int k = 0; k < m_Dok.GetAnzahlTeilnehmer(); ++k)
+            if (m_Dok.GetTeilnehmerName(k).getCount() && !m_Dok.IstTeilnehmerInRunde(e, k))
+                wahl.push_back({m_Dok.GetTeilnehmerName(k), k});
     }
     ZeigeWahl(x, y, t.Art == FeldHeim ? 36 : 25, wahl);
 }
 
 void RndHRAnsicht::UebernimmWahl(const Treffer& t, const KvStringW& text, long long daten) {
     const int n = text == FeldLeeren ? -1 : static_cast<int>(daten);
-    GetHR()->SetzeSeite(AktuelleRunde(), t.Partie, t.Art == FeldHeim ? 1 : 2, n);
+    m_Dok.SetzeSeite(AktuelleRunde(), t.Partie, t.Art == FeldHeim ? 1 : 2, n);
 }
 
 // Der nächste Klick übernimmt nur einen Namen, der nicht leer ist und keinem anderen gehört.
@@ -129,7 +126,7 @@ void RndHRAnsicht::UebernimmVorKlick() {
     const Treffer t = FeldUnter(m_Namen.GetHwnd());
     const KvStringW text = rundenname::Beschnitten(m_Namen.GetText());
     const int n = Teilnehmer(t);
-    const int schon = text.getCount() ? GetHR()->FindeTeilnehmer(text) : -1;
+    const int schon = text.getCount() ? m_Dok.FindeTeilnehmer(text) : -1;
     if (n >= 0 && (text.getCount() == 0 || (schon >= 0 && schon != n))) {
         VersteckeEingaben();
         Melde(L"Den Teilnehmer mit dem Namen gibt es schon oder die Anzahl Zeichen ist 0, bitte anderen wählen",
@@ -142,7 +139,7 @@ void RndHRAnsicht::UebernimmVorKlick() {
 void RndHRAnsicht::UebernimmName(const Treffer& t, const KvStringW& text) {
     const int n = Teilnehmer(t);
     if (n < 0) return;
-    if (!GetHR()->BenenneTeilnehmer(n, text))
+    if (!m_Dok.BenenneTeilnehmer(n, text))
         Melde(L"Den Teilnehmer mit dem Namen gibt es schon, bitte anderen wählen", L"Name doppelt");
 }
 
@@ -150,13 +147,12 @@ void RndHRAnsicht::UebernimmName(const Treffer& t, const KvStringW& text) {
 
 void RndHRAnsicht::KlickeErgebnis(const Treffer& t) {
     if (LiveSperre()) return;
-    RndHRDok* dok = GetHR();
     const int e = AktuelleRunde();
-    const RndHRPartie* p = dok->GetPartie(e, t.Partie);
+    const RndHRPartie* p = m_Dok.GetPartie(e, t.Partie);
     if (!p || p->Maskiert) return;
-    const KvStringW heim = dok->GetTeilnehmerName(p->Heim), gast = dok->GetTeilnehmerName(p->Gast);
+    const KvStringW heim = m_Dok.GetTeilnehmerName(p->Heim), gast = m_Dok.GetTeilnehmerName(p->Gast);
     if (heim.getCount() == 0 || gast.getCount() == 0) return;
-    const bool endspiel = e == dok->GetAnzahlRunden() - 1;
+    const bool endspiel = e == m_Dok.GetAnzahlRunden() - 1;
     if (p->Fertig && !endspiel) {
         if (Frage(L"Partie ist schon fertig. Wollen Sie das Ergebnis wirklich löschen ? Die Partie wird komplett "
                   L"zurück gesetzt",
@@ -164,7 +160,7 @@ void RndHRAnsicht::KlickeErgebnis(const Treffer& t) {
             if (Zeichenvorrat* app = Zeichenvorrat::Get())
                 for (long long i = 0; i < p->Treffer.GetAnzahlElemente(); ++i)
                     app->GetSpeicher().VerringereTreffer(p->Treffer[i].Torschuetze);
-            dok->LoescheErgebnis(e, t.Partie);
+            m_Dok.LoescheErgebnis(e, t.Partie);
         }
         Aktualisiere();
         return;
@@ -173,26 +169,25 @@ void RndHRAnsicht::KlickeErgebnis(const Treffer& t) {
     const bool fertig = p->Fertig;
     ergebnisweg::Trage(
         false, [] { return true; }, [&] { return FrageErgebnis(e, t.Partie); }, [] { return true; },
-        [&] { return !fertig && dok->OeffnePartie(e, t.Partie); });
+        [&] { return !fertig && m_Dok.OeffnePartie(e, t.Partie); });
     Aktualisiere();
 }
 
 // Bucht selbst, was der Dialog bringt: eine Ablehnung (ein Gleichstand, ein Stand, den das Dokument nicht
 // nimmt) zeigt den Dialog mit dem Getippten wieder, und nichts hat sich geändert.
 ergebnisweg::Ende RndHRAnsicht::FrageErgebnis(int e, int m) {
-    RndHRDok* dok = GetHR();
-    const RndHRPartie* p = dok->GetPartie(e, m);
-    const KvStringW heim = dok->GetTeilnehmerName(p->Heim);
-    const bool endspiel = e == dok->GetAnzahlRunden() - 1;
+    const RndHRPartie* p = m_Dok.GetPartie(e, m);
+    const KvStringW heim = m_Dok.GetTeilnehmerName(p->Heim);
+    const bool endspiel = e == m_Dok.GetAnzahlRunden() - 1;
     DialogErghrr dialog(IDD_ERGHRR);
     dialog.Name1 = heim;
-    dialog.Name2 = dok->GetTeilnehmerName(p->Gast);
+    dialog.Name2 = m_Dok.GetTeilnehmerName(p->Gast);
     ZeigeGespeichert(dialog, p->ToreHeim, p->ToreGast, p->NachEntscheidung, p->NachLos);
-    dialog.OhneEntscheidung = !dok->KannEntscheiden(e, m);
+    dialog.OhneEntscheidung = !m_Dok.KannEntscheiden(e, m);
     return FrageSpielErgebnis(
-        dialog, heim, [&](int h, int g) { return dok->SetzeLaufend(e, m, h, g); },
+        dialog, heim, [&](int h, int g) { return m_Dok.SetzeLaufend(e, m, h, g); },
         [&](int h, int g, RndEntscheidung art, bool heimSiegt) {
-            const RndHRDok::Eingabe ein = dok->TrageErgebnisEin(e, m, h, g, art, heimSiegt);
+            const RndHRDok::Eingabe ein = m_Dok.TrageErgebnisEin(e, m, h, g, art, heimSiegt);
             if (ein != RndHRDok::Gleichstand) return ein == RndHRDok::Entschieden || ein == RndHRDok::Offen;
             // Ein fertiges Endspiel kann nicht unentschieden sein; ein offenes sagt es über das
             // Gesamtergebnis.
@@ -209,7 +204,7 @@ ergebnisweg::Ende RndHRAnsicht::FrageErgebnis(int e, int m) {
 // ---------------------------------------------------------------------------------------------- Tore
 
 const KvArray<Trefferliste>* RndHRAnsicht::Tore(int partie, int& toreHeim, int& toreGast) const {
-    const RndHRPartie* p = GetHR()->GetPartie(AktuelleRunde(), partie);
+    const RndHRPartie* p = m_Dok.GetPartie(AktuelleRunde(), partie);
     if (!p) return nullptr;
     toreHeim = p->ToreHeim;
     toreGast = p->ToreGast;
@@ -219,25 +214,25 @@ const KvArray<Trefferliste>* RndHRAnsicht::Tore(int partie, int& toreHeim, int& 
 // ---------------------------------------------------------------------------------------------- Befehle
 
 bool RndHRAnsicht::SuchePartie(int ab, const KvStringW& name, int& runde, int& partie) const {
-    const RndHRDok* dok = GetHR();
-    const RndHRPartie* p = dok->SuchePartie(ab, dok->FindeTeilnehmer(name), runde);
+    const RndHRPartie* p = m_Dok.SuchePartie(ab, m_Dok.FindeTeilnehmer(name), runde);
     if (!p) return false;
-    partie = static_cast<int>(p - dok->GetPartie(runde, 0));
+    partie = static_cast<int>(p - m_Dok.GetPartie(runde, 0));
     return true;
 }
 
 std::vector<KvStringW> RndHRAnsicht::SuchNamen() const {
     std::vector<KvStringW> namen;
-    for (int n = 0; n < GetHR()->GetAnzahlTeilnehmer(); ++n) namen.push_back(GetHR()->GetTeilnehmerName(n));
+    for (int n = 0; n < m_Dok.GetAnzahlTeilnehmer(); ++n)
+        namen.push_back(m_Dok.GetTeilnehmerName(n));
     return namen;
 }
 
 void RndHRAnsicht::ZeigeAuswaertsRegel() {
     CFenster* rahmen = GetFrameParent();
     HMENU menue = rahmen ? ::GetMenu(*rahmen) : nullptr;
-    if (menue && GetHR())
+    if (menue)
         ::CheckMenuItem(menue, ID_RNDHR_AUSWAERTS,
-                        MF_BYCOMMAND | (GetHR()->IstAuswaertstoreDoppelt() ? MF_CHECKED : MF_UNCHECKED));
+                        MF_BYCOMMAND | (m_Dok.IstAuswaertstoreDoppelt() ? MF_CHECKED : MF_UNCHECKED));
 }
 
 RundenPlanAnsicht::GemeinsameBefehle RndHRAnsicht::ArtBefehle() const {
@@ -254,9 +249,9 @@ RundenPlanAnsicht::GemeinsameBefehle RndHRAnsicht::ArtBefehle() const {
 }
 
 bool RndHRAnsicht::Befehl(int id) {
-    if (FuehreGemeinsamAus<DialogHRRNDZeitplan>(*GetHR(), id)) return true;
+    if (FuehreGemeinsamAus<DialogHRRNDZeitplan>(m_Dok, id)) return true;
     if (id != ID_RNDHR_AUSWAERTS) return false;
-    GetHR()->SetAuswaertstoreDoppelt(!GetHR()->IstAuswaertstoreDoppelt());
+    m_Dok.SetAuswaertstoreDoppelt(!m_Dok.IstAuswaertstoreDoppelt());
     ZeigeAuswaertsRegel();
     NeuZeichnen(true);
     return true;
@@ -264,16 +259,15 @@ bool RndHRAnsicht::Befehl(int id) {
 
 bool RndHRAnsicht::KontextErlaubt(const Treffer& t) const {
     if (AktuelleRunde() != 0 || (t.Art != FeldHeim && t.Art != FeldGast)) return false;
-    return GetHR()->GetTeilnehmerName(Teilnehmer(t)).getCount() > 0;
+    return m_Dok.GetTeilnehmerName(Teilnehmer(t)).getCount() > 0;
 }
 
 void RndHRAnsicht::Logo(int partie, int seite, bool zuweisen) {
-    RndHRDok* dok = GetHR();
-    const RndHRPartie* p = dok->GetPartie(AktuelleRunde(), partie);
+    const RndHRPartie* p = m_Dok.GetPartie(AktuelleRunde(), partie);
     const int n = p ? (seite == 1 ? p->Heim : p->Gast) : -1;
-    const RndTln* tln = dok->GetTeilnehmer(n);
+    const RndTln* tln = m_Dok.GetTeilnehmer(n);
     if (!tln) return;
     KvStringW liste;
     int icon = -1;
-    if (rundenbild::AendereLogo(*tln, zuweisen, liste, icon)) dok->SetzeLogo(n, liste, icon);
+    if (rundenbild::AendereLogo(*tln, zuweisen, liste, icon)) m_Dok.SetzeLogo(n, liste, icon);
 }

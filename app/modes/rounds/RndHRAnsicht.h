@@ -18,7 +18,6 @@ public:
     explicit RndHRAnsicht(RndHRDok& dok) : RundenArtAnsicht(dok) {}
     static constexpr const wchar_t* FeldLeeren = L"Feld leeren";
 
-    RndHRDok* GetHR() const { return ArtDok(); }
     Treffer FindeFeld(POINT zeichen) const override;
     long long WM_Paint(HWND hwnd) override;
     // Das Häkchen von "Auswärtstore doppelt" im Menü des Rahmens nach der Regel des Dokuments.

@@ -45,10 +45,9 @@ bool Gesamttore(const RndHRDok& dok, const RndHRRunde& runde, int e, int m, int&
 
 long long RndHRAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
-    RndHRDok* dok = GetHR();
     Zeichenvorrat* app = Zeichenvorrat::Get();
-    const int e = dok ? dok->GetAktuelleRunde() : -1;
-    const RndHRRunde* runde = dok ? dok->GetRunde(e) : nullptr;
+    const int e = m_Dok.GetAktuelleRunde();
+    const RndHRRunde* runde = m_Dok.GetRunde(e);
     if (!runde || !app) return 0;
     using namespace planbild;
     const KvRect client = GetClientRect();
@@ -60,14 +59,15 @@ long long RndHRAnsicht::WM_Paint(HWND hwnd) {
     // Ein Eintrag ohne Spiele zeigt nur das Kopfband, auch kein Live-Bild.
     if (runde->Partien.empty()) return 0;
     // Wie bei den Runden mit einem Spiel: das Bild setzt den Bereich, den der Blinktakt neu zeichnet.
-    if (dok->IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 65, m_Blinkbereich);
+    if (m_Dok.IstOpenligaSyncAktiv())
+        leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 65, m_Blinkbereich);
     leinwand.SchliesseKopfAus(KopfHoehe);
     const Gdiplus::Brush* text = app->GetPinsel(PinselText);
     const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
     const Gdiplus::Font* fett = app->GetSchrift(SchriftFett);
     const Sichtband sicht(g);
     for (int m = 0; m < static_cast<int>(runde->Partien.size()); ++m) {
-        RndHRPartie& p = *dok->GetPartie(e, m);
+        RndHRPartie& p = *m_Dok.GetPartie(e, m);
         if (p.Maskiert || (!p.TrefferOffen && !sicht.Zeigt(p.Rechteck, p.TrefferKnopf))) continue;
         const float x = p.Rechteck.X, y = p.Rechteck.Y, w = p.Rechteck.Width, h = p.Rechteck.Height;
         Spielkasten(g, p.Rechteck, p.Fertig, p.Laeuft);
@@ -77,10 +77,10 @@ long long RndHRAnsicht::WM_Paint(HWND hwnd) {
         // Fett ist, wer nach Toren vorn liegt; ein Gleichstand, den Los oder Entscheidung auflöste, hebt
         // keinen hervor.
         int gesamtHeim = 0, gesamtGast = 0;
-        const bool mitPartner = Gesamttore(*dok, *runde, e, m, gesamtHeim, gesamtGast);
+        const bool mitPartner = Gesamttore(m_Dok, *runde, e, m, gesamtHeim, gesamtGast);
         const bool heimFett = gesamtHeim > gesamtGast;
         const bool gastFett = gesamtGast > gesamtHeim;
-        if (RndTln* heim = dok->GetTeilnehmer(p.Heim)) {
+        if (RndTln* heim = m_Dok.GetTeilnehmer(p.Heim)) {
             const KvStringW zeile = heim->Name + L" : ";
             const Gdiplus::Font* schrift = heimFett ? fett : normal;
             Schreibe(g, zeile, schrift, Gdiplus::RectF(x, y + 30, w / 2, 25), Gdiplus::StringAlignmentFar,
@@ -97,7 +97,7 @@ long long RndHRAnsicht::WM_Paint(HWND hwnd) {
         }
         Schreibe(g, stand, normal, Gdiplus::RectF(x, y + 55, w - 8, 25), Gdiplus::StringAlignmentCenter,
                  Gdiplus::StringAlignmentNear, text);
-        if (RndTln* gast = dok->GetTeilnehmer(p.Gast)) {
+        if (RndTln* gast = m_Dok.GetTeilnehmer(p.Gast)) {
             Schreibe(g, gast->Name, gastFett ? fett : normal, Gdiplus::RectF(x + w / 2 + 27, y + 30, w / 2, 25),
                      Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentNear, text);
             rundenbild::Logo(g, gast, x + w / 2, y + 27, sx, sy);
@@ -105,8 +105,8 @@ long long RndHRAnsicht::WM_Paint(HWND hwnd) {
         Symbol(g, app->GetBilder32(), (p.TrefferOffen ? 2 : 0) + (p.TrefferAuswahl ? 1 : 0),
                static_cast<int>(p.TrefferKnopf.X) - sx, static_cast<int>(p.TrefferKnopf.Y) - sy);
         if (p.TrefferOffen)
-            rundenbild::ZeichneTorkasten(g, p, dok->GetTeilnehmer(p.Heim), dok->GetTeilnehmer(p.Gast),
-                                         dok->GetHalbzeit(), dok->GetSpielzeit(), sx, sy);
+            rundenbild::ZeichneTorkasten(g, p, m_Dok.GetTeilnehmer(p.Heim), m_Dok.GetTeilnehmer(p.Gast),
+                                         m_Dok.GetHalbzeit(), m_Dok.GetSpielzeit(), sx, sy);
     }
     return 0;
 }

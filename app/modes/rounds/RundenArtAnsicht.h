@@ -16,9 +16,7 @@ protected:
     // Das Dokument kommt beim Anlegen und bleibt, solange die Ansicht lebt.
     explicit RundenArtAnsicht(D& dok) : m_Dok(dok) { SetDokument(&dok); }
 
-    D* ArtDok() const { return &m_Dok; }
-
-    TurnierDokument* Dok() const override;
+    TurnierDokument& Dok() const override;
     int AnzahlRunden() const override;
     int AktuelleRunde() const override;
     void SetzeAktuelleRunde(int r) override;
@@ -33,7 +31,7 @@ protected:
     bool LiveTakt(const SYSTEMTIME& jetzt) override;
     bool LiveAktiv() const override;
 
-private:
+    // Das Dokument der Art, für die Schritte der abgeleiteten Ansicht.
     D& m_Dok;
 };
 

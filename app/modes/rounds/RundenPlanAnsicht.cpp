@@ -40,7 +40,7 @@ void RundenPlanAnsicht::GibFrei() {
 // ---------------------------------------------------------------------------------------------- Anlegen
 
 long long RundenPlanAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
-    if (!Dok() || !GetFrameParent()) return -1;
+    if (!GetFrameParent()) return -1;
     RundenplanSteuerung::Art art;
     art.WahlSichtbar = 20;
     art.WahlSchrifthoehe = 18;
@@ -53,7 +53,7 @@ long long RundenPlanAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     SetClientRange(ZeichenBreite(), ZeichenHoehe());
     StarteLiveTakt();
     m_Live.SetzeBefehl(LiveBefehl());
-    Beobachte(Dok());
+    Beobachte(&Dok());
     return 1;
 }
 
@@ -93,12 +93,12 @@ POINT RundenPlanAnsicht::Zeichenpunkt(POINT client) const {
 }
 
 void RundenPlanAnsicht::PositioniereRunde() {
-    if (!Dok() || AktuelleRunde() < 0 || AktuelleRunde() >= AnzahlRunden()) return;
+    if (AktuelleRunde() < 0 || AktuelleRunde() >= AnzahlRunden()) return;
     LegeAus(planbild::KastenBreite(GetClientRect().right));
 }
 
 void RundenPlanAnsicht::AktualisiereBereich() {
-    if (Dok()) SetClientRange(ZeichenBreite(), ZeichenHoehe());
+    SetClientRange(ZeichenBreite(), ZeichenHoehe());
 }
 
 void RundenPlanAnsicht::Aktualisiere() {
@@ -109,7 +109,7 @@ void RundenPlanAnsicht::Aktualisiere() {
 
 void RundenPlanAnsicht::ZeigeRunde(int r) {
     VersteckeEingaben();
-    if (!Dok() || r < 0 || r >= AnzahlRunden()) return;
+    if (r < 0 || r >= AnzahlRunden()) return;
     SetzeAktuelleRunde(r);
     m_Steuerung.Rundenauswahl.SetCurSel(r);
     Aktualisiere();
@@ -117,7 +117,6 @@ void RundenPlanAnsicht::ZeigeRunde(int r) {
 
 long long RundenPlanAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
     VersteckeEingaben();
-    if (!Dok()) return KvAnsicht::OnSize(art, groesse);
     PositioniereRunde();
     const long long ergebnis = KvAnsicht::OnSize(art, groesse);
     AktualisiereBereich();
@@ -135,8 +134,8 @@ int RundenPlanAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT*
 
 long long RundenPlanAnsicht::OnTimer(unsigned long long id) {
     if (id == TimerBlinken) Blinke(LiveAktiv());
-    if (id != TimerSync || !Dok()) return 0;
-    m_Live.Takt(m_hWnd, *Dok(), LiveAktiv(), [this](const SYSTEMTIME& jetzt) { return LiveTakt(jetzt); });
+    if (id != TimerSync) return 0;
+    m_Live.Takt(m_hWnd, Dok(), LiveAktiv(), [this](const SYSTEMTIME& jetzt) { return LiveTakt(jetzt); });
     return 0;
 }
 
@@ -147,8 +146,7 @@ bool RundenPlanAnsicht::LiveSperre() {
 }
 
 void RundenPlanAnsicht::SchalteLive(const LiveSteuerung::Start& starte, const std::function<void()>& beende) {
-    if (!Dok()) return;
-    const LiveSteuerung::Folge folge = m_Live.Schalte(m_hWnd, *Dok(), LiveAktiv(), starte, beende);
+    const LiveSteuerung::Folge folge = m_Live.Schalte(m_hWnd, Dok(), LiveAktiv(), starte, beende);
     if (LiveSteuerung::Lief(folge)) Aktualisiere();
 }
 
@@ -198,7 +196,7 @@ RundenPlanAnsicht::Treffer RundenPlanAnsicht::FeldUnter(HWND eingabe) const {
 }
 
 long long RundenPlanAnsicht::OnCommand(int id, int code, HWND /*steuerelement*/) {
-    if (!Dok() || !GetFrameParent()) return 0;
+    if (!GetFrameParent()) return 0;
     switch (id) {
     case NamenId: {
         const bool geaendert = ::SendMessageW(m_Namen.GetHwnd(), EM_GETMODIFY, 0, 0) != 0;
@@ -278,7 +276,7 @@ long long RundenPlanAnsicht::OnLButtonDown(unsigned long long tasten, POINT* pt)
     // Ein geänderter Name gilt, bevor die Maus etwas anderes tut.
     if (m_Namen.IstSichtbar() && ::SendMessageW(m_Namen.GetHwnd(), EM_GETMODIFY, 0, 0)) UebernimmVorKlick();
     VersteckeEingaben();
-    if (!Dok() || !pt || (KopfbandSperrt() && pt->y <= KopfHoehe)) return KvAnsicht::OnLButtonDown(tasten, pt);
+    if (!pt || (KopfbandSperrt() && pt->y <= KopfHoehe)) return KvAnsicht::OnLButtonDown(tasten, pt);
     const Treffer t = FindeFeld(Zeichenpunkt(*pt));
     switch (t.Art) {
     case FeldHeim:
@@ -352,8 +350,8 @@ void RundenPlanAnsicht::KlickeTorFeld(const Treffer& t) {
 
 long long RundenPlanAnsicht::OnRButtonDown(unsigned long long tasten, POINT* pt) {
     if (!KontextBleibtOhneTreffer()) m_KontextTreffer = Treffer();
-    if (Dok() && pt && KontextSperrtImAbgleich() && LiveSperre()) return KvAnsicht::OnRButtonDown(tasten, pt);
-    if (Dok() && pt) {
+    if (pt && KontextSperrtImAbgleich() && LiveSperre()) return KvAnsicht::OnRButtonDown(tasten, pt);
+    if (pt) {
         const Treffer t = FindeFeld(Zeichenpunkt(*pt));
         if (KontextErlaubt(t)) {
             const Gdiplus::RectF kasten = Kasten(t.Partie, false);
@@ -367,7 +365,7 @@ long long RundenPlanAnsicht::OnRButtonDown(unsigned long long tasten, POINT* pt)
 }
 
 long long RundenPlanAnsicht::OnMouseMove(unsigned long long /*tasten*/, short x, short y) {
-    if (!Dok() || AktuelleRunde() < 0 || AktuelleRunde() >= AnzahlRunden()) return 0;
+    if (AktuelleRunde() < 0 || AktuelleRunde() >= AnzahlRunden()) return 0;
     const Treffer t = FindeFeld(Zeichenpunkt(POINT{x, y}));
     const auto alleAus = [&](bool zeichnen) {
         for (int m = 0; m < AnzahlPartien(); ++m) {
@@ -421,7 +419,7 @@ void RundenPlanAnsicht::OeffneTrefferListe() {
 long long RundenPlanAnsicht::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
     if (message != 0 && message == DialogOLDBSuchen::SuchNachricht()) {
         const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam);
-        if (Dok() && anfrage) Suche(anfrage->Name1, anfrage->VonAnfang);
+        if (anfrage) Suche(anfrage->Name1, anfrage->VonAnfang);
         return 0;
     }
     return KvAnsicht::WndProc(message, wParam, lParam);

@@ -90,7 +90,7 @@ public:
 
 protected:
     // ---- Was die Art sagt
-    virtual TurnierDokument* Dok() const = 0;
+    virtual TurnierDokument& Dok() const = 0;
     virtual int AnzahlRunden() const = 0;
     virtual int AktuelleRunde() const = 0;
     virtual void SetzeAktuelleRunde(int r) = 0;

@@ -29,29 +29,28 @@ LogoBild LogoVon(const RndTln* t) {
 
 std::vector<KvStringW> SatzPhasenAnsicht::RundenNamen() const {
     std::vector<KvStringW> namen;
-    for (int r = 0; r < AnzahlRunden(); ++r) namen.push_back(GetSatz()->GetRunde(r)->Name);
+    for (int r = 0; r < AnzahlRunden(); ++r)
+        namen.push_back(m_Dok.GetRunde(r)->Name);
     return namen;
 }
 
 // ---------------------------------------------------------------------------------------------- Treffer
 
 RundenPlanAnsicht::Treffer SatzPhasenAnsicht::FindeFeld(POINT zeichen) const {
-    const SatzTurnierDok* dok = GetSatz();
-    if (!dok) return Treffer();
     int art = SatzTurnierDok::FeldNichts, satz = -1;
-    const int m = dok->FindeFeld(AktuelleRunde(), static_cast<float>(zeichen.x), static_cast<float>(zeichen.y),
-                                 art, satz);
+    const int m = m_Dok.FindeFeld(AktuelleRunde(), static_cast<float>(zeichen.x),
+                                  static_cast<float>(zeichen.y), art, satz);
     if (m < 0) return Treffer();
     static const Feld Felder[] = {Nichts, FeldHeim, FeldGast, FeldErgebnis};
     return Treffer{Felder[art], m, satz};
 }
 
 KvStringW SatzPhasenAnsicht::Seite(const Treffer& t) const {
-    return PlatzName(*GetSatz(), t);
+    return PlatzName(m_Dok, t);
 }
 
 Gdiplus::RectF SatzPhasenAnsicht::Kasten(int partie, bool knopf) const {
-    const SatzRundenPartie* p = GetSatz()->GetPartie(AktuelleRunde(), partie);
+    const SatzRundenPartie* p = m_Dok.GetPartie(AktuelleRunde(), partie);
     return p && !knopf ? p->Rechteck : Gdiplus::RectF();
 }
 
@@ -59,52 +58,50 @@ Gdiplus::RectF SatzPhasenAnsicht::Kasten(int partie, bool knopf) const {
 
 void SatzPhasenAnsicht::KlickeName(const Treffer& t, POINT /*client*/) {
     if (LiveSperre()) return;
-    ZeigeNamenWahl(*GetSatz(), t, 6, 25, 25, true);
+    ZeigeNamenWahl(m_Dok, t, 6, 25, 25, true);
 }
 
 void SatzPhasenAnsicht::UebernimmWahl(const Treffer& t, const KvStringW& roh, long long /*daten*/) {
-    SatzTurnierDok* dok = GetSatz();
     const int r = AktuelleRunde();
     const int seite = t.Art == FeldHeim ? 1 : 2;
     KvStringW text(roh);
     if (text.getCount()) text.Remove(L" um Platz 3");
     const KvStringW alt = Seite(t);
     if (text == RundenplanSteuerung::FeldLoeschen) {
-        dok->SetzePlatz(r, t.Partie, seite, KvStringW(L""));
+        m_Dok.SetzePlatz(r, t.Partie, seite, KvStringW(L""));
     } else if (text == NameAendern || text == NeuerTeilnehmer) {
         const RECT ecke = m_Steuerung.WahlRechteck();
         ZeigeNamensfeld(ecke.left, ecke.top, text == NameAendern ? alt : KvStringW(L""));
     } else {
-        if (alt.getCount()) dok->BenenneTeilnehmerUm(alt, text, r);
-        dok->SetzePlatz(r, t.Partie, seite, text);
+        if (alt.getCount()) m_Dok.BenenneTeilnehmerUm(alt, text, r);
+        m_Dok.SetzePlatz(r, t.Partie, seite, text);
     }
 }
 
 // Was ein getippter Name bewirkt: abmelden, einen angemeldeten übernehmen, einen neuen anmelden oder
 // umbenennen; in Runde 2 einer Vorrunde steigen neue Teilnehmer direkt ein.
 void SatzPhasenAnsicht::UebernimmName(const Treffer& t, const KvStringW& text) {
-    SatzTurnierDok* dok = GetSatz();
     const int r = AktuelleRunde();
     const int seite = t.Art == FeldHeim ? 1 : 2;
     const KvStringW alt = Seite(t);
-    if (UebernimmBekanntenNamen(*dok, t, text)) return;
-    if (dok->HatVorrunde() && r == 1) {
+    if (UebernimmBekanntenNamen(m_Dok, t, text)) return;
+    if (m_Dok.HatVorrunde() && r == 1) {
         if (alt.getCount() == 0) {
-            if (dok->AddTeilnehmer(text)) dok->SetzePlatz(r, t.Partie, seite, text);
-        } else if (dok->IstTeilnehmerInRunde(alt, 0)) {
-            dok->BenenneTeilnehmerUm(alt, text, 0);
-            dok->SetzePlatz(r, t.Partie, seite, text);
-        } else if (dok->IstTeilnehmerInRunde(alt, 1)) {
-            dok->BenenneTeilnehmerUm(alt, text, 0);
-            dok->LoescheTeilnehmer(alt);
-            dok->SetzePlatz(r, t.Partie, seite, text);
+            if (m_Dok.AddTeilnehmer(text)) m_Dok.SetzePlatz(r, t.Partie, seite, text);
+        } else if (m_Dok.IstTeilnehmerInRunde(alt, 0)) {
+            m_Dok.BenenneTeilnehmerUm(alt, text, 0);
+            m_Dok.SetzePlatz(r, t.Partie, seite, text);
+        } else if (m_Dok.IstTeilnehmerInRunde(alt, 1)) {
+            m_Dok.BenenneTeilnehmerUm(alt, text, 0);
+            m_Dok.LoescheTeilnehmer(alt);
+            m_Dok.SetzePlatz(r, t.Partie, seite, text);
         }
         return;
     }
     if (alt.getCount()) {
-        if (dok->BenenneTeilnehmerUm(alt, text, 0)) dok->SetzePlatz(r, t.Partie, seite, text);
-    } else if (dok->AddTeilnehmer(text)) {
-        dok->SetzePlatz(r, t.Partie, seite, text);
+        if (m_Dok.BenenneTeilnehmerUm(alt, text, 0)) m_Dok.SetzePlatz(r, t.Partie, seite, text);
+    } else if (m_Dok.AddTeilnehmer(text)) {
+        m_Dok.SetzePlatz(r, t.Partie, seite, text);
     }
 }
 
@@ -112,9 +109,8 @@ void SatzPhasenAnsicht::UebernimmName(const Treffer& t, const KvStringW& text) {
 
 void SatzPhasenAnsicht::KlickeErgebnis(const Treffer& t) {
     if (LiveSperre()) return;
-    SatzTurnierDok* dok = GetSatz();
     const int r = AktuelleRunde();
-    const SatzRundenPartie* p = dok->GetPartie(r, t.Partie);
+    const SatzRundenPartie* p = m_Dok.GetPartie(r, t.Partie);
     if (!p || p->Heim.getCount() == 0 || p->Gast.getCount() == 0 || t.Tor < 0 ||
         t.Tor >= p->Saetze.GetAnzahlElemente())
         return;
@@ -129,7 +125,7 @@ void SatzPhasenAnsicht::KlickeErgebnis(const Treffer& t) {
             return !nein;
         },
         [&] { return FrageSatz(t.Partie, t.Tor, offen); }, [] { return true; },
-        [&] { return dok->SetzeSatzOffen(r, t.Partie, t.Tor, offen[0], offen[1]); });
+        [&] { return m_Dok.SetzeSatzOffen(r, t.Partie, t.Tor, offen[0], offen[1]); });
     if (nein) {
         NeuZeichnen(false);
         return;
@@ -141,17 +137,16 @@ void SatzPhasenAnsicht::KlickeErgebnis(const Treffer& t) {
 // den Dialog mit dem Getippten wieder, und nichts hat sich geändert. "Offen" setzt die Punkte, die vor dieser
 // Anzeige im Dialog standen (offen).
 ergebnisweg::Ende SatzPhasenAnsicht::FrageSatz(int partie, int s, int (&offen)[2]) {
-    SatzTurnierDok* dok = GetSatz();
     const int r = AktuelleRunde();
-    const SatzRundenPartie* p = dok->GetPartie(r, partie);
+    const SatzRundenPartie* p = m_Dok.GetPartie(r, partie);
     DialogErghrr dialog(IDD_ERGHRR);
     dialog.Name1 = p->Heim;
     dialog.Name2 = p->Gast;
     dialog.Tore1 = p->Saetze[s].PunkteHeim;
     dialog.Tore2 = p->Saetze[s].PunkteGast;
     dialog.OhneEntscheidung = true;
-    const LogoBild heim = LogoVon(dok->FindeTeilnehmer(p->Heim));
-    const LogoBild gast = LogoVon(dok->FindeTeilnehmer(p->Gast));
+    const LogoBild heim = LogoVon(m_Dok.FindeTeilnehmer(p->Heim));
+    const LogoBild gast = LogoVon(m_Dok.FindeTeilnehmer(p->Gast));
     dialog.Bild1 = heim.get();
     dialog.Bild2 = gast.get();
     for (;;) {
@@ -162,10 +157,10 @@ ergebnisweg::Ende SatzPhasenAnsicht::FrageSatz(int partie, int s, int (&offen)[2
         // Ein Dialog, der gar nicht erst aufging, fragte sonst ohne Ende von vorn.
         if (ergebnis != IDOK && ergebnis != DialogErghrr::ErgebnisAktiv) return ergebnisweg::Ende::Nichts;
         if (dialog.Aktiv) {
-            if (dok->SetzeSatzLaufend(r, partie, s, dialog.Tore1, dialog.Tore2))
+            if (m_Dok.SetzeSatzLaufend(r, partie, s, dialog.Tore1, dialog.Tore2))
                 return ergebnisweg::Ende::Ergebnis;
         } else if (dialog.Fertig) {
-            const SatzTurnierDok::Eingabe e = dok->TrageSatzEin(r, partie, s, dialog.Tore1, dialog.Tore2);
+            const SatzTurnierDok::Eingabe e = m_Dok.TrageSatzEin(r, partie, s, dialog.Tore1, dialog.Tore2);
             if (e == SatzTurnierDok::Eingetragen) return ergebnisweg::Ende::Ergebnis;
             if (e == SatzTurnierDok::Unentschieden)
                 Melde(L"Das Ergebnis kann nicht unentschieden sein, bitte ändern", L"Ergbnisse gleich");
@@ -183,27 +178,26 @@ const KvArray<Trefferliste>* SatzPhasenAnsicht::Tore(int /*partie*/, int& /*tore
 // ---------------------------------------------------------------------------------------------- Befehle
 
 bool SatzPhasenAnsicht::SuchePartie(int ab, const KvStringW& name, int& runde, int& partie) const {
-    const SatzTurnierDok* dok = GetSatz();
-    const SatzRundenPartie* p = dok->SuchePartie(ab, name, runde);
+    const SatzRundenPartie* p = m_Dok.SuchePartie(ab, name, runde);
     if (!p) return false;
-    partie = static_cast<int>(p - dok->GetPartie(runde, 0));
+    partie = static_cast<int>(p - m_Dok.GetPartie(runde, 0));
     return true;
 }
 
 std::vector<KvStringW> SatzPhasenAnsicht::SuchNamen() const {
     std::vector<KvStringW> namen;
-    for (const RndTln& t : GetSatz()->GetTeilnehmer()) namen.push_back(t.Name);
+    for (const RndTln& t : m_Dok.GetTeilnehmer())
+        namen.push_back(t.Name);
     return namen;
 }
 
 void SatzPhasenAnsicht::BearbeiteTeilnehmer() {
-    SatzTurnierDok* dok = GetSatz();
     // Ein Name, den das Dokument ablehnt (schon angemeldet), bringt den Dialog mit dem Getippten wieder.
     long long schluessel = -1;
     KvStringW getippt;
     for (;;) {
         DialogTlnBearbeiten dialog;
-        const std::vector<RndTln>& liste = dok->GetTeilnehmer();
+        const std::vector<RndTln>& liste = m_Dok.GetTeilnehmer();
         for (size_t i = 0; i < liste.size(); ++i) {
             TlnBearbeiten zeile;
             zeile.Name = liste[i].Name;
@@ -220,10 +214,10 @@ void SatzPhasenAnsicht::BearbeiteTeilnehmer() {
         if (!zeile || zeile->Index < 0 || zeile->Index >= static_cast<long long>(liste.size())) break;
         const KvStringW alt = liste[static_cast<size_t>(zeile->Index)].Name;
         if (!zeile->NameGeaendert) {
-            dok->LoescheTeilnehmer(alt);
+            m_Dok.LoescheTeilnehmer(alt);
             break;
         }
-        if (dok->BenenneTeilnehmerUm(alt, zeile->Name, 0)) break;
+        if (m_Dok.BenenneTeilnehmerUm(alt, zeile->Name, 0)) break;
         Melde(L"Den Teilnehmer mit dem Namen gibt es schon, bitte anderen wählen", L"Name doppelt");
         schluessel = zeile->Index;
         getippt = zeile->Name;
@@ -232,13 +226,12 @@ void SatzPhasenAnsicht::BearbeiteTeilnehmer() {
 }
 
 void SatzPhasenAnsicht::AendereBestOf() {
-    SatzTurnierDok* dok = GetSatz();
     DialogSaetzeproRunde dialog(IDD_SAETZEPRORUNDE);
     KvArray<KvStringW> namen(20);
     for (const KvStringW& name : RundenNamen()) namen.AddElement(name);
     dialog.SetRunden(namen);
     if (dialog.DoModal(m_hWnd) != IDOK) return;
-    dok->SetBestOfRunde(dialog.Auswahl, dialog.BestOf);
+    m_Dok.SetBestOfRunde(dialog.Auswahl, dialog.BestOf);
     Aktualisiere();
 }
 
@@ -255,7 +248,7 @@ RundenPlanAnsicht::GemeinsameBefehle SatzPhasenAnsicht::ArtBefehle() const {
 }
 
 bool SatzPhasenAnsicht::Befehl(int id) {
-    if (FuehreGemeinsamAus<DialogSatzZeitplan>(*GetSatz(), id)) return true;
+    if (FuehreGemeinsamAus<DialogSatzZeitplan>(m_Dok, id)) return true;
     switch (id) {
     case ID_SATZ_TLN_BEARBEITEN:
         BearbeiteTeilnehmer();
@@ -285,11 +278,10 @@ bool SatzPhasenAnsicht::KontextErlaubt(const Treffer& t) const {
 }
 
 void SatzPhasenAnsicht::Logo(int partie, int seite, bool zuweisen) {
-    SatzTurnierDok* dok = GetSatz();
-    const SatzRundenPartie* p = dok->GetPartie(AktuelleRunde(), partie);
-    const RndTln* tln = p ? dok->FindeTeilnehmer(seite == 1 ? p->Heim : p->Gast) : nullptr;
+    const SatzRundenPartie* p = m_Dok.GetPartie(AktuelleRunde(), partie);
+    const RndTln* tln = p ? m_Dok.FindeTeilnehmer(seite == 1 ? p->Heim : p->Gast) : nullptr;
     if (!tln) return;
     KvStringW liste;
     int icon = -1;
-    if (rundenbild::AendereLogo(*tln, zuweisen, liste, icon)) dok->SetzeLogo(tln->Name, liste, icon);
+    if (rundenbild::AendereLogo(*tln, zuweisen, liste, icon)) m_Dok.SetzeLogo(tln->Name, liste, icon);
 }

@@ -17,8 +17,6 @@ public:
 
     explicit SatzPhasenAnsicht(SatzTurnierDok& dok) : RundenArtAnsicht(dok) {}
 
-    SatzTurnierDok* GetSatz() const { return ArtDok(); }
-
     Treffer FindeFeld(POINT zeichen) const override;
     long long WM_Paint(HWND hwnd) override;
 

@@ -25,15 +25,15 @@ KvStringW StartZeile(const SatzRundenPartie& p) {
 
 long long SatzPhasenAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
-    SatzTurnierDok* dok = GetSatz();
-    const int r = dok ? dok->GetAktuelleRunde() : -1;
+    const int r = m_Dok.GetAktuelleRunde();
     Zeichenvorrat* app = Zeichenvorrat::Get();
-    if (!dok || !app || r < 0 || r >= dok->GetAnzahlRunden()) return 0;
+    if (!app || r < 0 || r >= m_Dok.GetAnzahlRunden()) return 0;
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     Leinwand leinwand(dc, client, sx, sy);
     Gdiplus::Graphics& g = leinwand.G();
-    if (dok->IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 65, m_Blinkbereich);
+    if (m_Dok.IstOpenligaSyncAktiv())
+        leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 65, m_Blinkbereich);
     leinwand.SchliesseKopfAus(KopfHoehe);
     const Gdiplus::Brush* text = app->GetPinsel(PinselText);
     const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
@@ -41,7 +41,7 @@ long long SatzPhasenAnsicht::WM_Paint(HWND hwnd) {
     Gdiplus::SolidBrush gruen(SatzFertigFarbe);
     Gdiplus::SolidBrush gelb(SatzLaeuftFarbe);
     const Sichtband sicht(g);
-    for (const SatzRundenPartie& p : dok->GetRunde(r)->Partien) {
+    for (const SatzRundenPartie& p : m_Dok.GetRunde(r)->Partien) {
         float unten = p.Rechteck.GetBottom();
         for (long long s = 0; s < p.Saetze.GetAnzahlElemente(); ++s)
             if (p.Saetze[s].Aktiv) unten = std::max(unten, p.Saetze[s].SatzBox.GetBottom());
@@ -58,13 +58,13 @@ long long SatzPhasenAnsicht::WM_Paint(HWND hwnd) {
         Schreibe(g, gesamt, normal, Gdiplus::RectF(x, y, w, 75), Gdiplus::StringAlignmentCenter,
                  Gdiplus::StringAlignmentFar, text);
 
-        if (RndTln* heim = dok->FindeTeilnehmer(p.Heim)) {
+        if (RndTln* heim = m_Dok.FindeTeilnehmer(p.Heim)) {
             const Gdiplus::Font* schrift = p.SaetzeHeim > p.SaetzeGast ? fett : normal;
             Schreibe(g, p.Heim, schrift, Gdiplus::RectF(x, y, w / 2 - 5, 50), Gdiplus::StringAlignmentFar,
                      Gdiplus::StringAlignmentFar, text);
             rundenbild::Logo(g, heim, x + w / 2 - Messe(g, p.Heim, schrift).Width - 32, y + 28, sx, sy);
         }
-        if (RndTln* gast = dok->FindeTeilnehmer(p.Gast)) {
+        if (RndTln* gast = m_Dok.FindeTeilnehmer(p.Gast)) {
             Gdiplus::RectF rahmen(x + w / 2 + 10, y, w / 2, 50);
             if (rundenbild::LogoListe(*gast) >= 0) {
                 rundenbild::Logo(g, gast, x + w / 2 + 10, y + 28, sx, sy);
