@@ -62,6 +62,17 @@ protected:
         if (geaendert) markiere();
         SageDurchgang(durchgang, folge);
     }
+    // Ein Abgleich außerhalb des Takts: gleicheAb(geaendert) sagt false bei einem Fehlschlag; danach
+    // markiere(), wenn sich etwas geändert hat. false auch, wenn das Dokument darüber geschlossen wurde.
+    template <class GleicheAb, class Markiere>
+    bool GleicheEinmalAb(GleicheAb&& gleicheAb, Markiere&& markiere) {
+        const std::weak_ptr<int> lebt = GetLebenszeichen();
+        bool geaendert = false;
+        const bool ok = gleicheAb(geaendert);
+        if (lebt.expired()) return false;
+        if (geaendert) markiere();
+        return ok;
+    }
     // Die Meldung des Durchgangs (wenn es eine gibt) mit folge.
     void SageDurchgang(const OpenligaDurchgang& durchgang, const wchar_t* folge);
     // Melde als Frage für Schritte, die den Anwender fragen dürfen (etwa die Ligawahl: Text, Titel, Knöpfe).

@@ -183,6 +183,9 @@ private:
     // Laufmarken und Abgleich ohne Marke; geaendert sagt, ob sich am Plan etwas änderte.
     bool SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert);
     bool Abgleichen(const SYSTEMTIME& jetzt);
+    // Abgleichen, dazu, was sich davor schon änderte (geaendert): ging das Dokument darüber, false; sonst hören
+    // die Ansichten von der Änderung oder nur davon, dass der aktuelle Spieltag nicht mehr tag ist.
+    bool GleicheAbUndSage(const SYSTEMTIME& jetzt, int tag, bool geaendert);
     bool IstEigenesSpiel(const RndHRPartie* partie) const;
     static bool IstStimmig(const Teilnehmer* teams, int anzahlTeams, const OldbSpieltag* tage, int anzahlTage,
                            int aktuell);

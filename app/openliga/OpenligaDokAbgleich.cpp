@@ -54,9 +54,12 @@ bool OpenligaDok::SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert) {
 bool OpenligaDok::AktualisiereSpieltage() { return AktualisiereSpieltage(GetJetzt()); }
 
 bool OpenligaDok::AktualisiereSpieltage(const SYSTEMTIME& jetzt) {
+    return GleicheAbUndSage(jetzt, m_AktuellerSpieltag, false);
+}
+
+bool OpenligaDok::GleicheAbUndSage(const SYSTEMTIME& jetzt, int tag, bool geaendert) {
     const std::weak_ptr<int> lebt = GetLebenszeichen();
-    const int tag = m_AktuellerSpieltag;
-    const bool geaendert = Abgleichen(jetzt);
+    geaendert = Abgleichen(jetzt) || geaendert;
     if (lebt.expired()) return false;
     if (geaendert)
         Geaendert(aenderung::Plan);
@@ -175,12 +178,5 @@ bool OpenligaDok::LiveTakt() {
     const int tag = m_AktuellerSpieltag;
     bool geaendert = false;
     SetzeLaufmarken(jetzt, geaendert);
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    geaendert = Abgleichen(jetzt) || geaendert;
-    if (lebt.expired()) return false;
-    if (geaendert)
-        Geaendert(aenderung::Plan);
-    else if (tag != m_AktuellerSpieltag)
-        Benachrichtige(aenderung::Plan);
-    return geaendert;
+    return GleicheAbUndSage(jetzt, tag, geaendert);
 }

@@ -98,15 +98,7 @@ bool GruppenTurnierDok::SchreibeGrp(KvDateiStream& a) const {
       << d.PhasenHoehe;
     ok = SchreibeText(a, d.Einheit1) && SchreibeText(a, d.Einheit2) && SchreibeText(a, d.Titel) && ok;
     a << d.Halbzeit << d.Spielzeit;
-    for (int i = 0; i < d.AnzahlTeilnehmer; ++i)
-        SchreibeTeilnehmer(a, d.Tln[i], ok);
-    for (int i = 0; i < d.AnzahlTeilnehmer; ++i)
-        SchreibeReihe(a, d.Reihen[i], d.IndexVon(d.Reihen[i].Tln));
-    SchreibeLegende(a, d.Legende, ok);
-    for (int i = 0; i < d.AnzahlPartien; ++i) {
-        const Partie& p = d.Partien[i];
-        SchreibePartie(a, p, d.IndexVon(p.Heim), d.IndexVon(p.Gast), ok);
-    }
+    SchreibeTabellenRumpf(a, d, SchreibeReihe, SchreibePartie, ok);
     return ok;
 }
 
@@ -273,13 +265,5 @@ bool GruppenTurnierDok::IstStimmig(const Daten& d) {
         --offen;
     }
     if (offen != d.OffenePartien) return false;
-    for (int i = 0; i < d.AnzahlTeilnehmer; ++i)
-        if (!std::equal(std::begin(soll[i].Zaehler), std::end(soll[i].Zaehler), std::begin(d.Tln[i].Zaehler)))
-            return false;
-    // Jede Gruppe so, wie sie von ihrer Teilnehmerfolge aus geordnet stünde.
-    const int n = d.TeilnehmerProGruppe;
-    for (int g = 0; g < d.AnzahlGruppen; ++g)
-        if (!rangfolge::StehtGeordnet(&d.Reihen[g * n], n, [&](Tabellenreihe* r) { OrdneGruppe(d, g, r); }))
-            return false;
-    return true;
+    return rangfolge::GruppenStimmen(d, soll.get(), [&](int g, Tabellenreihe* r) { OrdneGruppe(d, g, r); });
 }

@@ -69,12 +69,8 @@ bool GruppenTurnierDok::PruefeAnstoesse(int maxGruppen, bool& geaendert) {
 // ---------------------------------------------------------------- Abgleich
 
 bool GruppenTurnierDok::AktualisiereVonOpenliga(const SYSTEMTIME& jetzt) {
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    bool geaendert = false;
-    const bool ok = Abgleichen(jetzt, geaendert);
-    if (lebt.expired()) return false;
-    if (geaendert) Geaendert(aenderung::Plan);
-    return ok;
+    return GleicheEinmalAb([&](bool& geaendert) { return Abgleichen(jetzt, geaendert); },
+                           [this] { Geaendert(aenderung::Plan); });
 }
 
 bool GruppenTurnierDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {

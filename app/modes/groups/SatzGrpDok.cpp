@@ -567,14 +567,5 @@ bool SatzGrpDok::IstStimmig(const Daten& d) {
         }
     }
     if (offen != d.OffenePartien) return false;
-    for (int t = 0; t < d.AnzahlTeilnehmer; ++t)
-        if (!std::equal(std::begin(zaehler[t].Zaehler), std::end(zaehler[t].Zaehler),
-                        std::begin(d.Tln[t].Zaehler)))
-            return false;
-    // Jede Gruppe so, wie sie von ihrer Teilnehmerfolge aus geordnet stünde.
-    const int n = d.TeilnehmerProGruppe;
-    for (int g = 0; g < d.AnzahlGruppen; ++g)
-        if (!rangfolge::StehtGeordnet(&d.Reihen[g * n], n, [&](Tabellenreihe* r) { OrdneGruppe(d, g, r); }))
-            return false;
-    return true;
+    return rangfolge::GruppenStimmen(d, zaehler.get(), [&](int g, Tabellenreihe* r) { OrdneGruppe(d, g, r); });
 }

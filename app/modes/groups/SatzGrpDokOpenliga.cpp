@@ -84,12 +84,8 @@ bool SatzGrpDok::PruefeAnstoesse(int maxGruppen, bool& geaendert) {
 // ---------------------------------------------------------------- Abgleich
 
 bool SatzGrpDok::AktualisiereVonOpenliga(const SYSTEMTIME& jetzt) {
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    bool geaendert = false;
-    const bool ok = Abgleichen(jetzt, geaendert);
-    if (lebt.expired()) return false;
-    if (geaendert) Geaendert(aenderung::Plan | aenderung::Tabelle);
-    return ok;
+    return GleicheEinmalAb([&](bool& geaendert) { return Abgleichen(jetzt, geaendert); },
+                           [this] { Geaendert(aenderung::Plan | aenderung::Tabelle); });
 }
 
 bool SatzGrpDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {

@@ -101,12 +101,8 @@ bool ChlDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
 }
 
 bool ChlDok::AktualisiereVonOpenliga(const SYSTEMTIME& jetzt) {
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    bool geaendert = false;
-    const bool ok = Abgleichen(jetzt, geaendert);
-    if (lebt.expired()) return false;
-    if (geaendert) Geaendert(aenderung::Plan | aenderung::Tabelle);
-    return ok;
+    return GleicheEinmalAb([&](bool& geaendert) { return Abgleichen(jetzt, geaendert); },
+                           [this] { Geaendert(aenderung::Plan | aenderung::Tabelle); });
 }
 
 // ---------------------------------------------------------------- Anstoßzeiten

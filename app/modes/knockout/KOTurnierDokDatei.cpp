@@ -158,11 +158,7 @@ bool KOTurnierDok::IstLesbar(const Daten& d) {
 
 namespace {
 
-KvStringW Stelle(int spiel, const wchar_t* grund) {
-    KvStringW stelle;
-    stelle.Format(L"Spiel %d: %s", spiel + 1, grund);
-    return stelle;
-}
+using eingaberegeln::Stelle;
 
 // Wer Spiel i je erreichen kann: in der ersten Runde sein Paar, sonst jeder, den ein Spiel davor als Sieger
 // oder Verlierer dorthin schicken kann. Nur so weit reichen auch die Wege, auf denen ein Seitentausch und ein

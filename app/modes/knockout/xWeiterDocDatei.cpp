@@ -181,15 +181,7 @@ bool xWeiterDoc::IstLesbar(const Daten& d) {
     return true;
 }
 
-namespace {
-
-KvStringW Stelle(int spiel, const wchar_t* grund) {
-    KvStringW stelle;
-    stelle.Format(L"Spiel %d: %s", spiel + 1, grund);
-    return stelle;
-}
-
-} // namespace
+using eingaberegeln::Stelle;
 
 // Was ein Weg des Programms schreibt, die Eingaben hier aber nicht annehmen, und wie der Leser es nimmt:
 //

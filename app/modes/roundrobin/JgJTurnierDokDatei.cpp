@@ -105,15 +105,7 @@ bool JgJTurnierDok::SchreibeJgJ(KvDateiStream& a) const {
     ok = SchreibeText(a, d.Einheit) && SchreibeText(a, d.Einheit2) && SchreibeText(a, d.Titel) &&
          SchreibeText(a, d.LigaPfad) && ok;
     a << d.Halbzeit << d.Spielzeit;
-    for (int i = 0; i < d.AnzahlTeilnehmer; ++i)
-        SchreibeTeilnehmer(a, d.Tln[i], ok);
-    for (int i = 0; i < d.AnzahlTeilnehmer; ++i)
-        SchreibeReihe(a, d.Reihen[i], d.IndexVon(d.Reihen[i].Tln));
-    SchreibeLegende(a, d.Legende, ok);
-    for (int i = 0; i < d.AnzahlPartien; ++i) {
-        const Partie& p = d.Partien[i];
-        SchreibePartie(a, p, d.IndexVon(p.Heim), d.IndexVon(p.Gast), ok);
-    }
+    SchreibeTabellenRumpf(a, d, SchreibeReihe, SchreibePartie, ok);
     return ok;
 }
 

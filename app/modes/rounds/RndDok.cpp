@@ -51,16 +51,21 @@ int RndDok::OnNeuesDokument() {
     return u && ErstelleNeu(u->GetEinstellungen()) ? 1 : 0;
 }
 
-bool RndDok::ErstelleNeu(const ModusEinstellungen& e) {
-    const std::vector<int> form = Form(e.FeldGroesse);
-    if (form.empty()) return false;
+RndDok::Daten RndDok::AusEinstellungen(const ModusEinstellungen& e, int n) {
     Daten neu;
     neu.Modus = Modus;
-    neu.AnzahlTeilnehmer = e.FeldGroesse;
+    neu.AnzahlTeilnehmer = n;
     neu.Titel = e.Titel;
     neu.TabellenTyp = e.TabellenTyp;
     neu.Kuerzel = e.Einheit;
     neu.Kuerzel2 = e.Einheit2;
+    return neu;
+}
+
+bool RndDok::ErstelleNeu(const ModusEinstellungen& e) {
+    const std::vector<int> form = Form(e.FeldGroesse);
+    if (form.empty()) return false;
+    Daten neu = AusEinstellungen(e, e.FeldGroesse);
     neu.Halbzeit = e.Halbzeit;
     neu.Spielzeit = e.Spielzeit;
     neu.AuswaertstoreModus = 10;

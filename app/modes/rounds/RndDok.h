@@ -217,6 +217,8 @@ private:
     bool SchreibeRnd(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseRnd(DateiLeser& leser, Daten& d);
     static bool IstStimmig(const Daten& d);
+    // Ein leerer Plan für n Teilnehmer mit Modus, Titel, Tabellentyp und Kürzeln aus den Einstellungen.
+    static Daten AusEinstellungen(const ModusEinstellungen& e, int n);
     // Die zwei Linien der Art. Eine Eingabe (Dialog, Import, Abgleich, Planprüfung) nimmt nur, was
     // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
     // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei
@@ -262,8 +264,10 @@ private:
     class PlanImport;
     class RundenImport;
     class TeilnehmerImport;
-    // Die Ergebnisse aus Text (RndDokImport.cpp): Prüfung und Buchung als eigene Schritte.
-    class ErgebnisImport;
+    // Die Ergebnisse aus Text (RndDokImport.cpp), Zeile für Zeile über ImportiereErgebnisdatei: ob der Plan
+    // das Spiel hat, und die Buchung einer Zeile.
+    bool KenntSpiel(const KvStringW& heim, const KvStringW& gast);
+    void BucheErgebnis(const rundentext::Ergebnis& e);
 
     Daten m_D;
     KvArray<KvStringW> m_OpenligaTeilnehmer;

@@ -100,16 +100,10 @@ void RndDok::PlanImport::LegeSpaetereRundenAn(Daten& d, bool platz3) const {
 
 bool RndDok::PlanImport::Buche() {
     const bool platz3 = m_Dok.Melde(L"Findet ein Spiel um Platz 3 statt?", L"Spiel um Platz 3", MB_YESNO) == IDYES;
-    const ModusEinstellungen& e = m_Dok.GetUmgebung()->GetEinstellungen();
     const int n = m_Plan.AnzahlTeilnehmer;
     RndDok neu;
     Daten& d = neu.m_D;
-    d.Modus = Modus;
-    d.AnzahlTeilnehmer = n;
-    d.Titel = e.Titel;
-    d.TabellenTyp = e.TabellenTyp;
-    d.Kuerzel = e.Einheit;
-    d.Kuerzel2 = e.Einheit2;
+    d = AusEinstellungen(m_Dok.GetUmgebung()->GetEinstellungen(), n);
     d.AnzahlSpiele = n - 1;
     d.AktuelleRunde = 0;
     BesetzeErsteRunde(neu);
@@ -302,59 +296,30 @@ bool RndDok::ImportiereTeilnehmer(const KvStringW& pfad) {
 
 // ---------------------------------------------------------------- Ergebnisse
 
-// Jede Zeile nennt ein Spiel des Plans und wird gleich gebucht; ein Stand, den der Dialog nicht annähme, hält
-// an, was davor stand, bleibt.
 // Gebucht wird jedes Ergebnis wie aus der Ansicht: ein Sieger zieht weiter.
-class RndDok::ErgebnisImport {
-public:
-    explicit ErgebnisImport(RndDok& dok) : m_Dok(dok) {}
-
-    importtext::Import<rundentext::Ergebnis> Zeilenleser() {
-        return rundentext::ErgebnisImport(
-            [this](const KvStringW& heim, const KvStringW& gast) {
-                int r = -1;
-                return m_Dok.FindePartie(heim, gast, r) != nullptr;
-            },
-            m_ZeileOhneEnde);
-    }
-    bool Buche(const std::vector<rundentext::Ergebnis>& alle) {
-        for (const rundentext::Ergebnis& e : alle) Buche(e);
-        return true;
-    }
-
-    void Buche(const rundentext::Ergebnis& e);
-    int ZeileOhneEnde() const { return m_ZeileOhneEnde; }
-
-private:
-    int m_ZeileOhneEnde = 0;
-    RndDok& m_Dok;
-};
-
-void RndDok::ErgebnisImport::Buche(const rundentext::Ergebnis& e) {
+bool RndDok::KenntSpiel(const KvStringW& heim, const KvStringW& gast) {
     int r = -1;
-    RndPartie* p = m_Dok.FindePartie(e.Heim, e.Gast, r);
+    return FindePartie(heim, gast, r) != nullptr;
+}
+
+void RndDok::BucheErgebnis(const rundentext::Ergebnis& e) {
+    int r = -1;
+    RndPartie* p = FindePartie(e.Heim, e.Gast, r);
     if (!p) return;
-    const int m = static_cast<int>(p - m_Dok.m_D.Runden[static_cast<size_t>(r)].Partien.data());
+    const int m = static_cast<int>(p - m_D.Runden[static_cast<size_t>(r)].Partien.data());
     if (e.MitToren) {
-        rundenplan::ErsetzeTore(*p, e.Tore, m_Dok.GetUmgebung());
-        m_Dok.Markiere();
+        rundenplan::ErsetzeTore(*p, e.Tore, GetUmgebung());
+        Markiere();
     }
     // Ein Torblock ohne "End" lässt dem Spiel sein Ergebnis.
     if (e.OhneEnde) return;
     // Einen Sieger bei Gleichstand kann die Datei nicht nennen: das Ergebnis bleibt ohne ihn.
     if (e.ToreHeim == e.ToreGast)
-        m_Dok.SpeichereGleichstand(r, m, e.ToreHeim, e.Entscheidung);
+        SpeichereGleichstand(r, m, e.ToreHeim, e.Entscheidung);
     else
-        m_Dok.TrageErgebnisEin(r, m, e.ToreHeim, e.ToreGast,
-                               e.Entscheidung ? RndEntscheidung::Entscheidung : RndEntscheidung::Normal,
-                               e.ToreHeim > e.ToreGast);
+        TrageErgebnisEin(r, m, e.ToreHeim, e.ToreGast,
+                         e.Entscheidung ? RndEntscheidung::Entscheidung : RndEntscheidung::Normal,
+                         e.ToreHeim > e.ToreGast);
 }
 
-bool RndDok::ImportiereErgebnisse(const KvStringW& pfad) {
-    ErgebnisImport ergebnisse(*this);
-    const bool ok = Importiere(pfad.getData(), {rundentext::MaxErgebnisBytes, false, true},
-                               importtext::Schritte(ergebnisse, ergebnisse.Zeilenleser()));
-    if (ergebnisse.ZeileOhneEnde())
-        MeldeImportFehler(ergebnisse.ZeileOhneEnde(), rundentext::TextOhneEnde, true);
-    return ok;
-}
+bool RndDok::ImportiereErgebnisse(const KvStringW& pfad) { return ImportiereErgebnisdatei(pfad); }

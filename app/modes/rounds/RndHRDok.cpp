@@ -88,14 +88,19 @@ bool RndHRDok::BaueEintraege(Daten& d, int n) {
     return true;
 }
 
-bool RndHRDok::ErstelleNeu(const ModusEinstellungen& e) {
-    if (!FeldGilt(e.FeldGroesse)) return false;
+RndHRDok::Daten RndHRDok::AusEinstellungen(const ModusEinstellungen& e) {
     Daten neu;
     neu.Modus = Modus;
     neu.Titel = e.Titel;
     neu.TabellenTyp = e.TabellenTyp;
     neu.Kuerzel = e.Einheit;
     neu.Kuerzel2 = e.Einheit2;
+    return neu;
+}
+
+bool RndHRDok::ErstelleNeu(const ModusEinstellungen& e) {
+    if (!FeldGilt(e.FeldGroesse)) return false;
+    Daten neu = AusEinstellungen(e);
     neu.AuswaertstoreModus = e.TabellenOption;
     neu.Halbzeit = e.Halbzeit;
     neu.Spielzeit = e.Spielzeit;

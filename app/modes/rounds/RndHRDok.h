@@ -194,6 +194,8 @@ private:
         int ZeichenHoehe = 0;
     };
 
+    // Ein leerer Plan mit Modus, Titel, Tabellentyp und Kürzeln aus den Einstellungen.
+    static Daten AusEinstellungen(const ModusEinstellungen& e);
     static bool BaueEintraege(Daten& d, int n);
     RndHRPartie* Partner(int e, int m);
     // Die Regel; ohne Sieger -1.
@@ -225,8 +227,10 @@ private:
     class PlanImport;
     class RundenImport;
     class TeilnehmerImport;
-    // Die Ergebnisse aus Text (RndHRDokImport.cpp): Prüfung und Buchung als eigene Schritte.
-    class ErgebnisImport;
+    // Die Ergebnisse aus Text (RndHRDokImport.cpp), Zeile für Zeile über ImportiereErgebnisdatei: ob der Plan
+    // das Spiel hat, und die Buchung einer Zeile.
+    bool KenntSpiel(const KvStringW& heim, const KvStringW& gast);
+    void BucheErgebnis(const rundentext::Ergebnis& e);
     // Abgeleitet, nach jeder Änderung und nach dem Lesen neu aus den Ergebnissen: welches Spiel jede Paarung
     // entschied (PaarungEntschieden) und Sieger, Zweiter und Dritter. Ein Spiel mit Entscheidung oder Los
     // entscheidet selbst, sonst das Rückspiel, solange es zählt, sonst das Hinspiel (das Endspiel allein); es

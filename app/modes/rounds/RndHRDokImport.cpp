@@ -66,14 +66,8 @@ bool RndHRDok::PlanImport::SetzeNamen() {
 }
 
 bool RndHRDok::PlanImport::Buche() {
-    const ModusEinstellungen& e = m_Dok.GetUmgebung()->GetEinstellungen();
     const int n = m_Plan.AnzahlTeilnehmer;
-    Daten neu;
-    neu.Modus = Modus;
-    neu.Titel = e.Titel;
-    neu.TabellenTyp = e.TabellenTyp;
-    neu.Kuerzel = e.Einheit;
-    neu.Kuerzel2 = e.Einheit2;
+    Daten neu = AusEinstellungen(m_Dok.GetUmgebung()->GetEinstellungen());
     BaueEintraege(neu, n);
     // Ein Plan aus Text nennt seine Spiele nach Runden, nicht nach Hin- und Rückspiel.
     for (size_t i = 0; i + 1 < neu.Eintraege.size(); ++i)
@@ -263,61 +257,32 @@ bool RndHRDok::ImportiereTeilnehmer(const KvStringW& pfad) {
 
 // ---------------------------------------------------------------- Ergebnisse
 
-// Jede Zeile nennt ein Spiel des Plans und wird gleich gebucht; ein Stand, den der Dialog nicht annähme, hält
-// an, was davor stand, bleibt.
 // Gebucht wird jedes Ergebnis über dieselbe Regel der Paarung wie aus der Ansicht.
-class RndHRDok::ErgebnisImport {
-public:
-    explicit ErgebnisImport(RndHRDok& dok) : m_Dok(dok) {}
-
-    importtext::Import<rundentext::Ergebnis> Zeilenleser() {
-        return rundentext::ErgebnisImport(
-            [this](const KvStringW& heim, const KvStringW& gast) {
-                int e = -1, m = -1;
-                return m_Dok.FindePartie(heim, gast, e, m) != nullptr;
-            },
-            m_ZeileOhneEnde);
-    }
-    bool Buche(const std::vector<rundentext::Ergebnis>& alle) {
-        for (const rundentext::Ergebnis& e : alle) Buche(e);
-        return true;
-    }
-
-    void Buche(const rundentext::Ergebnis& x);
-    int ZeileOhneEnde() const { return m_ZeileOhneEnde; }
-
-private:
-    int m_ZeileOhneEnde = 0;
-    RndHRDok& m_Dok;
-};
-
-void RndHRDok::ErgebnisImport::Buche(const rundentext::Ergebnis& x) {
+bool RndHRDok::KenntSpiel(const KvStringW& heim, const KvStringW& gast) {
     int e = -1, m = -1;
-    RndHRPartie* p = m_Dok.FindePartie(x.Heim, x.Gast, e, m);
+    return FindePartie(heim, gast, e, m) != nullptr;
+}
+
+void RndHRDok::BucheErgebnis(const rundentext::Ergebnis& x) {
+    int e = -1, m = -1;
+    RndHRPartie* p = FindePartie(x.Heim, x.Gast, e, m);
     if (!p) return;
     // Auch ein maskiertes Spiel bekommt seine Tore; sein Ergebnis zählt nicht.
     if (x.MitToren) {
-        rundenplan::ErsetzeTore(*p, x.Tore, m_Dok.GetUmgebung());
-        m_Dok.Markiere();
+        rundenplan::ErsetzeTore(*p, x.Tore, GetUmgebung());
+        Markiere();
     }
     // Ein Torblock ohne "End" lässt dem Spiel sein Ergebnis.
     if (p->Maskiert || x.OhneEnde) return;
     // Eine Entscheidung gilt erst, wenn beide Spiele da sind; einen Sieger bei Gleichstand kann die Datei
     // nicht nennen. Was die Paarung nicht entscheidet, bleibt als Ergebnis dieses Spiels.
     const bool gleich = x.ToreHeim == x.ToreGast;
-    const RndEntscheidung art = x.Entscheidung && !gleich && m_Dok.KannEntscheiden(e, m)
+    const RndEntscheidung art = x.Entscheidung && !gleich && KannEntscheiden(e, m)
                                     ? RndEntscheidung::Entscheidung
                                     : RndEntscheidung::Normal;
     if ((gleich && x.Entscheidung) ||
-        m_Dok.TrageErgebnisEin(e, m, x.ToreHeim, x.ToreGast, art, x.ToreHeim > x.ToreGast) == Gleichstand)
-        m_Dok.SpeichereOhneSieger(e, m, x.ToreHeim, x.ToreGast, x.Entscheidung);
+        TrageErgebnisEin(e, m, x.ToreHeim, x.ToreGast, art, x.ToreHeim > x.ToreGast) == Gleichstand)
+        SpeichereOhneSieger(e, m, x.ToreHeim, x.ToreGast, x.Entscheidung);
 }
 
-bool RndHRDok::ImportiereErgebnisse(const KvStringW& pfad) {
-    ErgebnisImport ergebnisse(*this);
-    const bool ok = Importiere(pfad.getData(), {rundentext::MaxErgebnisBytes, false, true},
-                               importtext::Schritte(ergebnisse, ergebnisse.Zeilenleser()));
-    if (ergebnisse.ZeileOhneEnde())
-        MeldeImportFehler(ergebnisse.ZeileOhneEnde(), rundentext::TextOhneEnde, true);
-    return ok;
-}
+bool RndHRDok::ImportiereErgebnisse(const KvStringW& pfad) { return ImportiereErgebnisdatei(pfad); }

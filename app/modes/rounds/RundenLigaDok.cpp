@@ -135,12 +135,8 @@ bool RundenLigaDok::MarkiereLaufendePartien(const SYSTEMTIME& jetzt) {
 }
 
 bool RundenLigaDok::AktualisiereVonOpenliga(const SYSTEMTIME& jetzt) {
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    bool geaendert = false;
-    const bool ok = Abgleichen(jetzt, geaendert);
-    if (lebt.expired()) return false;
-    if (geaendert) Markiere();
-    return ok;
+    return GleicheEinmalAb([&](bool& geaendert) { return Abgleichen(jetzt, geaendert); },
+                           [this] { Markiere(); });
 }
 
 bool RundenLigaDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {

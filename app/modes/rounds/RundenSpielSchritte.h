@@ -4,10 +4,12 @@
 // gibt sein Spiel über GetPartie(Runde, Spiel) und markiert eine Änderung mit seinem eigenen Markiere.
 #pragma once
 
+#include "app/modes/rounds/RundenText.h"
 #include "app/shell/kinds/SpielTore.h"
 #include "app/shell/records/RundenHilfe.h"
 
 #include <utility>
+#include <vector>
 
 // Der Anstoß eines Spiels (Zeitplan, Import), in allen drei Runden-Arten (auch den Satzrunden).
 template <class Dok, class Spiel> class RundenAnstoss {
@@ -42,6 +44,24 @@ public:
 protected:
     explicit RundenSpielSchritte(TurnierDokument* dok) : SpielTore(dok) {}
     ~RundenSpielSchritte() = default;
+
+    // Eine Ergebnisdatei: jede Zeile nennt ein Spiel des Plans (Dok::KenntSpiel) und wird gleich gebucht
+    // (Dok::BucheErgebnis); ein Stand, den der Dialog nicht annähme, hält an, was davor stand, bleibt. Ein
+    // Torblock ohne "End" wird danach gemeldet.
+    bool ImportiereErgebnisdatei(const KvStringW& pfad) {
+        Dok& dok = Selbst();
+        int zeileOhneEnde = 0;
+        importtext::Import<rundentext::Ergebnis> imp = rundentext::ErgebnisImport(
+            [&dok](const KvStringW& heim, const KvStringW& gast) { return dok.KenntSpiel(heim, gast); },
+            zeileOhneEnde);
+        imp.Buche = [&dok](std::vector<rundentext::Ergebnis>& alle) {
+            for (const rundentext::Ergebnis& e : alle) dok.BucheErgebnis(e);
+            return true;
+        };
+        const bool ok = dok.Importiere(pfad.getData(), {rundentext::MaxErgebnisBytes, false, true}, imp);
+        if (zeileOhneEnde) dok.MeldeImportFehler(zeileOhneEnde, rundentext::TextOhneEnde, true);
+        return ok;
+    }
 
     KvArray<Trefferliste>* Torliste(int r, int m) override {
         Spiel* p = Selbst().GetPartie(r, m);

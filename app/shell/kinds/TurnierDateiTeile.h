@@ -39,6 +39,20 @@ void SchreibeSatz(KvDateiStream& a, const SatzPartien& satz, bool& ok, bool ganz
 void SchreibeTeilnehmer(KvDateiStream& a, const Teilnehmer& t, bool& ok);
 void LeseTeilnehmer(DateiLeser& l, Teilnehmer& t);
 
+// Was nach dem Kopf einer Art mit Tabellenzeilen steht: die Teilnehmer, die Zeilen (jede mit dem Index ihres
+// Teilnehmers), die Legende und die Spiele (mit den Indizes beider Seiten). Wie eine Zeile und ein Spiel
+// stehen, gibt die Art: reihe(a, zeile, teilnehmer), spiel(a, partie, heim, gast, ok).
+template <class Daten, class Reihe, class Spiel>
+void SchreibeTabellenRumpf(KvDateiStream& a, const Daten& d, Reihe&& reihe, Spiel&& spiel, bool& ok) {
+    for (int i = 0; i < d.AnzahlTeilnehmer; ++i)
+        SchreibeTeilnehmer(a, d.Tln[i], ok);
+    for (int i = 0; i < d.AnzahlTeilnehmer; ++i)
+        reihe(a, d.Reihen[i], d.IndexVon(d.Reihen[i].Tln));
+    SchreibeLegende(a, d.Legende, ok);
+    for (int i = 0; i < d.AnzahlPartien; ++i)
+        spiel(a, d.Partien[i], d.IndexVon(d.Partien[i].Heim), d.IndexVon(d.Partien[i].Gast), ok);
+}
+
 // Hängen an; false nur, wenn der Speicher fehlte (ein Lesefehler macht den Leser ungültig). Ein Zwischenstand
 // jeder Größe bleibt lesbar, wie Tordialog (fünf Stellen) und Importe ihn schreiben.
 bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore);

@@ -73,6 +73,12 @@ KvStringW Stelle(const wchar_t* abschnitt, int nummer, int partie, const KvStrin
     return text;
 }
 
+KvStringW Stelle(int spiel, const wchar_t* grund) {
+    KvStringW text;
+    text.Format(L"Spiel %d: %s", spiel + 1, grund);
+    return text;
+}
+
 KvStringW SeitenNamen(const KvStringW& heim, const KvStringW& gast) {
     if (rundenname::IstFreilos(heim) || !rundenname::GleichBeschnitten(heim, gast)) return KvStringW(L"");
     KvStringW grund;

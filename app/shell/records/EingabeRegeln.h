@@ -37,6 +37,8 @@ KvStringW Name(const KvStringW& name);
 
 // Wo eine Regel verletzt ist, für die Meldung beim Speichern: "Spieltag 3, Partie 2: grund".
 KvStringW Stelle(const wchar_t* abschnitt, int nummer, int partie, const KvStringW& grund);
+// Dasselbe für einen Plan, der seine Spiele nur durchzählt (spiel ab 0): "Spiel 3: grund".
+KvStringW Stelle(int spiel, const wchar_t* grund);
 
 // Die erste Partie, auf deren beiden Seiten derselbe Teilnehmer steht, als Stelle (Abschnitte ab 1, je
 // Abschnitt die Liste, die partien(abschnitt) gibt); leer, wenn es keine gibt.

@@ -11,6 +11,8 @@
 
 #include "app/shell/records/Teilnehmer.h"
 
+#include <algorithm>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -99,6 +101,19 @@ template <class Ordnen> bool StehtGeordnet(const Tabellenreihe* reihen, int n, O
     ordne(kopie.data());
     for (int k = 0; k < n; ++k)
         if (kopie[k].Tln != reihen[k].Tln || kopie[k].Platz != reihen[k].Platz) return false;
+    return true;
+}
+
+// Ist die Tabelle eines Gruppenplans eine Funktion seiner Ergebnisse? Die Zähler jedes Teilnehmers sind die
+// nachgerechneten (soll, in Teilnehmerfolge), und jede Gruppe steht so, wie ordne(g, kopie) sie von ihrer
+// Teilnehmerfolge aus hinstellt. d nennt AnzahlTeilnehmer, Tln, AnzahlGruppen, TeilnehmerProGruppe, Reihen.
+template <class Daten, class Ordnen> bool GruppenStimmen(const Daten& d, const Teilnehmer* soll, Ordnen&& ordne) {
+    for (int t = 0; t < d.AnzahlTeilnehmer; ++t)
+        if (!std::equal(std::begin(soll[t].Zaehler), std::end(soll[t].Zaehler), std::begin(d.Tln[t].Zaehler)))
+            return false;
+    const int n = d.TeilnehmerProGruppe;
+    for (int g = 0; g < d.AnzahlGruppen; ++g)
+        if (!StehtGeordnet(&d.Reihen[g * n], n, [&](Tabellenreihe* r) { ordne(g, r); })) return false;
     return true;
 }
 
