@@ -295,6 +295,45 @@ std::wstring Text(HWND dialog, int id) {
     return puffer;
 }
 
+std::vector<std::wstring> ListenTexte(HWND liste, UINT anzahl, UINT laenge, UINT text) {
+    std::vector<std::wstring> texte;
+    const int n = static_cast<int>(::SendMessageW(liste, anzahl, 0, 0));
+    for (int i = 0; i < n; ++i) {
+        std::wstring s(static_cast<size_t>(::SendMessageW(liste, laenge, i, 0)), L'\0');
+        ::SendMessageW(liste, text, i, reinterpret_cast<LPARAM>(s.data()));
+        texte.push_back(s);
+    }
+    return texte;
+}
+
+namespace {
+bool IstKombi(HWND liste) {
+    wchar_t klasse[32] = {};
+    ::GetClassNameW(liste, klasse, 32);
+    return ::lstrcmpiW(klasse, L"ComboBox") == 0;
+}
+} // namespace
+
+std::vector<std::wstring> Eintraege(HWND dialog, int id, bool mitDaten) {
+    HWND liste = ::GetDlgItem(dialog, id);
+    const bool kombi = IstKombi(liste);
+    std::vector<std::wstring> texte = kombi ? ListenTexte(liste, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT)
+                                            : ListenTexte(liste, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT);
+    for (size_t i = 0; mitDaten && i < texte.size(); ++i)
+        texte[i] +=
+            L"#" + std::to_wstring(::SendMessageW(liste, kombi ? CB_GETITEMDATA : LB_GETITEMDATA, i, 0));
+    return texte;
+}
+
+std::wstring Gewaehlt(HWND dialog, int id) {
+    HWND liste = ::GetDlgItem(dialog, id);
+    const LRESULT i = ::SendMessageW(liste, CB_GETCURSEL, 0, 0);
+    if (i == CB_ERR) return L"";
+    std::wstring text(static_cast<size_t>(::SendMessageW(liste, CB_GETLBTEXTLEN, i, 0)), L'\0');
+    ::SendMessageW(liste, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+    return text;
+}
+
 bool WaehleEintrag(HWND dialog, int id, const wchar_t* text) {
     HWND liste = ::GetDlgItem(dialog, id);
     const LRESULT index = ::SendMessageW(liste, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),

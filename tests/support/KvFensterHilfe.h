@@ -209,6 +209,13 @@ void TippeTasten(HWND dialog, const wchar_t* tasten);
 // Setzt den Text auf einmal (wie Einfügen); auch Zeichen, die ein Zahlenfeld beim Tippen ablehnt.
 void SetzeText(HWND dialog, int id, const wchar_t* text);
 std::wstring Text(HWND dialog, int id);
+// Die Texte eines Listen- oder Kombinationsfelds über seine Nachrichten für Anzahl, Textlänge und Text.
+std::vector<std::wstring> ListenTexte(HWND liste, UINT anzahl, UINT laenge, UINT text);
+// Die Einträge des Listen- oder Kombinationsfelds `id` (nach seiner Fensterklasse), mit `mitDaten` als
+// "Text#Daten".
+std::vector<std::wstring> Eintraege(HWND dialog, int id, bool mitDaten = false);
+// Der Text des gewählten Eintrags eines Kombinationsfelds, "" ohne Wahl.
+std::wstring Gewaehlt(HWND dialog, int id);
 // Wählt in einem Kombinationsfeld des Dialogs den Eintrag, der genau so heißt, und meldet den Wechsel wie
 // eine Wahl mit der Maus (CBN_SELCHANGE); false, wenn es den Eintrag nicht gibt.
 bool WaehleEintrag(HWND dialog, int id, const wchar_t* text);

@@ -19,12 +19,6 @@
 
 namespace kvtest {
 
-inline std::wstring FensterTitel(HWND hwnd) {
-    wchar_t text[512] = {};
-    ::GetWindowTextW(hwnd, text, 512);
-    return text;
-}
-
 // Die Titel der seit dem letzten LeereDialoge() geöffneten Dialoge und Meldungen.
 inline std::vector<std::wstring> DialogTitel() {
     std::vector<std::wstring> titel;

@@ -65,7 +65,9 @@ void CALLBACK FuehreJetzt(HWND, UINT, UINT_PTR zeitgeber, DWORD) {
     }
 }
 
-std::wstring FensterText(HWND hwnd) {
+} // namespace
+
+std::wstring FensterTitel(HWND hwnd) {
     int n = GetWindowTextLengthW(hwnd);
     std::wstring text(n + 1, L'\0');
     n = GetWindowTextW(hwnd, text.data(), n + 1);
@@ -73,11 +75,13 @@ std::wstring FensterText(HWND hwnd) {
     return text;
 }
 
+namespace {
+
 BOOL CALLBACK SammleStatics(HWND kind, LPARAM lp) {
     wchar_t klasse[32] = {};
     GetClassNameW(kind, klasse, 32);
     if (lstrcmpiW(klasse, L"Static") == 0) {
-        std::wstring t = FensterText(kind);
+        std::wstring t = FensterTitel(kind);
         if (!t.empty()) {
             auto* text = reinterpret_cast<std::wstring*>(lp);
             if (!text->empty()) *text += L"\n";
@@ -111,7 +115,7 @@ void NimmDialog(HWND hwnd) {
     if (GetPropW(hwnd, L"kvtest.gesehen")) return;
     SetPropW(hwnd, L"kvtest.gesehen", reinterpret_cast<HANDLE>(1));
     DialogEintrag e;
-    e.titel = FensterText(hwnd);
+    e.titel = FensterTitel(hwnd);
     e.besitzer = GetWindow(hwnd, GW_OWNER);
     EnumChildWindows(hwnd, SammleStatics, reinterpret_cast<LPARAM>(&e.text));
     // Auch nach stderr: ein Todestest sieht so, welches Fenster der Kindprozess zeigte.

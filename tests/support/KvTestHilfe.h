@@ -96,6 +96,22 @@ bool SchreibeBitmapPng(HBITMAP bitmap, const std::wstring& pfad);
 std::wstring Text(const KvStringW& s);
 std::string Text(const KvStringA& s);
 
+// Der Text eines Fensters: sein Titel, bei Steuerelementen ihr Inhalt (Eingabefeld, Knopf, Statik).
+std::wstring FensterTitel(HWND hwnd);
+
+// Die Texte einer Liste von Strings: ein std::vector oder ein KvArray.
+template <class Liste> std::vector<std::wstring> Texte(const Liste& liste) {
+    std::vector<std::wstring> texte;
+    if constexpr (requires { liste.size(); }) {
+        for (const auto& s : liste)
+            texte.push_back(Text(s));
+    } else {
+        for (long long i = 0; i < liste.GetAnzahlElemente(); ++i)
+            texte.push_back(Text(liste[i]));
+    }
+    return texte;
+}
+
 // UTF-8 für Meldungen von gtest.
 std::string Utf8(const std::wstring& text);
 

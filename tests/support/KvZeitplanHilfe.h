@@ -3,28 +3,19 @@
 // Anstoß als Text zum Vergleichen.
 #pragma once
 
+#include "app/dialogs/DialogZeitplan.h"
 #include "app/resources/ZeitplanIds.h"
+#include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include <commctrl.h>
+#include <gtest/gtest.h>
 
 #include <ctime>
 #include <string>
 #include <vector>
 
 namespace kvtest {
-
-// Die Texte eines Listen- oder Kombinationsfelds über seine Nachrichten für Anzahl, Textlänge und Text.
-inline std::vector<std::wstring> ListenTexte(HWND liste, UINT anzahl, UINT laenge, UINT text) {
-    std::vector<std::wstring> texte;
-    const int n = static_cast<int>(::SendMessageW(liste, anzahl, 0, 0));
-    for (int i = 0; i < n; ++i) {
-        std::wstring s(static_cast<size_t>(::SendMessageW(liste, laenge, i, 0)), L'\0');
-        ::SendMessageW(liste, text, i, reinterpret_cast<LPARAM>(s.data()));
-        texte.push_back(s);
-    }
-    return texte;
-}
 
 // Die Zeilen der Spielliste des offenen Dialogs.
 inline std::vector<std::wstring> ZeitplanZeilen(HWND dialog) {
@@ -34,6 +25,22 @@ inline std::vector<std::wstring> ZeitplanZeilen(HWND dialog) {
 // Die Einträge der Rundenauswahl.
 inline std::vector<std::wstring> ZeitplanRunden(HWND dialog) {
     return ListenTexte(::GetDlgItem(dialog, IDC_ZP_RUNDE), CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
+}
+
+// Wählt in der Rundenauswahl den Eintrag und meldet es wie eine Wahl mit der Maus.
+inline void WaehleZeitplanRunde(HWND dialog, int eintrag) {
+    HWND kombi = ::GetDlgItem(dialog, IDC_ZP_RUNDE);
+    ::SendMessageW(kombi, CB_SETCURSEL, eintrag, 0);
+    ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_ZP_RUNDE, CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(kombi));
+}
+
+// Die Zeilen einer Quelle, wie der Dialog sie zeigt.
+inline std::vector<std::wstring> ZeilenTexte(const std::vector<ZeitplanZeile>& zeilen) {
+    std::vector<std::wstring> t;
+    for (const ZeitplanZeile& z : zeilen)
+        t.push_back(Text(DialogZeitplan::ZeilenText(z)));
+    return t;
 }
 
 // Tag im Kalender, Uhrzeit im Zeitfeld.
@@ -52,7 +59,7 @@ inline std::wstring SchreibeZeitplanCsv(const TempOrdner& ordner, const wchar_t*
         bytes.push_back(static_cast<unsigned char>(z >> 8));
     }
     const std::wstring pfad = ordner.Datei(name);
-    SchreibeDatei(pfad, bytes.data(), bytes.size());
+    EXPECT_TRUE(SchreibeDatei(pfad, bytes.data(), bytes.size()));
     return pfad;
 }
 

@@ -29,24 +29,6 @@ void Gib(HWND d, const wchar_t* name) {
     Druecke(d, IDC_JT_HINZU);
 }
 
-std::vector<std::wstring> Liste(HWND d) {
-    std::vector<std::wstring> namen;
-    const int n = static_cast<int>(::SendDlgItemMessageW(d, IDC_JT_LISTE, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < n; ++i) {
-        wchar_t text[128] = {};
-        ::SendDlgItemMessageW(d, IDC_JT_LISTE, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
-        namen.push_back(text);
-    }
-    return namen;
-}
-
-std::vector<std::wstring> Namen(const KvArray<KvStringW>& namen) {
-    std::vector<std::wstring> v;
-    for (long long i = 0; i < namen.GetAnzahlElemente(); ++i)
-        v.push_back(kvtest::Text(namen[i]));
-    return v;
-}
-
 // Namen in Eingabefolge; derselbe Name abgelehnt, in anderer Schreibung angenommen; ein leeres Feld tut
 // nichts außer den Fokus zurückzugeben; "OK" mit einem Namen meldet und bleibt offen.
 TEST_F(DialogJgjTeilnehmerTest, EingabeUndRegeln) {
@@ -76,7 +58,7 @@ TEST_F(DialogJgjTeilnehmerTest, EingabeUndRegeln) {
     EXPECT_EQ(Meldungen(), (std::vector<std::wstring>{L"Teilnehmer zu gering", L"Name doppelt"}));
     EXPECT_NE(kvtest::Dialoge()[1].text.find(L"Es müssen mindest 2 Teilnehmer sein"), std::wstring::npos);
     EXPECT_EQ(dialog.Anzahl, 3);
-    EXPECT_EQ(Namen(dialog.Namen), (std::vector<std::wstring>{L"Zeta", L"Alpha", L"zeta"}));
+    EXPECT_EQ(kvtest::Texte(dialog.Namen), (std::vector<std::wstring>{L"Zeta", L"Alpha", L"zeta"}));
 }
 
 // 40 Namen sperren "Hinzu"; ein gelöschter gibt ihn frei und zählt zurück.
@@ -96,7 +78,7 @@ TEST_F(DialogJgjTeilnehmerTest, VierzigUndLoeschen) {
         hinzuNachLoeschen = ::IsWindowEnabled(::GetDlgItem(d, IDC_JT_HINZU));
         nachLoeschen = kvtest::Text(d, IDC_JT_ANZAHL);
         EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(d, IDC_JT_LOESCHEN)));
-        EXPECT_EQ(Liste(d).size(), 39u);
+        EXPECT_EQ(kvtest::Eintraege(d, IDC_JT_LISTE).size(), 39u);
         Druecke(d, IDOK);
     });
     EXPECT_EQ(ergebnis, IDOK);
@@ -139,14 +121,14 @@ TEST_F(DialogJgjTeilnehmerTest, FrageJgjTeilnehmer) {
         Druecke(d, IDCANCEL);
     });
     EXPECT_FALSE(FrageJgjTeilnehmer(eltern, namen));
-    EXPECT_EQ(Namen(namen), std::vector<std::wstring>{L"alt"});
+    EXPECT_EQ(kvtest::Texte(namen), std::vector<std::wstring>{L"alt"});
     kvtest::FuehreDialog([](HWND d) {
         Gib(d, L"A");
         Gib(d, L"B");
         Druecke(d, IDOK);
     });
     EXPECT_TRUE(FrageJgjTeilnehmer(eltern, namen));
-    EXPECT_EQ(Namen(namen), (std::vector<std::wstring>{L"A", L"B"}));
+    EXPECT_EQ(kvtest::Texte(namen), (std::vector<std::wstring>{L"A", L"B"}));
 }
 
 } // namespace

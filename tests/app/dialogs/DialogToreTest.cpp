@@ -20,14 +20,6 @@ using kvtest::Druecke;
 using kvtest::Tippe;
 using kvtest::Schritte;
 
-std::wstring Gewaehlt(HWND d) {
-    const int index = static_cast<int>(SendDlgItemMessageW(d, IDC_TOR_LISTE, CB_GETCURSEL, 0, 0));
-    if (index < 0) return L"-";
-    wchar_t text[256] = {};
-    SendDlgItemMessageW(d, IDC_TOR_LISTE, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
 void Waehle(HWND d, const wchar_t* name) {
     SendDlgItemMessageW(d, IDC_TOR_LISTE, CB_SELECTSTRING, static_cast<WPARAM>(-1),
                         reinterpret_cast<LPARAM>(name));
@@ -104,7 +96,7 @@ TEST_F(DialogToreTest, SchuetzeUndTorzahlen) {
          [](HWND d) {
              Tippe(d, IDC_TOR_NEU, L"Haaland");
              Druecke(d, IDC_TOR_ADD);
-             EXPECT_EQ(Gewaehlt(d), L"Haaland");
+             EXPECT_EQ(kvtest::Gewaehlt(d, IDC_TOR_LISTE), L"Haaland");
              Druecke(d, IDOK);
          },
          IDOK, L"Haaland",
@@ -136,13 +128,13 @@ TEST_F(DialogToreTest, SchuetzeUndTorzahlen) {
         {"Vorgegebener Schütze außerhalb der Liste bleibt", L"Gerd",
          [](HWND d) {
              EXPECT_EQ(kvtest::Text(d, IDC_TOR_NEU), L"Gerd");
-             EXPECT_EQ(Gewaehlt(d), L"-");
+             EXPECT_EQ(kvtest::Gewaehlt(d, IDC_TOR_LISTE), L"");
              Druecke(d, IDOK);
          },
          IDOK, L"Gerd", Anfang},
         {"Ein Namensanfang wählt beim Öffnen keinen anderen Schützen", L"Müll",
          [](HWND d) {
-             EXPECT_EQ(Gewaehlt(d), L"-");
+             EXPECT_EQ(kvtest::Gewaehlt(d, IDC_TOR_LISTE), L"");
              Druecke(d, IDOK);
          },
          IDOK, L"Müll", Anfang},
@@ -177,17 +169,17 @@ TEST_F(DialogToreTest, TippenSuchtInDenNamen) {
         {L"k", L"Kane"},        // ohne Rücksicht auf Groß und Klein, vom ersten Eintrag an
         {L"müll", L"Müller"},   // ab zwei Zeichen: enthalten, erster von oben
         {L"as m", L"Thomas Müller"},
-        {L"MÜLL", L"-"}, // ein Umlaut passt nur in gleicher Schreibung
+        {L"MÜLL", L""}, // ein Umlaut passt nur in gleicher Schreibung
         {L"ne", L"Kane"},
-        {L"xyz", L"-"},
-        {L"", L"-"},
+        {L"xyz", L""},
+        {L"", L""},
     };
     DialogTore dlg(speicher);
     Fuehre(dlg, [&](HWND d) {
         for (const Fall& f : faelle) {
             SCOPED_TRACE(kvtest::Utf8(f.getippt));
             Tippe(d, IDC_TOR_NEU, f.getippt);
-            EXPECT_EQ(Gewaehlt(d), f.gewaehlt);
+            EXPECT_EQ(kvtest::Gewaehlt(d, IDC_TOR_LISTE), f.gewaehlt);
         }
         Druecke(d, IDCANCEL);
     });
@@ -209,7 +201,7 @@ TEST_F(DialogToreTest, FelderUndMarken) {
         Fuehre(dlg,
                [&](HWND d) {
                    minute = kvtest::Text(d, IDC_TOR_MINUTE);
-                   gewaehlt = Gewaehlt(d);
+                   gewaehlt = kvtest::Gewaehlt(d, IDC_TOR_LISTE);
                    eigentor = kvtest::IstAn(d, IDC_TOR_EIGENTOR);
                    elfmeter = kvtest::IstAn(d, IDC_TOR_ELFMETER);
                    grenzeName = static_cast<int>(SendDlgItemMessageW(d, IDC_TOR_NEU, EM_GETLIMITTEXT, 0, 0));

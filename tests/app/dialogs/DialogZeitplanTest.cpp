@@ -9,6 +9,7 @@
 #include "gantrel/base/KvFile.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvZeitplanHilfe.h"
 #include "tests/support/KvZuschauer.h"
 
 #include <commctrl.h>
@@ -180,17 +181,10 @@ TEST(ZeitplanTexte, ZeilenInAllenStilen) {
     EXPECT_EQ(kvtest::Text(DialogZeitplan::ZeilenText(leer)), L"Partie 1  -    gegen  ");
 }
 
-std::vector<std::wstring> Texte(const std::vector<KvStringW>& namen) {
-    std::vector<std::wstring> t;
-    for (const KvStringW& n : namen)
-        t.push_back(kvtest::Text(n));
-    return t;
-}
-
 TEST(ZeitplanTexte, RundenNamenUndNummern) {
-    EXPECT_EQ(Texte(zeitplan::JgJRundenNamen(false, 5)),
+    EXPECT_EQ(kvtest::Texte(zeitplan::JgJRundenNamen(false, 5)),
               (std::vector<std::wstring>{L"Runde 1", L"Runde 2", L"Runde 3", L"Runde 4", L"Runde 5"}));
-    EXPECT_EQ(Texte(zeitplan::JgJRundenNamen(true, 4)),
+    EXPECT_EQ(kvtest::Texte(zeitplan::JgJRundenNamen(true, 4)),
               (std::vector<std::wstring>{L"Hinrunde 1", L"Hinrunde 2", L"Rückrunde 1(Runde 3)",
                                          L"Rückrunde 2(Runde 4)"}));
 
@@ -373,28 +367,6 @@ TEST(ZeitplanImport, NamenBereinigenUndSekundenBleiben) {
 
 class ZeitplanDialog : public kvtest::MitDialog {
 protected:
-    static std::vector<std::wstring> Zeilen(HWND d) {
-        std::vector<std::wstring> zeilen;
-        HWND liste = GetDlgItem(d, IDC_ZP_PARTIEN);
-        const int n = static_cast<int>(SendMessageW(liste, LB_GETCOUNT, 0, 0));
-        for (int i = 0; i < n; ++i) {
-            std::wstring text(static_cast<size_t>(SendMessageW(liste, LB_GETTEXTLEN, i, 0)), L'\0');
-            SendMessageW(liste, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
-            zeilen.push_back(text);
-        }
-        return zeilen;
-    }
-    static void WaehleRunde(HWND d, int eintrag) {
-        HWND kombi = GetDlgItem(d, IDC_ZP_RUNDE);
-        SendMessageW(kombi, CB_SETCURSEL, eintrag, 0);
-        SendMessageW(d, WM_COMMAND, MAKEWPARAM(IDC_ZP_RUNDE, CBN_SELCHANGE), reinterpret_cast<LPARAM>(kombi));
-    }
-    static void SetzeDatum(HWND d, WORD tag, WORD monat, WORD jahr, WORD stunde, WORD minute) {
-        SYSTEMTIME t{};
-        t.wYear = jahr, t.wMonth = monat, t.wDay = tag, t.wHour = stunde, t.wMinute = minute;
-        SendDlgItemMessageW(d, IDC_ZP_KALENDER, MCM_SETCURSEL, 0, reinterpret_cast<LPARAM>(&t));
-        SendDlgItemMessageW(d, IDC_ZP_ZEIT, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&t));
-    }
     static bool AnwendenAn(HWND d) { return IsWindowEnabled(GetDlgItem(d, IDC_ZP_ANWENDEN)); }
 };
 
@@ -404,47 +376,50 @@ TEST_F(ZeitplanDialog, AnwendenRundenwechselUndFertig) {
     plan.spiele[1].zeit.tm_sec = 42;
     DialogZeitplan dlg;
     dlg.SetQuelle(&plan);
-    EXPECT_EQ(Fuehre(dlg,
-                     [&](HWND d) {
-                         EXPECT_EQ(Zeilen(d), (std::vector<std::wstring>{L"Partie 1  -  A  gegen  B",
-                                                                         L"Partie 2  -  C  gegen  D"}));
-                         EXPECT_EQ(SendDlgItemMessageW(d, IDC_ZP_RUNDE, CB_GETCOUNT, 0, 0), 2);
-                         EXPECT_FALSE(AnwendenAn(d));
-                         EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, IDC_ZP_RUNDE)));
-                         EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, IDC_ZP_AUSMASKIEREN)));
+    EXPECT_EQ(
+        Fuehre(dlg,
+               [&](HWND d) {
+                   EXPECT_EQ(
+                       kvtest::ZeitplanZeilen(d),
+                       (std::vector<std::wstring>{L"Partie 1  -  A  gegen  B", L"Partie 2  -  C  gegen  D"}));
+                   EXPECT_EQ(SendDlgItemMessageW(d, IDC_ZP_RUNDE, CB_GETCOUNT, 0, 0), 2);
+                   EXPECT_FALSE(AnwendenAn(d));
+                   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, IDC_ZP_RUNDE)));
+                   EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, IDC_ZP_AUSMASKIEREN)));
 
-                         // Beide Spiele markieren, dann Anwenden: gleiches Datum, Liste neu, nichts markiert.
-                         HWND liste = GetDlgItem(d, IDC_ZP_PARTIEN);
-                         kvtest::KlickeZeile(liste, 0);
-                         EXPECT_TRUE(AnwendenAn(d));
-                         kvtest::KlickeZeile(liste, 1);
-                         kvtest::KlickeZeile(liste, 1);
-                         EXPECT_TRUE(AnwendenAn(d));
-                         kvtest::KlickeZeile(liste, 0);
-                         EXPECT_FALSE(AnwendenAn(d)) << "ohne Markierung";
-                         kvtest::KlickeZeile(liste, 0);
-                         kvtest::KlickeZeile(liste, 1);
-                         SetzeDatum(d, 21, 3, 2025, 20, 30);
-                         Druecke(d, IDC_ZP_ANWENDEN);
-                         EXPECT_EQ(SendMessageW(liste, LB_GETSELCOUNT, 0, 0), 0);
-                         EXPECT_FALSE(AnwendenAn(d));
-                         EXPECT_EQ(Zeilen(d), (std::vector<std::wstring>{
-                                                  L"Partie 1  -  A  gegen  B  Fr 21.03.2025  20:30",
-                                                  L"Partie 2  -  C  gegen  D  Fr 21.03.2025  20:30"}));
-                         kvtest::SpeichereBildschirmPng(d, kvtest::BildDatei(L"DialogZeitplan.png"));
+                   // Beide Spiele markieren, dann Anwenden: gleiches Datum, Liste neu, nichts markiert.
+                   HWND liste = GetDlgItem(d, IDC_ZP_PARTIEN);
+                   kvtest::KlickeZeile(liste, 0);
+                   EXPECT_TRUE(AnwendenAn(d));
+                   kvtest::KlickeZeile(liste, 1);
+                   kvtest::KlickeZeile(liste, 1);
+                   EXPECT_TRUE(AnwendenAn(d));
+                   kvtest::KlickeZeile(liste, 0);
+                   EXPECT_FALSE(AnwendenAn(d)) << "ohne Markierung";
+                   kvtest::KlickeZeile(liste, 0);
+                   kvtest::KlickeZeile(liste, 1);
+                   kvtest::SetzeZeitplanDatum(d, 21, 3, 2025, 20, 30);
+                   Druecke(d, IDC_ZP_ANWENDEN);
+                   EXPECT_EQ(SendMessageW(liste, LB_GETSELCOUNT, 0, 0), 0);
+                   EXPECT_FALSE(AnwendenAn(d));
+                   EXPECT_EQ(kvtest::ZeitplanZeilen(d),
+                             (std::vector<std::wstring>{L"Partie 1  -  A  gegen  B  Fr 21.03.2025  20:30",
+                                                        L"Partie 2  -  C  gegen  D  Fr 21.03.2025  20:30"}));
+                   kvtest::SpeichereBildschirmPng(d, kvtest::BildDatei(L"DialogZeitplan.png"));
 
-                         // Rundenwechsel: neue Liste, Anwenden aus.
-                         kvtest::KlickeZeile(liste, 0);
-                         WaehleRunde(d, 1);
-                         EXPECT_FALSE(AnwendenAn(d));
-                         EXPECT_EQ(Zeilen(d), (std::vector<std::wstring>{L"Partie 1  -  A  gegen  C",
-                                                                         L"Partie 2  -  B  gegen  D"}));
-                         kvtest::KlickeZeile(liste, 1);
-                         SetzeDatum(d, 1, 1, 2026, 9, 5);
-                         Druecke(d, IDC_ZP_ANWENDEN);
-                         Druecke(d, IDCANCEL);
-                     }),
-              IDCANCEL);
+                   // Rundenwechsel: neue Liste, Anwenden aus.
+                   kvtest::KlickeZeile(liste, 0);
+                   kvtest::WaehleZeitplanRunde(d, 1);
+                   EXPECT_FALSE(AnwendenAn(d));
+                   EXPECT_EQ(
+                       kvtest::ZeitplanZeilen(d),
+                       (std::vector<std::wstring>{L"Partie 1  -  A  gegen  C", L"Partie 2  -  B  gegen  D"}));
+                   kvtest::KlickeZeile(liste, 1);
+                   kvtest::SetzeZeitplanDatum(d, 1, 1, 2026, 9, 5);
+                   Druecke(d, IDC_ZP_ANWENDEN);
+                   Druecke(d, IDCANCEL);
+               }),
+        IDCANCEL);
     EXPECT_EQ(plan.Zeiten(), (std::vector<std::wstring>{L"21.3.2025 20:30 5", L"21.3.2025 20:30 5", L"-",
                                                         L"1.1.2026 9:5 4"}));
     EXPECT_EQ(plan.spiele[1].zeit.tm_sec, 42) << "die Sekunden bleiben";
@@ -484,7 +459,7 @@ TEST_F(ZeitplanDialog, AnwendenUndMaskierenMeldenEinmal) {
             plan.zuschauer.meldungen.clear();
             kvtest::KlickeZeile(liste, 0);
             kvtest::KlickeZeile(liste, 1);
-            SetzeDatum(d, 21, 3, 2025, s.stunde, 30);
+            kvtest::SetzeZeitplanDatum(d, 21, 3, 2025, s.stunde, 30);
             Druecke(d, s.knopf);
             EXPECT_EQ(plan.zuschauer.meldungen, s.meldungen);
             EXPECT_EQ(plan.dok.GetAenderungsStatus(), s.meldungen.empty() ? 0 : 1);
@@ -508,11 +483,11 @@ TEST_F(ZeitplanDialog, KORundenNummernUndPlatz3) {
     dlg.SetQuelle(&plan);
     EXPECT_EQ(Fuehre(dlg,
                      [&](HWND d) {
-                         erste = Zeilen(d);
-                         WaehleRunde(d, 2);
-                         runde3 = Zeilen(d);
-                         WaehleRunde(d, 3);
-                         letzte = Zeilen(d);
+                         erste = kvtest::ZeitplanZeilen(d);
+                         kvtest::WaehleZeitplanRunde(d, 2);
+                         runde3 = kvtest::ZeitplanZeilen(d);
+                         kvtest::WaehleZeitplanRunde(d, 3);
+                         letzte = kvtest::ZeitplanZeilen(d);
                          PostMessageW(d, WM_CLOSE, 0, 0); // der Schließknopf beendet ihn wie "Fertig"
                      }),
               IDCANCEL);
@@ -538,17 +513,6 @@ TEST_F(ZeitplanDialog, OhneQuelleBleibtErLeer) {
 }
 
 // Eine Importdatei, wie sie ein Tabellenprogramm schreibt: UTF-16LE mit Byte-Order-Mark.
-std::wstring SchreibeCsv(const kvtest::TempOrdner& ordner, const wchar_t* name, const std::wstring& text) {
-    std::vector<unsigned char> bytes = {0xFF, 0xFE};
-    for (wchar_t z : text) {
-        bytes.push_back(static_cast<unsigned char>(z & 0xFF));
-        bytes.push_back(static_cast<unsigned char>(z >> 8));
-    }
-    const std::wstring pfad = ordner.Datei(name);
-    EXPECT_TRUE(kvtest::SchreibeDatei(pfad, bytes.data(), bytes.size()));
-    return pfad;
-}
-
 TEST_F(ZeitplanDialog, ImportAusDateien) {
     kvtest::TempOrdner ordner;
     std::wstring gross(256000, L'x'); // mit der Byte-Order-Mark 512002 Bytes
@@ -565,17 +529,18 @@ TEST_F(ZeitplanDialog, ImportAusDateien) {
     ASSERT_TRUE(kvtest::SchreibeDatei(leer, "", 0));
     const Fall faelle[] = {
         {"gute Datei",
-         SchreibeCsv(ordner, L"gut.csv", L"21.03.2025,20:30,A,B\r\n22.03.2025,18:00,C,D\r\n"),
+         kvtest::SchreibeZeitplanCsv(ordner, L"gut.csv", L"21.03.2025,20:30,A,B\r\n22.03.2025,18:00,C,D\r\n"),
          {L"21.3.2025 20:30 5", L"22.3.2025 18:0 6", nichts, nichts},
          {},
          1},
         {"kaputte Zeile",
-         SchreibeCsv(ordner, L"kaputt.csv", L"21.03.2025,20:30,A,B\r\n22.0x.2025,18:00,C,D\r\n"),
+         kvtest::SchreibeZeitplanCsv(ordner, L"kaputt.csv",
+                                     L"21.03.2025,20:30,A,B\r\n22.0x.2025,18:00,C,D\r\n"),
          {L"21.3.2025 20:30 5", nichts, nichts, nichts},
          {L"Fehler Import"},
          1},
         {"zu groß",
-         SchreibeCsv(ordner, L"gross.csv", gross),
+         kvtest::SchreibeZeitplanCsv(ordner, L"gross.csv", gross),
          {nichts, nichts, nichts, nichts},
          {L"Fehler Import"},
          0},
@@ -596,7 +561,7 @@ TEST_F(ZeitplanDialog, ImportAusDateien) {
             // Eine Markierung vor dem Import überschreibt die eingelesene Zeit nicht.
             kvtest::KlickeZeile(GetDlgItem(d, IDC_ZP_PARTIEN), 0);
             Druecke(d, IDC_ZP_IMPORT);
-            zeilen = Zeilen(d);
+            zeilen = kvtest::ZeitplanZeilen(d);
             EXPECT_EQ(AnwendenAn(d), f.geaendert == 0) << "nur ein gelesener Import hebt die Markierung auf";
             Druecke(d, IDCANCEL);
         });
@@ -620,7 +585,7 @@ TEST_F(ZeitplanDialog, GescheitertesLesenMeldetUndLiefertNichts) {
         using DialogZeitplan::LeseImportDatei;
     };
     kvtest::TempOrdner ordner;
-    const std::wstring pfad = SchreibeCsv(ordner, L"gut.csv", L"21.03.2025,20:30,A,B\r\n");
+    const std::wstring pfad = kvtest::SchreibeZeitplanCsv(ordner, L"gut.csv", L"21.03.2025,20:30,A,B\r\n");
     KvFile datei(::CreateFileW(pfad.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
                                0, nullptr));
     ASSERT_TRUE(datei.IsFileOpen());

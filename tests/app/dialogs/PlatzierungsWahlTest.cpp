@@ -26,10 +26,6 @@ const std::wstring Fussball0 = L"P | XD | X+ | Erg. Vergleich | X Auswärts Verg
 const std::wstring Fussball1 = L"P | Erg. Vergleich | XD | X+ | X Auswärts gesamt | Siege gesamt | Siege Ausw.";
 const std::wstring Fussball2 = L"P | XD | X+ | Punkte Vergleich | Erg. Vergleich";
 
-std::vector<std::wstring> Eintraege(HWND d) {
-    return kvtest::ListenTexte(::GetDlgItem(d, IDC_TPF_LISTE), CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
-}
-
 TEST_F(PlatzierungsWahlTest, JedeArtBekommtIhreTexte) {
     const rangfolge::Folge* satz[] = {&pf::Satzmodus};
     const rangfolge::Folge* eishockey[] = {&pf::Eishockey};
@@ -56,7 +52,7 @@ TEST_F(PlatzierungsWahlTest, JedeArtBekommtIhreTexte) {
         SCOPED_TRACE(f.art);
         std::vector<std::wstring> gezeigt;
         kvtest::FuehreDialog([&](HWND d) {
-            gezeigt = Eintraege(d);
+            gezeigt = kvtest::Eintraege(d, IDC_TPF_LISTE);
             ::SendDlgItemMessageW(d, IDC_TPF_LISTE, CB_SETCURSEL, static_cast<WPARAM>(f.folgen.size() - 1), 0);
             Druecke(d, IDOK);
         });
@@ -66,7 +62,7 @@ TEST_F(PlatzierungsWahlTest, JedeArtBekommtIhreTexte) {
     // Eine Reihe von Folgen wie der Rundenplan sie anbietet.
     std::vector<std::wstring> gezeigt;
     kvtest::FuehreDialog([&](HWND d) {
-        gezeigt = Eintraege(d);
+        gezeigt = kvtest::Eintraege(d, IDC_TPF_LISTE);
         ::SendDlgItemMessageW(d, IDC_TPF_LISTE, CB_SETCURSEL, 1, 0);
         Druecke(d, IDOK);
     });

@@ -61,19 +61,6 @@ void Setze(KvArray<TabPtzLegende>& legende, const std::vector<Eintrag>& eintraeg
     }
 }
 
-// Zeilentexte und Eintragsdaten einer Liste.
-std::vector<std::wstring> Zeilen(HWND d, int id) {
-    std::vector<std::wstring> zeilen;
-    const int n = static_cast<int>(SendDlgItemMessageW(d, id, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < n; ++i) {
-        wchar_t text[128] = {};
-        SendDlgItemMessageW(d, id, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
-        const LRESULT daten = SendDlgItemMessageW(d, id, LB_GETITEMDATA, i, 0);
-        zeilen.push_back(std::wstring(text) + L"#" + std::to_wstring(daten));
-    }
-    return zeilen;
-}
-
 void Eintragen(HWND d, const wchar_t* platz, const wchar_t* name) {
     Tippe(d, IDC_TP_PLATZ, platz);
     Tippe(d, IDC_TP_NAME, name);
@@ -130,7 +117,8 @@ TEST_F(TabellenDialogeTest, BesondereTabellenplaetze) {
          [](HWND d) {
              kvtest::KlickeZeile(GetDlgItem(d, IDC_TP_LISTE), 0);
              Druecke(d, IDC_TP_LOESCHEN);
-             EXPECT_EQ(Zeilen(d, IDC_TP_FARBLISTE), (std::vector<std::wstring>{L"1#0", L"1#1"}));
+             EXPECT_EQ(kvtest::Eintraege(d, IDC_TP_FARBLISTE, true),
+                       (std::vector<std::wstring>{L"1#0", L"1#1"}));
          },
          {{2, L"CL", Gruen}, {17, L"Ab", Rot}}, {L"Platz 2 CL#0", L"Platz 17 Ab#1"}, {}},
         {"Löschen ohne gewählte Zeile", {{1, L"M", Blau}}, Rot, [](HWND d) { Druecke(d, IDC_TP_LOESCHEN); },
@@ -178,7 +166,7 @@ TEST_F(TabellenDialogeTest, BesondereTabellenplaetze) {
         EXPECT_EQ(Fuehre(dlg,
                          [&](HWND d) {
                              f.schritte(d);
-                             zeilen = Zeilen(d, IDC_TP_LISTE);
+                             zeilen = kvtest::Eintraege(d, IDC_TP_LISTE, true);
                              Druecke(d, IDOK);
                          }),
                   IDOK);

@@ -6,6 +6,7 @@
 #include "app/shell/records/EingabeRegeln.h"
 #include "tests/support/KvDateiPruefung.h"
 #include "tests/support/KvOpenligaServer.h"
+#include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 #include "tests/support/KvZuschauer.h"
 
@@ -40,8 +41,6 @@ OpenligaLigaWahl Wahl(const wchar_t* kuerzel, const wchar_t* saison) {
     w.Gruppen = auswahl.GetGruppen();
     return w;
 }
-
-std::wstring S(const KvStringW& s) { return s.getData() ? s.getData() : L""; }
 
 // Ein Plan in der Dateiform, von Hand geschrieben: so lassen sich Tabellenfälle ohne Server aufstellen.
 struct PlanDatei {
@@ -124,7 +123,7 @@ protected:
     static std::vector<std::wstring> Zeilen(const OpenligaTabelle& t) {
         std::vector<std::wstring> zeilen;
         for (const Tabellenreihe& r : t.Reihen)
-            zeilen.push_back(std::to_wstring(r.Platz) + L" " + S(r.Tln->Name) + L" " +
+            zeilen.push_back(std::to_wstring(r.Platz) + L" " + kvtest::Text(r.Tln->Name) + L" " +
                              std::to_wstring(r.Tln->Zaehler[TzPunkte]));
         return zeilen;
     }
@@ -135,7 +134,7 @@ protected:
 TEST_F(OpenligaDokTest, SaisonAufbauenSpeichernUndBytegleichWiederOeffnen) {
     OpenligaDok dok(&umgebung);
     ASSERT_EQ(1, dok.ErstelleVonOpenliga(Wahl(L"bl1", L"2023")));
-    EXPECT_EQ(L"bl1/2023", S(dok.GetLigaPfad()));
+    EXPECT_EQ(L"bl1/2023", kvtest::Text(dok.GetLigaPfad()));
     ASSERT_EQ(34, dok.GetAnzahlSpieltage());
     ASSERT_EQ(18, dok.GetAnzahlTeams());
     EXPECT_TRUE(dok.GetAenderungsStatus());
@@ -150,11 +149,11 @@ TEST_F(OpenligaDokTest, SaisonAufbauenSpeichernUndBytegleichWiederOeffnen) {
         }
     }
     EXPECT_EQ(306, spiele);
-    EXPECT_EQ(L"1. Spieltag", S(dok.GetSpieltag(0)->Name));
+    EXPECT_EQ(L"1. Spieltag", kvtest::Text(dok.GetSpieltag(0)->Name));
     // Erstes Spiel der Saison: Bremen - Bayern 0:4 am 18.08.2023 um 20:30.
     const RndHRPartie* erstes = dok.GetPartie(0, 0);
-    EXPECT_EQ(L"Werder Bremen", S(dok.GetTeamName(erstes->Heim)));
-    EXPECT_EQ(L"FC Bayern München", S(dok.GetTeamName(erstes->Gast)));
+    EXPECT_EQ(L"Werder Bremen", kvtest::Text(dok.GetTeamName(erstes->Heim)));
+    EXPECT_EQ(L"FC Bayern München", kvtest::Text(dok.GetTeamName(erstes->Gast)));
     EXPECT_EQ(0, erstes->ToreHeim);
     EXPECT_EQ(4, erstes->ToreGast);
     EXPECT_EQ(2023, erstes->Anstoss.tm_year);
@@ -164,7 +163,7 @@ TEST_F(OpenligaDokTest, SaisonAufbauenSpeichernUndBytegleichWiederOeffnen) {
     const RndHRPartie* dortmund = dok.FindePartieVonTeam(11, L"Borussia Dortmund");
     ASSERT_NE(nullptr, dortmund);
     ASSERT_EQ(6, dortmund->Treffer.GetAnzahlElemente());
-    EXPECT_EQ(L'\u00b4', S(dortmund->Treffer[0].Minute)[0]);
+    EXPECT_EQ(L'\u00b4', kvtest::Text(dortmund->Treffer[0].Minute)[0]);
     EXPECT_FALSE(umgebung.Torschuetzen.empty());
 
     dok.SetAnsichtGroesse(800, 2400);
@@ -183,7 +182,7 @@ TEST_F(OpenligaDokTest, SaisonAufbauenSpeichernUndBytegleichWiederOeffnen) {
     // Nach der Saison holt das Öffnen nichts nach: der Plan ist unverändert und fragt beim Schließen nicht.
     EXPECT_FALSE(wieder.GetAenderungsStatus());
     EXPECT_TRUE(wieder.IstDateiOffen());
-    EXPECT_EQ(L"1. Fußball-Bundesliga 2023/2024", S(wieder.GetTitel()));
+    EXPECT_EQ(L"1. Fußball-Bundesliga 2023/2024", kvtest::Text(wieder.GetTitel()));
     EXPECT_EQ(11, wieder.GetAktuellerSpieltag());
     EXPECT_EQ(2400, wieder.GetAnsichtHoehe());
     EXPECT_EQ(0, wieder.FindePartieVonTeam(11, L"Borussia Dortmund")->Treffer.GetAnzahlElemente());
@@ -292,7 +291,7 @@ TEST_F(OpenligaDokTest, BeschaedigteUndFremdeDateienWerdenAbgewiesenUndAendernNi
         // Der Plan bleibt, wie er war.
         EXPECT_EQ(2, dok.GetAnzahlTeams());
         EXPECT_EQ(2, dok.GetAnzahlSpieltage());
-        EXPECT_EQ(L"Handplan", S(dok.GetTitel()));
+        EXPECT_EQ(L"Handplan", kvtest::Text(dok.GetTitel()));
         EXPECT_FALSE(dok.GetAenderungsStatus());
     }
 }
@@ -314,18 +313,19 @@ PlanDatei KleinerPlan() {
 std::string Abdruck(OpenligaDok& dok) {
     std::wostringstream o;
     o << dok.GetAnzahlTeams() << ' ' << dok.GetAnzahlSpieltage() << ' ' << dok.GetAktuellerSpieltag() << ' '
-      << dok.GetAnsichtBreite() << ' ' << dok.GetAnsichtHoehe() << ' ' << S(dok.GetLigaPfad()) << '|'
-      << S(dok.GetTitel()) << '\n';
+      << dok.GetAnsichtBreite() << ' ' << dok.GetAnsichtHoehe() << ' ' << kvtest::Text(dok.GetLigaPfad())
+      << '|' << kvtest::Text(dok.GetTitel()) << '\n';
     for (int t = 0; t < dok.GetAnzahlTeams(); ++t) {
         const Teilnehmer* team = dok.GetTeam(t);
-        o << S(team->Name) << ' ' << team->Flag << team->IndexIcon << S(team->ImageListName);
+        o << kvtest::Text(team->Name) << ' ' << team->Flag << team->IndexIcon
+          << kvtest::Text(team->ImageListName);
         for (int z : team->Zaehler)
             o << ' ' << z;
         o << '\n';
     }
     for (int d = 0; d < dok.GetAnzahlSpieltage(); ++d) {
         const OldbSpieltag* tag = dok.GetSpieltag(d);
-        o << tag->GruppenOrderId << S(tag->Name) << ':';
+        o << tag->GruppenOrderId << kvtest::Text(tag->Name) << ':';
         for (long long k = 0; k < tag->Partien.GetAnzahlElemente(); ++k) {
             const RndHRPartie& p = tag->Partien[k];
             o << ' ' << p.Heim << '-' << p.Gast << ' ' << p.ToreHeim << ':' << p.ToreGast << ' ' << p.Fertig
@@ -552,7 +552,7 @@ TEST_F(OpenligaDokTest, AbgleichFolgtMinutenNichtStundenUndNimmtWiedereroeffnete
     ASSERT_EQ(1, dok.ErstelleVonOpenliga(wahl));
     ASSERT_EQ(2, dok.GetAnzahlSpieltage());
     EXPECT_EQ(0, dok.GetSpieltag(1)->Partien.GetAnzahlElemente());
-    EXPECT_EQ(S(wahl.Gruppen[1].groupName), S(dok.GetSpieltag(1)->Name));
+    EXPECT_EQ(kvtest::Text(wahl.Gruppen[1].groupName), kvtest::Text(dok.GetSpieltag(1)->Name));
 
     RndHRPartie* minute = dok.GetPartie(0, 0);   // A - B 15:30, wird 15:45
     RndHRPartie* stunde = dok.GetPartie(0, 1);   // C - D 15:30, wird 18:30
@@ -564,7 +564,7 @@ TEST_F(OpenligaDokTest, AbgleichFolgtMinutenNichtStundenUndNimmtWiedereroeffnete
     EXPECT_EQ(0, minute->Treffer[0].StandHeim);
     EXPECT_EQ(2, minute->Treffer[0].Seite);
     EXPECT_EQ(1, minute->Treffer[1].Seite);
-    EXPECT_EQ(L"\u00b423", S(minute->Treffer[0].Minute));
+    EXPECT_EQ(L"\u00b423", kvtest::Text(minute->Treffer[0].Minute));
     ASSERT_EQ(1, lang->Treffer.GetAnzahlElemente());
 
     // Suchen im Plan: Paarung in beliebiger Folge, Anstoß nach Tag und Stunde, Team auf einer Seite.
@@ -587,16 +587,16 @@ TEST_F(OpenligaDokTest, AbgleichFolgtMinutenNichtStundenUndNimmtWiedereroeffnete
     KvArray<TlnTore> schuetzen;
     dok.ErstelleTrefferListe(schuetzen);
     ASSERT_EQ(3, schuetzen.GetAnzahlElemente());
-    EXPECT_EQ(L"B", S(schuetzen[0].Team));
-    EXPECT_EQ(L"A", S(schuetzen[1].Team));
-    EXPECT_EQ(S(dok.GetTeamName(lang->Heim)), S(schuetzen[2].Team));
+    EXPECT_EQ(L"B", kvtest::Text(schuetzen[0].Team));
+    EXPECT_EQ(L"A", kvtest::Text(schuetzen[1].Team));
+    EXPECT_EQ(kvtest::Text(dok.GetTeamName(lang->Heim)), kvtest::Text(schuetzen[2].Team));
 
     EXPECT_TRUE(dok.AktualisiereSpieltage(Uhrzeit(2024, 5, 4, 16, 0)));
     EXPECT_EQ(45, minute->Anstoss.tm_min);
     EXPECT_EQ(2, minute->ToreHeim);
     EXPECT_TRUE(minute->Fertig);
     ASSERT_EQ(3, minute->Treffer.GetAnzahlElemente());
-    EXPECT_EQ(L"23", S(minute->Treffer[0].Minute)); // der Abgleich schreibt die Minute schlicht
+    EXPECT_EQ(L"23", kvtest::Text(minute->Treffer[0].Minute)); // der Abgleich schreibt die Minute schlicht
     EXPECT_EQ(30, stunde->Anstoss.tm_min);            // um drei Stunden verlegt: nicht gefunden
     EXPECT_EQ(15, stunde->Anstoss.tm_hour);
     EXPECT_FALSE(stunde->Fertig);
@@ -791,7 +791,7 @@ TEST_F(OpenligaDokTest, SaisonTabelleIstDieAmtliche) {
         std::wstring name(f[1].size() * 2, L'\0');
         name.resize(MultiByteToWideChar(CP_UTF8, 0, f[1].c_str(), -1, name.data(), static_cast<int>(name.size())) - 1);
         const auto anders = dienstName.find(name);
-        EXPECT_EQ(anders == dienstName.end() ? name : anders->second, S(reihe.Tln->Name));
+        EXPECT_EQ(anders == dienstName.end() ? name : anders->second, kvtest::Text(reihe.Tln->Name));
         EXPECT_EQ(std::stoi(f[0]), reihe.Platz);
         const int* z = reihe.Tln->Zaehler;
         const int erwartet[] = {std::stoi(f[2]), std::stoi(f[3]), std::stoi(f[4]), std::stoi(f[5]),

@@ -13,12 +13,6 @@ namespace {
 
 using kvtest::OpenligaServerTest;
 
-std::vector<std::wstring> Namen(const KvArray<KvStringW>& liste) {
-    std::vector<std::wstring> namen;
-    for (long long i = 0; i < liste.GetAnzahlElemente(); ++i) namen.push_back(Text(liste[i]));
-    return namen;
-}
-
 Liga Finde(const OpenligaLigaAuswahl& auswahl, const wchar_t* kuerzel) {
     for (long long i = 0; i < auswahl.GetLigen().GetAnzahlElemente(); ++i)
         if (auswahl.GetLigen()[i].Kuerzel == kuerzel) return auswahl.GetLigen()[i];
@@ -38,7 +32,7 @@ TEST_F(OpenligaServerTest, LigenUndSaisons) {
     EXPECT_EQ(Text(ligen[1].Sportart), L"");
     EXPECT_EQ(Text(ligen[2].Kuerzel), L"dfb");
     EXPECT_EQ(Text(ligen[4].Sportart), L"Eishockey");
-    EXPECT_EQ(Namen(auswahl.Saisons()), (std::vector<std::wstring>{L"2023", L"2024"}));
+    EXPECT_EQ(kvtest::Texte(auswahl.Saisons()), (std::vector<std::wstring>{L"2023", L"2024"}));
 
     KvArray<Liga> von2023 = auswahl.LigenDerSaison(L"2023");
     ASSERT_EQ(von2023.GetAnzahlElemente(), 4);
@@ -52,7 +46,7 @@ TEST_F(OpenligaServerTest, LigaWaehlenGibtTeamsSpieltageUndLigapfad) {
     OpenligaLigaAuswahl auswahl;
     ASSERT_TRUE(auswahl.LadeLigen());
     ASSERT_TRUE(auswahl.WaehleLiga(Finde(auswahl, L"bl1")));
-    std::vector<std::wstring> teams = Namen(auswahl.GetTeamNamen());
+    std::vector<std::wstring> teams = kvtest::Texte(auswahl.GetTeamNamen());
     ASSERT_EQ(teams.size(), 18u);
     EXPECT_EQ(teams[3], L"FC Bayern München");
     ASSERT_EQ(auswahl.GetGruppen().GetAnzahlElemente(), 34);
@@ -65,7 +59,8 @@ TEST_F(OpenligaServerTest, LigaWaehlenGibtTeamsSpieltageUndLigapfad) {
 
     // Eine zweite Liga ersetzt alles.
     ASSERT_TRUE(auswahl.WaehleLiga(Finde(auswahl, L"bl2")));
-    EXPECT_EQ(Namen(auswahl.GetTeamNamen()), (std::vector<std::wstring>{L"Hamburger SV", L"1. FC Köln"}));
+    EXPECT_EQ(kvtest::Texte(auswahl.GetTeamNamen()),
+              (std::vector<std::wstring>{L"Hamburger SV", L"1. FC Köln"}));
     ASSERT_EQ(auswahl.GetGruppen().GetAnzahlElemente(), 2);   // der Spieltag ohne Nummer fehlt
     EXPECT_EQ(Text(auswahl.GetGruppen()[1].groupName), L"Relegation, Hinspiel");
     EXPECT_EQ(Text(auswahl.GetLigaPfad()), L"bl2/2024");

@@ -10,13 +10,11 @@
 #include <string>
 #include <vector>
 
+using kvtest::Text;
+
 namespace {
 
 using Bytes = std::vector<unsigned char>;
-
-std::wstring W(const KvStringW& s) {
-    return s.getData() ? s.getData() : L"";
-}
 
 // Schreibt mit dem Archiv (4096er Puffer wie im Programm) in eine neue Datei und gibt deren Bytes zurück.
 Bytes Schreibe(const kvtest::TempOrdner& ordner, const std::function<void(KvDateiStream&)>& schreiben) {
@@ -209,7 +207,7 @@ TEST(KvDateiStream, AlleTypenHinUndZurueck) {
     EXPECT_EQ(t.tm_mon, 12);
     EXPECT_EQ(t.tm_year, 2026);
     EXPECT_EQ(t.tm_isdst, -1);
-    EXPECT_EQ(W(text), L"Grüße");
+    EXPECT_EQ(Text(text), L"Grüße");
     EXPECT_STREQ(schmal.getData(), "Gruss");
     int danach = 99;
     ar >> danach;
@@ -249,7 +247,7 @@ TEST(KvDateiStream, WerteUeberDiePuffergrenze) {
     EXPECT_EQ(gross, 0x1122334455667788LL);
     KvStringW text;
     ar >> text;
-    EXPECT_EQ(W(text), L"Text über die Grenze");
+    EXPECT_EQ(Text(text), L"Text über die Grenze");
     std::vector<unsigned char> zurueck(5000);
     EXPECT_EQ(ar.Read(zurueck.data(), 5000), 5000u);
     EXPECT_EQ(zurueck, block);
@@ -322,7 +320,7 @@ TEST(KvDateiStream, ZuLangerTextVerschiebtNichtsDahinter) {
     int zahl = 0;
     ar >> text >> zahl;
     EXPECT_EQ(text.getCount(), 4096u);
-    EXPECT_EQ(W(text), lang.substr(0, 4096));
+    EXPECT_EQ(Text(text), lang.substr(0, 4096));
     EXPECT_EQ(zahl, 4711);
     char kurz[4];
     EXPECT_EQ(ar.ReadString(kurz, 3), 3);
@@ -331,7 +329,7 @@ TEST(KvDateiStream, ZuLangerTextVerschiebtNichtsDahinter) {
     EXPECT_EQ(zahl, 42);
     KvStringW w;
     EXPECT_EQ(ar.ReadString(w, 2), 2);
-    EXPECT_EQ(W(w), L"gh");
+    EXPECT_EQ(Text(w), L"gh");
     ar >> zahl;
     EXPECT_EQ(zahl, 43);
 }
@@ -345,7 +343,7 @@ TEST(KvDateiStream, FalscheRichtungTutNichts) {
     KvStringW text(L"bleibt");
     speichern >> i >> text;
     EXPECT_EQ(i, 5);
-    EXPECT_EQ(W(text), L"bleibt");
+    EXPECT_EQ(Text(text), L"bleibt");
     EXPECT_EQ(speichern.Read(&i, 4), 0u);
     EXPECT_EQ(speichern.WriteUniString(nullptr), 0xFFFFFFFFu);
     EXPECT_EQ(speichern.WriteUniString(L"abc"), 4u);
@@ -480,5 +478,5 @@ TEST(KvDateiStream, UeberSpeicherdatei) {
     EXPECT_EQ(k, 2999);
     KvStringW text;
     ar >> text;
-    EXPECT_EQ(W(text), L"Ende");
+    EXPECT_EQ(Text(text), L"Ende");
 }

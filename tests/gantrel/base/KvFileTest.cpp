@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using kvtest::Text;
+
 namespace {
 
 using Bytes = std::vector<unsigned char>;
@@ -17,13 +19,6 @@ Bytes B(std::initializer_list<int> werte) {
     for (int w : werte)
         b.push_back(static_cast<unsigned char>(w));
     return b;
-}
-
-std::wstring W(const KvStringW& s) {
-    return s.getData() ? s.getData() : L"";
-}
-std::string A(const KvStringA& s) {
-    return s.getData() ? s.getData() : "";
 }
 
 bool HatFunktion(const char* name) {
@@ -75,8 +70,8 @@ TEST(KvFile, OeffnungswoerterAufEchtenDateien) {
         datei.SeektoBegin();
         unsigned long geschrieben = datei.Write("xy", 2);
         EXPECT_EQ(geschrieben, f.schreibbar ? 2u : 0u);
-        EXPECT_EQ(W(datei.GetFileName()), std::wstring((L"m" + std::to_wstring(nr) + L".bin").c_str()));
-        EXPECT_EQ(W(datei.GetPath()), std::wstring(pfad.c_str()));
+        EXPECT_EQ(Text(datei.GetFileName()), std::wstring((L"m" + std::to_wstring(nr) + L".bin").c_str()));
+        EXPECT_EQ(Text(datei.GetPath()), std::wstring(pfad.c_str()));
         EXPECT_EQ(datei.Close(), 1);
     }
 }
@@ -165,7 +160,7 @@ TEST(KvFile, ZweitesOeffnenUndNullPfadScheitern) {
     HANDLE h = datei.GetFileHandle();
     EXPECT_EQ(datei.Open(b.c_str(), 258, 128), 0);
     EXPECT_EQ(datei.GetFileHandle(), h);
-    EXPECT_EQ(W(datei.GetFileName()), std::wstring(L"a.bin"));
+    EXPECT_EQ(Text(datei.GetFileName()), std::wstring(L"a.bin"));
     EXPECT_EQ(GetFileAttributesW(b.c_str()), INVALID_FILE_ATTRIBUTES);
     KvFile leer;
     EXPECT_EQ(leer.Open(nullptr, 258, 128), 0);
@@ -245,9 +240,9 @@ TEST(KvFile, TexteLesenBisNulGrenzeOderEnde) {
     KvFile datei(pfad.c_str(), 512, 128);
     KvStringW s;
     EXPECT_EQ(datei.ReadString(s, 32), 4u);
-    EXPECT_EQ(W(s), std::wstring(L"abc"));
+    EXPECT_EQ(Text(s), std::wstring(L"abc"));
     EXPECT_EQ(datei.ReadString(s, 32), 3u);
-    EXPECT_EQ(W(s), std::wstring(L"de"));
+    EXPECT_EQ(Text(s), std::wstring(L"de"));
     EXPECT_EQ(datei.ReadString(s, 32), 0u);
     EXPECT_EQ(s.getCount(), 0u);
     datei.Close();
@@ -257,7 +252,7 @@ TEST(KvFile, TexteLesenBisNulGrenzeOderEnde) {
     KvFile ohneNul(pfad.c_str(), 512, 128);
     KvStringA a;
     EXPECT_EQ(ohneNul.ReadString(a, 4096), 9u);
-    EXPECT_EQ(A(a), std::string("Version 7"));
+    EXPECT_EQ(Text(a), std::string("Version 7"));
     ohneNul.Close();
 
     // Genau an der Grenze: die NUL bleibt für den nächsten Aufruf.
@@ -265,7 +260,7 @@ TEST(KvFile, TexteLesenBisNulGrenzeOderEnde) {
     ASSERT_TRUE(kvtest::SchreibeDatei(pfad, lang.c_str(), 33));
     KvFile grenze(pfad.c_str(), 512, 128);
     EXPECT_EQ(grenze.ReadString(a, 32), 32u);
-    EXPECT_EQ(A(a), std::string(lang.c_str()));
+    EXPECT_EQ(Text(a), std::string(lang.c_str()));
     EXPECT_EQ(grenze.ReadString(a, 32), 1u);
     EXPECT_EQ(a.getCount(), 0u);
     EXPECT_EQ(grenze.ReadString(a, 0x7FFFFF), 0u);
@@ -281,7 +276,7 @@ TEST(KvFile, KopienSchliessenKeinHandleDoppelt) {
         KvFile kopie(original);
         EXPECT_TRUE(kopie.IsFileOpen());
         EXPECT_NE(kopie.GetFileHandle(), original.GetFileHandle());
-        EXPECT_EQ(W(kopie.GetFileName()), std::wstring(L"k.bin"));
+        EXPECT_EQ(Text(kopie.GetFileName()), std::wstring(L"k.bin"));
         KvFile zugewiesen;
         zugewiesen = original;
         EXPECT_EQ(zugewiesen.Write("ab", 2), 2u);
@@ -311,7 +306,7 @@ TEST(KvFile, ReOpenGibtNeuesHandleMitNamen) {
     KvFile neu = datei.ReOpen(GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, 0);
     ASSERT_TRUE(neu.IsFileOpen()) << GetLastError();
     EXPECT_NE(neu.GetFileHandle(), datei.GetFileHandle());
-    EXPECT_EQ(W(neu.GetFileName()), std::wstring(L"re.bin"));
+    EXPECT_EQ(Text(neu.GetFileName()), std::wstring(L"re.bin"));
     char puffer[3];
     EXPECT_EQ(neu.Read(puffer, 3), 3u);
     KvFile zu;
@@ -357,7 +352,7 @@ TEST(KvFile, PfadoperationenUndSuche) {
     // Gefundener Pfad und Namensteil bleiben nach der Rückkehr gültig.
     wchar_t* teil = nullptr;
     KvStringW gefunden = datei.SearchPathW(ordner.Pfad().c_str(), L"a.dat", nullptr, &teil);
-    EXPECT_EQ(W(gefunden), std::wstring(a.c_str()));
+    EXPECT_EQ(Text(gefunden), std::wstring(a.c_str()));
     ASSERT_NE(teil, nullptr);
     EXPECT_STREQ(teil, L"a.dat");
     EXPECT_EQ(datei.SearchPathW(ordner.Pfad().c_str(), L"fehlt.dat", nullptr, &teil).getCount(), 0u);
@@ -403,7 +398,7 @@ TEST(KvSicherDatei, ErsetztZielErstNachErfolg) {
     {
         KvSicherDatei datei;
         ASSERT_EQ(datei.Beginne(ziel.c_str()), 1);
-        EXPECT_EQ(W(datei.GetTempPfad()), std::wstring(temp.c_str()));
+        EXPECT_EQ(Text(datei.GetTempPfad()), std::wstring(temp.c_str()));
         EXPECT_EQ(datei.Write("neu!", 4), 4u);
         EXPECT_EQ(kvtest::LeseDatei(ziel), B({'a', 'l', 't'})); // noch das Alte
         EXPECT_EQ(datei.Ersetze(), 1);

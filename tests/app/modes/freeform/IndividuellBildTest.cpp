@@ -17,12 +17,6 @@
 
 namespace {
 
-std::vector<std::wstring> Texte(const std::vector<KvStringW>& v) {
-    std::vector<std::wstring> t;
-    for (const KvStringW& s : v) t.emplace_back(s.getCount() ? static_cast<const wchar_t*>(s) : L"");
-    return t;
-}
-
 tm Anstoss() {
     tm a{};
     a.tm_mday = 7;
@@ -56,7 +50,7 @@ TEST(IndividuellBild, SpaltenJeModus) {
             titel.push_back(s.Titel);
             x += s.Breite;
         }
-        EXPECT_EQ(Texte(titel), f.titel);
+        EXPECT_EQ(kvtest::Texte(titel), f.titel);
         EXPECT_EQ(x, f.ende);
     }
 }
@@ -66,17 +60,17 @@ TEST(IndividuellBild, WerteJeModus) {
     Teilnehmer fussball;
     const int z0[] = {3, 2, 1, 0, 7, 2, 5, 7};
     for (int i = 0; i < 8; ++i) fussball.Zaehler[i] = z0[i];
-    EXPECT_EQ(Texte(individuellbild::Werte(0, fussball)),
+    EXPECT_EQ(kvtest::Texte(individuellbild::Werte(0, fussball)),
               (std::vector<std::wstring>{L"3", L"2", L"1", L"0", L"7", L"2", L"5", L"7"}));
 
     Teilnehmer eis;
     const int z1[] = {3, 1, 1, 0, 1, 0, 0, 12, 9, 7};
     for (int i = 0; i < 10; ++i) eis.Zaehler[i] = z1[i];
-    EXPECT_EQ(Texte(individuellbild::Werte(1, eis)),
+    EXPECT_EQ(kvtest::Texte(individuellbild::Werte(1, eis)),
               (std::vector<std::wstring>{L"3", L"1", L"1", L"0", L"1", L"0", L"0", L"12:9", L"7"}));
-    EXPECT_EQ(Texte(individuellbild::Werte(2, eis)).back(), L"2.33");
+    EXPECT_EQ(kvtest::Texte(individuellbild::Werte(2, eis)).back(), L"2.33");
     Teilnehmer ohneSpiele;
-    EXPECT_EQ(Texte(individuellbild::Werte(2, ohneSpiele)).back(), L"0.00");
+    EXPECT_EQ(kvtest::Texte(individuellbild::Werte(2, ohneSpiele)).back(), L"0.00");
     EXPECT_TRUE(individuellbild::Werte(3, eis).empty());
 }
 

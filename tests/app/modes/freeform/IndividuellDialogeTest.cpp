@@ -46,17 +46,6 @@ protected:
     IndividuellesTurnierDok dok;
 };
 
-std::vector<std::wstring> Eintraege(HWND d, int id) {
-    std::vector<std::wstring> e;
-    const int n = static_cast<int>(::SendDlgItemMessageW(d, id, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < n; ++i) {
-        wchar_t t[128] = {};
-        ::SendDlgItemMessageW(d, id, LB_GETTEXT, i, reinterpret_cast<LPARAM>(t));
-        e.emplace_back(t);
-    }
-    return e;
-}
-
 void Waehle(HWND d, int id, const wchar_t* text) {
     const int i = static_cast<int>(::SendDlgItemMessageW(d, id, LB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>(text)));
     ASSERT_GE(i, 0) << kvtest::Utf8(text);
@@ -82,7 +71,7 @@ TEST_F(IndividuellDialoge, TeilnehmerAnlegenUmbenennenZuordnenLoeschen) {
         EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(d, IDC_TN_AENDERN)));
         // Neu anlegen: der Name kommt aus dem Teilnehmerspeicher.
         kvtest::FuehreDialog([&](HWND w) {
-            EXPECT_EQ(Eintraege(w, IDC_IND_LISTE), (std::vector<std::wstring>{L"Yak", L"Zebra"}));
+            EXPECT_EQ(kvtest::Eintraege(w, IDC_IND_LISTE), (std::vector<std::wstring>{L"Yak", L"Zebra"}));
             Waehle(w, IDC_IND_LISTE, L"Zebra");
             EXPECT_EQ(kvtest::Text(w, IDC_IND_NAME), L"Zebra");
             kvtest::Druecke(w, IDOK);
@@ -109,12 +98,12 @@ TEST_F(IndividuellDialoge, TeilnehmerAnlegenUmbenennenZuordnenLoeschen) {
         Waehle(d, IDC_TN_TEILNEHMER, L"Zebra");
         NeuerName(L"Zora");
         kvtest::Druecke(d, IDC_TN_AENDERN);
-        EXPECT_EQ(Eintraege(d, IDC_TN_TEILNEHMER), (std::vector<std::wstring>{L"A", L"B", L"Zora"}));
+        EXPECT_EQ(kvtest::Eintraege(d, IDC_TN_TEILNEHMER), (std::vector<std::wstring>{L"A", L"B", L"Zora"}));
 
         // Zuordnen: Zora in die Tabelle; A steht schon in einer.
         Waehle(d, IDC_TN_TEILNEHMER, L"Zora");
         kvtest::Druecke(d, IDC_TN_ZUTABELLE);
-        EXPECT_EQ(Eintraege(d, IDC_TN_REIHEN), (std::vector<std::wstring>{L"A", L"B", L"Zora"}));
+        EXPECT_EQ(kvtest::Eintraege(d, IDC_TN_REIHEN), (std::vector<std::wstring>{L"A", L"B", L"Zora"}));
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(d, kvtest::BildDatei(L"IndividuellTeilnehmer.png")));
         Waehle(d, IDC_TN_TEILNEHMER, L"A");
         kvtest::Druecke(d, IDC_TN_ZUTABELLE);
@@ -126,7 +115,7 @@ TEST_F(IndividuellDialoge, TeilnehmerAnlegenUmbenennenZuordnenLoeschen) {
         kvtest::Druecke(d, IDC_TN_ENTFERNEN);
         Waehle(d, IDC_TN_REIHEN, L"Zora");
         kvtest::Druecke(d, IDC_TN_ENTFERNEN);
-        EXPECT_EQ(Eintraege(d, IDC_TN_REIHEN), (std::vector<std::wstring>{L"A", L"B"}));
+        EXPECT_EQ(kvtest::Eintraege(d, IDC_TN_REIHEN), (std::vector<std::wstring>{L"A", L"B"}));
         meldungen = Meldungen();
         kvtest::Druecke(d, IDCANCEL);
     });
@@ -155,13 +144,13 @@ TEST_F(IndividuellDialoge, RundenUndTabellen) {
         kvtest::Druecke(d, IDC_IND_AENDERN);
         kvtest::SetzeText(d, IDC_IND_NAME, L"R3");
         kvtest::Druecke(d, IDC_IND_ANLEGEN);
-        EXPECT_EQ(Eintraege(d, IDC_IND_LISTE), (std::vector<std::wstring>{L"R1", L"R3"}));
+        EXPECT_EQ(kvtest::Eintraege(d, IDC_IND_LISTE), (std::vector<std::wstring>{L"R1", L"R3"}));
         // R1 hat ein fertiges Spiel und bleibt, R3 geht.
         Waehle(d, IDC_IND_LISTE, L"R1");
         kvtest::Druecke(d, IDC_IND_LOESCHEN);
         Waehle(d, IDC_IND_LISTE, L"R3");
         kvtest::Druecke(d, IDC_IND_LOESCHEN);
-        EXPECT_EQ(Eintraege(d, IDC_IND_LISTE), (std::vector<std::wstring>{L"R1"}));
+        EXPECT_EQ(kvtest::Eintraege(d, IDC_IND_LISTE), (std::vector<std::wstring>{L"R1"}));
         // Das Namensfeld bekommt den Fokus: alle vier Knöpfe sind gesperrt, bis ein Text kommt.
         Waehle(d, IDC_IND_LISTE, L"R1");
         ::SetFocus(::GetDlgItem(d, IDC_IND_NAME));
@@ -174,7 +163,7 @@ TEST_F(IndividuellDialoge, RundenUndTabellen) {
         ::SendMessageW(d, WM_COMMAND, MAKEWPARAM(IDC_IND_INSERT, BN_CLICKED), 0);
         kvtest::SetzeText(d, IDC_IND_NAME, L"R9");
         kvtest::Druecke(d, IDC_IND_ANLEGEN);
-        EXPECT_EQ(Eintraege(d, IDC_IND_LISTE), (std::vector<std::wstring>{L"R1", L"R9"}));
+        EXPECT_EQ(kvtest::Eintraege(d, IDC_IND_LISTE), (std::vector<std::wstring>{L"R1", L"R9"}));
         meldungen = Meldungen();
         kvtest::Druecke(d, IDOK);
     });
@@ -196,7 +185,7 @@ TEST_F(IndividuellDialoge, RundenUndTabellen) {
         kvtest::Druecke(d, IDC_IND_LOESCHEN);
         Waehle(d, IDC_IND_LISTE, L"Süd");
         kvtest::Druecke(d, IDC_IND_LOESCHEN);
-        EXPECT_EQ(Eintraege(d, IDC_IND_LISTE), (std::vector<std::wstring>{L"T"}));
+        EXPECT_EQ(kvtest::Eintraege(d, IDC_IND_LISTE), (std::vector<std::wstring>{L"T"}));
         // Der Fokus im Namensfeld nimmt die Wahl und sperrt die drei Knöpfe.
         Waehle(d, IDC_IND_LISTE, L"T");
         ::SetFocus(::GetDlgItem(d, IDC_IND_NAME));
@@ -217,17 +206,17 @@ TEST_F(IndividuellDialoge, SpieleZwischenZaehlenUndNichtZaehlen) {
     ASSERT_TRUE(dok.SetzeEHErgebnis(0, 0, 3, 2, EHEntscheidung::Penalty));
     DialogPartie2Tabelle dialog(&dok);
     Fuehre(dialog, [&](HWND d) {
-        EXPECT_EQ(Eintraege(d, IDC_IND_LISTE), (std::vector<std::wstring>{L"Partie 0: A gegen B"}));
+        EXPECT_EQ(kvtest::Eintraege(d, IDC_IND_LISTE), (std::vector<std::wstring>{L"Partie 0: A gegen B"}));
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(d, kvtest::BildDatei(L"IndividuellPartie2Tabelle.png")));
         Waehle(d, IDC_IND_LISTE, L"Partie 0: A gegen B");
         kvtest::Druecke(d, IDC_IND_HERAUS);
-        EXPECT_EQ(Eintraege(d, IDC_IND_NICHTRELEVANT), (std::vector<std::wstring>{L"A gegen B"}));
+        EXPECT_EQ(kvtest::Eintraege(d, IDC_IND_NICHTRELEVANT), (std::vector<std::wstring>{L"A gegen B"}));
         EXPECT_EQ(dok.FindeTeilnehmer(L"A")->Zaehler[EzPunkte], 0);
         EXPECT_TRUE(dok.GetEHPartie(0, 0)->Fertig);
         EXPECT_TRUE(dok.GetEHPartie(0, 0)->Penalty);
         Waehle(d, IDC_IND_NICHTRELEVANT, L"A gegen B");
         kvtest::Druecke(d, IDC_IND_HINEIN);
-        EXPECT_EQ(Eintraege(d, IDC_IND_LISTE), (std::vector<std::wstring>{L"A gegen B"}));
+        EXPECT_EQ(kvtest::Eintraege(d, IDC_IND_LISTE), (std::vector<std::wstring>{L"A gegen B"}));
         kvtest::Druecke(d, IDOK);
     });
     const EHPartie* p = dok.GetEHPartie(0, 0);
@@ -241,26 +230,7 @@ TEST_F(IndividuellDialoge, SpieleZwischenZaehlenUndNichtZaehlen) {
 
 namespace {
 
-std::vector<std::wstring> Auswahl(HWND d, int id) {
-    std::vector<std::wstring> e;
-    const int n = static_cast<int>(::SendDlgItemMessageW(d, id, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < n; ++i) {
-        wchar_t t[128] = {};
-        ::SendDlgItemMessageW(d, id, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(t));
-        e.emplace_back(t);
-    }
-    return e;
-}
-
-SYSTEMTIME Zeit(int jahr, int monat, int tag, int stunde, int minute) {
-    SYSTEMTIME z{};
-    z.wYear = static_cast<WORD>(jahr);
-    z.wMonth = static_cast<WORD>(monat);
-    z.wDay = static_cast<WORD>(tag);
-    z.wHour = static_cast<WORD>(stunde);
-    z.wMinute = static_cast<WORD>(minute);
-    return z;
-}
+using kvtest::Uhrzeit;
 
 } // namespace
 
@@ -273,10 +243,10 @@ TEST_F(IndividuellDialoge, PartieSeitenZaehlenUndAnstoss) {
     dialog.SetDokument(&dok);
     dialog.Heim = L"A";
     dialog.Gast = L"B";
-    dialog.Anstoss = Zeit(2025, 3, 7, 15, 30);
+    dialog.Anstoss = Uhrzeit(2025, 3, 7, 15, 30);
     const INT_PTR ergebnis = Fuehre(dialog, [&](HWND d) {
-        EXPECT_EQ(Auswahl(d, IDC_IND_HEIM), (std::vector<std::wstring>{L"A", L"B", L"C"}));
-        EXPECT_EQ(Auswahl(d, IDC_IND_GAST), (std::vector<std::wstring>{L"A", L"B", L"C"}));
+        EXPECT_EQ(kvtest::Eintraege(d, IDC_IND_HEIM), (std::vector<std::wstring>{L"A", L"B", L"C"}));
+        EXPECT_EQ(kvtest::Eintraege(d, IDC_IND_GAST), (std::vector<std::wstring>{L"A", L"B", L"C"}));
         EXPECT_EQ(kvtest::Text(d, IDC_IND_HEIM), L"A");
         EXPECT_EQ(kvtest::Text(d, IDC_IND_GAST), L"B");
         EXPECT_TRUE(kvtest::IstAn(d, IDC_IND_ZAEHLT));
@@ -289,13 +259,13 @@ TEST_F(IndividuellDialoge, PartieSeitenZaehlenUndAnstoss) {
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(d, kvtest::BildDatei(L"IndividuellPartie.png")));
 
         ASSERT_TRUE(kvtest::WaehleEintrag(d, IDC_IND_HEIM, L"C"));
-        EXPECT_EQ(Auswahl(d, IDC_IND_GAST), (std::vector<std::wstring>{L"A", L"B"}));
+        EXPECT_EQ(kvtest::Eintraege(d, IDC_IND_GAST), (std::vector<std::wstring>{L"A", L"B"}));
         EXPECT_EQ(kvtest::Text(d, IDC_IND_GAST), L"B");
         ASSERT_TRUE(kvtest::WaehleEintrag(d, IDC_IND_GAST, L"A"));
-        EXPECT_EQ(Auswahl(d, IDC_IND_HEIM), (std::vector<std::wstring>{L"B", L"C"}));
+        EXPECT_EQ(kvtest::Eintraege(d, IDC_IND_HEIM), (std::vector<std::wstring>{L"B", L"C"}));
         EXPECT_EQ(kvtest::Text(d, IDC_IND_HEIM), L"C");
         kvtest::Druecke(d, IDC_IND_ZAEHLT);
-        SYSTEMTIME neuerTag = Zeit(2025, 3, 9, 0, 0), neueZeit = Zeit(2025, 3, 7, 18, 45);
+        SYSTEMTIME neuerTag = Uhrzeit(2025, 3, 9, 0, 0), neueZeit = Uhrzeit(2025, 3, 7, 18, 45);
         ::SendDlgItemMessageW(d, IDC_IND_KALENDER, MCM_SETCURSEL, 0, reinterpret_cast<LPARAM>(&neuerTag));
         ::SendDlgItemMessageW(d, IDC_IND_ZEIT, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&neueZeit));
         kvtest::Druecke(d, IDOK);
@@ -327,7 +297,7 @@ TEST_F(IndividuellDialoge, PartieAbbruchNeuUndOhneTabelle) {
         dialog.NeuePartie = f.neu;
         dialog.Zaehlt = f.zaehlt;
         dialog.Heim = L"A";
-        dialog.Anstoss = Zeit(2025, 3, 7, 15, 30);
+        dialog.Anstoss = Uhrzeit(2025, 3, 7, 15, 30);
         const INT_PTR ergebnis = Fuehre(dialog, [&](HWND d) {
             EXPECT_EQ(kvtest::Text(d, IDOK), f.ok);
             EXPECT_EQ(kvtest::Text(d, IDCANCEL), f.abbruch);

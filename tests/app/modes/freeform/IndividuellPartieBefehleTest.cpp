@@ -19,15 +19,7 @@ namespace {
 
 using kvtest::Text;
 
-SYSTEMTIME Zeit(int jahr, int monat, int tag, int stunde, int minute) {
-    SYSTEMTIME z{};
-    z.wYear = static_cast<WORD>(jahr);
-    z.wMonth = static_cast<WORD>(monat);
-    z.wDay = static_cast<WORD>(tag);
-    z.wHour = static_cast<WORD>(stunde);
-    z.wMinute = static_cast<WORD>(minute);
-    return z;
-}
+using kvtest::Uhrzeit;
 
 // Was der Dialog als Anstoß zeigt: Jahr, Monat, Tag, Stunde, Minute.
 std::vector<int> Gezeigt(HWND d) {
@@ -87,8 +79,9 @@ TEST_F(IndividuellPartieBefehle, DreiSpieleHinzuMitAnstossgedaechtnis) {
     for (const int modus : {0, 1}) {
         SCOPED_TRACE(modus);
         Baue(modus);
-        individuellpartie::Anstossgedaechtnis() = Zeit(2025, 3, 7, 15, 30);
-        const SYSTEMTIME eingaben[] = {Zeit(2025, 3, 8, 18, 0), Zeit(2025, 3, 9, 20, 15), Zeit(2024, 12, 31, 19, 5)};
+        individuellpartie::Anstossgedaechtnis() = Uhrzeit(2025, 3, 7, 15, 30);
+        const SYSTEMTIME eingaben[] = {Uhrzeit(2025, 3, 8, 18, 0), Uhrzeit(2025, 3, 9, 20, 15),
+                                       Uhrzeit(2024, 12, 31, 19, 5)};
         const wchar_t* seiten[][2] = {{L"A", L"B"}, {L"C", L"A"}, {L"B", L"C"}};
         std::vector<std::vector<int>> vorschlaege;
         std::vector<std::wstring> vorgewaehlt;
@@ -142,7 +135,7 @@ TEST_F(IndividuellPartieBefehle, AbgelehntesSpielBehaeltDieWahl) {
         kvtest::FuehreDialog([&](HWND d) {
             ASSERT_TRUE(kvtest::WaehleEintrag(d, IDC_IND_HEIM, L"B"));
             kvtest::Druecke(d, IDC_IND_ZAEHLT);
-            GibAnstoss(d, Zeit(2025, 6, 1, 18, 30));
+            GibAnstoss(d, Uhrzeit(2025, 6, 1, 18, 30));
             kvtest::Druecke(d, IDOK);
         });
         kvtest::AntworteMit(IDOK);
@@ -176,7 +169,7 @@ TEST_F(IndividuellPartieBefehle, BearbeitenUndEntfernen) {
     ASSERT_TRUE(dok.FuegePartieHinzu(0, L"B", L"C", false, tm{}));
     ASSERT_TRUE(dok.SetzeErgebnis(0, 1, 2, 1, true));
     dok.SetAenderungsStatus(0);
-    individuellpartie::Anstossgedaechtnis() = Zeit(2025, 5, 1, 11, 0);
+    individuellpartie::Anstossgedaechtnis() = Uhrzeit(2025, 5, 1, 11, 0);
 
     std::vector<int> vorschlag;
     kvtest::FuehreDialog([&](HWND d) {
@@ -193,7 +186,7 @@ TEST_F(IndividuellPartieBefehle, BearbeitenUndEntfernen) {
         ASSERT_TRUE(kvtest::WaehleEintrag(d, IDC_IND_HEIM, L"C"));
         ASSERT_TRUE(kvtest::WaehleEintrag(d, IDC_IND_GAST, L"A"));
         kvtest::Druecke(d, IDC_IND_ZAEHLT);
-        GibAnstoss(d, Zeit(2025, 5, 3, 16, 45));
+        GibAnstoss(d, Uhrzeit(2025, 5, 3, 16, 45));
         kvtest::Druecke(d, IDOK);
     });
     EXPECT_TRUE(individuellpartie::Bearbeite(eltern, dok, 0, 0));

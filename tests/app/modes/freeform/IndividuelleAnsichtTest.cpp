@@ -28,9 +28,7 @@ using kvtest::DialogTitel;
 using kvtest::Text;
 
 std::wstring FeldText(const IndividuelleAnsicht& pane) {
-    wchar_t text[64] = {};
-    ::GetWindowTextW(pane.GetNamensFeld().GetHwnd(), text, 63);
-    return text;
+    return kvtest::FensterTitel(pane.GetNamensFeld().GetHwnd());
 }
 
 void Enter(IndividuelleAnsicht& pane, const wchar_t* text) {

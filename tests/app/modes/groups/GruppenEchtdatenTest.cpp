@@ -24,9 +24,9 @@ std::vector<Echtspiel> EmSpiele(const std::wstring& json) {
     for (long long i = 0; i < gelesen.GetAnzahlElemente(); ++i) {
         const matcholgdb& m = gelesen[i];
         for (long long r = 0; r < m.matchResults.GetAnzahlElemente(); ++r)
-            if (W(m.matchResults[r].resultName) == L"Endergebnis")
-                spiele.push_back({W(m.team1.teamName), W(m.team2.teamName), m.matchResults[r].pointsTeam1,
-                                  m.matchResults[r].pointsTeam2});
+            if (Text(m.matchResults[r].resultName) == L"Endergebnis")
+                spiele.push_back({Text(m.team1.teamName), Text(m.team2.teamName),
+                                  m.matchResults[r].pointsTeam1, m.matchResults[r].pointsTeam2});
     }
     return spiele;
 }

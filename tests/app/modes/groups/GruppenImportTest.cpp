@@ -98,7 +98,7 @@ TEST_F(GruppenImport, Wm2022AusDateienMitToren) {
     for (const std::wstring& n : namen) teilnehmer += n + L"\r\n";
     umgebung.Antworten = {IDYES};
     ASSERT_TRUE(Importiere(false, teilnehmer, L"teams.csv"));
-    EXPECT_EQ(W(dok.GetTeilnehmer(0)->Name), namen[0]);
+    EXPECT_EQ(Text(dok.GetTeilnehmer(0)->Name), namen[0]);
 
     // Die Ergebnisdatei in der Folge des Plans: ein Spiel, das dort andersherum steht, wird gedreht.
     std::wstring text;
@@ -138,8 +138,8 @@ TEST_F(GruppenImport, Wm2022AusDateienMitToren) {
         SCOPED_TRACE(kvtest::Utf8(s.heim + L" - " + s.gast));
         ASSERT_EQ(p->Treffer.GetAnzahlElemente(), static_cast<long long>(s.tore.size()));
         for (size_t k = 0; k < s.tore.size(); ++k) {
-            EXPECT_EQ(W(p->Treffer[k].Torschuetze), s.tore[k].name);
-            EXPECT_EQ(W(p->Treffer[k].Minute), std::to_wstring(s.tore[k].minute + s.tore[k].offset));
+            EXPECT_EQ(Text(p->Treffer[k].Torschuetze), s.tore[k].name);
+            EXPECT_EQ(Text(p->Treffer[k].Minute), std::to_wstring(s.tore[k].minute + s.tore[k].offset));
             EXPECT_EQ(p->Treffer[k].Elfmeter, s.tore[k].elfmeter);
         }
         gezaehlt += static_cast<int>(p->Treffer.GetAnzahlElemente());
@@ -156,21 +156,22 @@ TEST_F(GruppenImport, ToreNachStandVerkehrteFolgeUndAblehnungen) {
     ASSERT_TRUE(Erstelle(dok, Einstellungen(1, 4)));
     // Spiel 1 der Gruppe, Heim zuerst; die Tore stehen 2:1, 1:1, 1:0 in der Datei.
     Partie* p = dok.GetGruppenPartie(0, 0);
-    const std::wstring heim = W(p->Heim->Name), gast = W(p->Gast->Name);
+    const std::wstring heim = Text(p->Heim->Name), gast = Text(p->Gast->Name);
     ASSERT_TRUE(Importiere(true, heim + L"," + gast + L",2:1\r\nTreffer,3\r\nC,2,1,80,0,0,0\r\nB,1,1,50,0,0,0\r\n"
                                  L"A,1,0,10,0,1,0\r\nEnde\r\n"))
         << kvtest::Utf8(umgebung.Meldungen.empty() ? L"" : umgebung.Meldungen[0].text);
     ASSERT_EQ(p->Treffer.GetAnzahlElemente(), 3);
     std::wstring folge;
     for (long long k = 0; k < 3; ++k)
-        folge += W(p->Treffer[k].Torschuetze) + std::to_wstring(p->Treffer[k].StandHeim) + L":" +
-                 std::to_wstring(p->Treffer[k].StandGast) + L"/" + std::to_wstring(p->Treffer[k].Seite) + L" ";
+        folge += Text(p->Treffer[k].Torschuetze) + std::to_wstring(p->Treffer[k].StandHeim) + L":" +
+                 std::to_wstring(p->Treffer[k].StandGast) + L"/" + std::to_wstring(p->Treffer[k].Seite) +
+                 L" ";
     EXPECT_EQ(folge, L"A1:0/1 B1:1/2 C2:1/1 ");
     EXPECT_TRUE(p->Treffer[0].Elfmeter);
     EXPECT_TRUE(p->Fertig);
     // Ein anderes Spiel derselben Gruppe für die Ablehnungen.
     const Partie* q = dok.GetGruppenPartie(0, 1);
-    const std::wstring h2 = W(q->Heim->Name), g2 = W(q->Gast->Name);
+    const std::wstring h2 = Text(q->Heim->Name), g2 = Text(q->Gast->Name);
 
     // Was an der ersten Zeile scheitert oder kein Spiel findet, ändert nichts.
     const std::vector<unsigned char> vorher = Bytes();
@@ -199,7 +200,7 @@ TEST_F(GruppenImport, ToreNachStandVerkehrteFolgeUndAblehnungen) {
     // Ein Name über 32 Zeichen: gekürzt wie der Teilnehmer, findet die Zeile ihr Spiel.
     const std::wstring lang = L"Ein sehr langer Vereinsname über zweiunddreißig Zeichen";
     ASSERT_TRUE(dok.BenenneTeilnehmer(q->Heim, KvStringW(lang.c_str())));
-    ASSERT_TRUE(Importiere(true, lang + L"," + W(q->Gast->Name) + L",3:2\r\n"));
+    ASSERT_TRUE(Importiere(true, lang + L"," + Text(q->Gast->Name) + L",3:2\r\n"));
     EXPECT_TRUE(q->Fertig);
     EXPECT_EQ(q->ToreHeim, 3);
 }
@@ -279,7 +280,7 @@ TEST_F(GruppenImport, TeilnehmerZeileFuerZeile) {
         EXPECT_EQ(Importiere(false, f.text), f.ergebnis);
         std::wstring namen;
         for (int i = 0; i < 4; ++i)
-            namen += (i ? L"|" : L"") + W(dok.GetTeilnehmer(i)->Name);
+            namen += (i ? L"|" : L"") + Text(dok.GetTeilnehmer(i)->Name);
         EXPECT_EQ(namen, f.namen);
         const size_t meldungen = f.meldung ? 2u : 1u; // die Frage zählt mit
         ASSERT_EQ(umgebung.Meldungen.size(), meldungen);

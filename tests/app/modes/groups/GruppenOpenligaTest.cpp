@@ -49,7 +49,7 @@ std::vector<std::wstring> Sieger(const RndDok& dok, int r) {
     for (int m = 0; m < dok.GetAnzahlPartien(r); ++m) {
         const RndPartie& p = *dok.GetPartie(r, m);
         const int seite = RndDok::Sieger(p);
-        s.push_back(seite == 1 ? W(p.Heim) : seite == 2 ? W(p.Gast) : L"-");
+        s.push_back(seite == 1 ? Text(p.Heim) : seite == 2 ? Text(p.Gast) : L"-");
     }
     return s;
 }
@@ -78,7 +78,7 @@ TEST_F(GruppenOpenliga, Wm2022BisZumEndspiel) {
     u.Liga.LigaPfad = L"wm/2022";
     dok.PruefeAnstosszeiten(GruppenTurnierDok::ZeitenGruppenAlle);
     EXPECT_EQ(u.LigaFragen, 1);
-    EXPECT_EQ(W(dok.GetLigaPfad()), L"wm/2022");
+    EXPECT_EQ(Text(dok.GetLigaPfad()), L"wm/2022");
     for (int i = 0; i < dok.GetAnzahlPartien(); ++i) EXPECT_TRUE(dok.GetPartie(i)->AnstossBekannt) << i;
     EXPECT_EQ(Anfragen("/getmatchdata/wm/2022/8"), 1);
 
@@ -102,8 +102,8 @@ TEST_F(GruppenOpenliga, Wm2022BisZumEndspiel) {
 
     // Die Phase bekam genau die vier Endrunden-Gruppen und hat jede Runde entschieden.
     ASSERT_EQ(ko.GetOpenligaGruppen().GetAnzahlElemente(), 4);
-    EXPECT_EQ(W(ko.GetOpenligaGruppen()[0].groupName), L"Achtelfinale");
-    EXPECT_EQ(W(ko.GetOpenligaGruppen()[3].groupName), L"Finale");
+    EXPECT_EQ(Text(ko.GetOpenligaGruppen()[0].groupName), L"Achtelfinale");
+    EXPECT_EQ(Text(ko.GetOpenligaGruppen()[3].groupName), L"Finale");
     EXPECT_EQ(Sieger(ko, 0), (std::vector<std::wstring>{L"Netherlands", L"Argentina", L"France", L"England",
                                                          L"Croatia", L"Brazil", L"Morocco", L"Portugal"}));
     EXPECT_EQ(Sieger(ko, 1), (std::vector<std::wstring>{L"Croatia", L"Argentina", L"Morocco", L"France"}));
@@ -180,8 +180,8 @@ TEST_F(GruppenOpenliga, StandUeber999BleibtDraussen) {
     EXPECT_EQ(gross->ToreHeim, 0);
     EXPECT_TRUE(normal->Fertig);
     EXPECT_EQ(dok.GetOffenePartien(), dok.GetAnzahlPartien() - 1);
-    const std::wstring grund = W(eingaberegeln::Stelle(L"Gruppe", 1, static_cast<int>(gross - dok.GetPartie(0)) + 1,
-                                                       eingaberegeln::Stand(1000, 1)));
+    const std::wstring grund = Text(eingaberegeln::Stelle(
+        L"Gruppe", 1, static_cast<int>(gross - dok.GetPartie(0)) + 1, eingaberegeln::Stand(1000, 1)));
     int gesagt = 0;
     for (const auto& m : u.Meldungen) gesagt += m.text.find(grund) != std::wstring::npos;
     EXPECT_EQ(gesagt, 1) << kvtest::Utf8(u.Titel());
@@ -249,7 +249,7 @@ TEST_F(GruppenOpenliga, PhasenMitHinUndRueckspielUndSaetzen) {
     const auto sieger = [&](int eintrag) {
         std::vector<std::wstring> s;
         for (int j = 0; j < static_cast<int>(hr.GetRunde(eintrag)->Partien.size()); ++j)
-            s.push_back(W(hr.GetTeilnehmerName(hr.PaarungsSieger(eintrag, j))));
+            s.push_back(Text(hr.GetTeilnehmerName(hr.PaarungsSieger(eintrag, j))));
         std::sort(s.begin(), s.end());
         return s;
     };
@@ -282,7 +282,7 @@ TEST_F(GruppenOpenliga, PhasenMitHinUndRueckspielUndSaetzen) {
     std::vector<std::wstring> halbfinale;
     for (int m = 0; m < satz.GetAnzahlPartien(2); ++m) {
         const SatzRundenPartie& p = *satz.GetPartie(2, m);
-        halbfinale.push_back(p.SaetzeHeim > p.SaetzeGast ? W(p.Heim) : W(p.Gast));
+        halbfinale.push_back(p.SaetzeHeim > p.SaetzeGast ? Text(p.Heim) : Text(p.Gast));
     }
     EXPECT_EQ(halbfinale, (std::vector<std::wstring>{L"Argentina", L"France"}));
     EXPECT_EQ(Anfragen("/getmatchdata/wm/2022/1"), 0);

@@ -55,7 +55,7 @@ TEST(GruppenPhasenAnsicht, Statuszeile) {
         p.AnstossBekannt = f.bekannt;
         p.Fertig = f.fertig;
         p.Laeuft = f.laeuft;
-        EXPECT_EQ(W(GruppenPhasenAnsicht::Statuszeile(p)), f.text);
+        EXPECT_EQ(Text(GruppenPhasenAnsicht::Statuszeile(p)), f.text);
     }
 }
 
@@ -128,7 +128,7 @@ TEST(GruppenPhasenAnsicht, ErgebnisToreTauschenUndSuche) {
         ASSERT_TRUE(p.Fertig);
         EXPECT_FALSE(p.Heim->Flag);
         EXPECT_FALSE(p.Gast->Flag);
-        EXPECT_EQ(W(dok->GetTabelle(1)[0].Tln->Name), L"B2");
+        EXPECT_EQ(Text(dok->GetTabelle(1)[0].Tln->Name), L"B2");
         Tor(seite, p, 1, L"Kane", L"12", false);
         Tor(seite, p, 1, L"Kane", L"47", true);
         Tor(seite, p, 2, L"Meier", L"60", false);
@@ -175,7 +175,7 @@ TEST(GruppenPhasenAnsicht, ErgebnisToreTauschenUndSuche) {
         // Tauschen über das Kontextmenü: Heim, Gast, Tore und die Seiten der Tore.
         const POINT mitte = Punkt(seite, p.Rechteck, static_cast<int>(p.Rechteck.Width) / 2, 20);
         kvtest::WaehleKontextBefehl(seite, mitte.x, mitte.y, ID_GRP_VERTAUSCHEN);
-        EXPECT_EQ(W(p.Heim->Name), L"B1");
+        EXPECT_EQ(Text(p.Heim->Name), L"B1");
         EXPECT_EQ(p.ToreHeim, 1);
         EXPECT_EQ(p.ToreGast, 3);
         EXPECT_EQ(p.Treffer[0].Seite, 2);
@@ -240,7 +240,7 @@ TEST(GruppenPhasenAnsicht, TabellenplatzartUndLogosUeberDieMenues) {
             EXPECT_EQ(dok->GetTabelle(g)[1].Farbe, -1);
         }
         ASSERT_EQ(dok->GetLegende().GetAnzahlElemente(), 1);
-        EXPECT_EQ(W(dok->GetLegende()[0].Bezeichnung), L"Achtelfinale");
+        EXPECT_EQ(Text(dok->GetLegende()[0].Bezeichnung), L"Achtelfinale");
         EXPECT_EQ(dok->GetLegende()[0].Farbe, Marine);
         EXPECT_EQ(dok->GetAenderungsStatus(), 1);
 
@@ -275,7 +275,7 @@ TEST(GruppenPhasenAnsicht, TabellenplatzartUndLogosUeberDieMenues) {
         });
         const POINT heim = Punkt(seite, p.Rechteck, 40, 20);
         kvtest::WaehleKontextBefehl(seite, heim.x, heim.y, ID_GRP_LOGO_ZUWEISEN);
-        EXPECT_EQ(W(p.Heim->ImageListName), L"Liga");
+        EXPECT_EQ(Text(p.Heim->ImageListName), L"Liga");
         EXPECT_EQ(p.Heim->IndexIcon, 0);
         EXPECT_EQ(p.Gast->IndexIcon, -1);
         EXPECT_EQ(dok->GetAenderungsStatus(), 1);
@@ -289,7 +289,7 @@ TEST(GruppenPhasenAnsicht, TabellenplatzartUndLogosUeberDieMenues) {
         const POINT gast = Punkt(seite, p.Rechteck, static_cast<int>(p.Rechteck.Width) - 40, 20);
         kvtest::WaehleKontextBefehl(seite, gast.x, gast.y, ID_GRP_LOGO_ENTFERNEN);
         EXPECT_EQ(p.Gast->IndexIcon, -1);
-        EXPECT_EQ(W(p.Gast->ImageListName), L"");
+        EXPECT_EQ(Text(p.Gast->ImageListName), L"");
         EXPECT_EQ(p.Heim->IndexIcon, 0);
         EXPECT_EQ(dok->GetAenderungsStatus(), 1);
         kvtest::SchliesseOhneSpeichern(rahmen);

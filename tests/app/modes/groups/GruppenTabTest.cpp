@@ -156,7 +156,7 @@ TEST(GruppenAnsicht, AlleGruppenUntereinanderMitNamensfeld) {
         EXPECT_EQ(bereich->GetEditRect().top, obenB1);
         kvtest::Tippe(pane, GruppenAnsicht::EditId, L"Neu");
         ::SendMessageW(edit, WM_CHAR, VK_RETURN, 1);
-        EXPECT_EQ(W(dok->GetTabelle(1)[1].Tln->Name), L"Neu");
+        EXPECT_EQ(Text(dok->GetTabelle(1)[1].Tln->Name), L"Neu");
         EXPECT_EQ(zeile(), &dok->GetTabelle(2)[0]);
         EXPECT_EQ(bereich->GetEditRect().top, 61 + 2 * 186);
         // Die letzte Zeile der letzten Gruppe führt zurück zur ersten.
@@ -167,18 +167,18 @@ TEST(GruppenAnsicht, AlleGruppenUntereinanderMitNamensfeld) {
         EXPECT_EQ(bereich->GetScrollPosy(), 0);
         // Ein vergebener Name, mit einem Klick übernommen: nichts gespeichert, keine Meldung, die angeklickte
         // Zeile öffnet. Mit Enter bleibt es bei "Name doppelt", das Feld steht.
-        const std::wstring eigener = W(dok->GetTabelle(0)[0].Tln->Name);
-        const std::wstring vergeben = W(dok->GetTabelle(1)[0].Tln->Name);
+        const std::wstring eigener = Text(dok->GetTabelle(0)[0].Tln->Name);
+        const std::wstring vergeben = Text(dok->GetTabelle(1)[0].Tln->Name);
         kvtest::LeereDialoge();
         kvtest::Tippe(pane, GruppenAnsicht::EditId, vergeben.c_str());
         kvtest::Klicke(pane, 100, obenB1 + 10);
-        EXPECT_EQ(W(dok->GetTabelle(0)[0].Tln->Name), eigener);
+        EXPECT_EQ(Text(dok->GetTabelle(0)[0].Tln->Name), eigener);
         EXPECT_TRUE(kvtest::DialogTitel().empty());
         EXPECT_EQ(zeile(), &dok->GetTabelle(1)[1]);
         kvtest::Tippe(pane, GruppenAnsicht::EditId, vergeben.c_str());
         ::SendMessageW(edit, WM_CHAR, VK_RETURN, 1);
         EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Name doppelt"});
-        EXPECT_NE(W(dok->GetTabelle(1)[1].Tln->Name), vergeben);
+        EXPECT_NE(Text(dok->GetTabelle(1)[1].Tln->Name), vergeben);
         EXPECT_EQ(zeile(), &dok->GetTabelle(1)[1]);
         kvtest::PumpeNachrichten();
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Gruppen_Tabellen.png")));

@@ -144,7 +144,7 @@ TEST(GruppenDatei, AeltereVersionenMitIhrenVorgaben) {
         EXPECT_EQ(dok.GetHalbzeit(), 45);
         EXPECT_EQ(dok.GetSpielzeit(), 90);
         EXPECT_EQ(dok.GetKoArt(), 3);
-        EXPECT_EQ(W(dok.GetTitel()), L"EM alt");
+        EXPECT_EQ(Text(dok.GetTitel()), L"EM alt");
         EXPECT_EQ(dok.GetLegende().GetAnzahlElemente(), f.legende);
         EXPECT_EQ(dok.GetTabelle(0)[0].Farbe, f.farbe);
         EXPECT_EQ(dok.GetPartie(0)->Treffer.GetAnzahlElemente(), f.tore);
@@ -405,7 +405,7 @@ TEST(GruppenDatei, GeschriebeneZustaendeOeffnenWieSieStehen) {
         EXPECT_EQ(Zaehler(dok, L"Adler"), f.adler);
         EXPECT_EQ(dok.GetOffenePartien(), f.offen);
         ASSERT_NE(dok.GetTabelle(0)[0].Tln, nullptr);
-        EXPECT_EQ(W(dok.GetTabelle(0)[0].Tln->Name), f.erster);
+        EXPECT_EQ(Text(dok.GetTabelle(0)[0].Tln->Name), f.erster);
         const std::vector<unsigned char> erste = Gespeichert(dok, ordner.Datei(L"erste.grp"));
         ASSERT_EQ(erste.size(), m.b.size());
         Merkdatei gespeichert = m;
@@ -447,7 +447,7 @@ TEST(GruppenDatei, SchreiberNenntDieStelle) {
         f.verderbe(dok);
         dok.SetAenderungsStatus(1);
         EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 0);
-        EXPECT_EQ(kvtest::Utf8(W(dok.GetSpeicherGrund())), kvtest::Utf8(f.grund));
+        EXPECT_EQ(kvtest::Utf8(Text(dok.GetSpeicherGrund())), kvtest::Utf8(f.grund));
         EXPECT_EQ(dok.GetAenderungsStatus(), 1);
         dok.OnCloseDokument();
         EXPECT_EQ(Bytes(pfad), vorher);
@@ -526,7 +526,7 @@ TEST(GruppenDatei, AbgeleitetesZaehltDasOeffnenNeu) {
 // Wo die Zeilen der ersten Gruppe in der Datei stehen: hinter Kopf und Teilnehmern, je Zeile 173 Bytes, vorn
 // der Index ihres Teilnehmers.
 size_t ZeilenAnfang(GruppenTurnierDok& dok) {
-    const auto text = [](const KvStringW& s) { return kvtest::DateiText(W(s).c_str()).size(); };
+    const auto text = [](const KvStringW& s) { return kvtest::DateiText(Text(s).c_str()).size(); };
     size_t stelle = kvtest::DateiText(L"Version 04.00.05.05").size() + 4 + 1 + text(dok.GetLigaPfad()) + 16 * 4 +
                     text(dok.GetEinheit()) + text(dok.GetEinheit2()) + text(dok.GetTitel()) + 2 * 4;
     for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i) {

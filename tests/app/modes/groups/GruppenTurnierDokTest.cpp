@@ -42,7 +42,7 @@ TEST(GruppenPlan, GruppenNamen) {
     const std::pair<int, const wchar_t*> faelle[] = {
         {0, L"Gruppe A"}, {25, L"Gruppe Z"}, {26, L"Gruppe AA"}, {31, L"Gruppe AF"}};
     for (const auto& [g, name] : faelle)
-        EXPECT_EQ(W(GruppenTurnierDok::GruppenName(g)), name) << g;
+        EXPECT_EQ(Text(GruppenTurnierDok::GruppenName(g)), name) << g;
 }
 
 // Was der Leser nicht annähme, legt schon das Anlegen nicht an; das Dokument bleibt, wie es war.
@@ -172,7 +172,7 @@ TEST(GruppenTabelle, GeaendertesErgebnisUndSeitentauschBuchenGenau) {
     EXPECT_EQ(p->Gast->Zaehler[TzPunkte], 3);
     EXPECT_EQ(dok.GetOffenePartien(), 2);
     ASSERT_TRUE(dok.TauscheSeiten(p));
-    EXPECT_EQ(W(p->Heim->Name), L"A");
+    EXPECT_EQ(Text(p->Heim->Name), L"A");
     EXPECT_EQ(p->ToreHeim, 4);
     EXPECT_TRUE(dok.IstStimmig());
     // Laufend ist nicht fertig: das Spiel verlässt die Tabelle.
@@ -453,9 +453,9 @@ TEST(GruppenPlan, SuchenNamenUndGrenzen) {
     EXPECT_EQ(dok.GetTeilnehmerName(2, 0), nullptr);
     EXPECT_EQ(dok.GetTeilnehmerName(1, 3), nullptr);
     ASSERT_NE(dok.GetTeilnehmerName(1, 2), nullptr);
-    EXPECT_EQ(W(*dok.GetTeilnehmerName(1, 2)), L"F");
+    EXPECT_EQ(Text(*dok.GetTeilnehmerName(1, 2)), L"F");
     ASSERT_TRUE(dok.BenenneTeilnehmer(dok.GetTeilnehmer(5), KvStringW(std::wstring(40, L'x').c_str())));
-    EXPECT_EQ(W(dok.GetTeilnehmer(5)->Name), std::wstring(32, L'x'));
+    EXPECT_EQ(Text(dok.GetTeilnehmer(5)->Name), std::wstring(32, L'x'));
     EXPECT_FALSE(dok.SetAktiveGruppe(2));
     EXPECT_TRUE(dok.SetAktiveGruppe(1));
 }
@@ -582,7 +582,7 @@ TEST(GruppenTabelle, BesondereTabellenplaetzeInJederGruppe) {
     }
     KvArray<TabPtzLegende>& legende = dok.GetLegende();
     ASSERT_EQ(legende.GetAnzahlElemente(), 2);
-    EXPECT_EQ(W(legende[0].Bezeichnung), L"Weiter");
+    EXPECT_EQ(Text(legende[0].Bezeichnung), L"Weiter");
     EXPECT_EQ(legende[1].Platz, 3);
     // Eine leere Liste nimmt alle Farben und die Legende.
     ASSERT_TRUE(dok.SetzeTabellenplaetze(KvArray<TabPtzLegende>()));
@@ -616,7 +616,7 @@ TEST(GruppenTabelle, TorschuetzenAllerGruppen) {
     dok.ErstelleTrefferliste(liste);
     ASSERT_EQ(liste.GetAnzahlElemente(), 2);
     EXPECT_EQ(std::string(liste[0].Torschuetze.getData()), "Meier");
-    EXPECT_EQ(W(liste[0].Team), L"A2");
+    EXPECT_EQ(Text(liste[0].Team), L"A2");
     EXPECT_EQ(liste[0].Treffer, 2);
     EXPECT_EQ(liste[1].Treffer, 2);
 }

@@ -15,14 +15,14 @@ TEST(GruppenZeitplan, EintraegeZeilenUndImport) {
     GruppenZeitplanQuelle quelle(&dok);
     const std::vector<ZeitplanRunde> runden = quelle.Runden();
     ASSERT_EQ(runden.size(), 27u);
-    EXPECT_EQ(W(runden[0].Name), L"Gruppe A");
-    EXPECT_EQ(W(runden[26].Name), L"Gruppe AA");
+    EXPECT_EQ(Text(runden[0].Name), L"Gruppe A");
+    EXPECT_EQ(Text(runden[26].Name), L"Gruppe AA");
 
     const std::vector<ZeitplanZeile> zeilen = quelle.Zeilen(1, 1, true);
     ASSERT_EQ(zeilen.size(), 3u);
     for (int l = 0; l < 3; ++l) {
         EXPECT_EQ(zeilen[l].Nummer, l + 1);
-        EXPECT_EQ(W(zeilen[l].Heim), W(dok.GetGruppenPartie(1, l)->Heim->Name));
+        EXPECT_EQ(Text(zeilen[l].Heim), Text(dok.GetGruppenPartie(1, l)->Heim->Name));
         EXPECT_EQ(zeilen[l].Anstoss.Zeit, &dok.GetGruppenPartie(1, l)->Anstoss);
     }
     EXPECT_TRUE(quelle.Zeilen(-1, 0, false).empty());

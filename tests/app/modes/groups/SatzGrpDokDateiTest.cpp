@@ -10,11 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+using kvtest::Text;
 
-std::wstring Text(const KvStringW& s) {
-    return s.getData() ? s.getData() : L"";
-}
+namespace {
 
 // Der Kasten n der Vorlage (kasten(n) im Skript).
 void PruefeKasten(const Gdiplus::RectF& r, float n) {

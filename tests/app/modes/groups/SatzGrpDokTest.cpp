@@ -3,6 +3,7 @@
 
 #include "tests/support/KvDateiPruefung.h"
 #include "tests/support/KvProgrammAblauf.h"
+#include "tests/support/KvSatzAbdruck.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 
@@ -16,13 +17,11 @@
 #include <utility>
 #include <vector>
 
+using kvtest::Text;
+
 namespace {
 
 using Stand = SatzGrpDok::Satzstand;
-
-std::wstring W(const KvStringW& s) {
-    return s.getData() ? s.getData() : L"";
-}
 
 struct Plan {
     int gruppen = 1, proGruppe = 3, bestOf = 3, spiele = 1;
@@ -81,7 +80,7 @@ struct SatzGrp : ::testing::Test {
     std::string AlleZaehler() {
         std::string s;
         for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i)
-            s += Zaehler(W(dok.GetTeilnehmer(i)->Name).c_str()) + "|";
+            s += Zaehler(Text(dok.GetTeilnehmer(i)->Name).c_str()) + "|";
         return s + std::to_string(dok.GetOffenePartien());
     }
     // Platz und Name jeder Zeile der Gruppe g.
@@ -89,7 +88,7 @@ struct SatzGrp : ::testing::Test {
         std::wstring s;
         for (int k = 0; k < dok.GetTeilnehmerProGruppe(); ++k) {
             const Tabellenreihe& r = dok.GetTabelle(g)[k];
-            s += std::to_wstring(r.Platz) + (r.Tln ? W(r.Tln->Name) : L"-") + L" ";
+            s += std::to_wstring(r.Platz) + (r.Tln ? Text(r.Tln->Name) : L"-") + L" ";
         }
         return s;
     }
@@ -114,11 +113,11 @@ TEST_F(SatzGrp, PaarungenJeGruppeMitUndOhneRueckrunde) {
         ASSERT_EQ(dok.GetAnzahlGruppen(), 2);
         SatzJgJRunden* b = dok.GetGruppenRunde(1);
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(W(b->Name), L"Gruppe B");
+        EXPECT_EQ(Text(b->Name), L"Gruppe B");
         EXPECT_EQ(b->Index, 1);
         std::wstring paare;
         for (long long i = 0; i < b->Partien.GetAnzahlElemente(); ++i)
-            paare += W(b->Partien[i].Heim->Name) + L"-" + W(b->Partien[i].Gast->Name) + L" ";
+            paare += Text(b->Partien[i].Heim->Name) + L"-" + Text(b->Partien[i].Gast->Name) + L" ";
         EXPECT_EQ(paare, f.gruppeB);
         EXPECT_EQ(dok.GetOffenePartien(), 2 * dok.GetPartienProGruppe());
         const SatzJgJRundenPartie& p = b->Partien[0];
@@ -133,7 +132,7 @@ TEST_F(SatzGrp, PaarungenJeGruppeMitUndOhneRueckrunde) {
     EXPECT_EQ(dok.GetGruppenRunde(2), nullptr);
     EXPECT_EQ(dok.GetTabelle(-1), nullptr);
     EXPECT_EQ(dok.GetTeilnehmerName(0, 4), nullptr);
-    EXPECT_EQ(W(*dok.GetTeilnehmerName(1, 1)), L"F");
+    EXPECT_EQ(Text(*dok.GetTeilnehmerName(1, 1)), L"F");
 }
 
 // Solange kein Satz einer Gruppe zählt (auch mit einem laufenden Satz mit Punkten), steht sie in
@@ -187,12 +186,12 @@ TEST_F(SatzGrp, AbgelehnteEinstellungenLassenDenPlan) {
         EXPECT_FALSE(dok.ErstelleNeu(Einstellungen(f.plan)));
         EXPECT_EQ(umgebung.Meldungen.size(), 1u);
         EXPECT_EQ(dok.GetAnzahlGruppen(), 1);
-        EXPECT_EQ(W(dok.GetTeilnehmer(0)->Name), L"A");
+        EXPECT_EQ(Text(dok.GetTeilnehmer(0)->Name), L"A");
         EXPECT_EQ(dok.GetAenderungsStatus(), 0);
     }
     // 32 Gruppen zu 8 sind genau 256.
     EXPECT_TRUE(dok.ErstelleNeu(Einstellungen({.gruppen = 32, .proGruppe = 8})));
-    EXPECT_EQ(W(dok.GetGruppenRunde(31)->Name), L"Gruppe AF");
+    EXPECT_EQ(Text(dok.GetGruppenRunde(31)->Name), L"Gruppe AF");
 }
 
 // ---------------------------------------------------------------- Sätze und Tabelle
@@ -391,7 +390,7 @@ TEST_F(SatzGrp, SuchenMitLeerzeichenUndNamen) {
     // Namen werden auf 32 Zeichen gekürzt; ein fremder Teilnehmer ändert nichts.
     dok.SetAenderungsStatus(0);
     ASSERT_TRUE(dok.BenenneTeilnehmer(dok.GetTeilnehmer(0), KvStringW(std::wstring(40, L'x').c_str())));
-    EXPECT_EQ(W(dok.GetTeilnehmer(0)->Name).size(), 32u);
+    EXPECT_EQ(Text(dok.GetTeilnehmer(0)->Name).size(), 32u);
     Teilnehmer fremd;
     EXPECT_FALSE(dok.BenenneTeilnehmer(&fremd, KvStringW(L"Y")));
     EXPECT_EQ(dok.GetAenderungsStatus(), 1);
@@ -464,50 +463,29 @@ struct SatzGrpDatei : SatzGrp {
     }
     std::string Abdruck(SatzGrpDok& d) {
         std::wostringstream o;
-        o << d.GetAnzahlGruppen() << "," << d.GetTeilnehmerProGruppe() << "," << d.GetPartienProGruppe() << ","
-          << d.GetOffenePartien() << "," << d.GetBestOf() << "," << d.GetAnzahlSpiele() << ","
-          << d.GetMitRueckrunde() << d.GetLetzterSatzTiebreak() << "," << d.GetKoArt() << "," << d.GetTabellenArt()
-          << d.GetTabellenKriterium() << "," << d.GetPunkteSieg() << d.GetPunkteUnentschieden() << ","
-          << W(d.GetTitel()) << "," << W(d.GetEinheit()) << "," << W(d.GetLigaPfad()) << "\n";
+        o << d.GetAnzahlGruppen() << "," << d.GetTeilnehmerProGruppe() << "," << d.GetPartienProGruppe()
+          << "," << d.GetOffenePartien() << "," << d.GetBestOf() << "," << d.GetAnzahlSpiele() << ","
+          << d.GetMitRueckrunde() << d.GetLetzterSatzTiebreak() << "," << d.GetKoArt() << ","
+          << d.GetTabellenArt() << d.GetTabellenKriterium() << "," << d.GetPunkteSieg()
+          << d.GetPunkteUnentschieden() << "," << Text(d.GetTitel()) << "," << Text(d.GetEinheit()) << ","
+          << Text(d.GetLigaPfad()) << "\n";
         for (int i = 0; i < d.GetAnzahlTeilnehmer(); ++i) {
             const Teilnehmer& t = *d.GetTeilnehmer(i);
-            o << W(t.Name) << "," << t.IndexIcon << "," << W(t.ImageListName) << ",";
+            o << Text(t.Name) << "," << t.IndexIcon << "," << Text(t.ImageListName) << ",";
             for (int z : t.Zaehler) o << z << " ";
             o << "\n";
         }
         for (int g = 0; g < d.GetAnzahlGruppen(); ++g) {
             o << Tabelle(d, g) << "\n";
-            SatzJgJRunden& gruppe = *d.GetGruppenRunde(g);
-            o << W(gruppe.Name) << gruppe.Index << ":";
-            for (long long j = 0; j < gruppe.Partien.GetAnzahlElemente(); ++j) {
-                const SatzJgJRundenPartie& p = gruppe.Partien[j];
-                o << " [" << (p.Heim ? W(p.Heim->Name) : L"-") << "-" << (p.Gast ? W(p.Gast->Name) : L"-") << " "
-                  << p.SpieleHeim << ":" << p.SpieleGast << " " << p.AnstossBekannt << p.Anstoss.tm_year << "."
-                  << p.Anstoss.tm_mon << "." << p.Anstoss.tm_mday << " " << p.Anstoss.tm_hour << ":"
-                  << p.Anstoss.tm_min;
-                for (long long s = 0; s < p.Spiele.GetAnzahlElemente(); ++s) {
-                    const SatzJgjSpiele& spiel = p.Spiele[s];
-                    o << " {" << spiel.Fertig << spiel.SaetzeHeim << spiel.SaetzeGast;
-                    for (long long k = 0; k < spiel.Saetze.GetAnzahlElemente(); ++k) {
-                        const SatzPartien& z = spiel.Saetze[k];
-                        o << " " << z.Aktiv << z.SatzFertig << z.SatzLaeuft << z.PunkteHeim << ":" << z.PunkteGast
-                          << W(z.Heim);
-                    }
-                    o << "}";
-                }
-                o << "]";
-            }
-            o << "\n";
+            kvtest::SchreibeSatzRunde(o, *d.GetGruppenRunde(g));
         }
-        std::string s;
-        for (wchar_t z : o.str()) s += z < 128 ? static_cast<char>(z) : '#';
-        return s;
+        return kvtest::AlsAscii(o.str());
     }
     static std::wstring Tabelle(SatzGrpDok& d, int g) {
         std::wstring s;
         for (int k = 0; k < d.GetTeilnehmerProGruppe(); ++k) {
             const Tabellenreihe& r = d.GetTabelle(g)[k];
-            s += std::to_wstring(r.Platz) + (r.Tln ? W(r.Tln->Name) : L"-") + L" ";
+            s += std::to_wstring(r.Platz) + (r.Tln ? Text(r.Tln->Name) : L"-") + L" ";
         }
         return s;
     }
@@ -629,7 +607,8 @@ TEST_F(SatzGrpDatei, FremdeVersionenUndBeschaedigteDateienAendernNichts) {
     // Kopf: Version (32 Bytes), BestOf, vier bool, KO-Phase, dann ab 44: Teilnehmer, Kriterium, Modus, Sieg,
     // Remis, Spiele, Art, je Gruppe (72), Gruppen (76), offene (80), Partien je Gruppe (84), vier Größen.
     size_t kopf = 32 + 4 + 4 + 4 + 15 * 4;
-    const std::wstring texte[] = {W(dok.GetLigaPfad()), L"", W(dok.GetTitel()), W(dok.GetEinheit()), L""};
+    const std::wstring texte[] = {Text(dok.GetLigaPfad()), L"", Text(dok.GetTitel()), Text(dok.GetEinheit()),
+                                  L""};
     for (const std::wstring& t : texte) kopf += (t.size() + 1) * 2;
     pruefung.Zaehler = {{44, 4, "Teilnehmer"}, {72, 4, "je Gruppe"},     {76, 4, "Gruppen"},
                         {80, 4, "offene"},     {84, 4, "Partien je Gruppe"}, {kopf, 8, "Teilnehmerliste"}};
@@ -686,7 +665,7 @@ TEST_F(SatzGrpDatei, SchreiberNenntDieStelle) {
         f.verbiege(dok);
         EXPECT_FALSE(dok.IstStimmig());
         EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 0);
-        EXPECT_EQ(kvtest::Utf8(W(dok.GetSpeicherGrund())), kvtest::Utf8(f.grund));
+        EXPECT_EQ(kvtest::Utf8(Text(dok.GetSpeicherGrund())), kvtest::Utf8(f.grund));
         dok.OnCloseDokument();
         EXPECT_EQ(kvtest::LeseDatei(pfad), vorher);
     }
@@ -952,12 +931,13 @@ TEST_F(SatzGrpDatei, UmgedrehteZeilenOeffnenGeordnetOderWieSieStehen) {
         // Hinter dem Kopf (wie oben) und der Teilnehmerliste je Gruppe ihre Anzahl, dann 169 Bytes je Zeile,
         // vorn der Index ihres Teilnehmers.
         size_t anfang = 32 + 4 + 4 + 4 + 15 * 4 + 8;
-        const std::wstring texte[] = {W(dok.GetLigaPfad()), L"", W(dok.GetTitel()), W(dok.GetEinheit()), L""};
+        const std::wstring texte[] = {Text(dok.GetLigaPfad()), L"", Text(dok.GetTitel()),
+                                      Text(dok.GetEinheit()), L""};
         for (const std::wstring& t : texte)
             anfang += (t.size() + 1) * 2;
         for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i) {
             const Teilnehmer& t = *dok.GetTeilnehmer(i);
-            anfang += 1 + 4 + (W(t.Name).size() + 1) * 2 + (W(t.ImageListName).size() + 1) * 2 + 64;
+            anfang += 1 + 4 + (Text(t.Name).size() + 1) * 2 + (Text(t.ImageListName).size() + 1) * 2 + 64;
         }
         constexpr size_t Zeile = 169;
         const auto stelle = [&](int i) { return anfang + (i / n + 1) * 8 + i * Zeile; };
@@ -1044,11 +1024,11 @@ TEST_F(SatzGrp, ZeitplanGruppenZeilenUndImport) {
     SatzGrpZeitplanQuelle quelle(&dok);
     const std::vector<ZeitplanRunde> runden = quelle.Runden();
     ASSERT_EQ(runden.size(), 27u);
-    EXPECT_EQ(W(runden[26].Name), L"Gruppe AA");
+    EXPECT_EQ(Text(runden[26].Name), L"Gruppe AA");
     const std::vector<ZeitplanZeile> zeilen = quelle.Zeilen(1, 1, true);
     ASSERT_EQ(zeilen.size(), 1u);
     EXPECT_EQ(zeilen[0].Nummer, 1);
-    EXPECT_EQ(W(zeilen[0].Heim), L"Team Nord");
+    EXPECT_EQ(Text(zeilen[0].Heim), L"Team Nord");
     EXPECT_EQ(zeilen[0].Anstoss.Zeit, &dok.GetGruppenRunde(1)->Partien[0].Anstoss);
     EXPECT_TRUE(quelle.Zeilen(-1, 0, false).empty());
 
@@ -1098,10 +1078,10 @@ TEST_F(SatzGrpImport, TeilnehmerInListenfolge) {
         dok.SetAenderungsStatus(0);
         umgebung.Antworten = {IDYES};
         ASSERT_TRUE(Importiere(false, f.text, L"namen.CSV", f.bom)) << kvtest::Utf8(umgebung.Meldungen.empty() ? L"" : umgebung.Meldungen.back().text);
-        EXPECT_EQ(W(dok.GetTeilnehmer(0)->Name), L"Adler");
+        EXPECT_EQ(Text(dok.GetTeilnehmer(0)->Name), L"Adler");
         EXPECT_EQ(dok.GetTeilnehmer(0)->IndexIcon, -1);
-        EXPECT_EQ(W(dok.GetTeilnehmer(1)->Name), L"Müller Hans");
-        EXPECT_EQ(W(*dok.GetTeilnehmerName(1, 2)), std::wstring(32, L'x'));
+        EXPECT_EQ(Text(dok.GetTeilnehmer(1)->Name), L"Müller Hans");
+        EXPECT_EQ(Text(*dok.GetTeilnehmerName(1, 2)), std::wstring(32, L'x'));
         EXPECT_EQ(dok.GetAenderungsStatus(), 1);
     }
     // Dieselben Namen noch einmal: nichts geändert, false mit Meldung.

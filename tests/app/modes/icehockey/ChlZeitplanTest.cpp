@@ -4,6 +4,7 @@
 #include "app/modes/icehockey/ChlDok.h"
 #include "app/modes/icehockey/ChlZeitplan.h"
 #include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvZeitplanHilfe.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +27,7 @@ struct ChlZeitplan : ::testing::Test {
     }
 
     static std::vector<std::wstring> Texte(ChlZeitplanQuelle& q, long long daten) {
-        std::vector<std::wstring> t;
-        for (const ZeitplanZeile& z : q.Zeilen(0, daten, false))
-            t.push_back(kvtest::Text(DialogZeitplan::ZeilenText(z)));
-        return t;
+        return kvtest::ZeilenTexte(q.Zeilen(0, daten, false));
     }
 };
 

@@ -40,7 +40,7 @@ using kvtest::Uhrzeit;
 const SYSTEMTIME Jetzt = Uhrzeit(2026, 12, 15, 20, 0);
 
 std::string Name(const Teilnehmer* t) {
-    return t ? kvtest::Utf8(t->Name.getData() ? t->Name.getData() : L"") : "-";
+    return t ? kvtest::Utf8(kvtest::Text(t->Name)) : "-";
 }
 
 std::string Paar(const DelPartie* p) {

@@ -32,16 +32,14 @@
 #include <string>
 #include <vector>
 
+using kvtest::Text;
+
 namespace {
 
 using kvtest::Uhrzeit;
 
 const wchar_t* const Teams[] = {L"Toronto", L"New York", L"Ottawa", L"Montreal", L"Boston", L"Minnesota"};
 constexpr int Spieltage = 20;
-
-std::wstring W(const KvStringW& s) {
-    return s.getData() ? s.getData() : L"";
-}
 
 // Was ein Spiel des Dienstes einer Mannschaft bringt, unabhängig vom Programm aus den Ergebnisnamen gelesen.
 struct Bilanz {
@@ -83,14 +81,14 @@ protected:
             int h = 0, g = 0;
             bool ot = false, pen = false;
             for (long long i = 0; i < s.matchResults.GetAnzahlElemente(); ++i) {
-                const std::wstring name = W(s.matchResults[i].resultName);
+                const std::wstring name = Text(s.matchResults[i].resultName);
                 h = s.matchResults[i].pointsTeam1;
                 g = s.matchResults[i].pointsTeam2;
                 ot = ot || name == L"nach Verlängerung";
                 pen = pen || name == L"nach Penalty";
             }
-            Bilanz& heim = b[W(s.team1.teamName)];
-            Bilanz& gast = b[W(s.team2.teamName)];
+            Bilanz& heim = b[Text(s.team1.teamName)];
+            Bilanz& gast = b[Text(s.team2.teamName)];
             Bilanz& sieger = h > g ? heim : gast;
             Bilanz& verlierer = h > g ? gast : heim;
             ++heim.spiele;
@@ -159,7 +157,7 @@ protected:
         EXPECT_EQ(d.OnOpenDokument(hand.c_str()), 1);
         u.Liga.LigaPfad = liga;
         d.PruefeAnstosszeiten(DELDok::ZeitenGrenzeTakt);
-        EXPECT_EQ(W(d.GetLigaPfad()), liga);
+        EXPECT_EQ(Text(d.GetLigaPfad()), liga);
         std::wstring name(liga);
         name = ordner.Datei((name.substr(0, name.find(L'/')) + L".del").c_str());
         EXPECT_EQ(d.OnSpeichernDokument(name.c_str()), 1);
@@ -174,17 +172,18 @@ protected:
         std::wstring t;
         for (long long k = 0; k < r.Serien.GetAnzahlElemente(); ++k) {
             const Satz& serie = r.Serien[k];
-            t += W(serie.Team1) + L"-" + W(serie.Team2) + L" " + std::to_wstring(serie.SiegeTeam1) + L":" +
-                 std::to_wstring(serie.SiegeTeam2) + L"[";
+            t += Text(serie.Team1) + L"-" + Text(serie.Team2) + L" " + std::to_wstring(serie.SiegeTeam1) +
+                 L":" + std::to_wstring(serie.SiegeTeam2) + L"[";
             for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g) {
                 const SatzPartien& sp = serie.Spiele[g];
-                t += W(sp.Heim) + L"-" + W(sp.Gast) + L" " + std::to_wstring(sp.PunkteHeim) + L":" +
-                     std::to_wstring(sp.PunkteGast) + (sp.SatzFertig ? L"F" : L"") + (sp.Aktiv ? L"A;" : L";");
+                t += Text(sp.Heim) + L"-" + Text(sp.Gast) + L" " + std::to_wstring(sp.PunkteHeim) + L":" +
+                     std::to_wstring(sp.PunkteGast) + (sp.SatzFertig ? L"F" : L"") +
+                     (sp.Aktiv ? L"A;" : L";");
             }
             t += L"]";
         }
         for (long long q = 0; q < r.Qualifiziert.GetAnzahlElemente(); ++q)
-            t += L"|" + W(r.Qualifiziert[q]);
+            t += L"|" + Text(r.Qualifiziert[q]);
         return t;
     }
 
@@ -219,7 +218,7 @@ TEST_F(DELOpenliga, SaisonAusDenRealdaten) {
     int ot = 0, pen = 0;
     for (int i = 0; i < 6; ++i) {
         const Teilnehmer& t = *dok.GetTeam(i);
-        const Bilanz& b = erwartet.at(W(t.Name));
+        const Bilanz& b = erwartet.at(Text(t.Name));
         SCOPED_TRACE(kvtest::Utf8(t.Name.getData()));
         EXPECT_EQ(t.Zaehler[EzSpiele], b.spiele);
         EXPECT_EQ(t.Zaehler[EzPunkte], b.punkte);
@@ -248,24 +247,24 @@ TEST_F(DELOpenliga, SaisonAusDenRealdaten) {
     // Pre-Playoffs (das Halbfinale der Saison): Montreal - Boston 0:3 entschieden, Toronto - Minnesota 2:2 mit
     // offenem fünftem Spiel. Viertelfinale ohne Gruppe, Halbfinale leer, Finale Minnesota 3:2.
     const Satz& mtlBos = Serie(0, 1);
-    EXPECT_EQ(W(mtlBos.Team1) + L"-" + W(mtlBos.Team2), L"Montreal-Boston");
+    EXPECT_EQ(Text(mtlBos.Team1) + L"-" + Text(mtlBos.Team2), L"Montreal-Boston");
     EXPECT_EQ(mtlBos.SiegeTeam1 * 10 + mtlBos.SiegeTeam2, 3);
     const Satz& torMin = Serie(0, 0);
-    EXPECT_EQ(W(torMin.Team1) + L"-" + W(torMin.Team2), L"Toronto-Minnesota");
+    EXPECT_EQ(Text(torMin.Team1) + L"-" + Text(torMin.Team2), L"Toronto-Minnesota");
     EXPECT_EQ(torMin.SiegeTeam1 * 10 + torMin.SiegeTeam2, 22);
     EXPECT_TRUE(torMin.Spiele[4].Aktiv);
     EXPECT_FALSE(torMin.Spiele[4].SatzFertig);
-    EXPECT_EQ(W(torMin.Spiele[4].Heim), L"Toronto");
+    EXPECT_EQ(Text(torMin.Spiele[4].Heim), L"Toronto");
     ASSERT_EQ(dok.GetStufe(0)->Qualifiziert.GetAnzahlElemente(), 1);
-    EXPECT_EQ(W(dok.GetStufe(0)->Qualifiziert[0]), L"Boston");
-    EXPECT_EQ(W(Serie(1, 0).Team1), L"");
-    EXPECT_EQ(W(Serie(2, 0).Team1), L"");
+    EXPECT_EQ(Text(dok.GetStufe(0)->Qualifiziert[0]), L"Boston");
+    EXPECT_EQ(Text(Serie(1, 0).Team1), L"");
+    EXPECT_EQ(Text(Serie(2, 0).Team1), L"");
     const Satz& finale = Serie(3, 0);
-    EXPECT_EQ(W(finale.Team1) + L"-" + W(finale.Team2), L"Boston-Minnesota");
+    EXPECT_EQ(Text(finale.Team1) + L"-" + Text(finale.Team2), L"Boston-Minnesota");
     EXPECT_EQ(finale.SiegeTeam1 * 10 + finale.SiegeTeam2, 23);
     EXPECT_TRUE(finale.Spiele[3].Overtime); // 0:1 in der zweiten Overtime
     ASSERT_EQ(dok.GetStufe(3)->Qualifiziert.GetAnzahlElemente(), 1);
-    EXPECT_EQ(W(dok.GetStufe(3)->Qualifiziert[0]), L"Minnesota");
+    EXPECT_EQ(Text(dok.GetStufe(3)->Qualifiziert[0]), L"Minnesota");
     dok.BeendeOpenligaSync();
     EXPECT_FALSE(dok.IstOpenligaSyncAktiv());
 }
@@ -388,7 +387,7 @@ TEST_F(DELOpenliga, HandViertelfinaleBleibtOhneBrauchbareAntwort) {
             EXPECT_TRUE(serie.Spiele[2].SatzLaeuft);
             if (gueltig) {
                 EXPECT_EQ(serie.SiegeTeam1 * 10 + serie.SiegeTeam2, 20);
-                EXPECT_EQ(W(serie.Spiele[2].Heim) + L"-" + W(serie.Spiele[2].Gast), L"Toronto-Ottawa");
+                EXPECT_EQ(Text(serie.Spiele[2].Heim) + L"-" + Text(serie.Spiele[2].Gast), L"Toronto-Ottawa");
                 EXPECT_FALSE(serie.Spiele[2].SatzFertig);
                 EXPECT_EQ(serie.Spiele[0].Treffer.GetAnzahlElemente(), 2);
                 liga2.OnCloseDokument();
@@ -501,7 +500,7 @@ TEST_F(DELOpenliga, TeampruefungUndGruppen) {
     ASSERT_EQ(u.Titel(), L"Spielplan");
     EXPECT_EQ(u.Meldungen[0].text, L"Die Liga stimmt nicht mit dem Plan überein. Es gibt 2 Abweichungen bei den "
                                    L"Teilnehmern\nOttawa Charge\nToronto Sceptres\n");
-    EXPECT_EQ(W(dok.GetLigaPfad()), L"fremd/2024");
+    EXPECT_EQ(Text(dok.GetLigaPfad()), L"fremd/2024");
 
     // Nein auf die Rückfrage: der Dialog gibt die richtige Liga; die Gruppen kommen in der Folge des Dienstes.
     u.Meldungen.clear();
@@ -511,11 +510,11 @@ TEST_F(DELOpenliga, TeampruefungUndGruppen) {
     EXPECT_EQ(u.LigaFragen, 2);
     const KvArray<GroupData>& gruppen = dok.GetOpenligaGruppen();
     ASSERT_EQ(gruppen.GetAnzahlElemente(), 24);
-    EXPECT_EQ(W(gruppen[0].groupName), L"1. Spieltag");
-    EXPECT_EQ(W(gruppen[20].groupName), L"Pre-Playoffs");
+    EXPECT_EQ(Text(gruppen[0].groupName), L"1. Spieltag");
+    EXPECT_EQ(Text(gruppen[20].groupName), L"Pre-Playoffs");
     // Der Leser behält nur die Ziffern; "Viertelfinale" (-1) wird trotzdem übersprungen (siehe oben).
-    EXPECT_EQ(W(gruppen[21].groupOrderID), L"1");
-    EXPECT_EQ(W(gruppen[23].groupName), L"Finale");
+    EXPECT_EQ(Text(gruppen[21].groupOrderID), L"1");
+    EXPECT_EQ(Text(gruppen[23].groupName), L"Finale");
     // Vor der Saison ist nichts fällig: kein Spieltag wurde gefragt.
     EXPECT_EQ(Anfragen("/getlastchangedate/pwhl/2024/1"), 0);
 }
@@ -554,7 +553,7 @@ TEST_F(DELOpenliga, MenueHakenUndSchweigenderServer) {
         rahmen.SendMessageW(WM_COMMAND, ID_DEL_OPENLIGA, 0);
         kvtest::PumpeNachrichten();
         EXPECT_TRUE(liga->IstOpenligaSyncAktiv());
-        EXPECT_EQ(W(liga->GetLigaPfad()), L"pwhl/2024");
+        EXPECT_EQ(Text(liga->GetLigaPfad()), L"pwhl/2024");
         EXPECT_TRUE(::GetMenuState(leiste, ID_DEL_OPENLIGA, MF_BYCOMMAND) & MF_CHECKED);
 
         // Schweigender Server: der Takt wartet seine Frist ab, das Fenster antwortet solange.

@@ -5,6 +5,7 @@
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
+#include "tests/support/KvZeitplanHilfe.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +28,7 @@ struct DELZeitplan : ::testing::Test {
     }
 
     static std::vector<std::wstring> Texte(DELZeitplanQuelle& q, long long daten) {
-        std::vector<std::wstring> t;
-        for (const ZeitplanZeile& z : q.Zeilen(0, daten, false)) t.push_back(kvtest::Text(DialogZeitplan::ZeilenText(z)));
-        return t;
+        return kvtest::ZeilenTexte(q.Zeilen(0, daten, false));
     }
 };
 

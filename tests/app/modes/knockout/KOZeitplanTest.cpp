@@ -8,6 +8,7 @@
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
+#include "tests/support/KvZeitplanHilfe.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -15,43 +16,6 @@
 namespace {
 
 using kvtest::Druecke;
-
-std::vector<std::wstring> Zeilen(HWND d) {
-    std::vector<std::wstring> t;
-    HWND h = GetDlgItem(d, IDC_ZP_PARTIEN);
-    const int n = static_cast<int>(SendMessageW(h, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < n; ++i) {
-        std::wstring s(static_cast<size_t>(SendMessageW(h, LB_GETTEXTLEN, i, 0)), L'\0');
-        SendMessageW(h, LB_GETTEXT, i, reinterpret_cast<LPARAM>(s.data()));
-        t.push_back(s);
-    }
-    return t;
-}
-
-void SetzeDatum(HWND d, WORD tag, WORD monat, WORD jahr, WORD stunde, WORD minute) {
-    SYSTEMTIME t{};
-    t.wYear = jahr, t.wMonth = monat, t.wDay = tag, t.wHour = stunde, t.wMinute = minute;
-    SendDlgItemMessageW(d, IDC_ZP_KALENDER, MCM_SETCURSEL, 0, reinterpret_cast<LPARAM>(&t));
-    SendDlgItemMessageW(d, IDC_ZP_ZEIT, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&t));
-}
-
-std::wstring SchreibeCsv(const kvtest::TempOrdner& ordner, const std::wstring& text) {
-    std::vector<unsigned char> bytes = {0xFF, 0xFE};
-    for (wchar_t z : text) {
-        bytes.push_back(static_cast<unsigned char>(z & 0xFF));
-        bytes.push_back(static_cast<unsigned char>(z >> 8));
-    }
-    const std::wstring pfad = ordner.Datei(L"plan.csv");
-    EXPECT_TRUE(kvtest::SchreibeDatei(pfad, bytes.data(), bytes.size()));
-    return pfad;
-}
-
-std::wstring Zeit(bool bekannt, const tm& t) {
-    if (!bekannt) return L"-";
-    return std::to_wstring(t.tm_mday) + L"." + std::to_wstring(t.tm_mon) + L"." + std::to_wstring(t.tm_year) +
-           L" " + std::to_wstring(t.tm_hour) + L":" + std::to_wstring(t.tm_min) + L" " +
-           std::to_wstring(t.tm_wday);
-}
 
 // Ein einfacher K.-o.-Baum "Pokal" für n Teilnehmer.
 ModusEinstellungen Pokal(int n) {
@@ -79,7 +43,8 @@ TEST_F(KOZeitplan, BaumZeigtAlleSpieleUndFindetBeideFolgen) {
 
     kvtest::TempOrdner ordner;
     kvtest::DateiWahlVorgabe wahl;
-    wahl.antworten.push_back(SchreibeCsv(ordner, L"21.03.2025,20:30, " + b + L" , " + a + L" \r\n"));
+    wahl.antworten.push_back(
+        kvtest::SchreibeZeitplanCsv(ordner, L"plan.csv", L"21.03.2025,20:30, " + b + L" , " + a + L" \r\n"));
     DialogKOZeitplan dlg;
     dlg.SetDokument(&dok);
     std::vector<std::wstring> vorher, nachher;
@@ -88,12 +53,12 @@ TEST_F(KOZeitplan, BaumZeigtAlleSpieleUndFindetBeideFolgen) {
     Fuehre(dlg, [&](HWND d) {
         kombiAn = IsWindowEnabled(GetDlgItem(d, IDC_ZP_RUNDE));
         kombiEintraege = static_cast<int>(SendDlgItemMessageW(d, IDC_ZP_RUNDE, CB_GETCOUNT, 0, 0));
-        vorher = Zeilen(d);
+        vorher = kvtest::ZeitplanZeilen(d);
         Druecke(d, IDC_ZP_IMPORT);
         kvtest::KlickeZeile(GetDlgItem(d, IDC_ZP_PARTIEN), dok.GetAnzahlPartien() - 1);
-        SetzeDatum(d, 1, 6, 2025, 15, 0);
+        kvtest::SetzeZeitplanDatum(d, 1, 6, 2025, 15, 0);
         Druecke(d, IDC_ZP_ANWENDEN);
-        nachher = Zeilen(d);
+        nachher = kvtest::ZeitplanZeilen(d);
         kvtest::SpeichereBildschirmPng(d, kvtest::BildDatei(L"DialogKOZeitplan.png"));
         Druecke(d, IDCANCEL);
     });
@@ -104,10 +69,10 @@ TEST_F(KOZeitplan, BaumZeigtAlleSpieleUndFindetBeideFolgen) {
     EXPECT_EQ(vorher.back(),
               L"Partie " + std::to_wstring(1000 + dok.GetAnzahlPartien()).substr(1) + L" -  gegen ")
         << "offene Plätze bleiben leer";
-    EXPECT_EQ(Zeit(p0->DatumGesetzt, p0->Anstoss), L"21.3.2025 20:30 5")
+    EXPECT_EQ(kvtest::AnstossText(p0->DatumGesetzt, p0->Anstoss), L"21.3.2025 20:30 5")
         << "Gast zuerst findet das Spiel auch";
     const KOPartie* letzte = dok.GetPartie(dok.GetAnzahlPartien() - 1);
-    EXPECT_EQ(Zeit(letzte->DatumGesetzt, letzte->Anstoss), L"1.6.2025 15:0 0");
+    EXPECT_EQ(kvtest::AnstossText(letzte->DatumGesetzt, letzte->Anstoss), L"1.6.2025 15:0 0");
     EXPECT_EQ(nachher[0], L"Partie 001 - " + a + L" gegen " + b + L" Zeit:21.03.2025 - 20:30");
     EXPECT_EQ(dok.GetAenderungsStatus(), 1);
 }
@@ -154,18 +119,19 @@ TEST_F(KOZeitplan, XWeiterNurBesetzteSpieleMitLuecken) {
 
     kvtest::TempOrdner ordner;
     kvtest::DateiWahlVorgabe wahl;
-    wahl.antworten.push_back(SchreibeCsv(ordner, L"21.03.2025,20:30,Nord,Süd\r\n"));
+    wahl.antworten.push_back(
+        kvtest::SchreibeZeitplanCsv(ordner, L"plan.csv", L"21.03.2025,20:30,Nord,Süd\r\n"));
     DialogXWTZeitplan dlg;
     dlg.SetDokument(&dok);
     std::vector<std::wstring> vorher, nachher;
     Fuehre(dlg, [&](HWND d) {
-        vorher = Zeilen(d);
+        vorher = kvtest::ZeitplanZeilen(d);
         EXPECT_EQ(SendDlgItemMessageW(d, IDC_ZP_PARTIEN, LB_GETITEMDATA, 1, 0), 2);
         Druecke(d, IDC_ZP_IMPORT);
         kvtest::KlickeZeile(GetDlgItem(d, IDC_ZP_PARTIEN), 1);
-        SetzeDatum(d, 1, 6, 2025, 15, 0);
+        kvtest::SetzeZeitplanDatum(d, 1, 6, 2025, 15, 0);
         Druecke(d, IDC_ZP_ANWENDEN);
-        nachher = Zeilen(d);
+        nachher = kvtest::ZeitplanZeilen(d);
         Druecke(d, IDCANCEL);
     });
     EXPECT_EQ(vorher, (std::vector<std::wstring>{L"Partie Nr.01 -- Nord gegen Süd",
@@ -173,8 +139,10 @@ TEST_F(KOZeitplan, XWeiterNurBesetzteSpieleMitLuecken) {
     EXPECT_EQ(nachher,
               (std::vector<std::wstring>{L"Partie Nr.01 -- Nord gegen Süd  -- Zeit:21.03.2025 - 20:30",
                                          L"Partie Nr.03 -- Ost gegen West  -- Zeit:01.06.2025 - 15:00"}));
-    EXPECT_EQ(Zeit(dok.GetPartie(0)->AnstossBekannt, dok.GetPartie(0)->Anstoss), L"21.3.2025 20:30 5");
-    EXPECT_EQ(Zeit(dok.GetPartie(2)->AnstossBekannt, dok.GetPartie(2)->Anstoss), L"1.6.2025 15:0 9")
+    EXPECT_EQ(kvtest::AnstossText(dok.GetPartie(0)->AnstossBekannt, dok.GetPartie(0)->Anstoss),
+              L"21.3.2025 20:30 5");
+    EXPECT_EQ(kvtest::AnstossText(dok.GetPartie(2)->AnstossBekannt, dok.GetPartie(2)->Anstoss),
+              L"1.6.2025 15:0 9")
         << "Anwenden lässt den Wochentag";
 }
 

@@ -34,8 +34,8 @@ TEST(CL8ChampionsLeague, Ligaphase2024) {
     ASSERT_NO_FATAL_FAILURE(BesetzeLigaphase(dok, liga, true));
     PruefeTabelle(dok, offiziell);
     // Die ersten acht gehen weiter.
-    EXPECT_EQ(W(dok.GetFolgeplatz(0)->Name), L"Liverpool FC (ENG)");
-    EXPECT_EQ(W(dok.GetFolgeplatz(7)->Name), L"Aston Villa FC (ENG)");
+    EXPECT_EQ(Text(dok.GetFolgeplatz(0)->Name), L"Liverpool FC (ENG)");
+    EXPECT_EQ(Text(dok.GetFolgeplatz(7)->Name), L"Aston Villa FC (ENG)");
 }
 
 // Dieselbe Saison über die Textimporte: "Mannschaften,36" (Import Tln), acht Spieltagsdateien und
@@ -92,8 +92,8 @@ TEST(CL8ChampionsLeague, SaisonUeberDieImporte) {
     ASSERT_TRUE(kvtest::SchreibeUtf16(temp.Datei(L"ergebnisse.txt"), ergebnisse));
     ASSERT_TRUE(dok.ImportiereErgebnisse(temp.Datei(L"ergebnisse.txt").c_str()));
     PruefeTabelle(dok, OffizielleTabelle(csv));
-    EXPECT_EQ(W(dok.GetTabelle()[10].Tln->Name), L"Real Madrid CF (ESP)");
-    EXPECT_EQ(W(dok.GetTabelle()[11].Tln->Name), L"FC Bayern München (GER)");
+    EXPECT_EQ(Text(dok.GetTabelle()[10].Tln->Name), L"Real Madrid CF (ESP)");
+    EXPECT_EQ(Text(dok.GetTabelle()[11].Tln->Name), L"FC Bayern München (GER)");
 
     text = L"\xFEFF";
     std::wstring playoffErgebnisse = L"\xFEFFPlayoff\r\n";
@@ -110,7 +110,7 @@ TEST(CL8ChampionsLeague, SaisonUeberDieImporte) {
         L"Borussia Dortmund (GER)",      L"Club Brugge KV (BEL)",     L"Sport Lisboa e Benfica (POR)",
         L"FC Bayern München (GER)",      L"Feyenoord Rotterdam (NED)"};
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(W(dok.GetFolgeplatz(8 + i)->Name), sieger[i]) << "Platz " << 9 + i;
+        EXPECT_EQ(Text(dok.GetFolgeplatz(8 + i)->Name), sieger[i]) << "Platz " << 9 + i;
     EXPECT_EQ(dok.GetOffenePlayoffPartien(), 0);
 
     const std::string vorher = Abdruck(dok);

@@ -58,7 +58,7 @@ TEST_F(CL8Openliga, SaisonUndPlayoffMitKoPhase) {
     u.Liga.LigaPfad = L"cl/2024";
     dok.AktualisiereZeitenVonOpenliga(CL8SPTurnierDok::ZeitenAlle);
     EXPECT_EQ(u.LigaFragen, 1);
-    EXPECT_EQ(W(dok.GetLiga()), L"cl/2024");
+    EXPECT_EQ(Text(dok.GetLiga()), L"cl/2024");
     EXPECT_EQ(Anfragen("/getmatchdata/cl/2024/8"), 1);
     for (int t = 0; t < 8; ++t)
         for (int k = 0; k < 18; ++k) EXPECT_TRUE(dok.GetPartie(t, k)->AnstossBekannt) << t << " " << k;
@@ -80,17 +80,17 @@ TEST_F(CL8Openliga, SaisonUndPlayoffMitKoPhase) {
     EXPECT_TRUE(dok.IstOpenligaSyncAktiv());
     EXPECT_TRUE(ko.IstOpenligaSyncAktiv());
     ASSERT_EQ(ko.GetOpenligaGruppen().GetAnzahlElemente(), 4);
-    EXPECT_EQ(W(ko.GetOpenligaGruppen()[0].groupName), L"Achtelfinale");
+    EXPECT_EQ(Text(ko.GetOpenligaGruppen()[0].groupName), L"Achtelfinale");
     PruefeTabelle(dok, OffizielleTabelle(csv));
 
     // Das Playoff aus Gruppe 9: jedes Duell hat beide Spiele und seinen Sieger.
     EXPECT_EQ(dok.GetOffenePlayoffPartien(), 0);
     for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(W(dok.GetFolgeplatz(8 + i)->Name), Sieger[i]) << "Platz " << 9 + i;
+        EXPECT_EQ(Text(dok.GetFolgeplatz(8 + i)->Name), Sieger[i]) << "Platz " << 9 + i;
         EXPECT_EQ(dok.GetPlayoff(i, false)->Heim, dok.GetPlayoff(i, true)->Gast);
     }
     const Partie& psvHin = *dok.GetPlayoff(2, true); // Juventus - PSV 2:1, PSV - Juventus 3:1 n. V.
-    EXPECT_EQ(W(psvHin.Heim->Name), L"Juventus FC (ITA)");
+    EXPECT_EQ(Text(psvHin.Heim->Name), L"Juventus FC (ITA)");
     EXPECT_EQ(psvHin.ZweiterIndex, 2);
     EXPECT_EQ(dok.GetPlayoff(2, false)->ToreHeim, 3);
     EXPECT_TRUE(dok.IstStimmig());
@@ -218,7 +218,7 @@ TEST_F(CL8Openliga, ElfmeterImRueckspielVorDemHinspiel) {
     EXPECT_EQ(hin.ToreHeim, 1);
     EXPECT_EQ(rueck.GruppenIndex, 2) << "entschieden";
     EXPECT_EQ(hin.ZweiterIndex, 2) << "T2, Heim des Rückspiels, gewann im Elfmeterschießen";
-    EXPECT_EQ(W(dok.GetFolgeplatz(8)->Name), L"T2");
+    EXPECT_EQ(Text(dok.GetFolgeplatz(8)->Name), L"T2");
     EXPECT_EQ(dok.GetOffenePlayoffPartien(), 14);
     EXPECT_EQ(Anfragen("/getmatchdata/elf/2025/9"), 2);
     EXPECT_TRUE(u.Meldungen.empty());

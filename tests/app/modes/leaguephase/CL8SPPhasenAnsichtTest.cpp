@@ -202,7 +202,7 @@ TEST_F(CL8Ansicht, TeamsErgebnisseToreUndSuche) {
             const float w = k.Width;
             EXPECT_TRUE(
                 kvtest::HatText(mitschrift, L"T2 : ", s.sieger, Gdiplus::RectF(k.X + 25, k.Y, w / 2 - 25, 55)));
-            EXPECT_TRUE(kvtest::HatText(mitschrift, cl8test::W(b.Gast->Name), s.normal,
+            EXPECT_TRUE(kvtest::HatText(mitschrift, kvtest::Text(b.Gast->Name), s.normal,
                                         Gdiplus::RectF(w / 2 + 28, k.Y, w / 2 - 28, 55)));
             EXPECT_TRUE(kvtest::HatText(mitschrift, L"3  :  1", s.normal, Gdiplus::RectF(k.X, k.Y, w - 10, 76)));
             EXPECT_TRUE(HatLogo(mitschrift, wappen, static_cast<float>(static_cast<int>(w / 2 + 2) + 2), k.Y + 31))
@@ -371,7 +371,7 @@ TEST_F(CL8Ansicht, WiederGeoeffnetOhneDialogBleibtDasErgebnis) {
             ASSERT_EQ(hin.ZweiterIndex, f.duellSieger);
             const std::string duell = cl8test::Abdruck(dok);
             const int gruppe = rueck.GruppenIndex;
-            const std::wstring weiter = cl8test::W(dok.GetFolgeplatz(8)->Name);
+            const std::wstring weiter = kvtest::Text(dok.GetFolgeplatz(8)->Name);
             kvtest::LeereDialoge();
             jaOhneDialog();
             Klicke(po, Punkt(po, rueck.Rechteck, static_cast<int>(rueck.Rechteck.Width) / 2, 70));
@@ -379,7 +379,7 @@ TEST_F(CL8Ansicht, WiederGeoeffnetOhneDialogBleibtDasErgebnis) {
             ASSERT_TRUE(rueck.Fertig);
             EXPECT_EQ(rueck.GruppenIndex, gruppe);
             EXPECT_EQ(hin.ZweiterIndex, f.duellSieger);
-            EXPECT_EQ(cl8test::W(dok.GetFolgeplatz(8)->Name), weiter);
+            EXPECT_EQ(kvtest::Text(dok.GetFolgeplatz(8)->Name), weiter);
             EXPECT_EQ(dok.GetOffenePlayoffPartien(), 14);
             EXPECT_EQ(cl8test::Abdruck(dok), duell);
         }
@@ -431,7 +431,7 @@ TEST_F(CL8Ansicht, EinstellungenBegrenzenDiePunkte) {
             EXPECT_EQ(kvtest::DialogTitel(), titel);
             EXPECT_EQ(dok.GetPunkteSieg(), f.soll);
             EXPECT_EQ(p.Heim->Zaehler[TzPunkte], f.soll);
-            EXPECT_EQ(cl8test::W(dok.GetTitel()), abgewiesen ? L"Ligaphase" : L"Anders");
+            EXPECT_EQ(kvtest::Text(dok.GetTitel()), abgewiesen ? L"Ligaphase" : L"Anders");
             if (abgewiesen) EXPECT_EQ(cl8test::Abdruck(dok), vorher);
         }
     });
@@ -462,30 +462,30 @@ TEST_F(CL8Ansicht, TabelleUmbenennenUndVorlaeufig) {
         ASSERT_EQ(zeile(), 0);
         Tippe(*pane, TabellenBereich::EditId, L" Neu ");
         ::SendMessageW(edit, WM_CHAR, VK_RETURN, 1);
-        EXPECT_EQ(cl8test::W(erster->Name), L"Neu");
+        EXPECT_EQ(kvtest::Text(erster->Name), L"Neu");
         EXPECT_EQ(dok.GetAenderungsStatus(), 1);
         ASSERT_EQ(zeile(), 1);
 
         // Ein Name, den ein anderer trägt: "Name doppelt", beide Namen bleiben.
         Teilnehmer* zweiter = reihen[1].Tln;
-        const std::wstring alt = cl8test::W(zweiter->Name);
+        const std::wstring alt = kvtest::Text(zweiter->Name);
         kvtest::LeereDialoge();
         Tippe(*pane, TabellenBereich::EditId, L"Neu");
         ::SendMessageW(edit, WM_CHAR, VK_RETURN, 1);
         EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Name doppelt"});
-        EXPECT_EQ(cl8test::W(zweiter->Name), alt);
-        EXPECT_EQ(cl8test::W(erster->Name), L"Neu");
+        EXPECT_EQ(kvtest::Text(zweiter->Name), alt);
+        EXPECT_EQ(kvtest::Text(erster->Name), L"Neu");
 
         // Ein Klick auf eine andere Zeile speichert, ebenso der Fokuswechsel.
         Tippe(*pane, TabellenBereich::EditId, L"Zwei");
         Klicke(*pane, 100, 180);
-        EXPECT_EQ(cl8test::W(zweiter->Name), L"Zwei");
+        EXPECT_EQ(kvtest::Text(zweiter->Name), L"Zwei");
         ASSERT_EQ(zeile(), 2);
         Teilnehmer* dritter = reihen[2].Tln;
         ::SetFocus(edit);
         Tippe(*pane, TabellenBereich::EditId, L"Drei");
         ::SetFocus(rahmen);
-        EXPECT_EQ(cl8test::W(dritter->Name), L"Drei");
+        EXPECT_EQ(kvtest::Text(dritter->Name), L"Drei");
         EXPECT_EQ(zeile(), -1);
         EXPECT_EQ(dok.FindeTeilnehmerIndex(KvStringW(L"Zwei")), dok.IndexVon(zweiter));
 
@@ -512,7 +512,7 @@ TEST_F(CL8Ansicht, TabelleUmbenennenUndVorlaeufig) {
         ::GetWindowTextW(fenster, titel, 64);
         EXPECT_STREQ(titel, L"vorläufige Tabelle");
         const std::wstring vorn =
-            L"1 " + cl8test::W(laeuft.Heim->Name) + L"|2 " + cl8test::W(fertig.Heim->Name);
+            L"1 " + kvtest::Text(laeuft.Heim->Name) + L"|2 " + kvtest::Text(fertig.Heim->Name);
         EXPECT_EQ(cl8test::Tabelle(fenster.GetReihen(), 0, 2), vorn);
         EXPECT_EQ(fenster.GetReihen()[0].Tln->Zaehler[TzPunkte], 3);
         EXPECT_NE(fenster.GetReihen()[0].Tln, dok.GetTeilnehmer(2));
@@ -560,8 +560,8 @@ TEST_F(CL8Ansicht, PlayoffDuelleUndFolgeplaetze) {
         EXPECT_FALSE(::IsWindowVisible(wahl));
 
         cl8test::SpieleAlleSpieltage(dok);
-        const std::wstring neunter = cl8test::W(dok.GetTabelle()[8].Tln->Name);
-        const std::wstring letzter = cl8test::W(dok.GetTabelle()[23].Tln->Name);
+        const std::wstring neunter = kvtest::Text(dok.GetTabelle()[8].Tln->Name);
+        const std::wstring letzter = kvtest::Text(dok.GetTabelle()[23].Tln->Name);
 
         kvtest::LeereDialoge();
         Klicke(po, Punkt(po, hin.Rechteck, mitte - 100, 45));
@@ -571,7 +571,7 @@ TEST_F(CL8Ansicht, PlayoffDuelleUndFolgeplaetze) {
         Klicke(po, Punkt(po, hin.Rechteck, mitte + 100, 45));
         EXPECT_EQ(wahl.GetCount(), 15);
         kvtest::WaehleInListe(po, wahl, CL8SPPhasenAnsicht::NamenWahlId, letzter.c_str());
-        EXPECT_EQ(cl8test::W(hin.Heim->Name), neunter);
+        EXPECT_EQ(kvtest::Text(hin.Heim->Name), neunter);
         EXPECT_EQ(rueck.Gast, hin.Heim);
         EXPECT_EQ(rueck.Heim, hin.Gast);
         // Die Seiten eines Rückspiels öffnen keine Wahl.
@@ -593,7 +593,7 @@ TEST_F(CL8Ansicht, PlayoffDuelleUndFolgeplaetze) {
         EXPECT_TRUE(rueck.Fertig);
         EXPECT_EQ(rueck.GruppenIndex, 2);
         EXPECT_EQ(rueck.ToreHeim, 1);
-        EXPECT_EQ(cl8test::W(dok.GetFolgeplatz(8)->Name), letzter);
+        EXPECT_EQ(kvtest::Text(dok.GetFolgeplatz(8)->Name), letzter);
         for (int i = 0; i < 8; ++i)
             EXPECT_EQ(dok.GetFolgeplatz(i)->Name, dok.GetTabelle()[i].Tln->Name);
 
@@ -603,15 +603,15 @@ TEST_F(CL8Ansicht, PlayoffDuelleUndFolgeplaetze) {
         ASSERT_TRUE(::IsWindowVisible(po.GetFolgeEdit()));
         Tippe(po, CL8PlayoffPhasenAnsicht::FolgeEditId, L"Hand");
         ::SendMessageW(po.GetFolgeEdit(), WM_CHAR, VK_RETURN, 1);
-        EXPECT_EQ(cl8test::W(dok.GetFolgeplatz(0)->Name), L"Hand");
+        EXPECT_EQ(kvtest::Text(dok.GetFolgeplatz(0)->Name), L"Hand");
         EXPECT_TRUE(dok.GetFolgeVonHand());
         EXPECT_FALSE(::IsWindowVisible(po.GetFolgeEdit()));
         ASSERT_TRUE(dok.WaehlePlatzierung(0)); // zählt neu
-        EXPECT_EQ(cl8test::W(dok.GetFolgeplatz(0)->Name), L"Hand");
+        EXPECT_EQ(kvtest::Text(dok.GetFolgeplatz(0)->Name), L"Hand");
 
         // Ein zweites Duell: 0:1, das Rückspiel läuft 3:0. Ein Rechtsklick öffnet das Kontextmenü nur im Hinspiel.
-        const std::wstring zehnter = cl8test::W(dok.GetTabelle()[9].Tln->Name);
-        const std::wstring vorletzter = cl8test::W(dok.GetTabelle()[22].Tln->Name);
+        const std::wstring zehnter = kvtest::Text(dok.GetTabelle()[9].Tln->Name);
+        const std::wstring vorletzter = kvtest::Text(dok.GetTabelle()[22].Tln->Name);
         Partie& hin2 = *dok.GetPlayoff(1, true);
         Partie& rueck2 = *dok.GetPlayoff(1, false);
         ASSERT_EQ(dok.SetzePlayoffTeam(1, 1, dok.GetTabelle()[9].Tln), CL8SPTurnierDok::PlayoffAntwort::Gesetzt);
@@ -621,7 +621,7 @@ TEST_F(CL8Ansicht, PlayoffDuelleUndFolgeplaetze) {
         ASSERT_EQ(dok.SetzePlayoffErgebnis(&rueck2, 3, 0, E::Laeuft), CL8SPTurnierDok::PlayoffAntwort::Gesetzt);
         EXPECT_FALSE(kvtest::WaehleKontextBefehl(po, Punkt(po, rueck2.Rechteck, mitte - 100, 45).x,
                                                  Punkt(po, rueck2.Rechteck, mitte - 100, 45).y, ID_CL8_VERTAUSCHEN));
-        EXPECT_EQ(cl8test::W(rueck2.Heim->Name), vorletzter);
+        EXPECT_EQ(kvtest::Text(rueck2.Heim->Name), vorletzter);
 
         // Was das Playoff zeichnet, in Planpunkten: Titel, Zustände mit der Entscheidung, "offen" statt
         // "läuft", die Summe im Rückspiel mit dem in der Summe Führenden fett, grün gefüllt nur das fertige
@@ -677,7 +677,7 @@ TEST_F(CL8Ansicht, PlayoffDuelleUndFolgeplaetze) {
             EXPECT_TRUE(kvtest::HatText(z, L"Ende - per Entscheidung", s.normal,
                                         Gdiplus::RectF(r.X, r.Y + 2, r.Width, 22)));
             const Gdiplus::RectF& platz = dok.GetFolgeplatz(0)->Kasten;
-            EXPECT_TRUE(kvtest::HatText(z, cl8test::W(dok.GetFolgeplatz(0)->Name), s.normal,
+            EXPECT_TRUE(kvtest::HatText(z, kvtest::Text(dok.GetFolgeplatz(0)->Name), s.normal,
                                         Gdiplus::RectF(platz.X + 2, platz.Y, 205, 24)));
             // Das Logo des Heimteams im zweiten Duell links vor seinem Namen, bei y + 31.
             bool logo = false;
@@ -763,7 +763,7 @@ TEST_F(CL8Ansicht, PlayoffDuelleUndFolgeplaetze) {
             EXPECT_FALSE(::IsWindowVisible(wahl));
             EXPECT_FALSE(::IsWindowVisible(po.GetFolgeEdit()));
         }
-        EXPECT_EQ(cl8test::W(rueck2.Heim->Name), vorletzter);
+        EXPECT_EQ(kvtest::Text(rueck2.Heim->Name), vorletzter);
         EXPECT_TRUE(dok.IstStimmig());
     });
 }
@@ -803,8 +803,8 @@ TEST_F(CL8Ansicht, ImporteUndReiterUeberDasMenue) {
         }
         const Partie& erstes = *dok.GetPartie(4, 0);
         const Partie& zweites = *dok.GetPartie(4, 1);
-        EXPECT_EQ(cl8test::W(erstes.Heim->Name), L"T1");
-        EXPECT_EQ(cl8test::W(zweites.Gast->Name), L"T4");
+        EXPECT_EQ(kvtest::Text(erstes.Heim->Name), L"T1");
+        EXPECT_EQ(kvtest::Text(zweites.Gast->Name), L"T4");
         EXPECT_LT(zweites.Rechteck.Y, erstes.Rechteck.Y) << "18:45 vor 21:00";
 
         // Der Zeitplan ändert, ohne zu melden: ausgelegt wird die Seite, die der Benutzer sieht.

@@ -162,9 +162,9 @@ TEST(CL8Datei, AeltereVersionenMitIhrenVorgaben) {
         kvtest::TestUmgebung u;
         CL8SPTurnierDok dok(&u);
         ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
-        EXPECT_EQ(W(dok.GetTitel()), L"Vorlage/2024.cl8");
+        EXPECT_EQ(Text(dok.GetTitel()), L"Vorlage/2024.cl8");
         EXPECT_EQ(dok.GetKoArt(), 3);
-        EXPECT_EQ(W(dok.GetLiga()), f.liga);
+        EXPECT_EQ(Text(dok.GetLiga()), f.liga);
         EXPECT_EQ(dok.GetHalbzeit(), f.halbzeit);
         EXPECT_EQ(dok.GetSpielzeit(), f.spielzeit);
         EXPECT_EQ(dok.GetLegende().GetAnzahlElemente(), f.legende);
@@ -174,10 +174,10 @@ TEST(CL8Datei, AeltereVersionenMitIhrenVorgaben) {
         EXPECT_EQ(dok.GetOffenePartien(), 143);
         EXPECT_EQ(Tabelle(dok.GetTabelle(), 0, 2), L"1 Team 01|2 Team 03");
         EXPECT_EQ(Tabelle(dok.GetTabelle(), 35, 36), L"36 Team 02");
-        EXPECT_EQ(W(dok.GetTeilnehmer(4)->ImageListName), L"Stadtliga");
+        EXPECT_EQ(Text(dok.GetTeilnehmer(4)->ImageListName), L"Stadtliga");
         EXPECT_EQ(dok.GetPartie(0, 0)->Anstoss.tm_year, 2024);
         EXPECT_EQ(dok.GetPartie(0, 1)->Heim, nullptr);
-        EXPECT_EQ(W(dok.GetFolgeplatz(1)->Name), L"Team 03");
+        EXPECT_EQ(Text(dok.GetFolgeplatz(1)->Name), L"Team 03");
         EXPECT_EQ(dok.GetAenderungsStatus(), 0);
         // Gespeichert wird immer die neueste Version.
         const std::wstring neu = ordner.Datei(L"neu.cl8");
@@ -409,7 +409,7 @@ TEST(CL8Datei, ZustaendeAllerWegeOeffnenWieSieStehen) {
          }},
         {"ein Team zweimal am Spieltag, beide fertig (Spieltagsimport)", Spiel(s1, 0, 2, 1, 1, true),
          [](CL8SPTurnierDok& d) {
-             EXPECT_EQ(W(d.ZweimalAmTag(0)), L"Team 01");
+             EXPECT_EQ(Text(d.ZweimalAmTag(0)), L"Team 01");
              EXPECT_EQ(Z(d, 1)[TzSpiele], 2);
              EXPECT_EQ(Z(d, 1)[TzPunkte], 4);
              EXPECT_EQ(d.GetOffenePartien(), 142);
@@ -441,7 +441,7 @@ TEST(CL8Datei, ZustaendeAllerWegeOeffnenWieSieStehen) {
              EXPECT_TRUE(d.GetPlayoff(0, true)->Fertig);
              EXPECT_EQ(d.GetPlayoff(0, true)->Heim, Team(d, 9));
              EXPECT_EQ(d.GetOffenePlayoffPartien(), 15);
-             EXPECT_EQ(W(d.GetFolgeplatz(8)->Name), L"");
+             EXPECT_EQ(Text(d.GetFolgeplatz(8)->Name), L"");
          }},
         {"Playoff: Entscheidung am offenen Rückspiel (Playoffimport)",
          Spiel(hin, 8, 9, 0, 0, false) + Spiel(rueck, 9, 8, 0, 0, false) +
@@ -481,25 +481,25 @@ TEST(CL8Datei, ZustaendeAllerWegeOeffnenWieSieStehen) {
              std::vector<Setzung>{{hin + SpielSieger, 2}},
          [](CL8SPTurnierDok& d) {
              EXPECT_EQ(d.GetPlayoff(0, true)->ZweiterIndex, 2);
-             EXPECT_EQ(W(d.GetFolgeplatz(8)->Name), L"Team 10");
+             EXPECT_EQ(Text(d.GetFolgeplatz(8)->Name), L"Team 10");
          }},
         {"Sieger bei offenem Rückspiel (Ergebnisimport)",
          Spiel(hin, 8, 9, 2, 0, true) + Spiel(rueck, 9, 8, 0, 0, false) +
              std::vector<Setzung>{{hin + SpielSieger, 1}},
          [](CL8SPTurnierDok& d) {
              EXPECT_EQ(d.GetPlayoff(0, true)->ZweiterIndex, 1);
-             EXPECT_EQ(W(d.GetFolgeplatz(8)->Name), L"Team 09");
+             EXPECT_EQ(Text(d.GetFolgeplatz(8)->Name), L"Team 09");
              EXPECT_EQ(d.GetOffenePlayoffPartien(), 15);
          }},
         {"Sieger entgegen den Toren (Seitentausch eines entschiedenen Duells)",
          Spiel(hin, 8, 9, 3, 0, true) + Spiel(rueck, 9, 8, 1, 0, true) +
              std::vector<Setzung>{{hin + SpielSieger, 2}},
-         [](CL8SPTurnierDok& d) { EXPECT_EQ(W(d.GetFolgeplatz(8)->Name), L"Team 10"); }},
+         [](CL8SPTurnierDok& d) { EXPECT_EQ(Text(d.GetFolgeplatz(8)->Name), L"Team 10"); }},
         {"Folgeplätze von Hand",
          {{vonHand, 1, 1}, {s0 + SpielToreGast, 3}},
          [](CL8SPTurnierDok& d) {
              EXPECT_TRUE(d.GetFolgeVonHand());
-             EXPECT_EQ(W(d.GetFolgeplatz(0)->Name), L"Team 01") << "nicht der neue Erste";
+             EXPECT_EQ(Text(d.GetFolgeplatz(0)->Name), L"Team 01") << "nicht der neue Erste";
              EXPECT_EQ(Tabelle(d.GetTabelle(), 0, 1), L"1 Team 02");
          }},
         {"gespeicherter Reiter",
@@ -520,7 +520,7 @@ TEST(CL8Datei, ZustaendeAllerWegeOeffnenWieSieStehen) {
         EXPECT_TRUE(dok.IstStimmig());
         f.pruefe(dok);
         const std::wstring erste = ordner.Datei(L"erste.cl8"), zweite = ordner.Datei(L"zweite.cl8");
-        ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1) << kvtest::Utf8(W(dok.GetSpeicherGrund()));
+        ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1) << kvtest::Utf8(Text(dok.GetSpeicherGrund()));
         dok.OnCloseDokument();
         // Jeder Wert steht, wie er gelesen wurde, an seiner Stelle (nur die Namen der Folgeplätze am Ende
         // dürfen ihre Länge ändern).
@@ -558,7 +558,7 @@ TEST(CL8Datei, FolgeplatzOhneSiegerBehaeltSeinenNamen) {
         kvtest::TestUmgebung u;
         CL8SPTurnierDok dok(&u);
         ASSERT_EQ(dok.OnOpenDokument(Schreibe(ordner, L"platz.cl8", v.a.b).c_str()), 1);
-        EXPECT_EQ(W(dok.GetFolgeplatz(8)->Name), sieger == -1 ? L"Team 12" : L"");
+        EXPECT_EQ(Text(dok.GetFolgeplatz(8)->Name), sieger == -1 ? L"Team 12" : L"");
         const std::wstring erste = ordner.Datei(L"erste.cl8"), zweite = ordner.Datei(L"zweite.cl8");
         ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1);
         dok.OnCloseDokument();
@@ -670,7 +670,7 @@ TEST(CL8Datei, SchreiberNenntDieStelle) {
         f.verbiege(dok);
         const bool schreibt = *f.grund == 0;
         EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), schreibt ? 1 : 0);
-        EXPECT_EQ(kvtest::Utf8(W(dok.GetSpeicherGrund())), kvtest::Utf8(f.grund));
+        EXPECT_EQ(kvtest::Utf8(Text(dok.GetSpeicherGrund())), kvtest::Utf8(f.grund));
         dok.OnCloseDokument();
         if (!schreibt) {
             EXPECT_EQ(kvtest::LeseDatei(pfad), v.a.b);

@@ -90,7 +90,7 @@ TEST(CL8Plan, DieFrageEntscheidetUeberDiePaarungen) {
             EXPECT_EQ(dok.GetTabelle()[i].Platz, i + 1) << "ohne Spiele die Plätze 1 bis 36";
             EXPECT_EQ(dok.GetTabelle()[i].Tln, dok.GetTeilnehmer(i));
         }
-        EXPECT_EQ(W(dok.GetEinheit()), L"X");
+        EXPECT_EQ(Text(dok.GetEinheit()), L"X");
     }
 }
 
@@ -101,14 +101,14 @@ TEST(CL8Plan, LoeschenLeertAuchPlayoffFolgeplaetzeUndLegende) {
     dok.GetPlayoff(0, true)->Heim = Team(dok, 9);
     dok.GetLegende().AddElement({1, L"Achtelfinale", 0x00FF00});
     dok.SetKoArt(3);
-    ASSERT_EQ(W(dok.GetFolgeplatz(0)->Name), L"T1");
+    ASSERT_EQ(Text(dok.GetFolgeplatz(0)->Name), L"T1");
     dok.LoescheDaten();
     EXPECT_FALSE(dok.HatPlan());
     EXPECT_EQ(dok.GetPlayoff(0, true), nullptr);
     EXPECT_EQ(dok.GetFolgeplatz(0), nullptr);
     EXPECT_EQ(dok.GetLegende().GetAnzahlElemente(), 0);
     EXPECT_EQ(dok.GetKoArt(), 0);
-    EXPECT_EQ(W(dok.GetTitel()), L"Ligaphase");
+    EXPECT_EQ(Text(dok.GetTitel()), L"Ligaphase");
     // Jeder Zugriff bleibt in seinen Grenzen.
     EXPECT_EQ(dok.GetPartie(0, 0), nullptr);
     EXPECT_EQ(dok.FindeTeilnehmer(L"T1"), nullptr);
@@ -217,7 +217,7 @@ TEST(CL8Tabelle, ErsterSpieltagUndRuecknahme) {
     const int soll36[] = {1, 1, 0, 0, 2, 1, 1, 3};
     for (int z = 0; z <= TzPunkte; ++z) EXPECT_EQ(Team(dok, 36)->Zaehler[z], soll36[z]) << z;
     // Die Plätze der nächsten Runde folgen der Tabelle.
-    EXPECT_EQ(W(dok.GetFolgeplatz(0)->Name), L"T36");
+    EXPECT_EQ(Text(dok.GetFolgeplatz(0)->Name), L"T36");
 
     // Beide zurück: alles wie vorher, die Tore bleiben im Spiel stehen, zählen aber nicht mehr.
     EXPECT_TRUE(dok.OeffneErgebnis(dok.GetPartie(0, 0)));
@@ -377,7 +377,7 @@ TEST(CL8Tabelle, NeuerPlanInDerFolgeDerTeilnehmer) {
             ASSERT_TRUE(dok.BenenneTeilnehmer(Team(dok, i + 1), KvStringW(name.c_str())));
         }
         EXPECT_TRUE(inFolge(dok.GetTabelle(), dok.GetTeilnehmer(0)));
-        EXPECT_EQ(W(dok.GetFolgeplatz(0)->Name), L"Z99");
+        EXPECT_EQ(Text(dok.GetFolgeplatz(0)->Name), L"Z99");
         const std::wstring pfad = ordner.Datei(L"neu.cl8");
         ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
         dok.OnCloseDokument();
@@ -581,8 +581,8 @@ TEST(CL8Eingabe, BesonderePlaetzeUndLegende) {
     for (const TabPtzLegende& e : eintraege) liste.AddElement(e);
     ASSERT_TRUE(dok.SetzeTabellenplaetze(liste));
     EXPECT_EQ(dok.GetLegende().GetAnzahlElemente(), 2);
-    EXPECT_EQ(W(dok.GetLegende()[0].Bezeichnung), L"Achtelfinale");
-    EXPECT_EQ(W(dok.GetLegende()[1].Bezeichnung), L"Playoff");
+    EXPECT_EQ(Text(dok.GetLegende()[0].Bezeichnung), L"Achtelfinale");
+    EXPECT_EQ(Text(dok.GetLegende()[1].Bezeichnung), L"Playoff");
     const int farben[] = {0x00FF00, 0x00FF00, -1, -1, -1, -1, -1, -1, 0x00FFFF, -1};
     for (int i = 0; i < 10; ++i) EXPECT_EQ(dok.GetTabelle()[i].Farbe, farben[i]) << i;
     EXPECT_EQ(dok.GetTabelle()[35].Farbe, -1);
@@ -616,7 +616,7 @@ TEST(CL8Eingabe, TorschuetzenDesGanzenPlans) {
     EXPECT_EQ(liste[0].Treffer, 3);
     EXPECT_EQ(std::string(liste[1].Torschuetze.getData()), "Silva");
     EXPECT_EQ(liste[1].Treffer, 2);
-    EXPECT_EQ(W(liste[1].Team), L"T36") << "das erste Tor fiel für den Gast";
+    EXPECT_EQ(Text(liste[1].Team), L"T36") << "das erste Tor fiel für den Gast";
 }
 
 // ---------------------------------------------------------------------------------------------- Playoff
@@ -636,7 +636,7 @@ Teilnehmer* AufPlatz(CL8SPTurnierDok& dok, int platz) {
 }
 
 std::wstring Folgeplatz(CL8SPTurnierDok& dok, int nummer) {
-    return cl8test::W(dok.GetFolgeplatz(nummer - 1)->Name);
+    return kvtest::Text(dok.GetFolgeplatz(nummer - 1)->Name);
 }
 
 } // namespace
@@ -683,7 +683,7 @@ TEST(CL8Playoff, SiegerErstNachBeidenSpielen) {
     EXPECT_EQ(rueck.ToreHeim, 1);
     EXPECT_EQ(rueck.GruppenIndex, 2);
     EXPECT_EQ(hin.ZweiterIndex, 2);
-    EXPECT_EQ(Folgeplatz(dok, 9), cl8test::W(b->Name));
+    EXPECT_EQ(Folgeplatz(dok, 9), kvtest::Text(b->Name));
     EXPECT_EQ(dok.GetOffenePlayoffPartien(), 14);
 
     // Wieder geöffnet: kein Sieger. Los für den Gast des Rückspiels (a).
@@ -694,7 +694,7 @@ TEST(CL8Playoff, SiegerErstNachBeidenSpielen) {
     EXPECT_EQ(dok.GetOffenePlayoffPartien(), 15);
     EXPECT_EQ(dok.SetzePlayoffErgebnis(&rueck, 0, 1, E::Los, 2), A::Gesetzt);
     EXPECT_EQ(hin.ZweiterIndex, 1);
-    EXPECT_EQ(Folgeplatz(dok, 9), cl8test::W(a->Name));
+    EXPECT_EQ(Folgeplatz(dok, 9), kvtest::Text(a->Name));
 
     // Ein neues Ergebnis öffnet das fertige Spiel erst: 0:0 entscheidet nach Toren für a.
     EXPECT_EQ(dok.SetzePlayoffErgebnis(&rueck, 0, 0, E::Ergebnis), A::Gesetzt);
@@ -713,7 +713,7 @@ TEST(CL8Playoff, SiegerErstNachBeidenSpielen) {
     EXPECT_EQ(hin.Heim, b);
     EXPECT_EQ(rueck.Heim, a);
     EXPECT_EQ(hin.ZweiterIndex, 2);
-    EXPECT_EQ(Folgeplatz(dok, 9), cl8test::W(a->Name));
+    EXPECT_EQ(Folgeplatz(dok, 9), kvtest::Text(a->Name));
 
     // Solange der Abgleich läuft, bleibt alles.
     dok.SetOpenligaSyncAktiv(true);
@@ -731,14 +731,14 @@ TEST(CL8Playoff, FolgeplaetzeUndHandbearbeitung) {
     cl8test::Erstelle(dok);
     SpieleAlles(dok);
     for (int i = 1; i <= 8; ++i)
-        EXPECT_EQ(Folgeplatz(dok, i), cl8test::W(AufPlatz(dok, i)->Name));
+        EXPECT_EQ(Folgeplatz(dok, i), kvtest::Text(AufPlatz(dok, i)->Name));
     Teilnehmer* a = AufPlatz(dok, 12);
     Teilnehmer* b = AufPlatz(dok, 20);
     dok.SetzePlayoffTeam(3, 1, a);
     dok.SetzePlayoffTeam(3, 2, b);
     dok.SetzePlayoffErgebnis(dok.GetPlayoff(3, true), 0, 2, E::Ergebnis);
     dok.SetzePlayoffErgebnis(dok.GetPlayoff(3, false), 1, 1, E::Ergebnis);
-    EXPECT_EQ(Folgeplatz(dok, 12), cl8test::W(b->Name));
+    EXPECT_EQ(Folgeplatz(dok, 12), kvtest::Text(b->Name));
 
     dok.SetAenderungsStatus(0);
     ASSERT_TRUE(dok.SetzeFolgeplatz(0, KvStringW(L"Hand")));
@@ -751,7 +751,7 @@ TEST(CL8Playoff, FolgeplaetzeUndHandbearbeitung) {
     // Ein Team wechselt: automatisch wieder, und der Sieger des geleerten Duells ist weg.
     ASSERT_EQ(dok.SetzePlayoffTeam(3, 2, nullptr), CL8SPTurnierDok::PlayoffAntwort::Gesetzt);
     EXPECT_FALSE(dok.GetFolgeVonHand());
-    EXPECT_EQ(Folgeplatz(dok, 1), cl8test::W(AufPlatz(dok, 1)->Name));
+    EXPECT_EQ(Folgeplatz(dok, 1), kvtest::Text(AufPlatz(dok, 1)->Name));
     EXPECT_EQ(Folgeplatz(dok, 12), L"");
     // Die ersetzte Seite verliert ihren Stand, die andere behält ihn.
     EXPECT_EQ(dok.GetPlayoff(3, true)->ToreGast, 0);
@@ -817,7 +817,7 @@ TEST(CL8Playoff, NurEinNeuerAusgangNimmtDemDuellSeineEntscheidung) {
         EXPECT_EQ(hin.ZweiterIndex, f.duellSieger);
         EXPECT_FALSE(dok.GetFolgeVonHand());
         const Teilnehmer* sieger = f.duellSieger == 1 ? a : f.duellSieger == 2 ? b : nullptr;
-        EXPECT_EQ(Folgeplatz(dok, 9), sieger ? cl8test::W(sieger->Name) : L"");
+        EXPECT_EQ(Folgeplatz(dok, 9), sieger ? kvtest::Text(sieger->Name) : L"");
         EXPECT_TRUE(dok.IstStimmig());
     }
 }
@@ -1003,9 +1003,10 @@ TEST_F(ImportFall, TeilnehmerZeileFuerZeile) {
                       std::wstring::npos);
         }
         for (int i = 0; i < 35; ++i)
-            EXPECT_EQ(W(d.GetTeilnehmer(i)->Name),
+            EXPECT_EQ(Text(d.GetTeilnehmer(i)->Name),
                       i < f.neu ? L"Neu" + std::to_wstring(i + 1) : L"T" + std::to_wstring(i + 1));
-        EXPECT_EQ(W(d.GetTeilnehmer(35)->Name), f.neu == 36 ? L"Ein sehr langer Name mit mehr al" : L"T36");
+        EXPECT_EQ(Text(d.GetTeilnehmer(35)->Name),
+                  f.neu == 36 ? L"Ein sehr langer Name mit mehr al" : L"T36");
         EXPECT_EQ(d.GetTeilnehmerImportiert(), f.neu == 36);
         EXPECT_EQ(d.GetPartie(0, 0)->Heim, d.GetTeilnehmer(0)); // die Spiele bleiben
         EXPECT_TRUE(d.IstStimmig());
@@ -1046,12 +1047,12 @@ TEST_F(ImportFall, SpieltagZeileFuerZeile) {
         for (int k = 0; k < 3; ++k)
             vorher.emplace_back(d.GetPartie(2, k)->Heim, d.GetPartie(2, k)->Gast);
         const auto getauscht = [&](int k) {
-            return L"02.10.2024,18:45," + W(vorher[k].second->Name) + L"," + W(vorher[k].first->Name);
+            return L"02.10.2024,18:45," + Text(vorher[k].second->Name) + L"," + Text(vorher[k].first->Name);
         };
         std::wstring zweite = f.zweite;
         for (const auto& [marke, t] : {std::pair{L"%H", vorher[1].first}, std::pair{L"%G", vorher[1].second}})
             for (size_t i; (i = zweite.find(marke)) != std::wstring::npos;)
-                zweite.replace(i, 2, W(t->Name));
+                zweite.replace(i, 2, Text(t->Name));
         const std::wstring text =
             L"\xFEFF" + getauscht(0) + L"\r\n" + zweite + L"\r\n" + getauscht(2) + L"\r\n";
         EXPECT_TRUE(d.ImportiereSpieltag(Datei(L"tag.csv", text).c_str(), 2));
@@ -1093,7 +1094,7 @@ TEST_F(ImportFall, PaarungenVonSpieltagUndPlayoff) {
         EXPECT_EQ(dok.GetPartie(2, k)->Gast, vorher[k].second) << k;
     }
     // T5 und T6 standen im erstellten Plan schon in anderen Spielen des Tages.
-    const std::wstring doppelt = W(dok.ZweimalAmTag(2));
+    const std::wstring doppelt = Text(dok.ZweimalAmTag(2));
     EXPECT_NE(doppelt.find(L"T5"), std::wstring::npos);
     EXPECT_NE(doppelt.find(L"T6"), std::wstring::npos);
     ASSERT_EQ(u.Meldungen.size(), 1u);
@@ -1107,14 +1108,14 @@ TEST_F(ImportFall, PaarungenVonSpieltagUndPlayoff) {
     dok.OnCloseDokument(); // gibt die gehaltene Datei frei
     CL8SPTurnierDok wieder(&u);
     ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
-    EXPECT_EQ(W(wieder.ZweimalAmTag(2)), doppelt);
+    EXPECT_EQ(Text(wieder.ZweimalAmTag(2)), doppelt);
     wieder.OnCloseDokument();
 
     for (int t = 0; t < CL8SPTurnierDok::AnzahlSpieltage; ++t)
         for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k)
             if (!dok.GetPartie(t, k)->Fertig)
                 dok.SetzeErgebnis(dok.GetPartie(t, k), (k + t) % 4, (2 * k + t) % 3, true, false);
-    auto name = [&](int platz) { return W(dok.GetTabelle()[platz - 1].Tln->Name); };
+    auto name = [&](int platz) { return Text(dok.GetTabelle()[platz - 1].Tln->Name); };
     auto duell = [&](int heim, int gast) {
         return L"01.02.2025,21:00," + name(heim) + L"," + name(gast) + L"\r\n";
     };
@@ -1124,8 +1125,8 @@ TEST_F(ImportFall, PaarungenVonSpieltagUndPlayoff) {
     EXPECT_EQ(dok.GetPlayoff(2, true)->Heim, nullptr) << "Platz 9 steht seit der Zeile davor im Playoff";
     const Partie& hin = *dok.GetPlayoff(1, true);
     const Partie& rueck = *dok.GetPlayoff(1, false);
-    EXPECT_EQ(W(hin.Heim->Name), name(9));
-    EXPECT_EQ(W(hin.Gast->Name), name(24));
+    EXPECT_EQ(Text(hin.Heim->Name), name(9));
+    EXPECT_EQ(Text(hin.Gast->Name), name(24));
     EXPECT_EQ(rueck.Heim, hin.Gast);
     EXPECT_EQ(rueck.Gast, hin.Heim);
 
@@ -1140,12 +1141,12 @@ TEST_F(ImportFall, PaarungenVonSpieltagUndPlayoff) {
         EXPECT_EQ(hin.GruppenIndex, 0);
         EXPECT_EQ(hin.ZweiterIndex, 0);
         EXPECT_EQ(dok.GetOffenePlayoffPartien(), 15);
-        EXPECT_EQ(W(dok.GetFolgeplatz(9)->Name), L"");
+        EXPECT_EQ(Text(dok.GetFolgeplatz(9)->Name), L"");
     }
     const std::wstring rueckText = L"\xFEFFPlayoff\r\n" + name(24) + L"," + name(9) + L",3:1,0\r\n";
     ASSERT_TRUE(dok.ImportiereErgebnisse(Datei(L"rueck.txt", rueckText).c_str()));
     EXPECT_EQ(hin.ZweiterIndex, 2);
-    EXPECT_EQ(W(dok.GetFolgeplatz(9)->Name), name(24));
+    EXPECT_EQ(Text(dok.GetFolgeplatz(9)->Name), name(24));
     EXPECT_EQ(dok.GetOffenePlayoffPartien(), 14);
     EXPECT_TRUE(u.Meldungen.empty());
 }
@@ -1156,8 +1157,8 @@ TEST_F(ImportFall, PaarungenVonSpieltagUndPlayoff) {
 // erste Spiel bleibt gebucht; einem Torblock ohne "End" bleiben die gelesenen Tore, sein Spiel bleibt offen.
 TEST_F(ImportFall, ErgebnisseMitToren) {
     Erstelle(dok);
-    const std::wstring a = W(dok.GetPartie(0, 0)->Heim->Name), b = W(dok.GetPartie(0, 0)->Gast->Name);
-    const std::wstring c = W(dok.GetPartie(0, 1)->Heim->Name), d = W(dok.GetPartie(0, 1)->Gast->Name);
+    const std::wstring a = Text(dok.GetPartie(0, 0)->Heim->Name), b = Text(dok.GetPartie(0, 0)->Gast->Name);
+    const std::wstring c = Text(dok.GetPartie(0, 1)->Heim->Name), d = Text(dok.GetPartie(0, 1)->Gast->Name);
     const std::wstring gut = L"\xFEFFSpieltag 1\n" + a + L"," + b +
                              L",2:1\nTreffer,3\nX,1,0,10,0,0,0\nY,1,1,20,0,0,0\n"
                              L"X,2,1,80,0,1,0\nEnd\n";
@@ -1230,7 +1231,7 @@ TEST_F(ImportFall, EingabenAusserhalbDerRegelnWerdenAbgewiesen) {
     Erstelle(dok);
     Partie* p = dok.GetPartie(0, 0);
     Teilnehmer* anderswo = dok.GetPartie(0, 1)->Heim;
-    const std::wstring h = W(p->Heim->Name);
+    const std::wstring h = Text(p->Heim->Name);
     struct Fall {
         const char* name;
         std::function<bool()> tue;
@@ -1320,7 +1321,7 @@ TEST_F(ImportFall, PaarungenOrdnenDieTabelleNeu) {
     }
     ASSERT_NE(y, nullptr);
     const std::wstring vorImport = Tabelle(dok.GetTabelle());
-    const std::wstring zeile = L"01.10.2024,21:00," + W(y->Name) + L"," + W(h->Name) + L"\r\n";
+    const std::wstring zeile = L"01.10.2024,21:00," + Text(y->Name) + L"," + Text(h->Name) + L"\r\n";
     ASSERT_TRUE(dok.ImportiereSpieltag(Datei(L"tag.csv", zeile).c_str(), 4));
     ASSERT_EQ(dok.GetPartie(4, 0)->Heim, y);
     const std::wstring nachImport = Tabelle(dok.GetTabelle());

@@ -29,9 +29,7 @@ inline ModusEinstellungen Einstellungen(int sieg = 3, int remis = 1, int typ = 0
     return e;
 }
 
-inline std::wstring W(const KvStringW& s) {
-    return s.getData() ? s.getData() : L"";
-}
+using kvtest::Text;
 
 // Ein Dokument mit Plan (oder ohne), die Teilnehmer heißen "T1" bis "T36".
 inline void Erstelle(CL8SPTurnierDok& dok, bool mitPlan = true, const ModusEinstellungen& e = Einstellungen()) {
@@ -67,7 +65,8 @@ inline std::vector<Ergebnis> DreiSpieltage() {
 inline std::wstring Tabelle(const Tabellenreihe* r, int von = 0, int bis = CL8SPTurnierDok::AnzahlTeilnehmer) {
     std::wstring t;
     for (int i = von; i < bis; ++i)
-        t += (i > von ? L"|" : L"") + std::to_wstring(r[i].Platz) + L" " + (r[i].Tln ? W(r[i].Tln->Name) : L"-");
+        t += (i > von ? L"|" : L"") + std::to_wstring(r[i].Platz) + L" " +
+             (r[i].Tln ? Text(r[i].Tln->Name) : L"-");
     return t;
 }
 
@@ -75,11 +74,11 @@ inline std::wstring Tabelle(const Tabellenreihe* r, int von = 0, int bis = CL8SP
 inline std::string Abdruck(CL8SPTurnierDok& dok) {
     std::wostringstream s;
     if (!dok.HatPlan()) return "leer";
-    s << W(dok.GetTitel()) << ' ' << dok.GetOffenePartien() << ' ' << dok.GetKoArt() << ' ' << dok.GetHalbzeit()
-      << ' ' << dok.GetLegende().GetAnzahlElemente() << '\n';
+    s << Text(dok.GetTitel()) << ' ' << dok.GetOffenePartien() << ' ' << dok.GetKoArt() << ' '
+      << dok.GetHalbzeit() << ' ' << dok.GetLegende().GetAnzahlElemente() << '\n';
     for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i) {
         const Teilnehmer& t = *dok.GetTeilnehmer(i);
-        s << W(t.Name) << ' ' << t.IndexIcon;
+        s << Text(t.Name) << ' ' << t.IndexIcon;
         for (int z = 0; z <= TzPunkte; ++z) s << ' ' << t.Zaehler[z];
         const Tabellenreihe& r = dok.GetTabelle()[i];
         s << " | " << r.Platz << ' ' << dok.IndexVon(r.Tln) << ' ' << r.Farbe << '\n';
@@ -101,7 +100,8 @@ inline std::string Abdruck(CL8SPTurnierDok& dok) {
         s << ' ';
     }
     s << (dok.GetFolgeVonHand() ? "von Hand " : "");
-    for (int i = 0; i < CL8SPTurnierDok::AnzahlFolgeplaetze; ++i) s << W(dok.GetFolgeplatz(i)->Name) << ',';
+    for (int i = 0; i < CL8SPTurnierDok::AnzahlFolgeplaetze; ++i)
+        s << Text(dok.GetFolgeplatz(i)->Name) << ',';
     return kvtest::Utf8(s.str());
 }
 
@@ -135,7 +135,7 @@ inline void PruefeTabelle(CL8SPTurnierDok& dok, const std::vector<kvtest::EchteZ
         SCOPED_TRACE(kvtest::Utf8(offiziell[i].team));
         const Tabellenreihe& r = dok.GetTabelle()[i];
         ASSERT_NE(r.Tln, nullptr);
-        EXPECT_EQ(W(r.Tln->Name), offiziell[i].team);
+        EXPECT_EQ(Text(r.Tln->Name), offiziell[i].team);
         EXPECT_EQ(r.Platz, i + 1);
         for (int z = 0; z < 8; ++z)
             EXPECT_EQ(r.Tln->Zaehler[z], offiziell[i].zaehler[z]) << "Zähler " << z;

@@ -5,6 +5,7 @@
 #include "app/resources/ZeitplanIds.h"
 #include "tests/app/modes/leaguephase/CL8TestHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvZeitplanHilfe.h"
 
 #include <string>
 #include <vector>
@@ -14,9 +15,7 @@ using namespace cl8test;
 namespace {
 
 std::vector<std::wstring> Texte(CL8ZeitplanQuelle& q, long long daten) {
-    std::vector<std::wstring> t;
-    for (const ZeitplanZeile& z : q.Zeilen(0, daten, false)) t.push_back(W(DialogZeitplan::ZeilenText(z)));
-    return t;
+    return kvtest::ZeilenTexte(q.Zeilen(0, daten, false));
 }
 
 } // namespace
@@ -32,8 +31,8 @@ TEST(CL8Zeitplan, SpieltageUndPlayoff) {
     CL8ZeitplanQuelle q(&dok);
     const std::vector<ZeitplanRunde> runden = q.Runden();
     ASSERT_EQ(runden.size(), 9u);
-    EXPECT_EQ(W(runden[0].Name), L"Spieltag 1");
-    EXPECT_EQ(W(runden[8].Name), L"Playoff");
+    EXPECT_EQ(Text(runden[0].Name), L"Spieltag 1");
+    EXPECT_EQ(Text(runden[8].Name), L"Playoff");
     EXPECT_EQ(runden[8].Daten, CL8ZeitplanQuelle::DatenPlayoff);
     EXPECT_TRUE(q.KannImportieren(runden[7].Daten));
     EXPECT_FALSE(q.KannImportieren(runden[8].Daten));

@@ -28,7 +28,7 @@ void PruefeAbschluss(JgJTurnierDok& dok, const std::vector<Zeile>& offiziell) {
         SCOPED_TRACE(kvtest::Utf8(offiziell[i].team));
         const Tabellenreihe& r = dok.GetTabelle()[i];
         ASSERT_NE(r.Tln, nullptr);
-        EXPECT_EQ(W(r.Tln->Name), offiziell[i].team);
+        EXPECT_EQ(Text(r.Tln->Name), offiziell[i].team);
         EXPECT_EQ(r.Platz, offiziell[i].platz);
         for (int z = 0; z < 8; ++z) EXPECT_EQ(r.Tln->Zaehler[z], offiziell[i].zaehler[z]) << "Zähler " << z;
     }
@@ -145,7 +145,7 @@ TEST_P(Bundesliga, GespieltUeberDieImporte) {
     ASSERT_TRUE(dok.ErstelleAusCsv(schreibe(L"plan.csv", text).c_str()));
     ASSERT_EQ(dok.GetAnzahlRunden(), 34);
     const Partie* erstes = dok.GetPartie(0);
-    EXPECT_EQ(W(erstes->Heim->Name), plan[0].heim);
+    EXPECT_EQ(Text(erstes->Heim->Name), plan[0].heim);
     EXPECT_EQ(erstes->Anstoss.tm_year, std::stoi(plan[0].datum.substr(0, 4)));
     ASSERT_TRUE(dok.ImportiereErgebnisse(schreibe(L"ergebnisse.csv", ergebnisse).c_str()));
     EXPECT_TRUE(u.Meldungen.empty());

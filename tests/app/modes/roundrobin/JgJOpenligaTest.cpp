@@ -87,7 +87,7 @@ TEST_F(JgJOpenliga, SaisonGeholtUndLiveAbgeglichen) {
     if (offiziell.empty()) KV_FEHLT("Echtdaten fehlen (KV_REALDATA)");
 
     ASSERT_TRUE(dok.ErstelleVonOpenliga(L"1 Bundesliga", L"bl1/2023"));
-    EXPECT_EQ(W(dok.GetTitel()), L"1 Bundesliga");
+    EXPECT_EQ(Text(dok.GetTitel()), L"1 Bundesliga");
     ASSERT_EQ(dok.GetAnzahlPartien(), 306);
     ASSERT_EQ(dok.GetAnzahlRunden(), 34);
     // Spieltag 12 kam im Live-Stand: zwei Spiele offen, ohne Ergebnis in der Tabelle.
@@ -199,7 +199,7 @@ TEST_F(JgJOpenliga, SpieltageDesDienstesFuellenNurIhrenPlatz) {
     const Partie* erstes = dok.GetPartie(27);
     const Partie* zweites = dok.GetPartie(28);
     ASSERT_NE(erstes->Heim, nullptr);
-    EXPECT_EQ(W(erstes->Heim->Name), L"FC Bayern München");
+    EXPECT_EQ(Text(erstes->Heim->Name), L"FC Bayern München");
     EXPECT_EQ(zweites->Heim, nullptr);
     EXPECT_NE(zweites->Gast, nullptr);
     EXPECT_TRUE(zweites->Fertig);
@@ -216,7 +216,7 @@ TEST_F(JgJOpenliga, SpieltageDesDienstesFuellenNurIhrenPlatz) {
 TEST_F(JgJOpenliga, TeamOhneTeilnehmerHaeltDenStandDesDienstes) {
     long long gladbach = -1;
     for (long long i = 0; i < namen.GetAnzahlElemente(); ++i)
-        if (W(namen[i]) == L"Borussia Mönchengladbach") gladbach = i;
+        if (Text(namen[i]) == L"Borussia Mönchengladbach") gladbach = i;
     ASSERT_GE(gladbach, 0);
     namen[gladbach] = L"FC Irgendwo";
     dok.SetOpenligaTeilnehmer(namen);
@@ -227,7 +227,7 @@ TEST_F(JgJOpenliga, TeamOhneTeilnehmerHaeltDenStandDesDienstes) {
     Partie* dortmund = nullptr;
     for (int i = spieltag12; i < spieltag12 + 9; ++i) {
         Partie* p = dok.GetPartie(i);
-        if (p->Heim && W(p->Heim->Name) == L"Borussia Dortmund") dortmund = p;
+        if (p->Heim && Text(p->Heim->Name) == L"Borussia Dortmund") dortmund = p;
     }
     ASSERT_NE(dortmund, nullptr);
     EXPECT_EQ(dortmund->Gast, nullptr);
@@ -298,7 +298,8 @@ TEST_F(JgJOpenliga, FalscheSpieltagzahlOderFremdeLigaStartetNichts) {
 
     // Ein Plan mit einem Teilnehmer, den die Liga nicht hat.
     std::vector<std::wstring> teams;
-    for (long long i = 0; i < namen.GetAnzahlElemente(); ++i) teams.push_back(W(namen[i]));
+    for (long long i = 0; i < namen.GetAnzahlElemente(); ++i)
+        teams.push_back(Text(namen[i]));
     teams[3] = L"FC Irgendwo";
     ASSERT_TRUE(Erstelle(dok, Einstellungen(3, 18, 2, 0), teams));
     u.Meldungen.clear();
@@ -307,8 +308,10 @@ TEST_F(JgJOpenliga, FalscheSpieltagzahlOderFremdeLigaStartetNichts) {
     EXPECT_EQ(u.LigaFragen, 1);
     ASSERT_EQ(u.Meldungen.size(), 1u);
     EXPECT_EQ(u.Meldungen[0].titel, L"Spielplan");
-    EXPECT_EQ(u.Meldungen[0].text, L"Die Liga stimmt nicht mit dem Plan überein. Es gibt 1 Abweichungen bei den "
-                                   L"Teilnehmern\n" + W(namen[3]) + L"\n");
+    EXPECT_EQ(u.Meldungen[0].text,
+              L"Die Liga stimmt nicht mit dem Plan überein. Es gibt 1 Abweichungen bei den "
+              L"Teilnehmern\n" +
+                  Text(namen[3]) + L"\n");
     EXPECT_FALSE(dok.IstOpenligaSyncAktiv());
 }
 

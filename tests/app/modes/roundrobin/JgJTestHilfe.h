@@ -48,9 +48,7 @@ inline bool Erstelle(JgJTurnierDok& dok, const ModusEinstellungen& e, const std:
     return dok.ErstelleNeu(e, &liste);
 }
 
-inline std::wstring W(const KvStringW& s) {
-    return s.getData() ? s.getData() : L"";
-}
+using kvtest::Text;
 
 // Ein fertiges Ergebnis, wie die Planansicht es einträgt (der Ergebnisdialog); das Dokument muss es nehmen.
 inline void SpielEin(JgJTurnierDok& dok, int index, int heim, int gast) {
@@ -63,7 +61,7 @@ inline void SpielEin(JgJTurnierDok& dok, int index, int heim, int gast) {
 inline Partie* SpielVon(JgJTurnierDok& dok, const wchar_t* heim, const wchar_t* gast) {
     for (int i = 0; i < dok.GetAnzahlPartien(); ++i) {
         Partie* p = dok.GetPartie(i);
-        if (p->Heim && p->Gast && W(p->Heim->Name) == heim && W(p->Gast->Name) == gast) return p;
+        if (p->Heim && p->Gast && Text(p->Heim->Name) == heim && Text(p->Gast->Name) == gast) return p;
     }
     return nullptr;
 }
@@ -98,7 +96,7 @@ inline std::wstring Tabelle(JgJTurnierDok& dok, const Tabellenreihe* reihen = nu
     const Tabellenreihe* r = reihen ? reihen : dok.GetTabelle();
     std::wstring t;
     for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i)
-        t += (i ? L"|" : L"") + std::to_wstring(r[i].Platz) + L" " + (r[i].Tln ? W(r[i].Tln->Name) : L"-");
+        t += (i ? L"|" : L"") + std::to_wstring(r[i].Platz) + L" " + (r[i].Tln ? Text(r[i].Tln->Name) : L"-");
     return t;
 }
 
@@ -107,21 +105,21 @@ inline std::string Abdruck(JgJTurnierDok& dok) {
     std::wostringstream s;
     s << dok.GetAnzahlTeilnehmer() << ' ' << dok.GetAnzahlPartien() << ' ' << dok.GetAnzahlRunden() << ' '
       << dok.GetPartienProRunde() << ' ' << dok.GetOffenePartien() << ' ' << dok.GetModus() << ' '
-      << dok.GetTabellenTyp() << ' ' << dok.GetTabellenOption() << ' ' << W(dok.GetTitel()) << ' '
-      << W(dok.GetEinheit()) << ' ' << W(dok.GetEinheit2()) << ' ' << dok.GetPunkteSieg() << ' '
+      << dok.GetTabellenTyp() << ' ' << dok.GetTabellenOption() << ' ' << Text(dok.GetTitel()) << ' '
+      << Text(dok.GetEinheit()) << ' ' << Text(dok.GetEinheit2()) << ' ' << dok.GetPunkteSieg() << ' '
       << dok.GetPunkteUnentschieden() << ' ' << dok.GetHalbzeit() << ' ' << dok.GetSpielzeit() << ' '
-      << dok.GetAktuelleRunde() << ' ' << W(dok.GetLigaPfad()) << ' ' << dok.GetDateiPfad() << ' '
+      << dok.GetAktuelleRunde() << ' ' << Text(dok.GetLigaPfad()) << ' ' << dok.GetDateiPfad() << ' '
       << dok.GetAenderungsStatus() << ' ' << dok.GetLegende().GetAnzahlElemente() << '\n';
     for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i) {
         const Teilnehmer* t = dok.GetTeilnehmer(i);
-        s << W(t->Name) << ' ' << t->IndexIcon << ' ' << W(t->ImageListName);
+        s << Text(t->Name) << ' ' << t->IndexIcon << ' ' << Text(t->ImageListName);
         for (int z = 0; z < 8; ++z) s << ' ' << t->Zaehler[z];
         s << '\n';
     }
     s << Tabelle(dok) << '\n';
     for (int i = 0; i < dok.GetAnzahlPartien(); ++i) {
         const Partie* p = dok.GetPartie(i);
-        s << (p->Heim ? W(p->Heim->Name) : L"-") << '-' << (p->Gast ? W(p->Gast->Name) : L"-") << ' '
+        s << (p->Heim ? Text(p->Heim->Name) : L"-") << '-' << (p->Gast ? Text(p->Gast->Name) : L"-") << ' '
           << p->ToreHeim << ':' << p->ToreGast << ' ' << p->Fertig << p->Laeuft << p->AnstossBekannt << ' '
           << p->Anstoss.tm_mday << '.' << p->Anstoss.tm_mon << '.' << p->Anstoss.tm_year << ' '
           << p->Treffer.GetAnzahlElemente() << '\n';
@@ -135,7 +133,7 @@ inline std::string Abdruck(JgJTurnierDok& dok) {
 constexpr size_t ReiheBytes = 1 + 4 + 4 + 2 * 16 + 4 + 8 * 16;
 
 inline size_t TextBytes(const KvStringW& s) {
-    return (W(s).size() + 1) * 2;
+    return (Text(s).size() + 1) * 2;
 }
 
 // Wo die erste Tabellenzeile der Datei steht, die dok so schreibt: Kennung, fünfzehn Zahlen, Marke und Zahl,

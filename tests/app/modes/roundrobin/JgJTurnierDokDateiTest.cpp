@@ -123,7 +123,7 @@ TEST(JgJDatei, SpeichernLesenSpeichernGibtDieselbenBytes) {
     EXPECT_EQ(gelesen.GetTabelle()[0].Farbe, 0x0000FF00);
     EXPECT_EQ(gelesen.GetTabelle()[2].NameBox.Y, 60.0f);
     EXPECT_EQ(gelesen.GetPartie(2)->Treffer[0].Nachspielzeit, true);
-    EXPECT_EQ(W(gelesen.GetLegende()[1].Bezeichnung), L"Absteiger");
+    EXPECT_EQ(Text(gelesen.GetLegende()[1].Bezeichnung), L"Absteiger");
     EXPECT_EQ(gelesen.GetAnsichtHoehe(), 1460);
 
     ASSERT_EQ(gelesen.OnSpeichernDokument(zweite.c_str()), 1);
@@ -165,9 +165,9 @@ TEST(JgJDatei, AeltereVersionenMitIhrenVorgaben) {
         EXPECT_EQ(dok.GetOffenePartien(), 2);
         EXPECT_EQ(dok.GetAktuelleRunde(), 1);
         EXPECT_EQ(dok.GetAnsichtBreite(), 800);
-        EXPECT_EQ(W(dok.GetTitel()), L"Vorlage/Test.jgj");
-        EXPECT_EQ(W(dok.GetEinheit()), L"T");
-        EXPECT_EQ(W(dok.GetLigaPfad()), f.ligaPfad);
+        EXPECT_EQ(Text(dok.GetTitel()), L"Vorlage/Test.jgj");
+        EXPECT_EQ(Text(dok.GetEinheit()), L"T");
+        EXPECT_EQ(Text(dok.GetLigaPfad()), f.ligaPfad);
         EXPECT_EQ(dok.GetHalbzeit(), f.halbzeit);
         EXPECT_EQ(dok.GetSpielzeit(), f.spielzeit);
         EXPECT_EQ(dok.GetLegende().GetAnzahlElemente(), f.legende);
@@ -175,18 +175,18 @@ TEST(JgJDatei, AeltereVersionenMitIhrenVorgaben) {
         EXPECT_EQ(dok.GetTabelle()[1].Farbe, -1);
         EXPECT_EQ(dok.GetPartie(0)->Treffer.GetAnzahlElemente(), f.toreErstes);
         EXPECT_EQ(Tabelle(dok), L"1 Fortuna Köln|2 Eintracht Süd|3 Union Weiß|4 Borussia  Nord");
-        EXPECT_EQ(W(dok.GetTeilnehmer(2)->ImageListName), L"Regionalliga");
+        EXPECT_EQ(Text(dok.GetTeilnehmer(2)->ImageListName), L"Regionalliga");
         EXPECT_EQ(dok.GetTeilnehmer(2)->IndexIcon, 7);
         EXPECT_EQ(dok.GetTeilnehmer(0)->Zaehler[TzPunkte], 6);
         const Partie* p = dok.GetPartie(2);
-        EXPECT_EQ(W(p->Heim->Name), L"Borussia  Nord");
+        EXPECT_EQ(Text(p->Heim->Name), L"Borussia  Nord");
         EXPECT_EQ(p->ToreGast, 3);
         EXPECT_EQ(p->Anstoss.tm_mday, 22);
         EXPECT_EQ(p->Anstoss.tm_year, 2021);
         EXPECT_EQ(p->Anstoss.tm_hour, 18);
         EXPECT_EQ(dok.GetAenderungsStatus(), 0);
         if (f.version >= 2) {
-            EXPECT_EQ(W(dok.GetPartie(0)->Treffer[2].Torschuetze), L"Müller");
+            EXPECT_EQ(Text(dok.GetPartie(0)->Treffer[2].Torschuetze), L"Müller");
             EXPECT_TRUE(dok.GetPartie(0)->Treffer[2].Elfmeter);
             EXPECT_TRUE(dok.GetPartie(2)->Treffer[0].Eigentor);
         }
@@ -744,7 +744,8 @@ TEST(JgJDatei, SeitendateiDerErgebnisreiter) {
         {L"C:\\Turniere.2024\\liga", L"C:\\Turniere.2024\\liga.fly"},
         {L"C:\\t\\liga.nord.jgj", L"C:\\t\\liga.nord.fly"},
     };
-    for (const Pfad& p : pfade) EXPECT_EQ(W(JgJTurnierDok::SeitenDateiPfad(p.turnier)), p.seite);
+    for (const Pfad& p : pfade)
+        EXPECT_EQ(Text(JgJTurnierDok::SeitenDateiPfad(p.turnier)), p.seite);
 
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;

@@ -67,9 +67,9 @@ TEST_F(ImportTest, PlanAusCsv) {
     EXPECT_EQ(dok.GetAnzahlPartien(), 6);
     EXPECT_EQ(dok.GetAnzahlRunden(), 3);
     EXPECT_EQ(dok.GetOffenePartien(), 6);
-    EXPECT_EQ(W(dok.GetTeilnehmer(0)->Name), L"Rot Weiß");
-    EXPECT_EQ(W(dok.GetTeilnehmer(1)->Name), L"Grün");
-    EXPECT_EQ(W(dok.GetTitel()), L"Aus der Datei");
+    EXPECT_EQ(Text(dok.GetTeilnehmer(0)->Name), L"Rot Weiß");
+    EXPECT_EQ(Text(dok.GetTeilnehmer(1)->Name), L"Grün");
+    EXPECT_EQ(Text(dok.GetTitel()), L"Aus der Datei");
     EXPECT_EQ(dok.GetTabellenOption(), 1);
     EXPECT_EQ(dok.GetPunkteSieg(), 2);
     EXPECT_EQ(dok.GetAenderungsStatus(), 1);
@@ -78,8 +78,8 @@ TEST_F(ImportTest, PlanAusCsv) {
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         const Partie* p = dok.GetPartie(i);
-        EXPECT_EQ(W(p->Heim->Name), erwartet[i][0]);
-        EXPECT_EQ(W(p->Gast->Name), erwartet[i][1]);
+        EXPECT_EQ(Text(p->Heim->Name), erwartet[i][0]);
+        EXPECT_EQ(Text(p->Gast->Name), erwartet[i][1]);
         EXPECT_TRUE(p->AnstossBekannt);
         EXPECT_EQ(p->GruppenIndex, 0);
     }
@@ -198,9 +198,9 @@ TEST_F(ImportTest, ErgebnisseMitToren) {
     EXPECT_EQ(p->ToreHeim, 1);
     EXPECT_EQ(p->ToreGast, 1);
     ASSERT_EQ(p->Treffer.GetAnzahlElemente(), 2);
-    EXPECT_EQ(W(p->Treffer[0].Torschuetze), L"Meier");
+    EXPECT_EQ(Text(p->Treffer[0].Torschuetze), L"Meier");
     EXPECT_EQ(p->Treffer[0].Seite, 2);
-    EXPECT_EQ(W(p->Treffer[0].Minute), L"12");
+    EXPECT_EQ(Text(p->Treffer[0].Minute), L"12");
     EXPECT_EQ(p->Treffer[1].Seite, 1);
     EXPECT_TRUE(p->Treffer[1].Elfmeter && p->Treffer[1].Nachspielzeit && !p->Treffer[1].Eigentor);
     EXPECT_EQ(u.Torschuetzen, (std::vector<std::wstring>{L"Kroos", L"Meier"}));
@@ -296,14 +296,14 @@ TEST_F(ImportTest, Spieltage) {
     ASSERT_TRUE(dok.ImportiereSpieltage(Datei(L"tage.csv", text).c_str()));
     EXPECT_TRUE(u.Meldungen.empty());
     const Partie* p = dok.GetPartie(4);
-    EXPECT_EQ(W(p->Heim->Name), L"Grün");
-    EXPECT_EQ(W(p->Gast->Name), L"Rot Weiß");
+    EXPECT_EQ(Text(p->Heim->Name), L"Grün");
+    EXPECT_EQ(Text(p->Gast->Name), L"Rot Weiß");
     EXPECT_EQ(p->Anstoss.tm_mday, 1);
     EXPECT_EQ(p->Anstoss.tm_mon, 9);
     EXPECT_EQ(p->Anstoss.tm_hour, 15);
     EXPECT_TRUE(p->AnstossBekannt);
-    EXPECT_EQ(W(dok.GetPartie(5)->Heim->Name), L"Blau") << "läuft: bleibt";
-    EXPECT_EQ(W(dok.GetPartie(5)->Gast->Name), L"Gelb");
+    EXPECT_EQ(Text(dok.GetPartie(5)->Heim->Name), L"Blau") << "läuft: bleibt";
+    EXPECT_EQ(Text(dok.GetPartie(5)->Gast->Name), L"Gelb");
     EXPECT_EQ(dok.GetPartie(6)->Heim, vorher6.Heim) << "gespielt: bleibt";
     EXPECT_EQ(dok.GetPartie(6)->ToreHeim, 1);
     EXPECT_FALSE(dok.GetPartie(6)->AnstossBekannt);
@@ -318,15 +318,15 @@ TEST_F(ImportTest, SpieltageEndenUndBehaltenDasGelesene) {
                                                         L"Spieltag 7\r\n1.1.2024,1:00,Grün,Gelb\r\n")
                                             .c_str()));
     EXPECT_TRUE(u.Meldungen.empty());
-    EXPECT_EQ(W(dok.GetPartie(2)->Heim->Name), L"Rot Weiß");
+    EXPECT_EQ(Text(dok.GetPartie(2)->Heim->Name), L"Rot Weiß");
     EXPECT_TRUE(dok.GetPartie(2)->AnstossBekannt);
     EXPECT_EQ(dok.GetAenderungsStatus(), 1);
     EXPECT_FALSE(dok.ImportiereSpieltage(Datei(L"u.csv", L"Spieltag 3\r\n01.09.2024,15:30,Grün,Rot Weiß\r\n"
                                                          L"1.1.2024,1:00,Lila,Grün\r\n")
                                              .c_str()));
     EXPECT_EQ(u.Titel(), L"Mannschaft nicht gefunden");
-    EXPECT_EQ(W(dok.GetPartie(4)->Heim->Name), L"Grün");
-    EXPECT_EQ(W(dok.GetPartie(4)->Gast->Name), L"Rot Weiß");
+    EXPECT_EQ(Text(dok.GetPartie(4)->Heim->Name), L"Grün");
+    EXPECT_EQ(Text(dok.GetPartie(4)->Gast->Name), L"Rot Weiß");
 }
 
 TEST_F(ImportTest, FehlerhafteSpieltageAendernNichts) {

@@ -458,7 +458,7 @@ TEST(JgJTabelle, TorschuetzenlisteDesPlans) {
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         EXPECT_STREQ(liste[i].Torschuetze.getData(), erwartet[i].name);
-        EXPECT_EQ(W(liste[i].Team), erwartet[i].team);
+        EXPECT_EQ(Text(liste[i].Team), erwartet[i].team);
         EXPECT_EQ(liste[i].Treffer, erwartet[i].treffer);
     }
 }

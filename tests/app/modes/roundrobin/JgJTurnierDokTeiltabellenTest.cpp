@@ -58,7 +58,7 @@ std::map<std::wstring, Zaehler8> Zaehler(const JgJTurnierDok::TeiltabellenKopie&
         Zaehler8 werte{};
         for (int c = 0; c < 8; ++c)
             werte[c] = k.Tln[i].Zaehler[c];
-        z[W(k.Tln[i].Name)] = werte;
+        z[Text(k.Tln[i].Name)] = werte;
     }
     return z;
 }
@@ -180,7 +180,7 @@ TEST(TeiltabellenOhneRueckrunde, HinUndRueckrundeSindDieGanzeTabelle) {
         SCOPED_TRACE(i);
         const Teilnehmer* t = dok.GetTeilnehmer(i);
         for (int c = 0; c < 8; ++c)
-            EXPECT_EQ(Zaehler(hin)[W(t->Name)][c], t->Zaehler[c]);
+            EXPECT_EQ(Zaehler(hin)[Text(t->Name)][c], t->Zaehler[c]);
     }
 }
 

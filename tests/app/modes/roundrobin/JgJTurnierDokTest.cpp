@@ -149,23 +149,23 @@ TEST(JgJTurnierDok, NeuesDokumentAusDenEinstellungen) {
     JgJTurnierDok dok(&u);
     dok.SetNamenFrage(&u);
     EXPECT_EQ(std::wstring(dok.GetDateiPfad()), L"unbenannt");
-    EXPECT_EQ(W(dok.GetEinheit()), L"X");
-    EXPECT_EQ(W(dok.GetEinheit2()), L"Y");
+    EXPECT_EQ(Text(dok.GetEinheit()), L"X");
+    EXPECT_EQ(Text(dok.GetEinheit2()), L"Y");
     EXPECT_EQ(dok.GetSyncRundenLimit(), 5);
 
     ASSERT_EQ(dok.OnNeuesDokument(), 1);
     EXPECT_EQ(u.TeilnehmerFragen, 0);
     EXPECT_EQ(dok.GetAnzahlTeilnehmer(), 6);
-    EXPECT_EQ(W(dok.GetTeilnehmer(5)->Name), L"");
+    EXPECT_EQ(Text(dok.GetTeilnehmer(5)->Name), L"");
     EXPECT_EQ(dok.GetTeilnehmer(5)->IndexIcon, -1);
-    EXPECT_EQ(W(dok.GetTitel()), L"Testturnier");
+    EXPECT_EQ(Text(dok.GetTitel()), L"Testturnier");
     EXPECT_EQ(dok.GetModus(), 3);
     EXPECT_EQ(dok.GetTabellenOption(), 2);
     EXPECT_EQ(dok.GetPunkteSieg(), 2);
     EXPECT_EQ(dok.GetPunkteUnentschieden(), 1);
     EXPECT_EQ(dok.GetHalbzeit(), 30);
     EXPECT_EQ(dok.GetSpielzeit(), 60);
-    EXPECT_EQ(W(dok.GetEinheit()), L"Pk");
+    EXPECT_EQ(Text(dok.GetEinheit()), L"Pk");
     EXPECT_EQ(dok.GetAenderungsStatus(), 1);
     const Partie* p = dok.GetPartie(0);
     EXPECT_FALSE(p->Fertig || p->Laeuft || p->AnstossBekannt);
@@ -178,7 +178,7 @@ TEST(JgJTurnierDok, NeuesDokumentAusDenEinstellungen) {
     ASSERT_EQ(dok.OnNeuesDokument(), 1);
     EXPECT_EQ(u.TeilnehmerFragen, 1);
     EXPECT_EQ(dok.GetAnzahlTeilnehmer(), 3);
-    EXPECT_EQ(W(dok.GetTeilnehmer(1)->Name), L"Süd");
+    EXPECT_EQ(Text(dok.GetTeilnehmer(1)->Name), L"Süd");
     EXPECT_EQ(dok.GetAnzahlPartien(), 6);
 
     // Was nicht geht, lässt das Dokument, wie es war.
@@ -270,9 +270,9 @@ TEST(JgJTurnierDok, ZuruecksetzenLaesstTitelZeitenUndLegende) {
     EXPECT_EQ(dok.GetAnzahlPartien(), 0);
     EXPECT_EQ(dok.GetModus(), 0);
     EXPECT_EQ(dok.GetPartie(0), nullptr);
-    EXPECT_EQ(W(dok.GetLigaPfad()), L"");
+    EXPECT_EQ(Text(dok.GetLigaPfad()), L"");
     EXPECT_FALSE(dok.IstOpenligaSyncAktiv());
-    EXPECT_EQ(W(dok.GetTitel()), L"Testturnier");
+    EXPECT_EQ(Text(dok.GetTitel()), L"Testturnier");
     EXPECT_EQ(dok.GetHalbzeit(), 20);
     EXPECT_EQ(dok.GetLegende().GetAnzahlElemente(), 1);
 }
@@ -349,7 +349,7 @@ TEST(JgJTurnierDok, TeilnehmerOhneNamenSpieltNicht) {
         EXPECT_TRUE(u.Meldungen.empty());
         ASSERT_EQ(neu.GetAnzahlTeilnehmer(), 4);
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(W(neu.GetTeilnehmer(i)->Name), f.angelegt[i]);
+            EXPECT_EQ(Text(neu.GetTeilnehmer(i)->Name), f.angelegt[i]);
         EXPECT_EQ(neu.GetOffenePartien(), 6);
     }
 
@@ -368,7 +368,7 @@ TEST(JgJTurnierDok, TeilnehmerOhneNamenSpieltNicht) {
     u.Meldungen.clear();
     EXPECT_FALSE(dok.BenenneTeilnehmer(p->Heim, KvStringW(L"   ")));
     EXPECT_EQ(u.Meldungen.size(), 1u);
-    EXPECT_EQ(W(p->Heim->Name), L"");
+    EXPECT_EQ(Text(p->Heim->Name), L"");
     EXPECT_TRUE(dok.BenenneTeilnehmer(p->Heim, KvStringW(L"Heim")));
     EXPECT_FALSE(dok.SetzeErgebnis(p, 2, 1, true, false)) << "der Gast hat noch keinen Namen";
     EXPECT_TRUE(dok.BenenneTeilnehmer(p->Gast, KvStringW(L"Gast")));
@@ -409,6 +409,7 @@ TEST(JgJTurnierDok, SchreiberNenntDieStelle) {
             continue;
         }
         EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"x.jgj").c_str()), 0);
-        EXPECT_EQ(W(dok.GetSpeicherGrund()).rfind(f.grund, 0), 0u) << kvtest::Utf8(W(dok.GetSpeicherGrund()));
+        EXPECT_EQ(Text(dok.GetSpeicherGrund()).rfind(f.grund, 0), 0u)
+            << kvtest::Utf8(Text(dok.GetSpeicherGrund()));
     }
 }

@@ -6,49 +6,13 @@
 #include "app/resources/ZeitplanIds.h"
 #include "tests/app/modes/roundrobin/JgJTestHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvZeitplanHilfe.h"
 
 #include <commctrl.h>
 
 namespace {
 
 using kvtest::Druecke;
-
-std::vector<std::wstring> Eintraege(HWND d, int id, bool kombi) {
-    std::vector<std::wstring> t;
-    HWND h = GetDlgItem(d, id);
-    const int n = static_cast<int>(SendMessageW(h, kombi ? CB_GETCOUNT : LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < n; ++i) {
-        std::wstring s(static_cast<size_t>(SendMessageW(h, kombi ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, i, 0)),
-                       L'\0');
-        SendMessageW(h, kombi ? CB_GETLBTEXT : LB_GETTEXT, i, reinterpret_cast<LPARAM>(s.data()));
-        t.push_back(s);
-    }
-    return t;
-}
-
-void WaehleRunde(HWND d, int eintrag) {
-    HWND kombi = GetDlgItem(d, IDC_ZP_RUNDE);
-    SendMessageW(kombi, CB_SETCURSEL, eintrag, 0);
-    SendMessageW(d, WM_COMMAND, MAKEWPARAM(IDC_ZP_RUNDE, CBN_SELCHANGE), reinterpret_cast<LPARAM>(kombi));
-}
-
-std::wstring SchreibeCsv(const kvtest::TempOrdner& ordner, const wchar_t* name, const std::wstring& text) {
-    std::vector<unsigned char> bytes = {0xFF, 0xFE};
-    for (wchar_t z : text) {
-        bytes.push_back(static_cast<unsigned char>(z & 0xFF));
-        bytes.push_back(static_cast<unsigned char>(z >> 8));
-    }
-    const std::wstring pfad = ordner.Datei(name);
-    EXPECT_TRUE(kvtest::SchreibeDatei(pfad, bytes.data(), bytes.size()));
-    return pfad;
-}
-
-std::wstring Zeit(bool bekannt, const tm& t) {
-    if (!bekannt) return L"-";
-    return std::to_wstring(t.tm_mday) + L"." + std::to_wstring(t.tm_mon) + L"." + std::to_wstring(t.tm_year) +
-           L" " + std::to_wstring(t.tm_hour) + L":" + std::to_wstring(t.tm_min) + L" " +
-           std::to_wstring(t.tm_wday);
-}
 
 using JgJZeitplan = kvtest::MitDialog;
 
@@ -74,9 +38,9 @@ TEST_F(JgJZeitplan, RundenMitUndOhneRueckrunde) {
         dlg.SetDokument(&dok);
         std::vector<std::wstring> runden, zweite;
         Fuehre(dlg, [&](HWND d) {
-            runden = Eintraege(d, IDC_ZP_RUNDE, true);
-            WaehleRunde(d, 1);
-            zweite = Eintraege(d, IDC_ZP_PARTIEN, false);
+            runden = kvtest::ZeitplanRunden(d);
+            kvtest::WaehleZeitplanRunde(d, 1);
+            zweite = kvtest::ZeitplanZeilen(d);
             kvtest::KlickeZeile(GetDlgItem(d, IDC_ZP_PARTIEN), 2);
             SYSTEMTIME t{};
             t.wYear = 2025, t.wMonth = 3, t.wDay = 21, t.wHour = 20, t.wMinute = 30;
@@ -91,10 +55,11 @@ TEST_F(JgJZeitplan, RundenMitUndOhneRueckrunde) {
         for (int l = 0; l < 3; ++l) {
             const Partie* p = dok.GetPartie(3 + l);
             EXPECT_EQ(zweite[static_cast<size_t>(l)], L"Partie " + std::to_wstring(4 + l) + L"  -  " +
-                                                          jgjtest::W(p->Heim->Name) + L"  gegen  " +
-                                                          jgjtest::W(p->Gast->Name));
+                                                          kvtest::Text(p->Heim->Name) + L"  gegen  " +
+                                                          kvtest::Text(p->Gast->Name));
         }
-        EXPECT_EQ(Zeit(dok.GetPartie(5)->AnstossBekannt, dok.GetPartie(5)->Anstoss), L"21.3.2025 20:30 5");
+        EXPECT_EQ(kvtest::AnstossText(dok.GetPartie(5)->AnstossBekannt, dok.GetPartie(5)->Anstoss),
+                  L"21.3.2025 20:30 5");
         EXPECT_FALSE(dok.GetPartie(4)->AnstossBekannt);
         EXPECT_EQ(dok.GetAenderungsStatus(), 1);
     }
@@ -108,7 +73,7 @@ TEST_F(JgJZeitplan, ImportFindetHeimVorGastUndLiestCrZeilen) {
     const Partie* p1 = dok.GetPartie(1);
     const Partie* p2 = dok.GetPartie(2);
     auto zeile = [](const wchar_t* datum, const Partie* p, bool umgekehrt) {
-        const std::wstring h = jgjtest::W(p->Heim->Name), g = jgjtest::W(p->Gast->Name);
+        const std::wstring h = kvtest::Text(p->Heim->Name), g = kvtest::Text(p->Gast->Name);
         return std::wstring(datum) + L",20:30," + (umgekehrt ? g : h) + L"," + (umgekehrt ? h : g);
     };
     kvtest::TempOrdner ordner;
@@ -131,7 +96,7 @@ TEST_F(JgJZeitplan, ImportFindetHeimVorGastUndLiestCrZeilen) {
         for (int i = 0; i < 3; ++i)
             dok.GetPartie(i)->AnstossBekannt = false;
         kvtest::DateiWahlVorgabe wahl;
-        wahl.antworten.push_back(SchreibeCsv(ordner, L"plan.csv", f.text));
+        wahl.antworten.push_back(kvtest::SchreibeZeitplanCsv(ordner, L"plan.csv", f.text));
         DialogJGJZeitPlan dlg;
         dlg.SetDokument(&dok);
         Fuehre(dlg, [&](HWND d) {
@@ -140,7 +105,8 @@ TEST_F(JgJZeitplan, ImportFindetHeimVorGastUndLiestCrZeilen) {
         });
         std::vector<std::wstring> zeiten;
         for (int i = 0; i < 3; ++i)
-            zeiten.push_back(Zeit(dok.GetPartie(i)->AnstossBekannt, dok.GetPartie(i)->Anstoss));
+            zeiten.push_back(
+                kvtest::AnstossText(dok.GetPartie(i)->AnstossBekannt, dok.GetPartie(i)->Anstoss));
         EXPECT_EQ(zeiten, f.zeiten);
         EXPECT_TRUE(Meldungen().empty());
     }
@@ -165,28 +131,29 @@ TEST_F(JgJZeitplan, SatzRundenUndLfImport) {
     SatzJgJRundenPartie& a = r0->Partien[0];
     SatzJgJRundenPartie& b = r0->Partien[1];
     a.Anstoss.tm_wday = 2;
-    const std::wstring text = L" 21.03.2025 , 20:30 ," + jgjtest::W(a.Heim->Name) + L"," +
-                              jgjtest::W(a.Gast->Name) + L"\n22.03.2025,18:00," + jgjtest::W(b.Heim->Name) +
-                              L"," + jgjtest::W(b.Gast->Name) + L"\n";
+    const std::wstring text = L" 21.03.2025 , 20:30 ," + kvtest::Text(a.Heim->Name) + L"," +
+                              kvtest::Text(a.Gast->Name) + L"\n22.03.2025,18:00," +
+                              kvtest::Text(b.Heim->Name) + L"," + kvtest::Text(b.Gast->Name) + L"\n";
     kvtest::TempOrdner ordner;
     kvtest::DateiWahlVorgabe wahl;
-    wahl.antworten.push_back(SchreibeCsv(ordner, L"saetze.csv", text));
+    wahl.antworten.push_back(kvtest::SchreibeZeitplanCsv(ordner, L"saetze.csv", text));
     DialogSatzJgJZeitplan dlg;
     dlg.SetDokument(&dok);
     std::vector<std::wstring> runden, zeilen;
     Fuehre(dlg, [&](HWND d) {
-        runden = Eintraege(d, IDC_ZP_RUNDE, true);
+        runden = kvtest::ZeitplanRunden(d);
         Druecke(d, IDC_ZP_IMPORT);
-        zeilen = Eintraege(d, IDC_ZP_PARTIEN, false);
+        zeilen = kvtest::ZeitplanZeilen(d);
         Druecke(d, IDCANCEL);
     });
     ASSERT_EQ(runden.size(), static_cast<size_t>(dok.GetAnzahlRunden()));
-    EXPECT_EQ(runden[0], jgjtest::W(r0->Name));
-    EXPECT_EQ(Zeit(a.AnstossBekannt, a.Anstoss), L"21.3.2025 20:30 2") << "der Import lässt den Wochentag";
-    EXPECT_EQ(Zeit(b.AnstossBekannt, b.Anstoss), L"22.3.2025 18:0 0");
+    EXPECT_EQ(runden[0], kvtest::Text(r0->Name));
+    EXPECT_EQ(kvtest::AnstossText(a.AnstossBekannt, a.Anstoss), L"21.3.2025 20:30 2")
+        << "der Import lässt den Wochentag";
+    EXPECT_EQ(kvtest::AnstossText(b.AnstossBekannt, b.Anstoss), L"22.3.2025 18:0 0");
     ASSERT_EQ(zeilen.size(), 2u);
-    EXPECT_EQ(zeilen[0], L"Partie Nr.01 -- " + jgjtest::W(a.Heim->Name) + L" gegen " +
-                             jgjtest::W(a.Gast->Name) + L"  -- Zeit:21.03.2025 - 20:30");
+    EXPECT_EQ(zeilen[0], L"Partie Nr.01 -- " + kvtest::Text(a.Heim->Name) + L" gegen " +
+                             kvtest::Text(a.Gast->Name) + L"  -- Zeit:21.03.2025 - 20:30");
     EXPECT_EQ(dok.GetAenderungsStatus(), 1);
 }
 

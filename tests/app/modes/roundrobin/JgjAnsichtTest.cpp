@@ -81,12 +81,6 @@ COLORREF Pixel(HWND fenster, int x, int y) {
     return c;
 }
 
-std::wstring Titel(HWND hwnd) {
-    wchar_t text[128] = {};
-    ::GetWindowTextW(hwnd, text, 128);
-    return text;
-}
-
 class JgjAnsichtTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -209,7 +203,7 @@ TEST_F(JgjAnsichtTest, NamenBearbeiten) {
             const Tabellenreihe* r = ansicht->GetBearbeiteteReihe();
             return r ? static_cast<int>(r - reihen) : -1;
         };
-        auto name = [&](int i) { return W(reihen[i].Tln->Name); };
+        auto name = [&](int i) { return Text(reihen[i].Tln->Name); };
 
         // Trefferzonen: ab y 70 und bis x 340.
         const struct {
@@ -232,7 +226,7 @@ TEST_F(JgjAnsichtTest, NamenBearbeiten) {
         enter();
         EXPECT_EQ(name(0), L"Neu");
         EXPECT_EQ(reihen[0].Tln->IndexIcon, -1);
-        EXPECT_EQ(W(reihen[0].Tln->ImageListName), L"");
+        EXPECT_EQ(Text(reihen[0].Tln->ImageListName), L"");
         EXPECT_EQ(dok.GetAenderungsStatus(), 1);
         EXPECT_EQ(zeile(), 1);
         EXPECT_EQ(ansicht->GetEditRect().top, 120);
@@ -308,7 +302,7 @@ TEST_F(JgjAnsichtTest, TeiltabellenfensterGehoerenDemDokument) {
 
         TabellenFenster* heim = dok.ZeigeTeiltabelle(Art::Heim);
         ASSERT_NE(heim, nullptr);
-        EXPECT_EQ(Titel(*heim), L"Heim Tabelle");
+        EXPECT_EQ(kvtest::FensterTitel(*heim), L"Heim Tabelle");
         EXPECT_EQ(::GetParent(*heim), nullptr);
         RECT r{};
         ::GetWindowRect(*heim, &r);
@@ -328,7 +322,7 @@ TEST_F(JgjAnsichtTest, TeiltabellenfensterGehoerenDemDokument) {
 
         TabellenFenster* vorlaeufig = dok.ZeigeTeiltabelle(Art::Vorlaeufig);
         ASSERT_NE(vorlaeufig, nullptr);
-        EXPECT_EQ(Titel(*vorlaeufig), L"vorläufige Tabelle");
+        EXPECT_EQ(kvtest::FensterTitel(*vorlaeufig), L"vorläufige Tabelle");
         EXPECT_EQ(dok.GetAenderungsStatus(), 1);
         // In der Rückrunde ist nur B-A fertig; eine Rückrunde ohne fertiges Spiel gäbe kein Fenster.
         EXPECT_NE(dok.ZeigeTeiltabelle(Art::Rueckrunde), nullptr);

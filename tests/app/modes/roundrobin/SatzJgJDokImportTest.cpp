@@ -7,14 +7,12 @@
 
 #include <string>
 
+using kvtest::Text;
+
 namespace {
 
-std::wstring W(const KvStringW& s) {
-    return s.getData() ? s.getData() : L"";
-}
-
 std::wstring Name(const Teilnehmer* t) {
-    return t ? W(t->Name) : L"-";
+    return t ? Text(t->Name) : L"-";
 }
 
 struct SatzImport : ::testing::Test {
@@ -39,7 +37,7 @@ struct SatzImport : ::testing::Test {
         return pfad;
     }
     std::wstring Runde(int r) {
-        std::wstring s = W(dok.GetRunde(r)->Name) + L":";
+        std::wstring s = Text(dok.GetRunde(r)->Name) + L":";
         KvArray<SatzJgJRundenPartie>& p = dok.GetRunde(r)->Partien;
         for (long long j = 0; j < p.GetAnzahlElemente(); ++j) {
             s += L" " + Name(p[j].Heim) + L"-" + Name(p[j].Gast);
@@ -82,8 +80,8 @@ TEST_F(SatzImport, PlanMitLueckenUndDoppeltenPlaetzen) {
     for (int i = 0; i < 12; ++i) lang += L"01.01.2025,10:00,Anna,Bert\r\n";
     ASSERT_TRUE(zweites.ErstelleAusCsv(Datei(L"lang.csv", lang).c_str()));
     ASSERT_EQ(zweites.GetAnzahlRunden(), 6);
-    EXPECT_EQ(W(zweites.GetRunde(3)->Name), L"Rückspiel 1(Spieltag 4)");
-    EXPECT_EQ(W(zweites.GetRunde(5)->Name), L"Rückspiel 3(Spieltag 6)");
+    EXPECT_EQ(Text(zweites.GetRunde(3)->Name), L"Rückspiel 1(Spieltag 4)");
+    EXPECT_EQ(Text(zweites.GetRunde(5)->Name), L"Rückspiel 3(Spieltag 6)");
 }
 
 TEST_F(SatzImport, FehlerhafterPlanAendertNichts) {
@@ -241,7 +239,7 @@ TEST_F(SatzImport, SpieltageNeuGepaartUndDatiert) {
     const SatzPartien& satz = dok.GetRunde(1)->Partien[1].Spiele[1].Saetze[2];
     EXPECT_TRUE(satz.AnstossBekannt);
     EXPECT_EQ(satz.Anstoss.tm_hour, 19);
-    EXPECT_EQ(W(satz.Heim), L"Dora");
+    EXPECT_EQ(Text(satz.Heim), L"Dora");
 
     // Eine Zeile zu viel und eine leere Datei ändern nichts.
     const std::wstring vorher = Runde(2);

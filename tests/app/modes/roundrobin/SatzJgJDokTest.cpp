@@ -2,6 +2,7 @@
 
 #include "tests/app/modes/roundrobin/JgJTestHilfe.h"
 #include "tests/support/KvDateiPruefung.h"
+#include "tests/support/KvSatzAbdruck.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 
@@ -16,11 +17,9 @@
 #include <utility>
 #include <vector>
 
-namespace {
+using kvtest::Text;
 
-std::wstring W(const KvStringW& s) {
-    return s.getData() ? s.getData() : L"";
-}
+namespace {
 
 ModusEinstellungen Satzeinstellungen(int n, int bestOf, int spiele, bool rueckrunde = false, bool tiebreak = false) {
     ModusEinstellungen e;
@@ -77,7 +76,7 @@ struct SatzDok : ::testing::Test {
     std::string AlleZaehler() {
         std::string s;
         for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i)
-            s += Zaehler(W(dok.GetTeilnehmer(i)->Name).c_str()) + "|";
+            s += Zaehler(Text(dok.GetTeilnehmer(i)->Name).c_str()) + "|";
         return s + std::to_string(dok.GetOffenePartien());
     }
 };
@@ -108,7 +107,7 @@ TEST_F(SatzDok, PlanHatRundenNamenUndJedesPaarEinmalJeHaelfte) {
                 name.Format(L"Hinrunde %d", r + 1);
             else
                 name.Format(L"Rückrunde %d(Runde %d)", r - hin + 1, r + 1);
-            EXPECT_EQ(W(runde->Name), W(name));
+            EXPECT_EQ(Text(runde->Name), Text(name));
             EXPECT_EQ(runde->Index, r);
             ASSERT_EQ(runde->Partien.GetAnzahlElemente(), m);
             std::vector<int> spielt(f.n, 0);
@@ -186,7 +185,7 @@ TEST_F(SatzDok, NamenSuchen) {
 TEST_F(SatzDok, SaetzeBuchenBisPartieKomplett) {
     Erstelle(Satzeinstellungen(4, 3, 1));
     SatzJgJRundenPartie* p = &dok.GetRunde(0)->Partien[0];
-    const std::wstring h = W(p->Heim->Name), a = W(p->Gast->Name);
+    const std::wstring h = Text(p->Heim->Name), a = Text(p->Gast->Name);
     Saetze(p, 0, {{11, 5}});
     EXPECT_EQ(Zaehler(h.c_str()), "0 0/0/0 11:5 6 0");
     EXPECT_EQ(dok.GetOffenePartien(), 6);
@@ -206,7 +205,7 @@ TEST_F(SatzDok, SaetzeBuchenBisPartieKomplett) {
 TEST_F(SatzDok, EntscheidungssatzMitTiebreakZaehltEinenPunkt) {
     Erstelle(Satzeinstellungen(4, 3, 1, false, true));
     SatzJgJRundenPartie* p = &dok.GetRunde(0)->Partien[0];
-    const std::wstring h = W(p->Heim->Name), a = W(p->Gast->Name);
+    const std::wstring h = Text(p->Heim->Name), a = Text(p->Gast->Name);
     Saetze(p, 0, {{11, 5}, {5, 11}, {15, 13}});
     EXPECT_EQ(p->Spiele[0].SaetzeHeim, 2);
     EXPECT_EQ(p->Spiele[0].SaetzeGast, 1);
@@ -222,7 +221,7 @@ TEST_F(SatzDok, ZuruecknehmenIstDasGenaueGegenstueck) {
     const std::string nachSpiel1 = AlleZaehler();
     Saetze(p, 1, {{3, 11}, {4, 11}, {11, 9}, {9, 11}});
     // Spiele 1:1: unentschieden.
-    EXPECT_EQ(Zaehler(W(p->Heim->Name).c_str()).substr(0, 7), "1 0/1/0");
+    EXPECT_EQ(Zaehler(Text(p->Heim->Name).c_str()).substr(0, 7), "1 0/1/0");
     EXPECT_EQ(dok.GetOffenePartien(), 5);
     // Der letzte Satz wieder offen: die Partie ist wieder offen, alles wie davor.
     ASSERT_TRUE(SetzeSatz(p, 1, 3, 9, 11, SatzJgJDok::Satzstand::Offen));
@@ -270,7 +269,7 @@ TEST_F(SatzDok, TabelleTeiltPlaetzeUndPunkteNeu) {
     auto tabelle = [&] {
         std::wstring t;
         for (int i = 0; i < 4; ++i)
-            t += std::to_wstring(dok.GetTabelle()[i].Platz) + W(dok.GetTabelle()[i].Tln->Name) + L" ";
+            t += std::to_wstring(dok.GetTabelle()[i].Platz) + Text(dok.GetTabelle()[i].Tln->Name) + L" ";
         return t;
     };
     // Neu in der Folge der Teilnehmer auf 1 bis 4; ein gebuchter Satz ordnet, wieder offen steht die Tabelle
@@ -408,46 +407,22 @@ struct SatzDatei : SatzDok {
         o << d.GetAnzahlTeilnehmer() << "," << d.GetAnzahlRunden() << "," << d.GetAnzahlPartien() << ","
           << d.GetOffenePartien() << "," << d.GetBestOf() << "," << d.GetSpieleProPartie() << ","
           << d.GetRueckrunde() << d.GetLetzterSatzTiebreak() << "," << d.GetAktuelleRunde() << ","
-          << W(d.GetTitel()) << "," << W(d.GetEinheit()) << "," << W(d.GetOpenligaImportText()) << "\n";
+          << Text(d.GetTitel()) << "," << Text(d.GetEinheit()) << "," << Text(d.GetOpenligaImportText())
+          << "\n";
         for (int i = 0; i < d.GetAnzahlTeilnehmer(); ++i) {
             const Teilnehmer& t = *d.GetTeilnehmer(i);
-            o << W(t.Name) << "," << t.IndexIcon << "," << W(t.ImageListName) << ",";
+            o << Text(t.Name) << "," << t.IndexIcon << "," << Text(t.ImageListName) << ",";
             for (int z : t.Zaehler) o << z << " ";
             const Tabellenreihe& r = d.GetTabelle()[i];
-            o << "| " << r.Platz << "," << (r.Tln ? W(r.Tln->Name) : L"-") << "," << r.Farbe << "\n";
+            o << "| " << r.Platz << "," << (r.Tln ? Text(r.Tln->Name) : L"-") << "," << r.Farbe << "\n";
         }
         for (long long i = 0; i < d.GetLegende().GetAnzahlElemente(); ++i)
-            o << W(d.GetLegende()[i].Bezeichnung) << d.GetLegende()[i].Platz << "," << d.GetLegende()[i].Farbe << "\n";
+            o << Text(d.GetLegende()[i].Bezeichnung) << d.GetLegende()[i].Platz << ","
+              << d.GetLegende()[i].Farbe << "\n";
         for (int r = 0; r < d.GetAnzahlRunden(); ++r) {
-            SatzJgJRunden& runde = *d.GetRunde(r);
-            o << W(runde.Name) << runde.Index << ":";
-            for (long long j = 0; j < runde.Partien.GetAnzahlElemente(); ++j) {
-                const SatzJgJRundenPartie& p = runde.Partien[j];
-                o << " [" << (p.Heim ? W(p.Heim->Name) : L"-") << "-" << (p.Gast ? W(p.Gast->Name) : L"-") << " "
-                  << p.SpieleHeim << ":" << p.SpieleGast << " " << p.AnstossBekannt << p.Anstoss.tm_year << "."
-                  << p.Anstoss.tm_mon << "." << p.Anstoss.tm_mday << " " << p.Anstoss.tm_hour << ":"
-                  << p.Anstoss.tm_min;
-                for (long long g = 0; g < p.Spiele.GetAnzahlElemente(); ++g) {
-                    const SatzJgjSpiele& s = p.Spiele[g];
-                    o << " {" << s.Fertig << s.SaetzeHeim << s.SaetzeGast;
-                    for (long long k = 0; k < s.Saetze.GetAnzahlElemente(); ++k) {
-                        const SatzPartien& z = s.Saetze[k];
-                        o << " " << z.Aktiv << z.SatzFertig << z.SatzLaeuft << z.PunkteHeim << ":" << z.PunkteGast
-                          << W(z.Heim);
-                        for (long long t = 0; t < z.Treffer.GetAnzahlElemente(); ++t)
-                            o << "<" << W(z.Treffer[t].Torschuetze) << W(z.Treffer[t].Minute) << z.Treffer[t].Seite
-                              << z.Treffer[t].StandGast << ">";
-                    }
-                    o << "}";
-                }
-                o << "]";
-            }
-            o << "\n";
+            kvtest::SchreibeSatzRunde(o, *d.GetRunde(r));
         }
-        const std::wstring w = o.str();
-        std::string s;
-        for (wchar_t z : w) s += z < 128 ? static_cast<char>(z) : '#';
-        return s;
+        return kvtest::AlsAscii(o.str());
     }
 };
 
@@ -508,12 +483,13 @@ TEST_F(SatzDatei, AeltereVersionOhneFarbenUndLegende) {
     alt.insert(alt.begin(), v100.begin(), v100.end());
     // Hinter dem Kopf: 5 Teilnehmer, dann je Zeile 1 + 4 + 4 + 128 + 32 + 4 Bytes; die Farbe ist das letzte.
     size_t pos = v100.size() + 4 + 1 + 1 + 12 * 4;
-    for (const std::wstring& s : {W(dok.GetOpenligaImportText()), W(dok.GetTitel()), W(dok.GetEinheit())})
+    for (const std::wstring& s :
+         {Text(dok.GetOpenligaImportText()), Text(dok.GetTitel()), Text(dok.GetEinheit())})
         pos += (s.size() + 1) * 2;
     pos += 8;
     for (int i = 0; i < 5; ++i)
-        pos += 1 + 4 + (W(dok.GetTeilnehmer(i)->Name).size() + 1) * 2 +
-               (W(dok.GetTeilnehmer(i)->ImageListName).size() + 1) * 2 + 64;
+        pos += 1 + 4 + (Text(dok.GetTeilnehmer(i)->Name).size() + 1) * 2 +
+               (Text(dok.GetTeilnehmer(i)->ImageListName).size() + 1) * 2 + 64;
     for (int i = 0; i < 5; ++i) {
         pos += 1 + 4 + 4 + 128 + 32;
         alt.erase(alt.begin() + pos, alt.begin() + pos + 4);
@@ -529,9 +505,9 @@ TEST_F(SatzDatei, AeltereVersionOhneFarbenUndLegende) {
     zweites.GetLegende().AddElement(TabPtzLegende{2, KvStringW(L"Eigene"), 5});
     ASSERT_EQ(zweites.OnOpenDokument(altPfad.c_str()), 1) << (u2.Meldungen.empty() ? L"" : u2.Meldungen[0].text);
     ASSERT_EQ(zweites.GetLegende().GetAnzahlElemente(), 1);
-    EXPECT_EQ(W(zweites.GetLegende()[0].Bezeichnung), L"Eigene");
+    EXPECT_EQ(Text(zweites.GetLegende()[0].Bezeichnung), L"Eigene");
     for (int i = 0; i < 5; ++i) EXPECT_EQ(zweites.GetTabelle()[i].Farbe, -1);
-    EXPECT_EQ(W(zweites.GetTeilnehmer(1)->Name), L"Müller & Söhne");
+    EXPECT_EQ(Text(zweites.GetTeilnehmer(1)->Name), L"Müller & Söhne");
     EXPECT_EQ(zweites.GetRunde(3)->Partien[1].Gast, nullptr);
     EXPECT_EQ(zweites.GetRunde(0)->Partien[0].Spiele[1].Saetze[1].Treffer.GetAnzahlElemente(), 1);
 }
@@ -565,7 +541,8 @@ TEST_F(SatzDatei, UnbekannteVersionUndBeschaedigteDateienAendernNichts) {
     // Kopf: Kennung und Version, BestOf, zwei bool, zwölf int (ab 52: Teilnehmer, ..., offene Partien ab 84,
     // Partien, Runden, Partien je Runde), drei Texte, die Zahl der Teilnehmer.
     size_t kopf = 18 + 28 + 4 + 2 + 12 * 4;
-    for (const std::wstring& t : {W(dok.GetOpenligaImportText()), W(dok.GetTitel()), W(dok.GetEinheit())})
+    for (const std::wstring& t :
+         {Text(dok.GetOpenligaImportText()), Text(dok.GetTitel()), Text(dok.GetEinheit())})
         kopf += (t.size() + 1) * 2;
     pruefung.Zaehler = {{52, 4, "Teilnehmer"}, {84, 4, "offene Partien"},   {88, 4, "Partien"},
                         {92, 4, "Runden"},     {96, 4, "Partien je Runde"}, {kopf, 8, "Teilnehmerliste"}};
@@ -655,7 +632,7 @@ TEST_F(SatzDatei, JedeFolgeDerEingabeGibtDieselbeTabelle) {
         ASSERT_EQ(d.GetOffenePartien(), 0);
         std::wstring t;
         for (int i = 0; i < 4; ++i)
-            t += std::to_wstring(d.GetTabelle()[i].Platz) + W(d.GetTabelle()[i].Tln->Name) + L" ";
+            t += std::to_wstring(d.GetTabelle()[i].Platz) + Text(d.GetTabelle()[i].Tln->Name) + L" ";
         tabellen.push_back(t);
         const std::wstring pfad = Pfad((L"folge" + std::to_wstring(dateien.size()) + L".kvt").c_str());
         ASSERT_EQ(d.OnSpeichernDokument(pfad.c_str()), 1);
@@ -686,7 +663,7 @@ TEST_F(SatzDatei, JedeFolgeDerEingabeGibtDieselbeTabelle) {
         ASSERT_EQ(d.OnOpenDokument(pfad.c_str()), 1);
         std::wstring t;
         for (int i = 0; i < 4; ++i)
-            t += std::to_wstring(d.GetTabelle()[i].Platz) + W(d.GetTabelle()[i].Tln->Name) + L" ";
+            t += std::to_wstring(d.GetTabelle()[i].Platz) + Text(d.GetTabelle()[i].Tln->Name) + L" ";
         EXPECT_EQ(t, tabellen[0]);
         const std::wstring wieder = Pfad(L"wieder.kvt");
         ASSERT_EQ(d.OnSpeichernDokument(wieder.c_str()), 1);
@@ -746,7 +723,8 @@ TEST_F(SatzDatei, GebrocheneStaendeSchreibtDerSchreiberNicht) {
         }
         EXPECT_FALSE(dok.IstStimmig());
         EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 0);
-        EXPECT_EQ(W(dok.GetSpeicherGrund()).rfind(f.grund, 0), 0u) << kvtest::Utf8(W(dok.GetSpeicherGrund()));
+        EXPECT_EQ(Text(dok.GetSpeicherGrund()).rfind(f.grund, 0), 0u)
+            << kvtest::Utf8(Text(dok.GetSpeicherGrund()));
         dok.OnCloseDokument();
     }
 }
@@ -936,7 +914,7 @@ TEST_F(SatzDatei, BerichtigterSatzOeffnetSpaetereSaetze) {
     EXPECT_EQ(spiel.SaetzeHeim, 2);
     EXPECT_EQ(spiel.SaetzeGast, 0);
     EXPECT_EQ(p->SpieleHeim, 1);
-    EXPECT_EQ(Zaehler(W(p->Heim->Name).c_str()), "1 1/0/0 22:11 11 2");
+    EXPECT_EQ(Zaehler(Text(p->Heim->Name).c_str()), "1 1/0/0 22:11 11 2");
     EXPECT_TRUE(dok.HaeltEingaberegeln());
 
     // "Offen" für Satz 2 und wieder gebucht: der Weg über das Öffnen endet gleich.

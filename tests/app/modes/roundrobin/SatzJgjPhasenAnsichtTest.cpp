@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+using kvtest::Text;
+
 namespace {
 
 using kvtest::Druecke;
@@ -33,10 +35,6 @@ using kvtest::Klicke;
 using kvtest::Punkt;
 using kvtest::PruefApp;
 using kvtest::Tippe;
-
-std::wstring W(const KvStringW& s) {
-    return s.getData() ? s.getData() : L"";
-}
 
 std::vector<std::wstring> Titel() {
     std::vector<std::wstring> titel;
@@ -192,20 +190,20 @@ TEST_F(SatzJgjPlan, NamenInDerTabelle) {
         dok.SetAenderungsStatus(0);
         kvtest::Tippe(pane, SatzJgjAnsicht::EditId, L" Alpha ");
         enter();
-        EXPECT_EQ(W(reihen[0].Tln->Name), L"Alpha");
+        EXPECT_EQ(Text(reihen[0].Tln->Name), L"Alpha");
         EXPECT_EQ(dok.GetAenderungsStatus(), 1);
         EXPECT_EQ(bereich->GetBearbeiteteReihe(), &reihen[1]);
         kvtest::LeereDialoge();
         kvtest::Tippe(pane, SatzJgjAnsicht::EditId, L"Alpha");
         enter();
         EXPECT_EQ(Titel(), std::vector<std::wstring>{L"Name doppelt"});
-        EXPECT_EQ(W(reihen[1].Tln->Name), L"B");
+        EXPECT_EQ(Text(reihen[1].Tln->Name), L"B");
         kvtest::Klicke(pane, 341, 100);
         EXPECT_EQ(Titel(), (std::vector<std::wstring>{L"Name doppelt", L"Name doppelt"}));
         EXPECT_EQ(bereich->GetBearbeiteteReihe(), &reihen[1]);
         ::SendMessageW(pane, WM_KEYDOWN, VK_ESCAPE, 0);
         EXPECT_EQ(bereich->GetBearbeiteteReihe(), nullptr);
-        EXPECT_EQ(W(reihen[1].Tln->Name), L"B");
+        EXPECT_EQ(Text(reihen[1].Tln->Name), L"B");
         EXPECT_FALSE(::IsWindowVisible(edit));
         EXPECT_NE(dok.FindePartie(KvStringW(L"Alpha"), KvStringW(L"F")), nullptr);
     });
@@ -223,7 +221,8 @@ TEST(SatzJgjTabelle, SpaltenNachTabellentyp) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.typ);
         std::vector<std::wstring> kopf;
-        for (const tabellenbild::Zelle& z : tabellenbild::SatzKopf(f.typ)) kopf.push_back(W(z.Text) + L"@" + std::to_wstring(z.Links));
+        for (const tabellenbild::Zelle& z : tabellenbild::SatzKopf(f.typ))
+            kopf.push_back(Text(z.Text) + L"@" + std::to_wstring(z.Links));
         EXPECT_EQ(kopf, f.kopf);
     }
     Teilnehmer t;
@@ -231,7 +230,7 @@ TEST(SatzJgjTabelle, SpaltenNachTabellentyp) {
     for (int i = 0; i < 8; ++i) t.Zaehler[i] = werte[i];
     std::wstring zeile;
     for (const tabellenbild::Zelle& z : tabellenbild::SatzWerte(t))
-        zeile += W(z.Text) + L"@" + std::to_wstring(z.Links) + L"/" + std::to_wstring(z.Breite) + L" ";
+        zeile += Text(z.Text) + L"@" + std::to_wstring(z.Links) + L"/" + std::to_wstring(z.Breite) + L" ";
     EXPECT_EQ(zeile, L"3@340/35 2@375/35 0@410/35 1@445/35 60:41@480/70 19@550/70 4@620/35 ");
 }
 
@@ -321,7 +320,7 @@ TEST_F(SatzJgjPlan, SaetzePerKlickMitEntscheidungssatz) {
 TEST_F(SatzJgjPlan, TeilnehmerWaehlenUndFeldLoeschen) {
     Starte([&](TurnierFrame&, SatzJgJDok& dok, SatzJgjPhasenAnsicht& plan) {
         SatzJgJRundenPartie& p = dok.GetRunde(0)->Partien[1];
-        const std::wstring heim = W(p.Heim->Name);
+        const std::wstring heim = Text(p.Heim->Name);
         Satz(plan, p, 0, 0, L"11", L"3");
         EXPECT_EQ(p.Heim->Zaehler[TzToreFuer], 11);
         Teilnehmer* alt = p.Heim;
@@ -390,7 +389,7 @@ TEST_F(SatzJgjPlan, BlaetternSuchenTauschen) {
         EXPECT_EQ(rueck, hin + 5);
         SatzJgJRunden& runde = *dok.GetRunde(hin);
         for (long long i = 0; i < runde.Partien.GetAnzahlElemente(); ++i)
-            if (W(runde.Partien[i].Heim->Name) != L"A" && W(runde.Partien[i].Gast->Name) != L"A") {
+            if (Text(runde.Partien[i].Heim->Name) != L"A" && Text(runde.Partien[i].Gast->Name) != L"A") {
                 runde.Partien[i].Heim = dok.FindeTeilnehmer(KvStringW(L"B"));
                 runde.Partien[i].Gast = dok.FindeTeilnehmer(KvStringW(L"A"));
                 break;

@@ -33,13 +33,11 @@
 #include <string>
 #include <vector>
 
+using kvtest::Text;
+
 namespace {
 
 using kvtest::Uhrzeit;
-
-std::wstring W(const KvStringW& s) {
-    return s.getData() ? s.getData() : L"";
-}
 
 // Die Sieger jeder K.-o.-Runde der WM 2022 in der Folge der Spiele bei openfootball.
 const std::vector<std::vector<std::wstring>> WmSieger = {
@@ -49,18 +47,12 @@ const std::vector<std::vector<std::wstring>> WmSieger = {
     {L"Argentina", L"Croatia"},
 };
 
-std::vector<std::wstring> Namen(const std::vector<KvStringW>& liste) {
-    std::vector<std::wstring> namen;
-    for (const KvStringW& n : liste) namen.push_back(W(n));
-    return namen;
-}
-
 std::vector<std::wstring> Sieger(const RndDok& dok, int r) {
     std::vector<std::wstring> s;
     for (int m = 0; m < dok.GetAnzahlPartien(r); ++m) {
         const RndPartie& p = *dok.GetPartie(r, m);
         const int seite = RndDok::Sieger(p);
-        s.push_back(seite == 1 ? W(p.Heim) : seite == 2 ? W(p.Gast) : L"-");
+        s.push_back(seite == 1 ? Text(p.Heim) : seite == 2 ? Text(p.Gast) : L"-");
     }
     return s;
 }
@@ -134,7 +126,7 @@ std::vector<std::wstring> PaarungsSieger(const RndHRDok& hr, int e) {
     std::vector<std::wstring> s;
     for (int j = 0; j < static_cast<int>(hr.GetRunde(e)->Partien.size()); ++j) {
         const int n = hr.PaarungsSieger(e, j);
-        s.push_back(n < 0 ? L"-" : W(hr.GetTeilnehmerName(n)));
+        s.push_back(n < 0 ? L"-" : Text(hr.GetTeilnehmerName(n)));
     }
     std::sort(s.begin(), s.end());
     return s;
@@ -145,7 +137,7 @@ TEST_F(RndOpenliga, PlanAusDerLigaMitAllenSiegern) {
     dok.SetOpenligaGruppen(Gruppen({L"Achtelfinale", L"Viertelfinale", L"Halbfinale", L"Finale"}));
     ASSERT_TRUE(dok.ErstelleVonOpenliga(L"WM 2022", L"wmko/2022"));
     EXPECT_TRUE(u.Meldungen.empty());
-    EXPECT_EQ(W(dok.GetLigaPfad()), L"wmko/2022");
+    EXPECT_EQ(Text(dok.GetLigaPfad()), L"wmko/2022");
     ASSERT_EQ(dok.GetAnzahlRunden(), 4);
     EXPECT_EQ(dok.GetTeilnehmer().size(), 16u);
     for (int r = 0; r < 4; ++r) {
@@ -153,10 +145,10 @@ TEST_F(RndOpenliga, PlanAusDerLigaMitAllenSiegern) {
         EXPECT_EQ(Sieger(dok, r), WmSieger[r]) << "Runde " << r;
         // Die Siegerliste der Runde nennt die Sieger in der Folge der Dienstspiele, das Spiel um Platz 3
         // eingeschlossen.
-        EXPECT_EQ(Namen(dok.GetRunde(r)->Gewinner), WmSieger[r]) << "Runde " << r;
+        EXPECT_EQ(kvtest::Texte(dok.GetRunde(r)->Gewinner), WmSieger[r]) << "Runde " << r;
     }
     const RndPartie& finale = *dok.GetPartie(3, 0);
-    EXPECT_EQ(W(finale.Heim), L"Argentina");
+    EXPECT_EQ(Text(finale.Heim), L"Argentina");
     EXPECT_TRUE(finale.NachEntscheidung);
     EXPECT_FALSE(finale.NormalesErgebnis);
     EXPECT_EQ(finale.ToreHeim, 7); // 3:3 nach Verlängerung, 4:2 im Elfmeterschießen
@@ -213,7 +205,7 @@ TEST_F(RndOpenliga, CheckRundenFuelltOffeneRundenUndLaesstFertigeLiegen) {
     zweiter.UebernehmeOpenligaPlan();
     ASSERT_EQ(u.Meldungen.size(), 1u);
     EXPECT_EQ(u.Meldungen[0].titel, L"Falsche Plan");
-    EXPECT_EQ(W(zweiter.GetLigaPfad()), L"wmko/2022");
+    EXPECT_EQ(Text(zweiter.GetLigaPfad()), L"wmko/2022");
     EXPECT_EQ(zweiter.GetPartie(0, 0)->Heim.getCount(), 0u);
 }
 
@@ -226,7 +218,7 @@ TEST_F(RndOpenliga, StartMitFehlendemTeamNenntAbweichung) {
     EXPECT_FALSE(dok.IstOpenligaSyncAktiv());
     ASSERT_EQ(u.Meldungen.size(), 1u);
     EXPECT_EQ(u.Meldungen[0].titel, L"Spielplan");
-    const std::wstring fehlend = W(namen[15]);
+    const std::wstring fehlend = Text(namen[15]);
     EXPECT_EQ(u.Meldungen[0].text, L"Die Liga stimmt nicht mit dem Plan überein. Es gibt 1 Abweichungen bei den "
                                    L"Teilnehmern.\n\n" + fehlend + L"\n");
 }
@@ -237,8 +229,8 @@ TEST_F(RndOpenliga, KaputteGruppenlisten) {
     dok.SetOpenligaGruppen(Gruppen({L"Alt"}));
     EXPECT_TRUE(dok.HoleOpenligaGruppen(L"ohneid/2022"));
     ASSERT_EQ(dok.GetOpenligaGruppen().GetAnzahlElemente(), 1);
-    EXPECT_EQ(W(dok.GetOpenligaGruppen()[0].groupName), L"Finale");
-    EXPECT_EQ(W(dok.GetOpenligaGruppen()[0].groupOrderID), L"4");
+    EXPECT_EQ(Text(dok.GetOpenligaGruppen()[0].groupName), L"Finale");
+    EXPECT_EQ(Text(dok.GetOpenligaGruppen()[0].groupOrderID), L"4");
     dok.SetOpenligaGruppen(Gruppen({L"Alt"}));
     EXPECT_FALSE(dok.HoleOpenligaGruppen(L"abgeschnitten/2022"));
     EXPECT_EQ(dok.GetOpenligaGruppen().GetAnzahlElemente(), 0);
@@ -278,7 +270,7 @@ TEST_F(RndOpenliga, LiveAbgleichEntscheidetOeffnetUndUeberspringtUnveraendertes)
     EXPECT_TRUE(u.Meldungen.empty()) << (u.Meldungen.empty() ? "" : kvtest::Utf8(u.Meldungen[0].text.c_str()));
     // Der Plan kam noch offen: Niederlande - USA (18:00) läuft, Argentinien - Australien (22:00) noch nicht.
     const RndPartie& ned = *dok.GetPartie(0, 0);
-    EXPECT_EQ(W(ned.Heim), L"Netherlands");
+    EXPECT_EQ(Text(ned.Heim), L"Netherlands");
     EXPECT_FALSE(ned.Fertig);
     EXPECT_TRUE(ned.Laeuft);
     EXPECT_FALSE(dok.GetPartie(0, 1)->Laeuft);
@@ -289,8 +281,8 @@ TEST_F(RndOpenliga, LiveAbgleichEntscheidetOeffnetUndUeberspringtUnveraendertes)
     EXPECT_TRUE(ned.Fertig);
     EXPECT_FALSE(ned.Laeuft);
     EXPECT_EQ(Sieger(dok, 0), WmSieger[0]);
-    EXPECT_EQ(W(dok.GetPartie(1, 0)->Heim), L"Netherlands");
-    EXPECT_EQ(Namen(dok.GetRunde(0)->Gewinner), WmSieger[0]);
+    EXPECT_EQ(Text(dok.GetPartie(1, 0)->Heim), L"Netherlands");
+    EXPECT_EQ(kvtest::Texte(dok.GetRunde(0)->Gewinner), WmSieger[0]);
 
     // Takt 2: dieselbe Änderungszeit, kein Abruf der Spiele.
     dok.SetAenderungsStatus(0);
@@ -353,7 +345,7 @@ TEST_F(RndOpenliga, KaputteAntwortenAendernNichts) {
 // beiden Seiten (Spiel 2) bleiben draußen, der erste Grund steht einmal in der Meldung; Spiel 3 bucht.
 TEST_F(RndOpenliga, StandUeberDerGrenzeUndGleicheSeitenBleibenDraussen) {
     const SYSTEMTIME abend = Uhrzeit(2022, 12, 3, 19, 0);
-    const std::wstring grund = W(eingaberegeln::Stelle(L"Runde", 1, 1, eingaberegeln::Stand(1000, 1)));
+    const std::wstring grund = Text(eingaberegeln::Stelle(L"Runde", 1, 1, eingaberegeln::Stand(1000, 1)));
     // Netherlands - USA, schon mit Anstoß besetzt: so kommt auch der Abgleich der fälligen Runde an das Spiel.
     const auto besetze = [](auto& d) {
         ASSERT_TRUE(d.SetzePlatz(0, 0, 1, L"Netherlands"));
@@ -378,7 +370,7 @@ TEST_F(RndOpenliga, StandUeberDerGrenzeUndGleicheSeitenBleibenDraussen) {
             ASSERT_TRUE(satz.StarteOpenligaSync(abend));
             ASSERT_TRUE(satz.OpenligaSyncTakt(abend));
             const SatzRundenPartie& eins = *satz.GetPartie(0, 0);
-            EXPECT_EQ(W(eins.Heim), L"Netherlands");
+            EXPECT_EQ(Text(eins.Heim), L"Netherlands");
             EXPECT_EQ(eins.Saetze[0].PunkteHeim, 0);
             EXPECT_FALSE(eins.Saetze[0].SatzFertig);
             EXPECT_EQ(satz.GetPartie(0, 1)->Heim.getCount(), 0u);
@@ -400,7 +392,7 @@ TEST_F(RndOpenliga, StandUeberDerGrenzeUndGleicheSeitenBleibenDraussen) {
                 ASSERT_TRUE(rnd.ErstelleVonOpenliga(L"WM", L"gross/2022"));
             }
             const RndPartie& eins = *rnd.GetPartie(0, 0);
-            EXPECT_EQ(W(eins.Heim), f.besetzt ? L"Netherlands" : L"");
+            EXPECT_EQ(Text(eins.Heim), f.besetzt ? L"Netherlands" : L"");
             EXPECT_EQ(eins.ToreHeim, 0);
             EXPECT_FALSE(eins.Fertig);
             EXPECT_EQ(rnd.GetPartie(0, 1)->Heim.getCount(), 0u);
@@ -480,11 +472,13 @@ TEST_F(RndOpenliga, AnstosszeitenMeldenFehlendeTeamsBeiVorrunde) {
     u.Liga.LigaPfad = L"zeiten/2022";
     u.Meldungen.clear();
     rnd.PruefeAnstosszeiten();
-    EXPECT_EQ(W(rnd.GetLigaPfad()), L"zeiten/2022");
+    EXPECT_EQ(Text(rnd.GetLigaPfad()), L"zeiten/2022");
     std::vector<std::wstring> angemeldet;
-    for (const auto& t : rnd.GetTeilnehmer()) angemeldet.push_back(W(t.Name));
+    for (const auto& t : rnd.GetTeilnehmer())
+        angemeldet.push_back(Text(t.Name));
     std::vector<std::wstring> erwartet;
-    for (long long i = 0; i < namen.GetAnzahlElemente(); ++i) erwartet.push_back(W(namen[i]));
+    for (long long i = 0; i < namen.GetAnzahlElemente(); ++i)
+        erwartet.push_back(Text(namen[i]));
     std::sort(angemeldet.begin(), angemeldet.end());
     std::sort(erwartet.begin(), erwartet.end());
     EXPECT_EQ(angemeldet, erwartet);
@@ -520,7 +514,7 @@ TEST_F(RndOpenliga, SatzrundenCheckRundenPrueftSaetzeUndTeams) {
         ASSERT_EQ(u.Meldungen.size(), 1u) << kvtest::Utf8(u.Titel());
         EXPECT_EQ(u.Meldungen[0].titel, f.titel);
         EXPECT_EQ(u.LigaFragen, f.ligaFragen);
-        EXPECT_EQ(W(satz.GetLigaPfad()), f.liga);
+        EXPECT_EQ(Text(satz.GetLigaPfad()), f.liga);
         EXPECT_EQ(Anfragen("/getmatchdata/wmko/2022/1"), geholt);
         EXPECT_EQ(satz.GetPartie(0, 0)->Heim.getCount(), 0u);
     }
@@ -558,13 +552,13 @@ TEST_F(RndOpenliga, SatzplanAusDerLiga) {
     EXPECT_TRUE(u.Meldungen.empty());
     ASSERT_EQ(dok.GetAnzahlRunden(), 4);
     EXPECT_EQ(dok.GetBestOf(), 1);
-    EXPECT_EQ(W(dok.GetRunde(3)->Name), L"Finale");
+    EXPECT_EQ(Text(dok.GetRunde(3)->Name), L"Finale");
     for (int r = 0; r < 4; ++r) {
         std::vector<std::wstring> sieger;
         for (int m = 0; m < dok.GetAnzahlPartien(r); ++m) {
             const SatzRundenPartie& p = *dok.GetPartie(r, m);
             EXPECT_TRUE(SatzTurnierDok::IstFertig(p)) << r << "/" << m;
-            sieger.push_back(p.SaetzeHeim > p.SaetzeGast ? W(p.Heim) : W(p.Gast));
+            sieger.push_back(p.SaetzeHeim > p.SaetzeGast ? Text(p.Heim) : Text(p.Gast));
         }
         // Im Finale gibt es kein Spiel um Platz 3: der zweite Dienst-Eintrag bleibt liegen.
         std::vector<std::wstring> erwartet = WmSieger[r];
@@ -602,7 +596,7 @@ TEST_F(RndOpenliga, HinUndRueckspielNachUmgekehrterPaarung) {
         EXPECT_TRUE(rueck.Partien[j].Fertig);
         EXPECT_EQ(rueck.Partien[j].Heim, hin.Partien[j].Gast);
         EXPECT_EQ(rueck.Partien[j].Gast, hin.Partien[j].Heim);
-        sieger.push_back(W(dok.GetTeilnehmerName(dok.PaarungsSieger(1, j))));
+        sieger.push_back(Text(dok.GetTeilnehmerName(dok.PaarungsSieger(1, j))));
     }
     // Atlético gewinnt hier, weil openfootball das Elfmeterschießen 4:4 aufschreibt.
     EXPECT_EQ(sieger, (std::vector<std::wstring>{L"Aston Villa FC (ENG)", L"Club Atlético de Madrid (ESP)",
@@ -652,8 +646,8 @@ TEST_F(RndOpenliga, HinspieleNeuBesetztRueckspieleFolgenAuchOhneIhreGruppe) {
     for (int j = 0; j < 8; ++j) {
         SCOPED_TRACE(j);
         EXPECT_EQ(wieder.GetPartie(1, j)->Heim, wieder.GetPartie(0, j)->Gast);
-        EXPECT_EQ(W(wieder.GetTeilnehmerName(wieder.GetPartie(0, j)->Heim)),
-                  W(hr.GetTeilnehmerName(hin.Partien[j].Heim)));
+        EXPECT_EQ(Text(wieder.GetTeilnehmerName(wieder.GetPartie(0, j)->Heim)),
+                  Text(hr.GetTeilnehmerName(hin.Partien[j].Heim)));
     }
     const std::wstring zweite = temp.Datei(L"wieder.kvt");
     ASSERT_EQ(wieder.OnSpeichernDokument(zweite.c_str()), 1);
@@ -665,18 +659,18 @@ TEST_F(RndOpenliga, HinspieleNeuBesetztRueckspieleFolgenAuchOhneIhreGruppe) {
 TEST_F(RndOpenliga, AbgewiesenesHinspielBenenntKeinenPlatzUm) {
     RndHRDok hr(&u);
     ClPlan(hr);
-    const std::wstring heim = W(hr.GetTeilnehmerName(0)), gast = W(hr.GetTeilnehmerName(1));
+    const std::wstring heim = Text(hr.GetTeilnehmerName(0)), gast = Text(hr.GetTeilnehmerName(1));
     u.Liga.LigaPfad = L"clneu/2024";
     hr.UebernehmeOpenligaPlan();
     EXPECT_EQ(Anfragen("/getmatchdata/clneu/2024/1"), 1);
-    EXPECT_EQ(W(hr.GetTeilnehmerName(0)), heim);
-    EXPECT_EQ(W(hr.GetTeilnehmerName(1)), gast);
+    EXPECT_EQ(Text(hr.GetTeilnehmerName(0)), heim);
+    EXPECT_EQ(Text(hr.GetTeilnehmerName(1)), gast);
     const RndHRPartie& p = *hr.GetPartie(0, 0);
     EXPECT_EQ(p.Heim, 0);
     EXPECT_EQ(p.Gast, 1);
     EXPECT_FALSE(p.Fertig);
     EXPECT_EQ(p.ToreHeim, 0);
-    const std::wstring grund = W(eingaberegeln::Stelle(L"Eintrag", 1, 1, eingaberegeln::Stand(1000, 1)));
+    const std::wstring grund = Text(eingaberegeln::Stelle(L"Eintrag", 1, 1, eingaberegeln::Stand(1000, 1)));
     int gesagt = 0;
     for (const auto& m : u.Meldungen) gesagt += m.text.find(grund) != std::wstring::npos;
     EXPECT_EQ(gesagt, 1) << kvtest::Utf8(u.Titel());
@@ -715,8 +709,8 @@ TEST_F(RndOpenliga, HinUndRueckspielLiveBisZumEnde) {
               (std::vector<std::wstring>{L"FC Internazionale Milano (ITA)", L"Paris Saint-Germain FC (FRA)"}));
     // Das Endspiel steht, ist bei openfootball aber noch ohne Ergebnis.
     const RndHRPartie& finale = hr.GetRunde(6)->Partien[0];
-    EXPECT_EQ(W(hr.GetTeilnehmerName(finale.Heim)), L"Paris Saint-Germain FC (FRA)");
-    EXPECT_EQ(W(hr.GetTeilnehmerName(finale.Gast)), L"FC Internazionale Milano (ITA)");
+    EXPECT_EQ(Text(hr.GetTeilnehmerName(finale.Heim)), L"Paris Saint-Germain FC (FRA)");
+    EXPECT_EQ(Text(hr.GetTeilnehmerName(finale.Gast)), L"FC Internazionale Milano (ITA)");
     EXPECT_FALSE(finale.Fertig);
     EXPECT_EQ(hr.GetSieger(), -1);
 
@@ -760,14 +754,16 @@ TEST_F(RndOpenliga, SatzrundenLiveAbgleich) {
     EXPECT_TRUE(satz.IstOpenligaSyncAktiv());
     EXPECT_TRUE(u.Meldungen.empty()) << (u.Meldungen.empty() ? "" : kvtest::Utf8(u.Meldungen[0].text.c_str()));
     const SatzRundenPartie& ned = *satz.GetPartie(0, 0);
-    EXPECT_EQ(W(ned.Heim), L"Netherlands");
+    EXPECT_EQ(Text(ned.Heim), L"Netherlands");
     EXPECT_TRUE(ned.Saetze[0].SatzLaeuft);
     EXPECT_FALSE(satz.GetPartie(0, 1)->Saetze[0].SatzLaeuft);
     const auto sieger = [&]() {
         std::vector<std::wstring> s;
         for (int m = 0; m < satz.GetAnzahlPartien(0); ++m) {
             const SatzRundenPartie& p = *satz.GetPartie(0, m);
-            s.push_back(p.SaetzeHeim > p.SaetzeGast ? W(p.Heim) : p.SaetzeGast > p.SaetzeHeim ? W(p.Gast) : L"-");
+            s.push_back(p.SaetzeHeim > p.SaetzeGast   ? Text(p.Heim)
+                        : p.SaetzeGast > p.SaetzeHeim ? Text(p.Gast)
+                                                      : L"-");
         }
         return s;
     };
@@ -806,11 +802,12 @@ TEST_F(RndOpenliga, SatzrundenAktuelleRunde) {
     satz.PruefeAktuelleRunde(Uhrzeit(2022, 12, 20, 12, 0));
     EXPECT_TRUE(u.Meldungen.empty()) << (u.Meldungen.empty() ? "" : kvtest::Utf8(u.Meldungen[0].text.c_str()));
     EXPECT_EQ(Anfragen("/getcurrentgroup/wmko"), 1);
-    EXPECT_EQ(W(satz.GetPartie(0, 0)->Heim), L"Netherlands");
+    EXPECT_EQ(Text(satz.GetPartie(0, 0)->Heim), L"Netherlands");
     for (int r = 0; r < 3; ++r)
         for (int m = 0; m < satz.GetAnzahlPartien(r); ++m) {
             const SatzRundenPartie& p = *satz.GetPartie(r, m);
-            EXPECT_EQ(p.SaetzeHeim > p.SaetzeGast ? W(p.Heim) : W(p.Gast), WmSieger[r][m]) << r << "/" << m;
+            EXPECT_EQ(p.SaetzeHeim > p.SaetzeGast ? Text(p.Heim) : Text(p.Gast), WmSieger[r][m])
+                << r << "/" << m;
         }
     // Nichts mehr offen: keine Runde wird geholt.
     const int geholt = Anfragen("/getmatchdata/wmko/2022/1");
@@ -868,8 +865,8 @@ TEST_F(RndOpenliga, NeuMitImportAusOpenligaUeberDenRahmen) {
         auto* rnd = kvtest::LegeAn<RndDok>(rahmen, e, SlotRnd);
         ASSERT_NE(rnd, nullptr);
         EXPECT_EQ(kvtest::DialogTitel().front(), L"Import");
-        EXPECT_EQ(W(rnd->GetTitel()), L"WM 2022 KO-Runde");
-        EXPECT_EQ(W(rnd->GetLigaPfad()), L"wmko/2022");
+        EXPECT_EQ(Text(rnd->GetTitel()), L"WM 2022 KO-Runde");
+        EXPECT_EQ(Text(rnd->GetLigaPfad()), L"wmko/2022");
         for (int r = 0; r < 3; ++r) EXPECT_EQ(Sieger(*rnd, r), WmSieger[r]) << r;
         EXPECT_NE(rahmen.GetHauptAnsicht(SlotRnd), nullptr);
         kvtest::SchliesseOhneSpeichern(rahmen);
@@ -883,7 +880,8 @@ TEST_F(RndOpenliga, NeuMitImportAusOpenligaUeberDenRahmen) {
         ASSERT_NE(satz, nullptr);
         ASSERT_EQ(satz->GetAnzahlRunden(), 4);
         const SatzRundenPartie& finale = *satz->GetPartie(3, 0);
-        EXPECT_EQ(finale.SaetzeHeim > finale.SaetzeGast ? W(finale.Heim) : W(finale.Gast), L"Argentina");
+        EXPECT_EQ(finale.SaetzeHeim > finale.SaetzeGast ? Text(finale.Heim) : Text(finale.Gast),
+                  L"Argentina");
         EXPECT_NE(rahmen.GetHauptAnsicht(SlotSatzTurnier), nullptr);
         kvtest::SchliesseOhneSpeichern(rahmen);
     }), 0);
@@ -1053,7 +1051,8 @@ TEST_F(RndOpenliga, MenueBefehleImRahmen) {
         kvtest::AntworteMit(IDOK);
         hrAnsicht->SendMessageW(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(300, 300));
         EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Achtung"});
-        EXPECT_EQ(W(hr->GetTeilnehmerName(hr->GetRunde(6)->Partien[0].Heim)), L"Paris Saint-Germain FC (FRA)");
+        EXPECT_EQ(Text(hr->GetTeilnehmerName(hr->GetRunde(6)->Partien[0].Heim)),
+                  L"Paris Saint-Germain FC (FRA)");
         rahmen.SendMessageW(WM_COMMAND, ID_RNDHR_OPENLIGA, 0);
         EXPECT_FALSE(hr->IstOpenligaSyncAktiv());
         EXPECT_FALSE(haken(ID_RNDHR_OPENLIGA));

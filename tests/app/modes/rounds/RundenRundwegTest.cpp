@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+using kvtest::Text;
+
 namespace {
 
 using kvtest::ArtGang;
@@ -32,10 +34,6 @@ constexpr auto& Namen = kvtest::WegNamen;
 KvStringW NeuerName(std::mt19937& z) {
     if (Wuerfel(z, 0, 5) == 0) return KvStringW(L"Ein sehr langer Vereinsname, länger als jede Zeile erlaubt");
     return KvStringW(Namen[Wuerfel(z, 0, static_cast<int>(std::size(Namen)) - 1)]);
-}
-
-std::wstring W(const KvStringW& s) {
-    return kvtest::Text(s);
 }
 
 std::string Anstoss(const tm& t) {
@@ -80,7 +78,8 @@ std::wstring Ergebniszeile(const std::wstring& heim, const std::wstring& gast, s
 std::wstring Teilnehmerdatei(int n, std::mt19937& z) {
     std::wostringstream t;
     t << L"Rundenteilnehmer," << n << L"\r\n";
-    for (int i = 0; i < n; ++i) t << (Wuerfel(z, 0, 1) ? L"Neu" + std::to_wstring(i) : W(NeuerName(z))) << L"\r\n";
+    for (int i = 0; i < n; ++i)
+        t << (Wuerfel(z, 0, 1) ? L"Neu" + std::to_wstring(i) : Text(NeuerName(z))) << L"\r\n";
     return t.str();
 }
 
@@ -194,9 +193,12 @@ public:
             const int runde = Wuerfel(z, 1, d.GetAnzahlRunden() - 1);
             std::vector<std::wstring> namen;
             for (int k = 0; k < 2 * d.GetAnzahlPartien(runde - 1); ++k)
-                namen.push_back(Wuerfel(z, 0, 3) || d.GetTeilnehmer().empty()
-                                    ? W(NeuerName(z))
-                                    : W(d.GetTeilnehmer()[Wuerfel(z, 0, static_cast<int>(d.GetTeilnehmer().size()) - 1)].Name));
+                namen.push_back(
+                    Wuerfel(z, 0, 3) || d.GetTeilnehmer().empty()
+                        ? Text(NeuerName(z))
+                        : Text(
+                              d.GetTeilnehmer()[Wuerfel(z, 0, static_cast<int>(d.GetTeilnehmer().size()) - 1)]
+                                  .Name));
             if (runde > 1) namen.resize(2 * d.GetAnzahlPartien(runde - 1));
             const std::wstring t = Rundendatei(runde, namen, z);
             m_U.Antworten.assign(1, Antwort(z));
@@ -216,7 +218,8 @@ public:
             for (int k = Wuerfel(z, 1, 3); k > 0; --k) {
                 const int rr = Wuerfel(z, 0, d.GetAnzahlRunden() - 1);
                 const RndPartie* q = d.GetPartie(rr, Wuerfel(z, 0, d.GetAnzahlPartien(rr) - 1));
-                if (q->Heim.getCount() && q->Gast.getCount()) t += Ergebniszeile(W(q->Heim), W(q->Gast), z);
+                if (q->Heim.getCount() && q->Gast.getCount())
+                    t += Ergebniszeile(Text(q->Heim), Text(q->Gast), z);
             }
             s << kvtest::Utf8(t) << "-> " << d.ImportiereErgebnisse(ImportDatei(L"erg.txt", t).c_str());
             break;
@@ -338,7 +341,7 @@ public:
             for (size_t k = 0; k < 2 * d.GetRunde(ziel)->Partien.size(); ++k)
                 namen.push_back(runde == 1 && Wuerfel(z, 0, 1)
                                     ? L"Neu" + std::to_wstring(k)
-                                    : W(d.GetTeilnehmerName(Wuerfel(z, 0, d.GetAnzahlTeilnehmer() - 1))));
+                                    : Text(d.GetTeilnehmerName(Wuerfel(z, 0, d.GetAnzahlTeilnehmer() - 1))));
             const std::wstring t = Rundendatei(runde, namen, z);
             m_U.Antworten.assign(1, Antwort(z));
             s << kvtest::Utf8(t) << "-> " << d.ImportiereRunde(ImportDatei(L"hrrunde.csv", t).c_str());
@@ -359,7 +362,8 @@ public:
                 const RndHRPartie& q = d.GetRunde(ee)->Partien[Wuerfel(
                     z, 0, static_cast<int>(d.GetRunde(ee)->Partien.size()) - 1)];
                 if (q.Heim >= 0 && q.Gast >= 0)
-                    t += Ergebniszeile(W(d.GetTeilnehmerName(q.Heim)), W(d.GetTeilnehmerName(q.Gast)), z);
+                    t += Ergebniszeile(Text(d.GetTeilnehmerName(q.Heim)), Text(d.GetTeilnehmerName(q.Gast)),
+                                       z);
             }
             s << kvtest::Utf8(t) << "-> " << d.ImportiereErgebnisse(ImportDatei(L"hrerg.csv", t).c_str());
             break;
@@ -488,9 +492,12 @@ public:
             const int runde = Wuerfel(z, 1, d.GetAnzahlRunden());
             std::vector<std::wstring> namen;
             for (int k = 0; k < 2 * d.GetAnzahlPartien(runde - 1); ++k)
-                namen.push_back((runde == 1 && Wuerfel(z, 0, 1)) || d.GetTeilnehmer().empty()
-                                    ? L"Neu" + std::to_wstring(k)
-                                    : W(d.GetTeilnehmer()[Wuerfel(z, 0, static_cast<int>(d.GetTeilnehmer().size()) - 1)].Name));
+                namen.push_back(
+                    (runde == 1 && Wuerfel(z, 0, 1)) || d.GetTeilnehmer().empty()
+                        ? L"Neu" + std::to_wstring(k)
+                        : Text(
+                              d.GetTeilnehmer()[Wuerfel(z, 0, static_cast<int>(d.GetTeilnehmer().size()) - 1)]
+                                  .Name));
             const std::wstring t = Rundendatei(runde, namen, z);
             m_U.Antworten.assign(1, Antwort(z));
             s << kvtest::Utf8(t) << "-> " << d.ImportiereRunde(ImportDatei(L"satzrunde.csv", t).c_str());
@@ -503,7 +510,7 @@ public:
                 const int rr = Wuerfel(z, 0, d.GetAnzahlRunden() - 1);
                 const SatzRundenPartie* q = d.GetPartie(rr, Wuerfel(z, 0, d.GetAnzahlPartien(rr) - 1));
                 if (!q->Heim.getCount() || !q->Gast.getCount()) continue;
-                t << W(q->Heim) << L',' << W(q->Gast) << L"\r\n";
+                t << Text(q->Heim) << L',' << Text(q->Gast) << L"\r\n";
                 for (int j = Wuerfel(z, 1, 3); j > 0; --j) {
                     const int a = Wuerfel(z, 0, 11);
                     t << L"Satz " << Wuerfel(z, 1, q->BestOf) << L',' << a << L':' << (a == 11 ? 7 : 11) << L"\r\n";

@@ -8,6 +8,7 @@
 #include "app/modes/rounds/SatzTurnierDok.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
+#include "tests/support/KvZeitplanHilfe.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,6 @@
 namespace {
 
 using kvtest::Text;
-
-std::vector<std::wstring> Texte(const std::vector<ZeitplanZeile>& zeilen) {
-    std::vector<std::wstring> t;
-    for (const ZeitplanZeile& z : zeilen) t.push_back(Text(DialogZeitplan::ZeilenText(z)));
-    return t;
-}
 
 TEST(RundenZeitplan, EinSpielNummernUndImport) {
     kvtest::TestUmgebung u;
@@ -42,7 +37,9 @@ TEST(RundenZeitplan, EinSpielNummernUndImport) {
     // Runde 1 beginnt mit 1, Runde 2 mit 9, Runde 3 mit 13, Runde 4 mit 15.
     const int erste[] = {1, 9, 13, 15};
     for (int r = 0; r < 4; ++r) EXPECT_EQ(quelle.Zeilen(r, r, false)[0].Nummer, erste[r]) << r;
-    EXPECT_EQ(Texte(quelle.Zeilen(3, 3, false))[1].find(L" - Spiel um Platz 3") != std::wstring::npos, true);
+    EXPECT_EQ(kvtest::ZeilenTexte(quelle.Zeilen(3, 3, false))[1].find(L" - Spiel um Platz 3") !=
+                  std::wstring::npos,
+              true);
     EXPECT_EQ(Text(quelle.Zeilen(3, 3, true)[1].Zusatz), L"") << "beim Öffnen ohne Zusatz";
     EXPECT_TRUE(quelle.Zeilen(4, 4, false).empty());
 
@@ -80,7 +77,7 @@ TEST(RundenZeitplan, HinRueckNamenMaskenUndImport) {
     EXPECT_EQ(namen, (std::vector<std::wstring>{L"Hinspiel Achtelfinale", L"Rückspiel Achtelfinale",
                                                 L"Hinspiel Viertelfinale", L"Rückspiel Viertelfinale",
                                                 L"Hinspiel Halbfinale", L"Rückspiel Halbfinale", L"Endspiel"}));
-    const std::vector<std::wstring> zeilen = Texte(quelle.Zeilen(0, 1, false));
+    const std::vector<std::wstring> zeilen = kvtest::ZeilenTexte(quelle.Zeilen(0, 1, false));
     ASSERT_EQ(zeilen.size(), 8u);
     EXPECT_EQ(zeilen[0], L"Runde: 2 Partie: 1 - Team 1 gegen Team 0 - Maskiert: 0");
 
@@ -94,7 +91,8 @@ TEST(RundenZeitplan, HinRueckNamenMaskenUndImport) {
     EXPECT_FALSE(dok.GetPartie(6, 0)->Maskiert);
     EXPECT_TRUE(dok.GetPartie(6, 1)->Maskiert);
     EXPECT_EQ(dok.GetAenderungsStatus(), 1);
-    EXPECT_NE(Texte(quelle.Zeilen(0, 6, false))[1].find(L"Maskiert: 1 - Spiel um Platz 3"), std::wstring::npos);
+    EXPECT_NE(kvtest::ZeilenTexte(quelle.Zeilen(0, 6, false))[1].find(L"Maskiert: 1 - Spiel um Platz 3"),
+              std::wstring::npos);
     EXPECT_TRUE(quelle.Maskiere(1, {1}, false));
     EXPECT_FALSE(dok.GetPartie(1, 1)->Maskiert);
 

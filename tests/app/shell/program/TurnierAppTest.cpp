@@ -24,12 +24,6 @@
 
 namespace {
 
-std::wstring StatusText(HWND leiste, int teil) {
-    wchar_t text[256] = {};
-    ::SendMessageW(leiste, SB_GETTEXTW, teil, reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
 std::set<std::string> Tabellen(const std::wstring& pfad) {
     std::set<std::string> namen;
     SqliteDb db;
@@ -105,11 +99,11 @@ TEST_F(TurnierAppTest, StartZeigtHauptfensterUndEndetMitBeenden) {
         ASSERT_NE(leiste, nullptr);
         SYSTEMTIME jetzt;
         ::GetLocalTime(&jetzt);
-        const std::wstring uhr = StatusText(leiste, 0);
+        const std::wstring uhr = kvtest::Text(rahmen->GetStatusLeiste().GetText(0));
         EXPECT_EQ(uhr.substr(0, 36), L"Version 06.04.04.76  2005 - 2025 -- ");
         EXPECT_EQ(uhr.size(), kvtest::Text(UpdatePlaner::UhrText(jetzt)).size());
-        EXPECT_EQ(StatusText(leiste, 1), L"---");
-        EXPECT_EQ(StatusText(leiste, 2), L"---");
+        EXPECT_EQ(kvtest::Text(rahmen->GetStatusLeiste().GetText(1)), L"---");
+        EXPECT_EQ(kvtest::Text(rahmen->GetStatusLeiste().GetText(2)), L"---");
 
         // Die Startansicht füllt den Client-Bereich über der Statusleiste.
         TurnierAnsicht* start = rahmen->GetStartAnsicht();

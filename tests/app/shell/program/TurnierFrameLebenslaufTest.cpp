@@ -20,6 +20,7 @@
 #include "app/shell/kinds/TurnierDokument.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include "gantrel/base/KvDateiStream.h"
@@ -119,26 +120,6 @@ public:
         return TurnierApp::Run();
     }
 };
-
-std::wstring Titel(HWND hwnd) {
-    wchar_t text[512] = {};
-    ::GetWindowTextW(hwnd, text, 512);
-    return text;
-}
-
-bool Grau(HWND hwnd, unsigned befehl) {
-    return (::GetMenuState(::GetMenu(hwnd), befehl, MF_BYCOMMAND) & MF_GRAYED) != 0;
-}
-
-bool Gibt(const std::wstring& pfad) {
-    return ::GetFileAttributesW(pfad.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-std::vector<std::wstring> Titel(const std::vector<kvtest::DialogEintrag>& dialoge) {
-    std::vector<std::wstring> titel;
-    for (const auto& d : dialoge) titel.push_back(d.titel);
-    return titel;
-}
 
 class Lebenslauf : public ::testing::Test {
 protected:
@@ -256,7 +237,7 @@ TEST_F(Lebenslauf, DateiWaehltDieArt) {
                                L"KvRozevavuzezidozir",
                                L"*.grp; *.jgj; *.ko; *.rnd; *.cl8; *.del; *.stz; *.sgr; *.egr; *.chl; *kvt;", L"Alle",
                                L"*.*"}));
-        EXPECT_EQ(Titel(rahmen), L" - Datei: " + temp.Datei(L"a.GRP"));
+        EXPECT_EQ(kvtest::FensterTitel(rahmen), L" - Datei: " + temp.Datei(L"a.GRP"));
     });
     ::CloseHandle(sperre);
     ::CloseHandle(leser);
@@ -288,10 +269,11 @@ TEST_F(Lebenslauf, SchliessenFragtUndVerliertNichts) {
             ASSERT_TRUE(Neu(rahmen, 0));
             KvDokument* dok = rahmen.GetApp().GetDokument(SlotGruppen);
             ASSERT_NE(dok, nullptr);
-            EXPECT_EQ(Titel(rahmen), L"Stadtpokal - Datei: unbenannt");
-            EXPECT_FALSE(Grau(rahmen, TurnierFrame::BefehlSpeichern));
+            EXPECT_EQ(kvtest::FensterTitel(rahmen), L"Stadtpokal - Datei: unbenannt");
+            EXPECT_FALSE(kvtest::MenueGrau(::GetMenu(rahmen), TurnierFrame::BefehlSpeichern));
             // Drucken gibt frei, wessen Beschreibung es sagt (die Gruppen drucken ihre Tabelle).
-            EXPECT_EQ(Grau(rahmen, TurnierFrame::BefehlDrucken), !TurnierArten::Art(SlotGruppen).Befehle.Drucken);
+            EXPECT_EQ(kvtest::MenueGrau(::GetMenu(rahmen), TurnierFrame::BefehlDrucken),
+                      !TurnierArten::Art(SlotGruppen).Befehle.Drucken);
             dok->SetAenderungsStatus(1);
             static_cast<ProbeDok*>(dok)->Verweigert = f.verweigert;
 
@@ -300,7 +282,7 @@ TEST_F(Lebenslauf, SchliessenFragtUndVerliertNichts) {
             kvtest::LeereDialoge();
             kvtest::AntworteMit(f.antwort);
             EXPECT_EQ(rahmen.SchliesseTurnier(), f.geschlossen);
-            EXPECT_EQ(Titel(kvtest::Dialoge()), f.meldungen);
+            EXPECT_EQ(kvtest::DialogTitel(), f.meldungen);
             if (!kvtest::Dialoge().empty()) {
                 EXPECT_EQ(kvtest::Dialoge()[0].text, TurnierDokument::StandardSchliessFrage);
             }
@@ -318,8 +300,8 @@ TEST_F(Lebenslauf, SchliessenFragtUndVerliertNichts) {
             EXPECT_EQ(rahmen.IstTurnierOffen(), !f.geschlossen);
             if (f.geschlossen) {
                 EXPECT_EQ(rahmen.GetApp().GetDokument(SlotGruppen), nullptr);
-                EXPECT_EQ(Titel(rahmen), L"Brisolt");
-                EXPECT_TRUE(Grau(rahmen, TurnierFrame::BefehlSpeichern));
+                EXPECT_EQ(kvtest::FensterTitel(rahmen), L"Brisolt");
+                EXPECT_TRUE(kvtest::MenueGrau(::GetMenu(rahmen), TurnierFrame::BefehlSpeichern));
                 ASSERT_NE(rahmen.GetStartAnsicht(), nullptr);
                 EXPECT_TRUE(::IsWindow(*rahmen.GetStartAnsicht()));
                 if (!f.speicherPfad.empty()) {
@@ -329,7 +311,7 @@ TEST_F(Lebenslauf, SchliessenFragtUndVerliertNichts) {
             }
             EXPECT_EQ(rahmen.GetApp().GetDokument(SlotGruppen), dok);
             EXPECT_TRUE(dok->GetAenderungsStatus());
-            EXPECT_FALSE(Grau(rahmen, TurnierFrame::BefehlSpeichern));
+            EXPECT_FALSE(kvtest::MenueGrau(::GetMenu(rahmen), TurnierFrame::BefehlSpeichern));
             // Ein neues Turnier ersetzt das geänderte erst nach der Antwort: Abbrechen behält es.
             kvtest::AntworteMit(IDCANCEL);
             EXPECT_FALSE(Neu(rahmen, 2));
@@ -382,8 +364,8 @@ TEST_F(Lebenslauf, KoPhaseLiegtNebenDerHauptdatei) {
             ASSERT_EQ(wahl.anfragen.size(), 1u);
             EXPECT_EQ(wahl.anfragen[0].titel, L"Datei speichern");
             EXPECT_EQ(wahl.anfragen[0].dateiname, L"Finale 1_0");
-            EXPECT_TRUE(Gibt(temp.Datei(f.begleiter)));
-            EXPECT_EQ(Titel(rahmen), L"Finale 1.0 - Datei: " + temp.Datei(f.name));
+            EXPECT_TRUE(kvtest::GibtDatei(temp.Datei(f.begleiter)));
+            EXPECT_EQ(kvtest::FensterTitel(rahmen), L"Finale 1.0 - Datei: " + temp.Datei(f.name));
 
             // Nur die K.-o.-Phase geändert: eine Frage, Ja schreibt beide; Abbrechen lässt die Hauptdatei
             // ungeändert, wie sie war.
@@ -398,7 +380,7 @@ TEST_F(Lebenslauf, KoPhaseLiegtNebenDerHauptdatei) {
             kvtest::LeereDialoge();
             kvtest::AntworteMit(IDYES);
             EXPECT_TRUE(rahmen.SchliesseTurnier());
-            EXPECT_EQ(Titel(kvtest::Dialoge()), (std::vector<std::wstring>{L"Änderung !"}));
+            EXPECT_EQ(kvtest::DialogTitel(), (std::vector<std::wstring>{L"Änderung !"}));
             EXPECT_EQ(kvtest::LeseDatei(temp.Datei(f.begleiter)), kvtest::DateiText(L"KO 2"));
             EXPECT_EQ(kvtest::LeseDatei(temp.Datei(f.name)), kvtest::DateiText(L"Finale 1.0"));
             EXPECT_EQ(rahmen.GetApp().GetDokument(f.ko), nullptr);
@@ -410,14 +392,14 @@ TEST_F(Lebenslauf, KoPhaseLiegtNebenDerHauptdatei) {
         wahl.antworten = {temp.Datei(L"pokal.ko"), L"", temp.Datei(L"pokal2.ko")};
         rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlSpeichern, 0);
         rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlSpeichernAls, 0);
-        EXPECT_EQ(Titel(rahmen), L"Pokal - Datei: " + temp.Datei(L"pokal.ko"));
+        EXPECT_EQ(kvtest::FensterTitel(rahmen), L"Pokal - Datei: " + temp.Datei(L"pokal.ko"));
         rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlSpeichern, 0);
         rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlSpeichernAls, 0);
         ASSERT_EQ(wahl.anfragen.size(), 3u);
         EXPECT_EQ(wahl.anfragen[1].titel, L"Datei speichern als");
         EXPECT_EQ(wahl.anfragen[2].titel, L"Datei speichern als");
-        EXPECT_EQ(Titel(rahmen), L"Pokal - Datei: " + temp.Datei(L"pokal2.ko"));
-        EXPECT_TRUE(Gibt(temp.Datei(L"pokal2.ko")));
+        EXPECT_EQ(kvtest::FensterTitel(rahmen), L"Pokal - Datei: " + temp.Datei(L"pokal2.ko"));
+        EXPECT_TRUE(kvtest::GibtDatei(temp.Datei(L"pokal2.ko")));
         EXPECT_TRUE(kvtest::Dialoge().empty());
     });
 }
@@ -444,7 +426,7 @@ TEST_F(Lebenslauf, NeuUeberDieTabelle) {
                   &rahmen.GetEinstellungen());
         EXPECT_FALSE(::IsWindow(*rahmen.GetStartAnsicht()));
         ::RedrawWindow(rahmen, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        EXPECT_EQ(Titel(rahmen), L"Satzturnier - Datei: unbenannt");
+        EXPECT_EQ(kvtest::FensterTitel(rahmen), L"Satzturnier - Datei: unbenannt");
         EXPECT_TRUE(rahmen.SchliesseTurnier());
         EXPECT_TRUE(kvtest::Dialoge().size() == 1u);
     });
@@ -534,16 +516,16 @@ TEST_F(Lebenslauf, FolgeplanVorDemSchliessen) {
         kvtest::LeereDialoge();
         kvtest::FuehreDialog([](HWND d) { ::SendMessageW(d, WM_CLOSE, 0, 0); });
         EXPECT_FALSE(Neu(rahmen, 0, L"Gruppen"));
-        EXPECT_EQ(Titel(kvtest::Dialoge()), std::vector<std::wstring>{L"Folgeplan"});
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Folgeplan"});
         EXPECT_TRUE(rahmen.IstOffen(SlotJgJ));
         EXPECT_EQ(rahmen.GetApp().GetDokument(SlotGruppen), nullptr);
-        EXPECT_EQ(Titel(rahmen), L"Offen - Datei: unbenannt");
+        EXPECT_EQ(kvtest::FensterTitel(rahmen), L"Offen - Datei: unbenannt");
 
         kvtest::LeereDialoge();
         waehleHinRueck();
         kvtest::AntworteMit(IDCANCEL);
         EXPECT_FALSE(Neu(rahmen, 0, L"Gruppen"));
-        EXPECT_EQ(Titel(kvtest::Dialoge()), (std::vector<std::wstring>{L"Folgeplan", L"Änderung !"}));
+        EXPECT_EQ(kvtest::DialogTitel(), (std::vector<std::wstring>{L"Folgeplan", L"Änderung !"}));
         EXPECT_TRUE(rahmen.IstOffen(SlotJgJ));
         EXPECT_EQ(rahmen.GetApp().GetDokument(SlotGruppen), nullptr);
         EXPECT_EQ(rahmen.GetApp().GetDokument(SlotRndHR), nullptr);

@@ -126,8 +126,10 @@ TEST(ReiterBefehle, LigaphaseImportiertInDenGewaehltenSpieltag) {
         Teilnehmer* gast = dok->GetPartie(4, 1)->Heim;
         ASSERT_TRUE(heim && gast);
         const std::wstring pfad = temp.Datei(L"spieltag5.csv");
-        ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, L"\xFEFF" L"01.10.2024,21:00," + cl8test::W(heim->Name) + L"," +
-                                                    cl8test::W(gast->Name) + L"\r\n"));
+        ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, L"\xFEFF"
+                                                L"01.10.2024,21:00," +
+                                                    kvtest::Text(heim->Name) + L"," +
+                                                    kvtest::Text(gast->Name) + L"\r\n"));
 
         reiter->SetAktivTab(4);
         kvtest::PumpeNachrichten();

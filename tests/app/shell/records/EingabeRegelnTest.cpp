@@ -17,7 +17,7 @@
 
 namespace {
 
-using jgjtest::W;
+using kvtest::Text;
 
 const std::wstring LangerName = L"Sportgemeinschaft Blau-Weiß Oberhausen-Rheinhausen"; // 50 Zeichen
 
@@ -155,7 +155,8 @@ TEST(EingabeRegeln, JedeEingabeVerweigertUndAendertNichts) {
         const std::vector<unsigned char> davor = w.Stand(dok, L"davor.bin");
         EXPECT_FALSE(f.eingabe(w));
         ASSERT_EQ(w.u.Meldungen.size(), 1u);
-        EXPECT_NE(w.u.Meldungen[0].text.find(W(f.grund)), std::wstring::npos) << kvtest::Utf8(w.u.Meldungen[0].text);
+        EXPECT_NE(w.u.Meldungen[0].text.find(Text(f.grund)), std::wstring::npos)
+            << kvtest::Utf8(w.u.Meldungen[0].text);
         EXPECT_EQ(w.Stand(dok, L"danach.bin"), davor) << "das Dokument bleibt, wie es war";
     }
 }
@@ -197,15 +198,15 @@ TEST(EingabeRegeln, LangerNameWirdUeberallGleichGekuerzt) {
                                          .c_str()))
         << kvtest::Utf8(w.u.Titel());
     const std::wstring gekuerzt = LangerName.substr(0, eingaberegeln::MaxNamensLaenge);
-    EXPECT_EQ(W(w.jgj.GetTeilnehmer(0)->Name), gekuerzt);
+    EXPECT_EQ(Text(w.jgj.GetTeilnehmer(0)->Name), gekuerzt);
     ASSERT_NE(w.Spiel(0)->Heim, nullptr) << "die Spielzeile fand ihr Team";
-    EXPECT_EQ(W(w.Spiel(0)->Heim->Name), gekuerzt);
+    EXPECT_EQ(Text(w.Spiel(0)->Heim->Name), gekuerzt);
 
     ASSERT_TRUE(w.jgj.ImportiereErgebnisse(w.Datei(L"erg.csv", LangerName + L", Gelb, 2:1\r\n").c_str()));
     EXPECT_TRUE(w.Spiel(0)->Fertig) << "das Ergebnis mit dem langen Namen bucht";
     EXPECT_EQ(w.Spiel(0)->ToreHeim, 2);
-    EXPECT_EQ(W(eingaberegeln::Name(KvStringW(LangerName.c_str()))), gekuerzt);
-    EXPECT_EQ(W(eingaberegeln::Name(KvStringW(L"Rot"))), L"Rot");
+    EXPECT_EQ(Text(eingaberegeln::Name(KvStringW(LangerName.c_str()))), gekuerzt);
+    EXPECT_EQ(Text(eingaberegeln::Name(KvStringW(L"Rot"))), L"Rot");
 }
 
 // Der Abgleich nimmt einen Stand über 999 nicht: das Spiel bleibt offen, der Grund mit Spieltag und Partie
@@ -250,7 +251,7 @@ TEST_F(EingabeRegelnAbgleich, StandUeberDerGrenzeBleibtDraussen) {
     EXPECT_EQ(dok.GetOffenePartien(), 1);
     const int partie = static_cast<int>(hoffenheim - dok.GetPartie(11 * 9)) + 1;
     const std::wstring grund =
-        W(eingaberegeln::Stelle(L"Spieltag", 12, partie, eingaberegeln::Stand(1000, 1)));
+        Text(eingaberegeln::Stelle(L"Spieltag", 12, partie, eingaberegeln::Stand(1000, 1)));
     int gesagt = 0;
     for (const auto& m : u.Meldungen) gesagt += m.text.find(grund) != std::wstring::npos;
     EXPECT_EQ(gesagt, 1) << kvtest::Utf8(u.Titel());

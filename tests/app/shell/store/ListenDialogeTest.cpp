@@ -31,17 +31,6 @@ std::multimap<std::string, std::string> Zeilen(const std::wstring& datei, const 
     return zeilen;
 }
 
-std::vector<std::wstring> Eintraege(HWND d, int id) {
-    std::vector<std::wstring> texte;
-    const int n = static_cast<int>(::SendDlgItemMessageW(d, id, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < n; ++i) {
-        wchar_t text[300] = {};
-        ::SendDlgItemMessageW(d, id, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
-        texte.push_back(text);
-    }
-    return texte;
-}
-
 // Wählt die Einträge mit diesen Texten (und nur sie) und meldet es, wie es ein Klick täte.
 void Waehle(HWND d, int id, std::initializer_list<const wchar_t*> texte) {
     HWND liste = ::GetDlgItem(d, id);
@@ -91,7 +80,7 @@ TEST_F(ListenDialogeTest, GlobaleListeLoeschtUndBenenntUm) {
         wchar_t t[64] = {};
         ::GetWindowTextW(d, t, 64);
         titel = t;
-        anfang = Eintraege(d, IDC_GL_LISTE);
+        anfang = kvtest::Eintraege(d, IDC_GL_LISTE);
         anfangsZahl = kvtest::Text(d, IDC_GL_ANZAHL);
         Waehle(d, IDC_GL_LISTE, {L"Adler", L"Delfine"});
         nameBeiZweien = Frei(d, IDC_GL_NAME);
@@ -102,10 +91,10 @@ TEST_F(ListenDialogeTest, GlobaleListeLoeschtUndBenenntUm) {
         nameBeiWahl = kvtest::Text(d, IDC_GL_NAME);
         Tippe(d, IDC_GL_NAME, L"");
         Druecke(d, IDC_GL_OK); // leer: nichts
-        nameNachLeerem = Eintraege(d, IDC_GL_LISTE).size() == 3 && Gewaehlt(d, IDC_GL_LISTE) == 1;
+        nameNachLeerem = kvtest::Eintraege(d, IDC_GL_LISTE).size() == 3 && Gewaehlt(d, IDC_GL_LISTE) == 1;
         Tippe(d, IDC_GL_NAME, L"O'Brien");
         Druecke(d, IDC_GL_OK);
-        nachUmbenennen = Eintraege(d, IDC_GL_LISTE);
+        nachUmbenennen = kvtest::Eintraege(d, IDC_GL_LISTE);
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(d, kvtest::BildDatei(L"DialogGlobaleListe.png")));
         Druecke(d, IDOK);
     });
@@ -153,7 +142,7 @@ TEST_F(ListenDialogeTest, TrefferlisteAendertToreUndNamen) {
         Tippe(d, IDC_GL_NAME, L"Wagner-Lang");
         Tippe(d, IDC_TL_TORE, L"12");
         Druecke(d, IDC_TL_OK);
-        nachUmbenennen = Eintraege(d, IDC_GL_LISTE);
+        nachUmbenennen = kvtest::Eintraege(d, IDC_GL_LISTE);
         // Eingefügt statt getippt kommt auch ein Minus ins Zahlenfeld; Tore werden davon nicht negativ.
         Waehle(d, IDC_GL_LISTE, {L"Schmidt"});
         kvtest::SetzeText(d, IDC_TL_TORE, L"-5");
@@ -188,7 +177,7 @@ TEST_F(ListenDialogeTest, TrefferlisteLoeschtGenauDieGewaehltenZeilen) {
     std::wstring toreNachImportWahl, zahlImport, zahlLokal;
     std::vector<std::wstring> import;
     Fuehre(dialog, [&](HWND d) {
-        import = Eintraege(d, IDC_TL_IMPORT);
+        import = kvtest::Eintraege(d, IDC_TL_IMPORT);
         Waehle(d, IDC_GL_LISTE, {L"Huber"});
         Waehle(d, IDC_TL_IMPORT, {L"4711 | Max Mustermann 2"});
         lokalNachImportWahl = Gewaehlt(d, IDC_GL_LISTE);

@@ -27,31 +27,6 @@ bool Frei(HWND seite, int id) {
     return ::IsWindowEnabled(::GetDlgItem(seite, id)) != FALSE;
 }
 
-std::wstring Text(HWND seite, int id) {
-    return kvtest::Text(seite, id);
-}
-
-// Einträge eines Kombinationsfelds als "Text#Daten".
-std::vector<std::wstring> Eintraege(HWND seite, int id) {
-    std::vector<std::wstring> e;
-    const int n = static_cast<int>(::SendDlgItemMessageW(seite, id, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < n; ++i) {
-        wchar_t text[128] = {};
-        ::SendDlgItemMessageW(seite, id, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
-        e.push_back(std::wstring(text) + L"#" +
-                    std::to_wstring(::SendDlgItemMessageW(seite, id, CB_GETITEMDATA, i, 0)));
-    }
-    return e;
-}
-
-std::wstring Gewaehlt(HWND seite, int id) {
-    const LRESULT i = ::SendDlgItemMessageW(seite, id, CB_GETCURSEL, 0, 0);
-    if (i == CB_ERR) return L"";
-    wchar_t text[128] = {};
-    ::SendDlgItemMessageW(seite, id, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
 // Die Seite in einem Einstellungsrahmen ohne Schleife: jeder Schritt wirkt sofort, und OnUpdateData
 // liest wie beim "Fertig".
 class DialogModusAuswahlTest : public ::testing::Test {
@@ -115,18 +90,18 @@ TEST_F(DialogModusAuswahlTest, Anfangszustand) {
                            {IDC_MA_PLATZ3, L"Spiel um Platz 3", false}};
     for (const Feld& f : felder) {
         SCOPED_TRACE(f.id);
-        EXPECT_EQ(Text(s, f.id), f.text);
+        EXPECT_EQ(kvtest::Text(s, f.id), f.text);
         EXPECT_EQ(Frei(s, f.id), f.frei);
     }
     EXPECT_TRUE(IstAn(s, IDC_MA_BESTE3));
     EXPECT_FALSE(IstAn(s, IDC_MA_ZWEI));
     EXPECT_FALSE(Frei(s, IDC_MA_FELD));
-    EXPECT_EQ(Gewaehlt(s, IDC_MA_FELD), L"8");
-    EXPECT_EQ(Gewaehlt(s, IDC_MA_MODUS), L"Gruppe");
-    EXPECT_EQ(Eintraege(s, IDC_MA_TABELLENTYP),
+    EXPECT_EQ(kvtest::Gewaehlt(s, IDC_MA_FELD), L"8");
+    EXPECT_EQ(kvtest::Gewaehlt(s, IDC_MA_MODUS), L"Gruppe");
+    EXPECT_EQ(kvtest::Eintraege(s, IDC_MA_TABELLENTYP, true),
               (std::vector<std::wstring>{L"SP | G | U | V | X+ | X- | XD | P#0", L"SP | G | U | V | X | P#1",
                                          L"SP | G | U | V | X | P#2"}));
-    EXPECT_EQ(Eintraege(s, IDC_MA_PLATZFOLGE).size(), 3u);
+    EXPECT_EQ(kvtest::Eintraege(s, IDC_MA_PLATZFOLGE, true).size(), 3u);
     EXPECT_EQ(::SendDlgItemMessageW(s, IDC_MA_TITEL, EM_GETLIMITTEXT, 0, 0), 32);
     EXPECT_EQ(::SendDlgItemMessageW(s, IDC_MA_ANZAHL, EM_GETLIMITTEXT, 0, 0), 3);
 
@@ -197,7 +172,7 @@ TEST_F(DialogModusAuswahlTest, JederModus) {
     std::vector<std::wstring> liste;
     for (const Fall& f : faelle)
         liste.push_back(std::wstring(f.name) + L"#" + std::to_wstring(f.code));
-    EXPECT_EQ(Eintraege(s, IDC_MA_MODUS), liste) << "Folge der Liste, Daten sind die Codes";
+    EXPECT_EQ(kvtest::Eintraege(s, IDC_MA_MODUS, true), liste) << "Folge der Liste, Daten sind die Codes";
 
     // Der Reihe nach gewählt, wie ein Benutzer die Liste hinabgeht: Feldlisten bleiben, wo ein Modus sie
     // nicht neu füllt.
@@ -205,10 +180,10 @@ TEST_F(DialogModusAuswahlTest, JederModus) {
         SCOPED_TRACE(kvtest::Utf8(f.name));
         ASSERT_TRUE(WaehleEintrag(s, IDC_MA_MODUS, f.name));
         EXPECT_EQ(seite.Einstellungen.Modus, f.code) << "schon beim Wechsel";
-        EXPECT_EQ(Text(s, IDC_MA_ANZAHL), f.anzahl);
-        EXPECT_EQ(Text(s, IDC_MA_SIEG), f.sieg);
-        EXPECT_EQ(Text(s, IDC_MA_UNENTSCHIEDEN), f.unentschieden);
-        EXPECT_EQ(static_cast<int>(Eintraege(s, IDC_MA_TABELLENTYP).size()), f.typen);
+        EXPECT_EQ(kvtest::Text(s, IDC_MA_ANZAHL), f.anzahl);
+        EXPECT_EQ(kvtest::Text(s, IDC_MA_SIEG), f.sieg);
+        EXPECT_EQ(kvtest::Text(s, IDC_MA_UNENTSCHIEDEN), f.unentschieden);
+        EXPECT_EQ(static_cast<int>(kvtest::Eintraege(s, IDC_MA_TABELLENTYP, true).size()), f.typen);
         EXPECT_EQ(Frei(s, IDC_MA_IMPORT), f.import);
         EXPECT_EQ(Frei(s, IDC_MA_FELD), f.feldFrei);
         EXPECT_EQ(Frei(s, IDC_MA_GRUPPEN), f.gruppenFrei);
@@ -279,9 +254,10 @@ TEST_F(DialogModusAuswahlTest, TabellentypWaehltFolge) {
         SCOPED_TRACE(kvtest::Utf8(std::wstring(f.modus) + L" / " + f.typ));
         ASSERT_TRUE(WaehleEintrag(s, IDC_MA_MODUS, f.modus));
         ASSERT_TRUE(WaehleEintrag(s, IDC_MA_TABELLENTYP, f.typ));
-        EXPECT_EQ(Eintraege(s, IDC_MA_PLATZFOLGE), f.folgen);
-        EXPECT_EQ(Gewaehlt(s, IDC_MA_PLATZFOLGE), f.folgen.front().substr(0, f.folgen.front().find(L'#')));
-        EXPECT_EQ(Text(s, IDC_MA_UNENTSCHIEDEN), f.unentschieden);
+        EXPECT_EQ(kvtest::Eintraege(s, IDC_MA_PLATZFOLGE, true), f.folgen);
+        EXPECT_EQ(kvtest::Gewaehlt(s, IDC_MA_PLATZFOLGE),
+                  f.folgen.front().substr(0, f.folgen.front().find(L'#')));
+        EXPECT_EQ(kvtest::Text(s, IDC_MA_UNENTSCHIEDEN), f.unentschieden);
         EXPECT_EQ(Frei(s, IDC_MA_SIEG), f.siegFrei);
         EXPECT_EQ(Frei(s, IDC_MA_PN), f.eisFrei);
         EXPECT_EQ(Lies().TabellenTyp,
@@ -289,10 +265,10 @@ TEST_F(DialogModusAuswahlTest, TabellentypWaehltFolge) {
     }
     // Eishockey DEL nach Jeder gegen Jeden und zurück: das Unentschieden wechselt mit.
     ASSERT_TRUE(WaehleEintrag(s, IDC_MA_MODUS, L"Eishockey DEL"));
-    EXPECT_EQ(Text(s, IDC_MA_UNENTSCHIEDEN), L"0");
+    EXPECT_EQ(kvtest::Text(s, IDC_MA_UNENTSCHIEDEN), L"0");
     EXPECT_TRUE(Frei(s, IDC_MA_OTS));
     ASSERT_TRUE(WaehleEintrag(s, IDC_MA_MODUS, L"Jeder gegen Jeden"));
-    EXPECT_EQ(Text(s, IDC_MA_UNENTSCHIEDEN), L"1");
+    EXPECT_EQ(kvtest::Text(s, IDC_MA_UNENTSCHIEDEN), L"1");
     EXPECT_FALSE(Frei(s, IDC_MA_OTS));
     // Runden mit Rückspiel: die zweite Auswärtstorregel trägt 11.
     ASSERT_TRUE(WaehleEintrag(s, IDC_MA_MODUS, L"Runden mit Hin/Rückspiel"));
@@ -313,7 +289,7 @@ TEST_F(DialogModusAuswahlTest, ProGruppeUndEingaben) {
         SCOPED_TRACE(kvtest::Utf8(std::wstring(f.anzahl) + L"/" + f.gruppen));
         Tippe(s, IDC_MA_ANZAHL, f.anzahl);
         Tippe(s, IDC_MA_GRUPPEN, f.gruppen);
-        EXPECT_EQ(Text(s, IDC_MA_PROGRUPPE), f.proGruppe);
+        EXPECT_EQ(kvtest::Text(s, IDC_MA_PROGRUPPE), f.proGruppe);
     }
     Tippe(s, IDC_MA_TITEL, L"C:\\Liga/2025.Sommer");
     Tippe(s, IDC_MA_EINHEIT, L"Tor");
@@ -339,7 +315,7 @@ TEST_F(DialogModusAuswahlTest, BesteAus) {
     EXPECT_FALSE(e.BestOf3);
     Druecke(s, IDC_MA_BESTE5);
     EXPECT_FALSE(Frei(s, IDC_MA_BESTEAUSZAHL));
-    EXPECT_EQ(Text(s, IDC_MA_BESTEAUSZAHL), L"9");
+    EXPECT_EQ(kvtest::Text(s, IDC_MA_BESTEAUSZAHL), L"9");
     e = Lies();
     EXPECT_EQ(e.SatzBestOf, 5);
     EXPECT_TRUE(e.BestOf5);

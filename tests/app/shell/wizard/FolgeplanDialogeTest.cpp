@@ -24,17 +24,6 @@ using kvtest::Druecke;
 using kvtest::Tippe;
 using FolgeplanTest = kvtest::MitDialog;
 
-std::vector<std::wstring> Liste(HWND dialog) {
-    std::vector<std::wstring> eintraege;
-    const int anzahl = static_cast<int>(::SendDlgItemMessageW(dialog, IDC_FP_TEILNEHMER, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < anzahl; ++i) {
-        wchar_t text[16] = {};
-        ::SendDlgItemMessageW(dialog, IDC_FP_TEILNEHMER, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
-        eintraege.push_back(text);
-    }
-    return eintraege;
-}
-
 bool Frei(HWND dialog, int id) {
     return ::IsWindowEnabled(::GetDlgItem(dialog, id)) != FALSE;
 }
@@ -76,7 +65,7 @@ TEST_F(FolgeplanTest, PlanWaehltListeUndAuswaertsregel) {
                              EXPECT_FALSE(Frei(d, IDC_FP_AUSWAERTS));
                              EXPECT_TRUE(Frei(d, IDC_FP_SATZRUNDE));
                              if (f.klick) Druecke(d, f.klick);
-                             EXPECT_EQ(Liste(d), f.liste);
+                             EXPECT_EQ(kvtest::Eintraege(d, IDC_FP_TEILNEHMER), f.liste);
                              EXPECT_EQ(Frei(d, IDC_FP_AUSWAERTS), f.auswaerts);
                              ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, f.eintrag, 0);
                              Druecke(d, IDOK);
@@ -135,7 +124,7 @@ TEST_F(FolgeplanTest, RegelUndListeAusDerPhase) {
         EXPECT_EQ(Fuehre(dlg,
                          [&](HWND d) {
                              Druecke(d, f.klick);
-                             EXPECT_EQ(Liste(d), f.liste);
+                             EXPECT_EQ(kvtest::Eintraege(d, IDC_FP_TEILNEHMER), f.liste);
                              EXPECT_EQ(Frei(d, IDC_FP_AUSWAERTS), f.auswaerts);
                              Druecke(d, IDOK);
                          }),
@@ -274,7 +263,7 @@ TEST_F(FolgeplanTest, SatzzahlUndFesteListen) {
                              EXPECT_TRUE(kvtest::IstAn(d, IDC_FP_BESTOF3));
                              EXPECT_TRUE(kvtest::IstAn(d, IDC_FP_KEINER));
                              Druecke(d, IDC_FP_PLAN1);
-                             EXPECT_EQ(Liste(d), Alle);
+                             EXPECT_EQ(kvtest::Eintraege(d, IDC_FP_TEILNEHMER), Alle);
                              if (f.bestOfKnopf) Druecke(d, f.bestOfKnopf);
                              if (f.zahl) Tippe(d, IDC_FP_BESTOFZAHL, f.zahl);
                              Druecke(d, IDOK);
@@ -288,7 +277,8 @@ TEST_F(FolgeplanTest, SatzzahlUndFesteListen) {
     EXPECT_EQ(Fuehre(eis,
                      [&](HWND d) {
                          Druecke(d, IDC_FP_PLAN1);
-                         EXPECT_EQ(Liste(d), (std::vector<std::wstring>{L"4", L"8", L"16", L"32", L"64", L"128"}));
+                         EXPECT_EQ(kvtest::Eintraege(d, IDC_FP_TEILNEHMER),
+                                   (std::vector<std::wstring>{L"4", L"8", L"16", L"32", L"64", L"128"}));
                          ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, 5, 0);
                          Druecke(d, IDOK);
                      }),
