@@ -295,6 +295,26 @@ std::wstring Text(HWND dialog, int id) {
     return puffer;
 }
 
+HWND EigenesFenster(const wchar_t* klasse, const wchar_t* titel) {
+    struct Suche {
+        const wchar_t* klasse;
+        const wchar_t* titel;
+        HWND gefunden = nullptr;
+    } suche{klasse, titel};
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND h, LPARAM p) -> BOOL {
+            auto& s = *reinterpret_cast<Suche*>(p);
+            wchar_t name[256] = {};
+            ::GetClassNameW(h, name, 256);
+            if ((s.klasse && std::wstring(name) != s.klasse) || FensterTitel(h) != s.titel) return TRUE;
+            s.gefunden = h;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&suche));
+    return suche.gefunden;
+}
+
 std::vector<std::wstring> ListenTexte(HWND liste, UINT anzahl, UINT laenge, UINT text) {
     std::vector<std::wstring> texte;
     const int n = static_cast<int>(::SendMessageW(liste, anzahl, 0, 0));

@@ -269,6 +269,10 @@ private:
 // Begrenzt eine Frist des Programms die Arbeit, bleibt die Zahl klein: mehr verlangte eine schnelle Maschine.
 void ErwarteFluessig(const AntwortMesser& messer, int proben);
 
+// Das oberste Fenster dieses Threads mit Klasse (nullptr: jede) und Titel, sonst null. FindWindowW sähe auch
+// die Fenster anderer Tests, die zur selben Zeit unter demselben Wine-Server laufen.
+HWND EigenesFenster(const wchar_t* klasse, const wchar_t* titel);
+
 // Ob dieser Thread ein sichtbares Fenster der Art T hat (ein CFenster, etwa das Wartefenster einer Arbeit).
 template <class T> bool HatFenster() {
     bool da = false;

@@ -162,7 +162,7 @@ TEST_F(OlgPlan, HolenZeigenLiveSpeichernOeffnen) {
 
         // "Treffer anzeigen": die Schützen des geholten Spieltags 12, meiste Treffer zuerst, eigenes Fenster.
         rahmen.SendMessageW(WM_COMMAND, ID_OLG_TREFFER, 0);
-        HWND treffer = ::FindWindowW(L"ZiDezedirAnsicht", AnzeigeTrefferListe::Titel);
+        HWND treffer = kvtest::EigenesFenster(L"ZiDezedirAnsicht", AnzeigeTrefferListe::Titel);
         ASSERT_NE(treffer, nullptr);
         auto* liste = dynamic_cast<AnzeigeTrefferListe*>(KvXFindeWinObjekt(treffer));
         ASSERT_NE(liste, nullptr);
@@ -250,7 +250,7 @@ TEST_F(OlgPlan, HolenZeigenLiveSpeichernOeffnen) {
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"OlgPlan_Wieder.png")));
         // Ohne ein Tor im ganzen Plan öffnet "Treffer anzeigen" kein Fenster.
         rahmen.SendMessageW(WM_COMMAND, ID_OLG_TREFFER, 0);
-        EXPECT_EQ(::FindWindowW(L"ZiDezedirAnsicht", AnzeigeTrefferListe::Titel), nullptr);
+        EXPECT_EQ(kvtest::EigenesFenster(L"ZiDezedirAnsicht", AnzeigeTrefferListe::Titel), nullptr);
 
         // Schließen: Startansicht, Hauptmenü.
         wieder->SetAenderungsStatus(0);

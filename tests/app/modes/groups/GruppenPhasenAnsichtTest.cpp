@@ -200,7 +200,7 @@ TEST(GruppenPhasenAnsicht, ErgebnisToreTauschenUndSuche) {
 
         // Die Torschützen aus dem Menü in einem eigenen Fenster.
         rahmen.SendMessageW(WM_COMMAND, ID_GRP_TREFFER, 0);
-        HWND liste = ::FindWindowW(nullptr, AnzeigeTrefferListe::Titel);
+        HWND liste = kvtest::EigenesFenster(nullptr, AnzeigeTrefferListe::Titel);
         ASSERT_NE(liste, nullptr);
         ::DestroyWindow(liste);
         kvtest::SchliesseOhneSpeichern(rahmen);

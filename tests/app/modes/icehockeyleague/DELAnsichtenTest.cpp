@@ -460,7 +460,7 @@ TEST_F(DELAnsichten, MenueBefehle) {
         for (int g = 1; g <= 2; ++g) ASSERT_TRUE(dok.FuegeTorHinzu(1, 0, 0, tor(L"Kane", 1, g, 0)));
         rahmen.SendMessageW(WM_COMMAND, ID_DEL_TREFFER, 0);
         ASSERT_EQ(fensterZahl(), 1);
-        HWND fenster = ::FindWindowW(nullptr, L"gesamte Treffer des Spielplans");
+        HWND fenster = kvtest::EigenesFenster(nullptr, L"gesamte Treffer des Spielplans");
         ASSERT_NE(fenster, nullptr);
         RECT r{};
         ::GetWindowRect(fenster, &r);

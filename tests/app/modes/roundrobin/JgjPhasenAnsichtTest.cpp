@@ -171,7 +171,7 @@ TEST_F(JgjPlan, ErgebnisseUndTorePerKlick) {
         // "Treffer anzeigen" ohne ein Tor: kein Fenster, keine Meldung.
         kvtest::LeereDialoge();
         rahmen.SendMessageW(WM_COMMAND, ID_JGJ_TREFFER, 0);
-        EXPECT_EQ(::FindWindowW(L"ZiDezedirAnsicht", AnzeigeTrefferListe::Titel), nullptr);
+        EXPECT_EQ(kvtest::EigenesFenster(L"ZiDezedirAnsicht", AnzeigeTrefferListe::Titel), nullptr);
         EXPECT_TRUE(kvtest::Dialoge().empty());
         EXPECT_EQ(a.ToreHeim, 2);
         EXPECT_EQ(c.ToreGast, 3);
@@ -196,7 +196,7 @@ TEST_F(JgjPlan, ErgebnisseUndTorePerKlick) {
         kvtest::LeereDialoge();
         rahmen.SendMessageW(WM_COMMAND, ID_JGJ_TREFFER, 0);
         EXPECT_TRUE(kvtest::Dialoge().empty());
-        HWND fenster = ::FindWindowW(L"ZiDezedirAnsicht", AnzeigeTrefferListe::Titel);
+        HWND fenster = kvtest::EigenesFenster(L"ZiDezedirAnsicht", AnzeigeTrefferListe::Titel);
         ASSERT_NE(fenster, nullptr);
         auto* liste = dynamic_cast<AnzeigeTrefferListe*>(KvXFindeWinObjekt(fenster));
         ASSERT_NE(liste, nullptr);
