@@ -142,12 +142,8 @@ KvStringW CL8SPTurnierDok::LaufmarkeGegenUhr(const Partie& p, const SYSTEMTIME& 
 // ---------------------------------------------------------------- Abgleich
 
 bool CL8SPTurnierDok::SynchronisiereOpenliga(const SYSTEMTIME& jetzt) {
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    bool geaendert = false;
-    const bool ok = Abgleichen(jetzt, geaendert);
-    if (lebt.expired()) return false;
-    if (geaendert) Geaendert(aenderung::Plan | aenderung::Tabelle);
-    return ok;
+    return GleicheEinmalAb([&](bool& geaendert) { return Abgleichen(jetzt, geaendert); },
+                           [&] { Geaendert(aenderung::Plan | aenderung::Tabelle); });
 }
 
 bool CL8SPTurnierDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
