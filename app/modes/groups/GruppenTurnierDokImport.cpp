@@ -80,9 +80,7 @@ bool LeseTorblock(Leser& l, Ergebniszeile& e, bool& ohneEnde) {
         if (e.Tore.AddElement(std::move(t)) < 0) return l.OhneSpeicher();
     Trefferliste::SetzeSeitenNachStand(e.Tore);
     e.MitToren = true;
-    const Zeile* ende = l.Folgende();
-    ohneEnde = !ende || !Enthaelt(ende->Text, L"End");
-    if (!ohneEnde) l.Nimm();
+    ohneEnde = !l.NimmFolgendeMit(L"End");
     return true;
 }
 

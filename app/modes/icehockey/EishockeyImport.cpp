@@ -80,8 +80,7 @@ bool ErgebnisLeser::LiesTore(Leser& l, Ergebnis& e) const {
         e.OhneEnde = true;
         return true;
     }
-    const Zeile* ende = l.Folgende();
-    if (n == 0 && ende && Enthaelt(ende->Text, L"End")) l.Nimm();
+    if (n == 0) l.NimmFolgendeMit(L"End");
     return true;
 }
 

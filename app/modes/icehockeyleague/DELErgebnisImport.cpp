@@ -59,8 +59,8 @@ bool LeseTore(Leser& l, KvArray<Trefferliste>& tore, bool& ende, int& falsch, Kv
     }
     if (g > 0)
         ende = l.Nimm() && Enthaelt(l.Text(), L"End");
-    else if (l.Folgende() && Enthaelt(l.Folgende()->Text, L"End"))
-        l.Nimm();
+    else
+        l.NimmFolgendeMit(L"End");
     // Einmal je Block geordnet.
     Trefferliste::SortiereNachStand(tore);
     Trefferliste::SetzeSeitenNachStand(tore);

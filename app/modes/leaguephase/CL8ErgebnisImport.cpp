@@ -37,8 +37,7 @@ bool LeseTorblock(Leser& l, CL8ErgebnisImport::Ergebniszeile& e, bool& ohneEnde)
     l.Nimm();
     const int n = Ziffern(Feld(l.Text(), 1));
     if (n <= 0) {
-        const Zeile* ende = l.Folgende();
-        if (ende && Enthaelt(ende->Text, L"End")) l.Nimm();
+        l.NimmFolgendeMit(L"End");
         return true;
     }
     for (int k = 0; k < n && l.Folgende(); ++k) {
@@ -51,9 +50,7 @@ bool LeseTorblock(Leser& l, CL8ErgebnisImport::Ergebniszeile& e, bool& ohneEnde)
     Trefferliste::SortiereNachStand(e.Tore);
     Trefferliste::SetzeSeitenNachStand(e.Tore);
     e.MitToren = true;
-    const Zeile* ende = l.Folgende();
-    ohneEnde = !ende || !Enthaelt(ende->Text, L"End");
-    if (!ohneEnde) l.Nimm();
+    ohneEnde = !l.NimmFolgendeMit(L"End");
     return true;
 }
 

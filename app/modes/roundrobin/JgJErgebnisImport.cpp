@@ -39,8 +39,7 @@ bool LeseTorblock(Leser& l, Ergebnis& erg) {
     l.Nimm();
     const int tore = Ziffern(Feld(l.Text(), 1));
     if (tore <= 0) {
-        const Zeile* ende = l.Folgende();
-        if (ende && Enthaelt(ende->Text, L"End")) l.Nimm();
+        l.NimmFolgendeMit(L"End");
         return true;
     }
     erg.MitToren = true;

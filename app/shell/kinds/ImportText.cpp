@@ -285,6 +285,11 @@ const Zeile* Leser::Folgende(long long abstand) const {
     return i >= 0 && i < Anzahl() ? &m_Zeilen[i] : nullptr;
 }
 
+bool Leser::NimmFolgendeMit(const wchar_t* wort) {
+    const Zeile* z = Folgende();
+    return z && Enthaelt(z->Text, wort) && Nimm();
+}
+
 int Leser::Nummer() const {
     if (Anzahl() == 0 || m_Index < 0) return 1;
     return m_Zeilen[m_Index < Anzahl() ? m_Index : Anzahl() - 1].Nummer;

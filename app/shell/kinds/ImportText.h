@@ -118,6 +118,8 @@ public:
     bool Nimm();
     // Die Zeile abstand nach der aktuellen; null hinter dem Ende.
     const Zeile* Folgende(long long abstand = 1) const;
+    // Steht wort in der folgenden Zeile (etwa "End" hinter einem Torblock), nimmt er sie: true; sonst bleibt er.
+    bool NimmFolgendeMit(const wchar_t* wort);
     const Zeile& Aktuell() const { return m_Zeilen[m_Index]; }
     std::wstring_view Text() const { return Aktuell().Text; }
     // Die Nummer der aktuellen Zeile; vor der ersten 1, hinter der letzten deren Nummer.
