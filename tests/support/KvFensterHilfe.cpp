@@ -348,7 +348,7 @@ std::vector<std::wstring> Eintraege(HWND dialog, int id, bool mitDaten) {
 std::wstring Gewaehlt(HWND dialog, int id) {
     HWND liste = ::GetDlgItem(dialog, id);
     const LRESULT i = ::SendMessageW(liste, CB_GETCURSEL, 0, 0);
-    if (i == CB_ERR) return L"";
+    if (i == CB_ERR) return KeineWahl;
     std::wstring text(static_cast<size_t>(::SendMessageW(liste, CB_GETLBTEXTLEN, i, 0)), L'\0');
     ::SendMessageW(liste, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
     return text;

@@ -214,7 +214,9 @@ std::vector<std::wstring> ListenTexte(HWND liste, UINT anzahl, UINT laenge, UINT
 // Die Einträge des Listen- oder Kombinationsfelds `id` (nach seiner Fensterklasse), mit `mitDaten` als
 // "Text#Daten".
 std::vector<std::wstring> Eintraege(HWND dialog, int id, bool mitDaten = false);
-// Der Text des gewählten Eintrags eines Kombinationsfelds, "" ohne Wahl.
+// Der Text des gewählten Eintrags eines Kombinationsfelds; ohne Wahl KeineWahl, damit ein gewählter leerer
+// Eintrag sich davon unterscheidet.
+inline constexpr const wchar_t* KeineWahl = L"-";
 std::wstring Gewaehlt(HWND dialog, int id);
 // Wählt in einem Kombinationsfeld des Dialogs den Eintrag, der genau so heißt, und meldet den Wechsel wie
 // eine Wahl mit der Maus (CBN_SELCHANGE); false, wenn es den Eintrag nicht gibt.

@@ -128,13 +128,13 @@ TEST_F(DialogToreTest, SchuetzeUndTorzahlen) {
         {"Vorgegebener Schütze außerhalb der Liste bleibt", L"Gerd",
          [](HWND d) {
              EXPECT_EQ(kvtest::Text(d, IDC_TOR_NEU), L"Gerd");
-             EXPECT_EQ(kvtest::Gewaehlt(d, IDC_TOR_LISTE), L"");
+             EXPECT_EQ(kvtest::Gewaehlt(d, IDC_TOR_LISTE), L"-");
              Druecke(d, IDOK);
          },
          IDOK, L"Gerd", Anfang},
         {"Ein Namensanfang wählt beim Öffnen keinen anderen Schützen", L"Müll",
          [](HWND d) {
-             EXPECT_EQ(kvtest::Gewaehlt(d, IDC_TOR_LISTE), L"");
+             EXPECT_EQ(kvtest::Gewaehlt(d, IDC_TOR_LISTE), L"-");
              Druecke(d, IDOK);
          },
          IDOK, L"Müll", Anfang},
@@ -169,10 +169,10 @@ TEST_F(DialogToreTest, TippenSuchtInDenNamen) {
         {L"k", L"Kane"},        // ohne Rücksicht auf Groß und Klein, vom ersten Eintrag an
         {L"müll", L"Müller"},   // ab zwei Zeichen: enthalten, erster von oben
         {L"as m", L"Thomas Müller"},
-        {L"MÜLL", L""}, // ein Umlaut passt nur in gleicher Schreibung
+        {L"MÜLL", L"-"}, // ein Umlaut passt nur in gleicher Schreibung
         {L"ne", L"Kane"},
-        {L"xyz", L""},
-        {L"", L""},
+        {L"xyz", L"-"},
+        {L"", L"-"},
     };
     DialogTore dlg(speicher);
     Fuehre(dlg, [&](HWND d) {
