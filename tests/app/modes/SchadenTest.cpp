@@ -679,8 +679,9 @@ TEST_F(Schaden, JedeDateiart) {
     // Jede angemeldete Art mit Dateityp steht in der Liste.
     for (int slot = 0; slot < AnzahlSlots; ++slot) {
         const TurnierArt& art = TurnierArten::Art(static_cast<TurnierSlot>(slot));
-        if (art.IstVerfuegbar() && art.DateiTyp.Endung)
+        if (art.IstVerfuegbar() && art.DateiTyp.Endung) {
             EXPECT_TRUE(gedeckt.count(static_cast<TurnierSlot>(slot))) << "Fach " << slot << " fehlt";
+        }
     }
 }
 

@@ -315,7 +315,9 @@ TEST(Grundfenster, SteuerelementVerlaesstDieListeMitSeinemFenster) {
             EXPECT_EQ(::GetWindowTextW(hwnd, text, 8), 2);
             EXPECT_STREQ(text, L"OK");
             EXPECT_GT(gesehen, 0);
-            if (weg == Weg::UnterklasseEntfernt) ASSERT_TRUE(::RemoveWindowSubclass(hwnd, darueber, 1));
+            if (weg == Weg::UnterklasseEntfernt) {
+                ASSERT_TRUE(::RemoveWindowSubclass(hwnd, darueber, 1));
+            }
         }
         if (weg == Weg::ObjektVorher) knopf.reset();
         if (weg != Weg::MitEltern && weg != Weg::ObjektVorher)

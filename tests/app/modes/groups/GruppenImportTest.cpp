@@ -284,9 +284,10 @@ TEST_F(GruppenImport, TeilnehmerZeileFuerZeile) {
         EXPECT_EQ(namen, f.namen);
         const size_t meldungen = f.meldung ? 2u : 1u; // die Frage zählt mit
         ASSERT_EQ(umgebung.Meldungen.size(), meldungen);
-        if (f.meldung)
+        if (f.meldung) {
             EXPECT_NE(umgebung.Meldungen[1].text.find(f.meldung), std::wstring::npos)
                 << kvtest::Utf8(umgebung.Meldungen[1].text);
+        }
     }
 }
 

@@ -265,9 +265,10 @@ TEST(ChlTabelle, JedeFolgeDerEingabeGibtDieselbeTabelle) {
                 return dok.TrageStandEin(o.liste, o.spiel, stand);
             });
         }
-        if (art == 2)
+        if (art == 2) {
             for (size_t i : kvtest::EingabeFolge(schritte.size(), 1))
                 ASSERT_TRUE(schritte[i](true));
+        }
         for (size_t i : kvtest::EingabeFolge(schritte.size(), art))
             ASSERT_TRUE(schritte[i](false));
 

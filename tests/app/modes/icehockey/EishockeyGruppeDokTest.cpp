@@ -251,9 +251,10 @@ TEST(EishockeyGruppenTabelle, JedeFolgeDerEingabeGibtDieselbenTabellen) {
             ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, text));
             ASSERT_TRUE(dok.ImportiereErgebnisse(pfad.c_str()));
         } else {
-            if (art == 2)
+            if (art == 2) {
                 for (size_t i : kvtest::EingabeFolge(schritte.size(), 1))
                     ASSERT_TRUE(schritte[i](1));
+            }
             for (size_t i : kvtest::EingabeFolge(schritte.size(), art))
                 ASSERT_TRUE(schritte[i](art == 0 ? 0 : 2));
         }

@@ -290,9 +290,10 @@ TEST(DELTabelle, JedeFolgeDerEingabeGibtDieselbeTabelle) {
         schritte.push_back([&dok](bool falsch) {
             return falsch || dok.SetzeSerienspiel(0, 0, 1, 1, 3, DelEntscheidung::Regulaer);
         });
-        if (art == 2)
+        if (art == 2) {
             for (size_t i : kvtest::EingabeFolge(schritte.size(), 1))
                 ASSERT_TRUE(schritte[i](true));
+        }
         for (size_t i : kvtest::EingabeFolge(schritte.size(), art))
             ASSERT_TRUE(schritte[i](false));
 

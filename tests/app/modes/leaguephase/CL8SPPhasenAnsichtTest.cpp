@@ -432,7 +432,9 @@ TEST_F(CL8Ansicht, EinstellungenBegrenzenDiePunkte) {
             EXPECT_EQ(dok.GetPunkteSieg(), f.soll);
             EXPECT_EQ(p.Heim->Zaehler[TzPunkte], f.soll);
             EXPECT_EQ(kvtest::Text(dok.GetTitel()), abgewiesen ? L"Ligaphase" : L"Anders");
-            if (abgewiesen) EXPECT_EQ(cl8test::Abdruck(dok), vorher);
+            if (abgewiesen) {
+                EXPECT_EQ(cl8test::Abdruck(dok), vorher);
+            }
         }
     });
 }

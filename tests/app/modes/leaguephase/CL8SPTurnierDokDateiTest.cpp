@@ -562,7 +562,9 @@ TEST(CL8Datei, FolgeplatzOhneSiegerBehaeltSeinenNamen) {
         const std::wstring erste = ordner.Datei(L"erste.cl8"), zweite = ordner.Datei(L"zweite.cl8");
         ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1);
         dok.OnCloseDokument();
-        if (sieger == -1) EXPECT_EQ(kvtest::LeseDatei(erste), v.a.b);
+        if (sieger == -1) {
+            EXPECT_EQ(kvtest::LeseDatei(erste), v.a.b);
+        }
         CL8SPTurnierDok wieder(&u);
         ASSERT_EQ(wieder.OnOpenDokument(erste.c_str()), 1);
         ASSERT_EQ(wieder.OnSpeichernDokument(zweite.c_str()), 1);

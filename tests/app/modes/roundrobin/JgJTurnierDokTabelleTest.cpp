@@ -307,7 +307,9 @@ TEST(JgJTabelle, JedeFolgeDerEingabeGibtDieselbeTabelle) {
             dok.OnCloseDokument();
             dateien.push_back(kvtest::LeseDatei(pfad));
         }
-        if (a.erwartet) EXPECT_EQ(tabellen[0], a.erwartet);
+        if (a.erwartet) {
+            EXPECT_EQ(tabellen[0], a.erwartet);
+        }
         EXPECT_EQ(tabellen[1], tabellen[0]) << "rückwärts";
         EXPECT_EQ(tabellen[2], tabellen[0]) << "gemischt";
         EXPECT_TRUE(dateien[1] == dateien[0]) << "rückwärts";

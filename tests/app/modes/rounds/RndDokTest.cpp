@@ -342,18 +342,20 @@ template <class Folge> void SpielePlan(RndDok& dok, kvtest::TestUmgebung& u, Fol
     for (int k = 0; k < 2; ++k) ASSERT_TRUE(dok.SetzePlatz(2, 0, 1 + k, Acht[4 * k].c_str()));
     int zug = 0;
     for (int r = 0; r < 3; ++r) {
-        if (r == 2)
+        if (r == 2) {
             for (int k = 0; k < 2; ++k) ASSERT_TRUE(dok.SetzePlatz(2, 1, 1 + k, Verlierer(dok, 1, k).c_str()));
+        }
         std::vector<PlanErgebnis> spiele;
         for (const PlanErgebnis& e : Ergebnisse)
             if (e.r == r) spiele.push_back(e);
         folge(spiele);
         for (const PlanErgebnis& e : spiele) {
             SCOPED_TRACE("Runde " + std::to_string(e.r) + " Spiel " + std::to_string(e.m));
-            if (aendern && ++zug % 2 == 0)
+            if (aendern && ++zug % 2 == 0) {
                 ASSERT_EQ(dok.TrageErgebnisEin(e.r, e.m, e.heimSiegt ? 0 : 1, e.heimSiegt ? 1 : 0,
                                                RndEntscheidung::Normal, !e.heimSiegt),
                           RndDok::Eingetragen);
+            }
             ASSERT_EQ(dok.TrageErgebnisEin(e.r, e.m, e.heim, e.gast, e.art, e.heimSiegt), RndDok::Eingetragen);
         }
     }

@@ -363,7 +363,9 @@ TEST_F(RndHRAnsichtTest, FettNachTorenUndSpielUmPlatz3) {
                 for (int m = 0; m < 4; ++m) {
                     SCOPED_TRACE(std::to_string(e) + "/" + std::to_string(m));
                     fett(z, *dok.GetPartie(e, m), e == 0 ? faelle[m].hinFett : faelle[m].rueckFett);
-                    if (e == 1) EXPECT_NE(z.Text(faelle[m].rueckStand), nullptr) << z.Liste();
+                    if (e == 1) {
+                        EXPECT_NE(z.Text(faelle[m].rueckStand), nullptr) << z.Liste();
+                    }
                 }
             });
         const int endspiel = dok.GetAnzahlRunden() - 1;

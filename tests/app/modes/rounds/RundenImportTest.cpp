@@ -504,7 +504,9 @@ TEST(RundenImport, RundeHoechstens16384Bytes) {
             u.Meldungen.clear();
             const bool gelesen = runde == 2 ? rnd.ImportiereRunde(pfad.c_str()) : hr.ImportiereRunde(pfad.c_str());
             EXPECT_EQ(gelesen, mehr == 0) << kvtest::Utf8(u.Titel());
-            if (mehr) EXPECT_EQ(u.Titel(), L"Fehler Import");
+            if (mehr) {
+                EXPECT_EQ(u.Titel(), L"Fehler Import");
+            }
         }
     }
     EXPECT_EQ(Text(rnd.GetPartie(1, 1)->Heim), L"Hof");

@@ -74,7 +74,9 @@ TEST(EishockeySeite, ErgebnisNurUeberDenDialog) {
         EXPECT_TRUE(eishockeyseite::FrageErgebnis(nullptr, dok, 0, 0, [&] { return f.lebt; }, [] {}));
         EXPECT_EQ(dok.eingetragen, f.eingetragen);
         // Ein Spieltag braucht einen Sieger: das sagt die Frage dem Dialog.
-        if (f.mitDialog) EXPECT_TRUE(g_SiegerNoetig);
+        if (f.mitDialog) {
+            EXPECT_TRUE(g_SiegerNoetig);
+        }
         if (dok.eingetragen) {
             EXPECT_EQ(dok.letzter.Heim, 3);
             EXPECT_EQ(dok.letzter.Gast, 2);
