@@ -65,6 +65,9 @@ protected:
             ASSERT_NE(reiter, nullptr);
             for (int i = 0; i < 36; ++i)
                 dok->BenenneTeilnehmer(dok->GetTeilnehmer(i), KvStringW((L"T" + std::to_wstring(i + 1)).c_str()));
+            // Der Takt des Abgleichs (alle 30 s) träfe in einem langsamen Lauf die Schritte, in denen ein Test
+            // die Live-Marke setzt, und schaltete sie mit einer Meldung ab; geprüft wird dort nur die Sperre.
+            if (CFenster* bereich = rahmen.GetBereich(SlotCL8SP)) ::KillTimer(*bereich, CL8SPAnsicht::TimerSync);
             kvtest::PumpeNachrichten();
             kvtest::LeereDialoge();
             pruefe(rahmen, *dok, *reiter);
