@@ -185,6 +185,24 @@ bool LeereZeile(std::wstring_view zeile) {
     return Trimme(zeile, L" ,\t").empty();
 }
 
+bool Kommazeile(std::wstring_view zeile) {
+    return LeereZeile(zeile) && !Trimme(zeile, L" \t").empty();
+}
+
+KvStringW ZeilenText(const std::vector<int>& nummern) {
+    std::wstring text;
+    for (size_t i = 0; i < nummern.size();) {
+        size_t j = i;
+        while (j + 1 < nummern.size() && nummern[j + 1] == nummern[j] + 1)
+            ++j;
+        if (!text.empty()) text += L", ";
+        text += std::to_wstring(nummern[i]);
+        if (j > i) text += (j == i + 1 ? L", " : L"\u2013") + std::to_wstring(nummern[j]);
+        i = j + 1;
+    }
+    return KvStringW(text.c_str());
+}
+
 KvStringW TeamName(std::wstring_view feld) {
     KvStringW name = OhneKommas(Trimme(feld, L" ,"));
     name.Trim(L" ");
@@ -302,6 +320,30 @@ bool Leser::Falsch(int zeile, const wchar_t* grund) {
         m_Fehler.Grund = grund ? grund : L"";
     }
     return false;
+}
+
+bool Leser::Uebergehe() {
+    if (!Uebergangen()) m_Uebergangen.push_back(Nummer());
+    return true;
+}
+
+Vorab VorDemLesen(std::wstring_view zeile, bool leereZeileEndet, Kommazeilen komma) {
+    if (Trimme(zeile, L" \t").empty()) return leereZeileEndet ? Vorab::Ende : Vorab::Lesen;
+    if (!Kommazeile(zeile)) return Vorab::Lesen;
+    switch (komma) {
+    case Kommazeilen::WieLeereZeile: return leereZeileEndet ? Vorab::Ende : Vorab::Lesen;
+    case Kommazeilen::Gelesen: return Vorab::Lesen;
+    case Kommazeilen::Endet: return Vorab::Ende;
+    case Kommazeilen::Uebersprungen: return Vorab::Ueberspringen;
+    }
+    return Vorab::Lesen;
+}
+
+void NichtGelesen(const KvArray<Zeile>& zeilen, long long index, std::vector<int>& nummern) {
+    for (long long i = index; i < zeilen.GetAnzahlElemente(); ++i)
+        if (!LeereZeile(zeilen[i].Text)) nummern.push_back(zeilen[i].Nummer);
+    std::sort(nummern.begin(), nummern.end());
+    nummern.erase(std::unique(nummern.begin(), nummern.end()), nummern.end());
 }
 
 bool Leser::Gemeldet() {

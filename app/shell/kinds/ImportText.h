@@ -71,6 +71,11 @@ Trefferliste LeseTorzeile(std::wstring_view zeile);
 
 // Eine Zeile aus Leerzeichen, Kommas und Tabs zählt als leer.
 bool LeereZeile(std::wstring_view zeile);
+// Eine Zeile aus Kommas (mit Leerzeichen und Tabs dazwischen): so schreibt eine Tabellenkalkulation eine leere
+// Zeile. Ganz leer ist sie nicht, und manche Arten lesen darüber hinweg, wo eine leere Zeile endet.
+bool Kommazeile(std::wstring_view zeile);
+// Zeilennummern aufsteigend für eine Meldung: "4, 7–9".
+KvStringW ZeilenText(const std::vector<int>& nummern);
 // Ein Mannschaftsname aus einem Feld: ohne Kommas, beschnitten, höchstens 32 Zeichen.
 KvStringW TeamName(std::wstring_view feld);
 // Alle Zeilen des Texts, leere eingeschlossen (eine leere Zeile beendet im Spielplan einen Spieltag).
@@ -101,11 +106,15 @@ bool LeseLigaPlan(const KvStringW& text, int minTeams, int maxTeams, int (*tage)
 
 // Warum ein Import nicht bucht. InZeile: Zeile und Grund kommen in die Importmeldung; Gemeldet: die Art hat
 // schon selbst gemeldet (eigener Titel, eigener Text); Speicher: ein Satz ließ sich nicht ablegen.
+// NichtGebucht gilt auch ohne Fehler: die Zeilen, die der Import übergangen hat (kein Spiel, das sie nennen),
+// und die nicht leeren, an oder hinter denen er vor dem Ende der Datei aufhörte; sonst merkte niemand, dass
+// ein Teil der Datei fehlt.
 struct Fehler {
     enum Art { Keiner, InZeile, Gemeldet, Speicher };
     Art Was = Keiner;
     int Zeile = 0;
     KvStringW Grund;
+    std::vector<int> NichtGebucht;
 };
 
 // Die nicht leeren Zeilen einer Datei, wie ein Zeilenleser sie nimmt: Nimm geht eine Zeile weiter (auch
@@ -128,12 +137,20 @@ public:
     long long Anzahl() const { return m_Zeilen.GetAnzahlElemente(); }
     long long Rest() const { return Anzahl() - m_Index - 1; }
 
-    // Die Datei endet hier ohne Fehler (etwa an einer Zeile ohne Namen); true für "return l.Beende()".
+    // Die Datei endet hier ohne Fehler (etwa an einer Zeile ohne Namen); true für "return l.Beende()". Legte
+    // die Zeile keinen Satz ab, ist sie selbst nicht gebucht; die nicht leeren Zeilen danach auch nicht, und
+    // das Gerüst nennt sie (Fehler::NichtGebucht).
     bool Beende() {
         m_Beendet = true;
         return true;
     }
     bool Beendet() const { return m_Beendet; }
+    // Die aktuelle Zeile nennt nichts, was die Art bucht (etwa ein Spiel, das es nicht gibt): sie wird
+    // übergangen, ihre Sätze fallen weg, und am Ende nennt die Meldung ihre Nummer; der Import liest weiter.
+    // true für "return l.Uebergehe()".
+    bool Uebergehe();
+    bool Uebergangen() const { return !m_Uebergangen.empty() && m_Uebergangen.back() == Nummer(); }
+    const std::vector<int>& UebergangeneZeilen() const { return m_Uebergangen; }
 
     bool Falsch(const wchar_t* grund) { return Falsch(Nummer(), grund); }
     bool Falsch(int zeile, const wchar_t* grund);
@@ -146,6 +163,7 @@ private:
     long long m_Index = -1;
     bool m_Beendet = false;
     Fehler m_Fehler;
+    std::vector<int> m_Uebergangen;
 };
 
 // Ein Tor, dessen Zwischenstand der Tordialog nicht annähme (über drei Ziffern), ließe sich importieren und
@@ -166,11 +184,18 @@ enum class Buchung {
 // davor scheiterte (sein Ergebnis ist das des Imports); zeilenweise die Sätze jeder Zeile, gleich nach ihrer
 // Prüfung (false hält an; die Art hat dann selbst gemeldet). Ein Leser, der mitten in seinem Block scheitert
 // (etwa ein Torblock ohne "End"), kann vorher selbst buchen, was die Art aus ihm behält.
-// LeereZeileEndet: die erste leere Zeile (auch nur Kommas) beendet die Datei; sonst zählen leere Zeilen
-// nicht.
+// LeereZeileEndet: die erste leere Zeile beendet die Datei; sonst zählen leere Zeilen nicht. KommaZeile sagt,
+// was eine Zeile nur aus Kommas tut. Endet der Import vor dem Ende der Datei, nennt er die nicht leeren
+// Zeilen, die er nicht mehr las.
+//
+// Was eine Zeile nur aus Kommas tut: WieLeereZeile beendet die Datei, wenn leere Zeilen es tun, und geht sonst
+// an Lies; Gelesen geht immer an Lies; Endet beendet die Datei; Uebersprungen zählt nicht, wie eine Zeile
+// ohne Inhalt.
+enum class Kommazeilen { WieLeereZeile, Gelesen, Endet, Uebersprungen };
 template <class Satz> struct Import {
     Buchung Weise = Buchung::GanzeDatei;
     bool LeereZeileEndet = false;
+    Kommazeilen KommaZeile = Kommazeilen::WieLeereZeile;
     bool LeereCrLfZeilen = false; // wie ZerlegeMitCrLfLeeren; die Art liest solche Zeilen selbst
     // Zeilenweise: die Tabellen zählen nach jeder Zeile neu, weil die Prüfung der nächsten von ihnen abhängen
     // darf. Eine Art, deren Prüfung nur die Spiele liest, sagt false: gezählt wird dann einmal am Ende, und
@@ -192,6 +217,7 @@ template <class Satz, class Art> Import<Satz> Schritte(Art& art, Import<Satz> ba
     if constexpr (requires { Art::Weise; }) basis.Weise = Art::Weise;
     if constexpr (requires { Art::LeereZeileEndet; }) basis.LeereZeileEndet = Art::LeereZeileEndet;
     if constexpr (requires { Art::LeereCrLfZeilen; }) basis.LeereCrLfZeilen = Art::LeereCrLfZeilen;
+    if constexpr (requires { Art::KommaZeile; }) basis.KommaZeile = Art::KommaZeile;
     if constexpr (requires { Art::ZaehltJeZeile; }) basis.ZaehltJeZeile = Art::ZaehltJeZeile;
     if constexpr (requires(Leser& l) { art.Kopf(l); })
         basis.Kopf = [&art](Leser& l) { return art.Kopf(l); };
@@ -212,41 +238,62 @@ Import<typename Typ::Satz> Schritte(Typ& t) {
     return Schritte<typename Typ::Satz>(t, Import<typename Typ::Satz>{});
 }
 
+// Was mit einer Zeile vor dem Lesen geschieht: gelesen, übersprungen, oder hier endet die Datei.
+enum class Vorab { Lesen, Ueberspringen, Ende };
+Vorab VorDemLesen(std::wstring_view zeile, bool leereZeileEndet, Kommazeilen komma);
+// Die nicht leeren Zeilen ab index (einschließlich), an die ein vorzeitig beendeter Import nicht mehr kam.
+void NichtGelesen(const KvArray<Zeile>& zeilen, long long index, std::vector<int>& nummern);
+
 // Liest die Zeilen durch imp; false mit dem ersten Fehler in f. Ganze Datei: dann wurde nichts gebucht;
 // scheitert erst Buche, bleibt f leer (die Buchung meldet selbst). Zeilenweise: was vor dem Fehler stand, ist
-// gebucht; gebucht sagt, ob überhaupt eine Zeile gebucht wurde.
+// gebucht; gebucht sagt, ob überhaupt eine Zeile gebucht wurde. Auch wenn alles gut ging, stehen in
+// f.NichtGebucht die übergangenen Zeilen und die, an die der Import nach einem vorzeitigen Ende nicht kam.
 template <class Satz>
 bool Fuehre(const Import<Satz>& imp, const KvArray<Zeile>& zeilen, Fehler& f, bool* gebucht = nullptr) {
     Leser l(zeilen);
     std::vector<Satz> saetze;
     const bool zeilenweise = imp.Weise == Buchung::Zeilenweise;
     if (gebucht) *gebucht = false;
+    long long ende = -1; // die erste Zeile, die nach einem vorzeitigen Ende nicht mehr gelesen wurde
     bool gut = !imp.Kopf || imp.Kopf(l);
     while (gut && !l.Beendet() && l.Nimm()) {
-        if (imp.LeereZeileEndet && LeereZeile(l.Text())) break;
+        const Vorab vorab = VorDemLesen(l.Text(), imp.LeereZeileEndet, imp.KommaZeile);
+        if (vorab == Vorab::Ueberspringen) continue;
+        if (vorab == Vorab::Ende) {
+            ende = l.Index() + 1;
+            break;
+        }
         const size_t vorher = saetze.size();
         gut = imp.Lies(l, saetze);
         for (size_t i = vorher; gut && imp.Pruefe && i < saetze.size(); ++i)
             gut = imp.Pruefe(l, saetze[i]);
+        if (gut && l.Uebergangen()) saetze.resize(vorher);
+        // Endet die Datei an einer Zeile, die nichts ablegte, ist sie selbst nicht gebucht.
+        if (gut && l.Beendet()) ende = saetze.size() > vorher || l.Uebergangen() ? l.Index() + 1 : l.Index();
         if (!gut || !zeilenweise || saetze.empty()) continue;
         gut = imp.Buche(saetze);
         if (gebucht) *gebucht = *gebucht || gut;
         saetze.clear();
         if (!gut) {
             f = l.GetFehler();
+            f.NichtGebucht = l.UebergangeneZeilen();
             return false;
         }
     }
     if (gut && !zeilenweise && imp.PruefeAlle) gut = imp.PruefeAlle(l, saetze);
     f = l.GetFehler();
+    f.NichtGebucht = l.UebergangeneZeilen();
     if (!gut) {
         // Ein Leser, der false gibt, ohne zu sagen warum, ist trotzdem ein Fehler in seiner Zeile.
         if (f.Was == Fehler::Keiner) {
             l.Falsch(L"");
-            f = l.GetFehler();
+            f.Was = l.GetFehler().Was;
+            f.Zeile = l.GetFehler().Zeile;
+            f.Grund = l.GetFehler().Grund;
         }
         return false;
     }
+    if (ende >= 0) NichtGelesen(zeilen, ende, f.NichtGebucht);
     return zeilenweise || imp.Buche(saetze);
 }
 

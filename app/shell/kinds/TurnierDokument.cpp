@@ -13,6 +13,17 @@ namespace {
 constexpr unsigned HalteModus = 0x202; // lesen und schreiben, die Datei muss es geben, exklusiv
 constexpr unsigned NormaleDatei = 128;
 
+// "Zeile 7 der Importdatei wurde nicht übernommen." oder für mehrere "Die Zeilen 7, 9–12 ...".
+KvStringW NichtGebuchtText(const std::vector<int>& zeilen) {
+    const KvStringW liste = importtext::ZeilenText(zeilen);
+    KvStringW text;
+    if (zeilen.size() == 1)
+        text.Format(L"Zeile %s der Importdatei wurde nicht übernommen.", liste.getData());
+    else
+        text.Format(L"Die Zeilen %s der Importdatei wurden nicht übernommen.", liste.getData());
+    return text;
+}
+
 } // namespace
 
 TurnierDokument::TurnierDokument(TurnierUmgebung* umgebung) : m_pUmgebung(umgebung), m_DateiPfad(Unbenannt) {}
@@ -160,10 +171,23 @@ void TurnierDokument::MeldeImportFehler(int zeile, const wchar_t* grund, bool ze
 }
 
 void TurnierDokument::MeldeImportFehler(const importtext::Fehler& f, bool zeilenDavor) {
-    if (f.Was == importtext::Fehler::InZeile)
+    if (f.Was == importtext::Fehler::InZeile && zeilenDavor && !f.NichtGebucht.empty()) {
+        // Was davor übergangen wurde, ist auch nicht übernommen, obwohl "die Zeilen davor" es sonst sagten.
+        KvStringW text;
+        text.Format(L"Falsches Format der Importdatei in Zeile %d: %s\nDie Zeilen davor wurden übernommen, "
+                    L"außer diesen: %s.",
+                    f.Zeile, f.Grund.getData() ? f.Grund.getData() : L"",
+                    importtext::ZeilenText(f.NichtGebucht).getData());
+        Melde(text, L"Fehler Import", MB_OK | MB_ICONERROR);
+    } else if (f.Was == importtext::Fehler::InZeile) {
         MeldeImportFehler(f.Zeile, f.Grund.getData() ? f.Grund.getData() : L"", zeilenDavor);
-    else if (f.Was == importtext::Fehler::Speicher)
+    } else if (f.Was == importtext::Fehler::Speicher) {
         MeldeKeinSpeicher();
+    }
+}
+
+void TurnierDokument::MeldeNichtGebucht(const std::vector<int>& zeilen) {
+    if (!zeilen.empty()) Melde(NichtGebuchtText(zeilen), L"Import", MB_OK | MB_ICONWARNING);
 }
 
 void TurnierDokument::MeldeUnbekanntesTeam(const KvStringW& heim, const KvStringW& gast, int partie) {

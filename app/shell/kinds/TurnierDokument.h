@@ -227,7 +227,10 @@ protected:
         if (!LeseImportDatei(pfad, datei.NurCsv, datei.MaxBytes, text, datei.NurBom)) return false;
         importtext::Fehler f;
         if (imp.Weise == importtext::Buchung::GanzeDatei) {
-            if (importtext::Fuehre(imp, text, f)) return true;
+            if (importtext::Fuehre(imp, text, f)) {
+                MeldeNichtGebucht(f.NichtGebucht);
+                return true;
+            }
             MeldeImportFehler(f);
             return false;
         }
@@ -245,13 +248,19 @@ protected:
             gut = importtext::Fuehre(zeilen, text, f, &gebucht);
             return false;
         });
-        if (!gut) MeldeImportFehler(f, gebucht);
+        if (!gut)
+            MeldeImportFehler(f, gebucht);
+        else
+            MeldeNichtGebucht(f.NichtGebucht);
         return gut || gebucht;
     }
     // "Falsches Format der Importdatei in Zeile ...", dazu, was übernommen wurde: nichts, oder die Zeilen
     // davor.
     void MeldeImportFehler(int zeile, const wchar_t* grund, bool zeilenDavor = false);
     void MeldeImportFehler(const importtext::Fehler& f, bool zeilenDavor = false);
+    // Ein Import, der gelang, aber Zeilen nicht buchte (übergangen, oder nach einem vorzeitigen Ende nicht
+    // mehr gelesen), sagt welche; ohne solche Zeilen kommt keine Meldung.
+    void MeldeNichtGebucht(const std::vector<int>& zeilen);
     // Ein Name einer Spielzeile ist keiner der Teilnehmer; partie zählt ab 1.
     void MeldeUnbekanntesTeam(const KvStringW& heim, const KvStringW& gast, int partie);
 

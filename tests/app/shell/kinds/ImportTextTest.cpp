@@ -18,7 +18,8 @@ namespace {
 using namespace importtext;
 
 // Zeilen "Name,Zahl"; ein Block "Tore,n" mit n Zeilen danach gehört zur Zeile davor. Mit Kopf steht vorn
-// "Probe". Ein Name "?" meldet die Art selbst, ein Name "!" scheitert ohne Grund.
+// "Probe". Ein Name "?" meldet die Art selbst, ein Name "!" scheitert ohne Grund; "-" nennt nichts Bekanntes
+// (übergangen), "." beendet die Datei, "=" bucht sich und beendet sie dann.
 class Probe : public TurnierDokument {
 public:
     struct Satz {
@@ -29,9 +30,12 @@ public:
     using TurnierDokument::TurnierDokument;
     void ZaehleNeu() override { ++Zaehlungen; }
 
-    bool Lese(const std::wstring& pfad, bool mitKopf, Buchung weise = Buchung::GanzeDatei) {
+    bool Lese(const std::wstring& pfad, bool mitKopf, Buchung weise = Buchung::GanzeDatei,
+              Kommazeilen komma = Kommazeilen::WieLeereZeile, bool leereEndet = false) {
         Import<Satz> imp;
         imp.Weise = weise;
+        imp.KommaZeile = komma;
+        imp.LeereZeileEndet = leereEndet;
         if (mitKopf)
             imp.Kopf = [](Leser& l) {
                 if (!l.Nimm() || Trimme(l.Text(), L" ") != L"Probe")
@@ -42,6 +46,12 @@ public:
             Satz s;
             s.Name = std::wstring(Trimme(Feld(l.Text(), 0), L" "));
             if (s.Name == L"!") return false;
+            if (s.Name == L"-") return l.Uebergehe();
+            if (s.Name == L".") return l.Beende();
+            if (s.Name == L"=") {
+                saetze.push_back(s);
+                return l.Beende();
+            }
             if (s.Name == L"?") {
                 Melde(L"Unbekannt", L"Eigene Meldung", MB_OK);
                 return l.Gemeldet();
@@ -177,6 +187,74 @@ TEST_F(ImportTextTest, GuteUndFalscheDateien) {
             EXPECT_EQ(probe.GetAenderungsStatus(), 0);
         }
     }
+}
+
+// Was ein Import nicht bucht, ohne zu scheitern, sagt eine Meldung am Ende: übergangene Zeilen und die nicht
+// leeren an oder hinter einem vorzeitigen Ende. Leere Zeilen und Kommazeilen am Schluss sagen nichts; eine
+// Kommazeile tut, was die Art für sie sagt.
+TEST_F(ImportTextTest, NichtGebuchteZeilenNenntDieMeldung) {
+    const Kommazeilen wieLeer = Kommazeilen::WieLeereZeile;
+    struct Fall {
+        const char* was;
+        const wchar_t* text;
+        Kommazeilen komma;
+        bool leereEndet;
+        std::vector<std::wstring> gebucht;
+        const wchar_t* meldung; // leer: keine
+    };
+    const Fall faelle[] = {
+        {"übergangen, weiter gelesen", L"a,1\n-,2\nb,3\n", wieLeer, false, {L"a", L"b"},
+         L"Zeile 2 der Importdatei wurde nicht übernommen."},
+        {"Ende an einer Zeile, Rest ungelesen", L"a,1\n.,0\nb,2\n\nc,3\n", wieLeer, false, {L"a"},
+         L"Die Zeilen 2, 3, 5 der Importdatei wurden nicht übernommen."},
+        {"Ende nach einer gebuchten Zeile", L"a,1\n=,5\nb,2\nc,3\nd,4\n", wieLeer, false, {L"a", L"="},
+         L"Die Zeilen 3\u20135 der Importdatei wurden nicht übernommen."},
+        {"Ende am Schluss sagt nichts", L"a,1\n=,5\n\r\n,,,\n", wieLeer, false, {L"a", L"="}, L""},
+        {"leere Zeile endet, danach Zeilen", L"a,1\r\n\r\nb,2\r\n", wieLeer, true, {L"a"},
+         L"Zeile 3 der Importdatei wurde nicht übernommen."},
+        {"Kommazeile wie leer endet", L"a,1\n,,,,\nb,2\n", wieLeer, true, {L"a"},
+         L"Zeile 3 der Importdatei wurde nicht übernommen."},
+        {"Kommazeile übersprungen", L"a,1\n, ,\t,\nb,2\n\nc,3\n", Kommazeilen::Uebersprungen, true, {L"a", L"b"},
+         L"Zeile 5 der Importdatei wurde nicht übernommen."},
+        {"Kommazeile endet, sonst zählen leere nicht", L"a,1\n\nb,2\n,,\nc,3\n", Kommazeilen::Endet, false,
+         {L"a", L"b"}, L"Zeile 5 der Importdatei wurde nicht übernommen."},
+        {"Kommazeile am Schluss sagt nichts", L"a,1\n,,,\n,,\n", Kommazeilen::Endet, false, {L"a"}, L""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        for (Buchung weise : {Buchung::GanzeDatei, Buchung::Zeilenweise}) {
+            Probe probe(&u);
+            u.Meldungen.clear();
+            EXPECT_TRUE(probe.Lese(Datei(f.text), false, weise, f.komma, f.leereEndet));
+            std::vector<std::wstring> namen;
+            for (const Probe::Satz& s : probe.Gebucht)
+                namen.push_back(s.Name);
+            EXPECT_EQ(namen, f.gebucht);
+            if (*f.meldung) {
+                ASSERT_EQ(u.Meldungen.size(), 1u);
+                EXPECT_EQ(u.Meldungen[0].text, f.meldung);
+                EXPECT_EQ(u.Meldungen[0].titel, L"Import");
+            } else {
+                EXPECT_TRUE(u.Meldungen.empty());
+            }
+        }
+    }
+
+    // Scheitert ein zeilenweiser Import später, nennt die Fehlermeldung die übergangenen Zeilen davor; bucht
+    // er die ganze Datei, ist ohnehin nichts übernommen.
+    u.Meldungen.clear();
+    EXPECT_TRUE(dok.Lese(Datei(L"a,1\n-,2\nb,3\nc,x\n"), false, Buchung::Zeilenweise));
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Meldungen[0].text, L"Falsches Format der Importdatei in Zeile 4: Name und Zahl erwartet\nDie "
+                                   L"Zeilen davor wurden übernommen, außer diesen: 2.");
+    u.Meldungen.clear();
+    EXPECT_FALSE(dok.Lese(Datei(L"a,1\n-,2\nb,x\n"), false));
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Meldungen[0].text, Meldung(3, L"Name und Zahl erwartet"));
+
+    EXPECT_TRUE(ZeilenText({}) == L"");
+    EXPECT_TRUE(ZeilenText({4}) == L"4");
+    EXPECT_TRUE(ZeilenText({1, 2, 4, 7, 8, 9, 10}) == L"1, 2, 4, 7\u201310");
 }
 
 // Was ein Block liest, gehört zu seinem Satz; die Zeilen des Blocks werden keine eigenen Sätze.
