@@ -153,9 +153,9 @@ public:
     // Tore und Zustand eines Spiels. Laeuft schaltet die Laufmarke um; Los gibt dem Sieger 1:0 (heimSiegt).
     bool SetzeErgebnis(RndHRPartie* partie, int toreHeim, int toreGast, Ausgang ausgang,
                        bool heimSiegt = false);
-    // Nähme SetzeErgebnis den Stand? Sonst sagt es den Grund (wie SetzeErgebnis) und gibt false: die Ansicht
-    // fragt dann mit dem Getippten wieder.
-    bool PruefeErgebnis(int toreHeim, int toreGast, Ausgang ausgang);
+    // Nähme SetzeErgebnis den Stand für dieses Spiel? Sonst sagt es den Grund (wie SetzeErgebnis) und gibt
+    // false: die Ansicht fragt dann mit dem Getippten wieder.
+    bool PruefeErgebnis(const RndHRPartie* partie, int toreHeim, int toreGast, Ausgang ausgang);
     // Das Logo eines Teams (liste leer, icon -1: keines).
     bool SetzeLogo(Teilnehmer* team, const KvStringW& liste, int icon);
 

@@ -14,13 +14,16 @@ bool OpenligaDok::IstEigenesSpiel(const RndHRPartie* partie) const {
     return false;
 }
 
-bool OpenligaDok::PruefeErgebnis(int toreHeim, int toreGast, Ausgang ausgang) {
-    // Der Losentscheid setzt selbst 1:0; sonst gilt der Stand des Dialogs.
-    return ausgang == Ausgang::Los || !Verweigere(eingaberegeln::Stand(toreHeim, toreGast));
+// Der Losentscheid setzt selbst 1:0; sonst gilt der Stand des Dialogs. Nur ein neuer Stand geht durch die
+// Regel: ein Spiel, dessen Stand aus der Datei keine Eingabe nähme (siehe Dateibruch), lässt sich mit ihm
+// öffnen, beenden und laufen lassen.
+bool OpenligaDok::PruefeErgebnis(const RndHRPartie* p, int toreHeim, int toreGast, Ausgang ausgang) {
+    if (ausgang == Ausgang::Los || (p && p->ToreHeim == toreHeim && p->ToreGast == toreGast)) return true;
+    return !Verweigere(eingaberegeln::Stand(toreHeim, toreGast));
 }
 
 bool OpenligaDok::SetzeErgebnis(RndHRPartie* p, int toreHeim, int toreGast, Ausgang ausgang, bool heimSiegt) {
-    if (!IstEigenesSpiel(p) || !PruefeErgebnis(toreHeim, toreGast, ausgang)) return false;
+    if (!IstEigenesSpiel(p) || !PruefeErgebnis(p, toreHeim, toreGast, ausgang)) return false;
     const RndHRPartie vorher = *p;
     p->ToreHeim = toreHeim;
     p->ToreGast = toreGast;

@@ -268,7 +268,7 @@ void OpenligadbAnsicht::FrageErgebnis(RndHRPartie& p) {
             heimSiegt = dialog.Sieger.getCount() && dialog.Sieger == dialog.Name1;
             tore1 = dialog.Tore1;
             tore2 = dialog.Tore2;
-            if (m_Dok.PruefeErgebnis(tore1, tore2, ausgang))
+            if (m_Dok.PruefeErgebnis(&p, tore1, tore2, ausgang))
                 return ausgang == Ausgang::Offen ? ergebnisweg::Ende::Offen : ergebnisweg::Ende::Ergebnis;
             art = ausgang == Ausgang::Entscheidung ? IDC_HRR_ENTSCHEIDUNG : 0;
             sieger = 0;

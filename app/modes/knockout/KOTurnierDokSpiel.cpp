@@ -143,9 +143,13 @@ void KOTurnierDok::SchliesseErgebnis(int m) {
     Benachrichtige(aenderung::Tabelle);
 }
 
+// Der Stand, der schon so steht (fertig oder laufend), geht nicht noch einmal durch die Regel: auch einer aus
+// der Datei, den keine Eingabe nähme (siehe Dateibruch), lässt sich so bestätigen.
 KOTurnierDok::Eingabe KOTurnierDok::PruefeErgebnis(int m, int toreA, int toreB, bool laufend) {
     if (!KannErgebnisEintragen(m) || (laufend && m_D.Partien[m].Fertig)) return Abgelehnt;
-    if (Verweigere(eingaberegeln::Stand(toreA, toreB))) return Abgelehnt;
+    const KOPartie& p = m_D.Partien[m];
+    const bool steht = p.ToreA == toreA && p.ToreB == toreB && (laufend ? p.Laeuft : p.Fertig);
+    if (!steht && Verweigere(eingaberegeln::Stand(toreA, toreB))) return Abgelehnt;
     if (laufend || toreA != toreB) return Eingetragen;
     Melde(L"Bitte Ergebnis korrigieren. Bei KO gibt es kein Unentschieden", L"Kein Gewinner",
           MB_OK | MB_ICONINFORMATION);

@@ -245,9 +245,13 @@ bool xWeiterDoc::SetzeFeld(int m, int seite, const KvStringW& name) {
     return true;
 }
 
+// Ein fertiger Stand, der schon so steht, geht nicht noch einmal durch die Regel: auch einer aus der Datei,
+// den keine Eingabe nähme (siehe Dateibruch), lässt sich so bestätigen.
 bool xWeiterDoc::PruefeErgebnis(int m, int toreA, int toreB) {
     XWeiterPartie* p = GetPartie(m);
-    if (!p || p->TeamA < 0 || p->TeamB < 0 || Verweigere(eingaberegeln::Stand(toreA, toreB))) return false;
+    if (!p || p->TeamA < 0 || p->TeamB < 0) return false;
+    const bool steht = p->Fertig && p->ToreA == toreA && p->ToreB == toreB;
+    if (!steht && Verweigere(eingaberegeln::Stand(toreA, toreB))) return false;
     if (m_D.Teams[p->TeamA].Name.getCount() == 0 || m_D.Teams[p->TeamB].Name.getCount() == 0) return false;
     if (toreA != toreB) return true;
     Melde(L"Unentschieden bei dem Modus nicht möglich, es muss einen Gewinner geben", L"Kein Sieger",

@@ -56,19 +56,25 @@ bool LeseTorblock(Leser& l, CL8ErgebnisImport::Ergebniszeile& e, bool& ohneEnde)
 
 } // namespace
 
+// Die erste Zeile entscheidet den Abschnitt; ohne "Spieltag" oder "Playoff" darin liest der Import nichts,
+// und die Meldung am Ende nennt die Zeilen. Eine spätere Überschrift beendet den Abschnitt wie eine leere
+// Zeile: ihre Zeilen unter dem falschen Abschnitt gesucht fänden womöglich ein anderes Spiel derselben zwei.
 bool CL8ErgebnisImport::Lies(Leser& l, std::vector<Ergebniszeile>& ergebnisse) {
     const std::wstring_view zeile = l.Text();
-    if (cl8import::Leer(zeile)) return true;
-    if (Enthaelt(zeile, L"Spieltag") || Enthaelt(zeile, L"Playoff")) {
+    const bool ueberschrift = Enthaelt(zeile, L"Spieltag") || Enthaelt(zeile, L"Playoff");
+    if (m_Abschnitt == Abschnitt::Keiner) {
+        if (!ueberschrift) return l.Beende();
         m_Abschnitt = Enthaelt(zeile, L"Spieltag") ? Abschnitt::Spieltag : Abschnitt::Playoff;
         return true;
     }
+    if (cl8import::Leer(zeile) || ueberschrift) return l.Beende();
     Ergebniszeile e;
-    if (m_Abschnitt == Abschnitt::Keiner || !LeseErgebnis(zeile, e))
-        return l.Falsch(L"erwartet wird Heim, Gast, Ergebnis (etwa 2:1).");
+    if (!LeseErgebnis(zeile, e)) return l.Falsch(L"erwartet wird Heim, Gast, Ergebnis (etwa 2:1).");
     const KvStringW grund = eingaberegeln::Stand(e.ToreHeim, e.ToreGast);
     if (grund.getCount()) return l.Falsch(grund);
     e.Playoff = m_Abschnitt == Abschnitt::Playoff;
+    // Die Zeile selbst ist nicht gebucht; ihr Torblock wird mitgelesen, damit er nicht als Ergebnis gilt.
+    if (!FindeSpiel(e)) l.Uebergehe();
     bool ohneEnde = false;
     if (!LeseTorblock(l, e, ohneEnde)) return false;
     if (ohneEnde) {
@@ -79,6 +85,7 @@ bool CL8ErgebnisImport::Lies(Leser& l, std::vector<Ergebniszeile>& ergebnisse) {
         }
         return l.Falsch(l.Nummer() + 1, L"Nach den Torzeilen muss eine Ergebniszeile \"End\" kommen.");
     }
+    if (!FindeSpiel(e)) return true;
     ergebnisse.push_back(std::move(e));
     return true;
 }

@@ -1,7 +1,8 @@
-// CL8ErgebnisImport: Abschnitte "Spieltag" ("Heim,Gast,h:a") und "Playoff" ("Heim,Gast,h:a,d"), darin je
-// Spiel eine Ergebniszeile mit wahlweise ihrem Torblock ("Treffer,n", n Torzeilen, "End"). Ein Spiel wird
-// beim Namen von Heim und Gast gefunden; ob ein Duell entschieden ist, sagt dieselbe Regel wie in der
-// Ansicht (BucheDuell).
+// CL8ErgebnisImport: die erste Zeile nennt den Abschnitt, "Spieltag" ("Heim,Gast,h:a") oder "Playoff"
+// ("Heim,Gast,h:a,d"); darunter je Spiel eine Ergebniszeile mit wahlweise ihrem Torblock ("Treffer,n", n
+// Torzeilen, "End"), bis zur ersten leeren Zeile. Ein Spiel wird beim Namen von Heim und Gast gefunden; eine
+// Zeile, deren Spiel es nicht gibt, wird übergangen. Ob ein Duell entschieden ist, sagt dieselbe Regel wie in
+// der Ansicht (BucheDuell).
 #pragma once
 
 #include "app/shell/kinds/ImportText.h"
@@ -28,6 +29,9 @@ public:
     };
     using Satz = Ergebniszeile;
     static constexpr importtext::Buchung Weise = importtext::Buchung::Zeilenweise;
+    static constexpr bool LeereZeileEndet = true;
+    // Eine Zeile aus Kommas nennt kein Spiel und nichts, was fehlte: sie zählt nicht.
+    static constexpr importtext::Kommazeilen KommaZeile = importtext::Kommazeilen::Uebersprungen;
     // geaendert(was) markiert, was gebucht wurde, am Dokument.
     CL8ErgebnisImport(CL8SPTurnierDok& dok, std::function<void(unsigned)> geaendert)
         : m_Dok(dok), m_Geaendert(std::move(geaendert)) {}

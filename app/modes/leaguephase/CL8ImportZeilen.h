@@ -15,11 +15,13 @@ namespace cl8import {
 bool Leer(std::wstring_view zeile);
 KvStringW Name(std::wstring_view feld);
 
-// Eine Paarungszeile samt ihren Teams (null: kein Teilnehmer dieses Namens, die Zeile wird übergangen).
+// Eine Paarungszeile samt ihren Teams (null: kein Teilnehmer dieses Namens, die Zeile wird übergangen) und
+// dem Spiel, für das sie steht (die Zeilen zählen ab 0, auch die übergangenen).
 struct Paarung {
     importtext::Spielzeile Zeit;
     Teilnehmer* Heim = nullptr;
     Teilnehmer* Gast = nullptr;
+    int Nr = 0;
 };
 
 } // namespace cl8import

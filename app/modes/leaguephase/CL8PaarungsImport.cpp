@@ -27,6 +27,10 @@ bool CL8PaarungsImport::Lies(Leser& l, std::vector<Satz>& paarungen) {
     pa.Gast = m_Dok.FindeTeilnehmer(pa.Zeit.Gast);
     const KvStringW grund = eingaberegeln::Seiten(pa.Heim, pa.Gast);
     if (grund.getCount()) return l.Falsch(grund);
-    paarungen.push_back(pa);
-    return static_cast<int>(paarungen.size()) < m_Plaetze - m_Zeilen ? true : l.Beende();
+    pa.Nr = m_Zeilen++;
+    if (Bucht(pa))
+        paarungen.push_back(pa);
+    else
+        l.Uebergehe();
+    return m_Zeilen < m_Plaetze ? true : l.Beende();
 }

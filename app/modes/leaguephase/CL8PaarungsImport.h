@@ -1,6 +1,7 @@
 // CL8PaarungsImport: was die Importe der Paarungen (eines Spieltags, der Duelle) gleich lesen. Zeile i ist
 // für Spiel i; gelesen wird bis zur ersten leeren Zeile oder bis alle Plätze eine Zeile haben. Dieselbe
-// Mannschaft auf beiden Seiten weist die Datei ab, ein unbekannter Name lässt die Zeile übergehen.
+// Mannschaft auf beiden Seiten weist die Datei ab; eine Zeile, die ihr Spiel nicht besetzen kann (ein
+// unbekannter Name, ein Spiel, das schon fertig ist), wird übergangen, und die Meldung am Ende nennt sie.
 #pragma once
 
 #include "app/modes/leaguephase/CL8ImportZeilen.h"
@@ -19,6 +20,10 @@ public:
     bool Lies(importtext::Leser& l, std::vector<Satz>& paarungen);
 
 protected:
+    // Ob die Zeile ihr Spiel besetzt; gefragt, solange der Leser auf ihr steht, und beim Buchen.
+    virtual bool Bucht(const Satz& pa) const = 0;
+    ~CL8PaarungsImport() = default;
+
     // plaetze: Spiele, die eine Zeile besetzen kann; geaendert(was) markiert jede gebuchte Zeile am Dokument.
     CL8PaarungsImport(CL8SPTurnierDok& dok, int plaetze, std::function<void(unsigned)> geaendert)
         : m_Dok(dok), m_Geaendert(std::move(geaendert)), m_Plaetze(plaetze) {}
@@ -26,5 +31,5 @@ protected:
     CL8SPTurnierDok& m_Dok;
     std::function<void(unsigned)> m_Geaendert;
     const int m_Plaetze;
-    int m_Zeilen = 0; // gebuchte Zeilen: die nächste ist für dieses Spiel
+    int m_Zeilen = 0; // gelesene Zeilen: die nächste ist für dieses Spiel
 };

@@ -10,4 +10,7 @@ public:
     CL8PlayoffImport(CL8SPTurnierDok& dok, std::function<void(unsigned)> geaendert);
 
     bool Buche(std::vector<Satz>& paarungen);
+
+protected:
+    bool Bucht(const Satz& pa) const override;
 };

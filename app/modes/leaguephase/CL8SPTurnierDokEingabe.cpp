@@ -95,8 +95,11 @@ CL8Einstellungen CL8SPTurnierDok::GetEinstellungen() const {
             m_D.Halbzeit, m_D.Spielzeit};
 }
 
+// Die Punktwerte gehen nur durch die Regel, wenn sie sich ändern: Werte aus der Datei, die keine Eingabe
+// nähme (siehe Dateibruch), sperren nicht den Titel oder die Spielzeit.
 bool CL8SPTurnierDok::SetzeEinstellungen(const CL8Einstellungen& e) {
-    if (Verweigere(eingaberegeln::Punkte(e.PunkteSieg, e.PunkteUnentschieden))) return false;
+    const bool neuePunkte = e.PunkteSieg != m_D.PunkteSieg || e.PunkteUnentschieden != m_D.PunkteUnentschieden;
+    if (neuePunkte && Verweigere(eingaberegeln::Punkte(e.PunkteSieg, e.PunkteUnentschieden))) return false;
     m_D.Titel = e.Titel;
     m_D.Einheit = e.Einheit;
     m_D.Einheit2 = e.Einheit2;

@@ -18,16 +18,30 @@ namespace {
 constexpr unsigned long MaxPaarungen = 16384;
 constexpr unsigned long MaxErgebnisse = 512000;
 
+bool IstCsv(const wchar_t* pfad) {
+    const KvStringW p(pfad ? pfad : L"");
+    const size_t punkt = p.FindLast(L'.');
+    KvStringW endung = punkt == KvStringW::npos ? KvStringW(L"") : p.mid(punkt + 1);
+    endung.LowerCase();
+    return endung == L"csv";
+}
+
 } // namespace
 
 std::function<void(unsigned)> CL8SPTurnierDok::Markierung() {
     return [this](unsigned was) { Geaendert(was); };
 }
 
-// Die Frage kommt vor dem Lesen; true erst, wenn alle 36 Namen gelesen sind. Endet die Liste früher, bleiben
-// die Namen davor, und die Meldung nennt die Zeile des fehlenden.
+// Die Endung zählt vor der Frage, die Frage vor dem Lesen; true erst, wenn alle 36 Namen gelesen sind. Endet
+// die Liste früher, bleiben die Namen davor, und die Meldung nennt die Zeile des fehlenden.
 bool CL8SPTurnierDok::ImportiereTeilnehmer(const wchar_t* pfad, bool fragen) {
-    if (!HatPlan()) return false;
+    if (!HatPlan() || !pfad) return false;
+    // Mit falscher Endung käme die Frage umsonst: das Lesen weist die Datei ab und sagt warum.
+    if (!IstCsv(pfad)) {
+        KvStringW text;
+        LeseImportDatei(pfad, true, MaxPaarungen, text, true);
+        return false;
+    }
     if (fragen && Melde(FrageTeilnehmer, L"Import", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
     CL8TeilnehmerImport imp(m_D, Markierung());
     const bool gelesen = Importiere(pfad, {MaxPaarungen, true, true}, Schritte(imp));

@@ -7,13 +7,17 @@ using cl8import::Paarung;
 CL8SpieltagImport::CL8SpieltagImport(CL8SPTurnierDok& dok, int tag, std::function<void(unsigned)> geaendert)
     : CL8PaarungsImport(dok, CL8SPTurnierDok::PartienProTag, std::move(geaendert)), m_Tag(tag) {}
 
+bool CL8SpieltagImport::Bucht(const Paarung& pa) const {
+    const Partie* p = pa.Nr < CL8SPTurnierDok::PartienProTag ? m_Dok.GetPartie(m_Tag, pa.Nr) : nullptr;
+    return p && pa.Heim && pa.Gast && !p->Fertig && !p->Laeuft;
+}
+
 // Die übrigen Spiele des Tages bleiben, wie sie sind (keines verliert eine Seite). Wer danach zweimal am Tag
 // steht, ist ein Stand, den auch Dateien halten (siehe Dateibruch); der Benutzer bereinigt ihn von Hand.
 bool CL8SpieltagImport::Buche(std::vector<Paarung>& paarungen) {
     for (const Paarung& pa : paarungen) {
-        Partie* p = m_Zeilen < CL8SPTurnierDok::PartienProTag ? m_Dok.GetPartie(m_Tag, m_Zeilen) : nullptr;
-        ++m_Zeilen;
-        if (!p || !pa.Heim || !pa.Gast || p->Fertig || p->Laeuft) continue;
+        if (!Bucht(pa)) continue;
+        Partie* p = m_Dok.GetPartie(m_Tag, pa.Nr);
         p->Heim = pa.Heim;
         p->Gast = pa.Gast;
         p->TrefferOffen = p->TrefferAuswahl = false;

@@ -12,6 +12,9 @@ public:
     // Wer nach dem Import zweimal am Tag steht, erfährt der Benutzer mit Namen: der Text dazu, leer ohne.
     KvStringW ZweimalText() const;
 
+protected:
+    bool Bucht(const Satz& pa) const override;
+
 private:
     int m_Tag;
     bool m_Gebucht = false;

@@ -19,8 +19,14 @@ bool CL8TeilnehmerImport::Kopf(Leser& l) {
     return true;
 }
 
+// Eine leere Zeile vor dem 36. Namen beendet die Liste zu früh: ein Fehler in ihrer Zeile, die Namen davor
+// bleiben. Ganz leere Zeilen gibt der Leser nicht weiter; sie stehen als Lücke in den Nummern.
 bool CL8TeilnehmerImport::Lies(Leser& l, std::vector<KvStringW>& namen) {
-    if (Leer(l.Text())) return l.Beende();
+    const bool luecke = l.Nummer() > m_Zeile + 1;
+    if (luecke || Leer(l.Text())) {
+        m_Angehalten = true;
+        return l.Falsch(luecke ? m_Zeile + 1 : l.Nummer(), L"es fehlen Namen; nötig sind 36.");
+    }
     const KvStringW name = cl8import::Name(l.Text());
     for (const KvStringW& schon : m_Namen)
         if (schon == name) {

@@ -1,5 +1,5 @@
-// CL8TeilnehmerImport: "Mannschaften,36", dann die 36 Namen bis zur ersten leeren Zeile; Zeile k benennt
-// Teilnehmer k. Ein Name, der schon weiter oben in der Liste stand, hält an. Erst mit dem 36. Namen gilt die
+// CL8TeilnehmerImport: "Mannschaften,36", dann die 36 Namen; Zeile k benennt Teilnehmer k, eine leere Zeile
+// davor hält an. Ein Name, der schon weiter oben in der Liste stand, hält an. Erst mit dem 36. Namen gilt die
 // Liste als importiert.
 #pragma once
 
@@ -15,7 +15,6 @@ class CL8TeilnehmerImport {
 public:
     using Satz = KvStringW;
     static constexpr importtext::Buchung Weise = importtext::Buchung::Zeilenweise;
-    static constexpr bool LeereZeileEndet = true;
     // geaendert(was) markiert jede gebuchte Zeile am Dokument.
     CL8TeilnehmerImport(CL8Daten& d, std::function<void(unsigned)> geaendert)
         : m_D(d), m_Geaendert(std::move(geaendert)) {}

@@ -897,6 +897,70 @@ TEST_F(OpenligaDokTest, WasAndereWegeSchreibenOeffnetSich) {
     }
 }
 
+// Ein Stand, den ein Weg des Programms schreibt, geöffnet, hält keine Eingabe auf, die etwas anderes ändert:
+// ein Ergebnis anderswo, ein Logo, und das Spiel des Zustands mit seinem Stand anders entschieden (offen oder
+// laufend nähme die Prüfung ihn auch). Jede bucht ohne Meldung, und gespeichert öffnet der Plan wieder gleich.
+// Kein Spiel bleibt offen: so holt das Öffnen nichts beim Dienst.
+TEST_F(OpenligaDokTest, ZustaendeAllerWegeSperrenKeineAndereAenderung) {
+    using A = OpenligaDok::Ausgang;
+    // Der kleine Plan: A-B 2:1, C-D 0:0, B-C 1:3 (Elfmeter), D-A offen; dazu der Zustand und sein Spiel.
+    const struct Zustand {
+        const char* name;
+        void (*verbiege)(PlanDatei& plan);
+        int tag, nr;
+    } zustaende[] = {
+        {"Stand über drei Ziffern", [](PlanDatei& p) { p.tage[1][1] = {3, 0, 1000, 0, true}; }, 1, 1},
+        {"negativer Stand", [](PlanDatei& p) { p.tage[1][1] = {3, 0, -5, 1, true}; }, 1, 1},
+        {"ein Team auf beiden Seiten",
+         [](PlanDatei& p) {
+             p.tage[0].push_back({2, 2, 1, 0, true});
+             p.tage[1][1].fertig = true;
+         },
+         0, 2},
+    };
+    const struct Operation {
+        const char* name;
+        std::function<bool(OpenligaDok&, RndHRPartie&)> tue;
+    } operationen[] = {
+        {"Ergebnis eines anderen Spiels",
+         [](OpenligaDok& d, RndHRPartie&) { return d.SetzeErgebnis(d.GetPartie(0, 1), 2, 0, A::Fertig); }},
+        {"Logo", [](OpenligaDok& d, RndHRPartie&) { return d.SetzeLogo(d.GetTeam(1), L"Liste", 2); }},
+        {"das Spiel des Zustands nach Entscheidung",
+         [](OpenligaDok& d, RndHRPartie& p) {
+             return d.SetzeErgebnis(&p, p.ToreHeim, p.ToreGast, A::Entscheidung);
+         }},
+    };
+    for (const Zustand& z : zustaende)
+        for (const Operation& o : operationen) {
+            SCOPED_TRACE(std::string(z.name) + ", " + o.name);
+            PlanDatei plan = KleinerPlan();
+            plan.zaehler.clear();
+            z.verbiege(plan);
+            OpenligaDok dok(&umgebung);
+            umgebung.Meldungen.clear();
+            ASSERT_TRUE(Oeffne(dok, plan.Bytes())) << kvtest::Utf8(umgebung.Titel());
+            const std::string vorher = Abdruck(dok);
+            RndHRPartie& p = *dok.GetPartie(z.tag, z.nr);
+            for (const A a : {A::Offen, A::Laeuft, A::Fertig})
+                EXPECT_TRUE(dok.PruefeErgebnis(&p, p.ToreHeim, p.ToreGast, a));
+            // Ein neuer Stand über der Grenze bleibt abgewiesen.
+            EXPECT_FALSE(dok.PruefeErgebnis(&p, 1001, 0, A::Fertig));
+            ASSERT_EQ(umgebung.Meldungen.size(), 1u);
+            umgebung.Meldungen.clear();
+            EXPECT_TRUE(o.tue(dok, p));
+            EXPECT_TRUE(umgebung.Meldungen.empty()) << kvtest::Utf8(umgebung.Titel());
+            EXPECT_NE(Abdruck(dok), vorher);
+            EXPECT_TRUE(dok.IstStimmig());
+            const std::wstring erste = ordner.Datei(L"erste.kvt");
+            ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1) << kvtest::Utf8(dok.GetSpeicherGrund().getData());
+            dok.OnCloseDokument();
+            OpenligaDok wieder(&umgebung);
+            ASSERT_TRUE(Oeffne(wieder, kvtest::LeseDatei(erste), L"wieder.kvt"));
+            EXPECT_EQ(Abdruck(wieder), Abdruck(dok));
+            wieder.OnCloseDokument();
+        }
+}
+
 // Der Ergebnisdialog nimmt drei Ziffern: ein Stand darüber wird gemeldet und ändert nichts; der Losentscheid
 // setzt seinen Stand selbst.
 TEST_F(OpenligaDokTest, StandUeberDreiZiffernWirdAbgewiesen) {

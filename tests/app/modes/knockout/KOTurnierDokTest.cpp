@@ -1303,6 +1303,83 @@ TEST(KODatei, WasDasProgrammSchreibtOeffnet) {
     ASSERT_EQ(dok.OnSpeichernDokument(nullptr), 1);
 }
 
+// Ein Stand, den ein Weg des Programms schreibt, geöffnet, hält keine Operation auf, die etwas anderes ändert
+// (ein Ergebnis, ein Seitentausch, ein Name anderswo), und auch nicht das Bestätigen des Stands, der schon
+// steht: jede bucht ohne Meldung, und gespeichert öffnet der Baum wieder gleich.
+TEST(KODatei, ZustaendeAllerWegeSperrenKeineAndereAenderung) {
+    using E = KOTurnierDok::Eingabe;
+    const struct Zustand {
+        const char* name;
+        std::function<void(KOTurnierDok&)> verbiege;
+    } zustaende[] = {
+        {"fertig 1000:1", [](KOTurnierDok& d) { d.GetPartie(1)->ToreA = 1000; }},
+        {"läuft -5:1",
+         [](KOTurnierDok& d) {
+             d.GetPartie(2)->ToreA = -5;
+             d.GetPartie(2)->ToreB = 1;
+         }},
+        {"offen mit Siegerseite", [](KOTurnierDok& d) { d.GetPartie(4)->SiegerSeite = 1; }},
+        {"derselbe auf beiden Seiten", [](KOTurnierDok& d) { d.GetPartie(4)->TeilnehmerB = 0; }},
+    };
+    const struct Operation {
+        const char* name;
+        std::function<bool(KOTurnierDok&)> tue;
+    } operationen[] = {
+        {"Ergebnis eines anderen Spiels", [](KOTurnierDok& d) { return d.TrageErgebnisEin(3, 2, 1) == E::Eingetragen; }},
+        {"Seitentausch eines anderen Spiels", [](KOTurnierDok& d) { return d.TauscheSeiten(3); }},
+        {"Umbenennen", [](KOTurnierDok& d) { return d.SetTeilnehmerName(6, L"Neu"); }},
+        {"Laufstand eines anderen Spiels", [](KOTurnierDok& d) { return d.SetzeLaufend(3, 1, 0); }},
+    };
+    kvtest::TempOrdner ordner;
+    const std::wstring datei = ordner.Datei(L"weg.gko");
+    const std::wstring erste = ordner.Datei(L"erste.gko");
+    const std::wstring zweite = ordner.Datei(L"zweite.gko");
+    for (const Zustand& z : zustaende) {
+        Verbogen v;
+        Verbiege(v, datei, z.verbiege);
+        if (HasFatalFailure()) return;
+        for (const Operation& o : operationen) {
+            SCOPED_TRACE(std::string(z.name) + ", " + o.name);
+            ASSERT_TRUE(kvtest::SchreibeDatei(datei, v.bytes.data(), v.bytes.size()));
+            kvtest::TestUmgebung u;
+            KOTurnierDok dok(&u);
+            ASSERT_EQ(dok.OnOpenDokument(datei.c_str()), 1) << kvtest::Utf8(u.Titel());
+            EXPECT_TRUE(o.tue(dok));
+            EXPECT_TRUE(u.Meldungen.empty()) << kvtest::Utf8(u.Meldungen.empty() ? L"" : u.Meldungen[0].text);
+            EXPECT_TRUE(dok.IstDateiStimmig());
+            ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1);
+            dok.OnCloseDokument();
+            EXPECT_TRUE(kvtest::LeseDatei(erste) != v.bytes);
+            KOTurnierDok wieder(&u);
+            ASSERT_EQ(wieder.OnOpenDokument(erste.c_str()), 1);
+            ASSERT_EQ(wieder.OnSpeichernDokument(zweite.c_str()), 1);
+            wieder.OnCloseDokument();
+            EXPECT_TRUE(kvtest::LeseDatei(zweite) == kvtest::LeseDatei(erste));
+        }
+    }
+    // Der Stand, der schon steht, bestätigt: keine Meldung, nichts geändert.
+    for (const bool laufend : {false, true}) {
+        SCOPED_TRACE(laufend ? "läuft -5:1 bestätigt" : "fertig 1000:1 bestätigt");
+        Verbogen v;
+        Verbiege(v, datei, zustaende[laufend ? 1 : 0].verbiege);
+        ASSERT_TRUE(kvtest::SchreibeDatei(datei, v.bytes.data(), v.bytes.size()));
+        kvtest::TestUmgebung u;
+        KOTurnierDok dok(&u);
+        ASSERT_EQ(dok.OnOpenDokument(datei.c_str()), 1);
+        if (laufend) {
+            EXPECT_EQ(dok.PruefeErgebnis(2, -5, 1, true), E::Eingetragen);
+            EXPECT_FALSE(dok.SetzeLaufend(2, -5, 1));
+        } else {
+            EXPECT_EQ(dok.TrageErgebnisEin(1, 1000, 1), E::Unveraendert);
+        }
+        EXPECT_TRUE(u.Meldungen.empty());
+        EXPECT_FALSE(dok.GetAenderungsStatus());
+        // Ein neuer Stand über der Grenze bleibt abgewiesen.
+        EXPECT_EQ(dok.PruefeErgebnis(laufend ? 2 : 1, 1001, 1, laufend), E::Abgelehnt);
+        EXPECT_EQ(u.Meldungen.size(), 1u);
+    }
+}
+
 // Was kein Weg des Programms schreibt, öffnet es nicht ("Datei beschädigt", nichts halb offen), und der
 // Schreiber schreibt es nicht, sondern nennt das Spiel.
 TEST(KODatei, WasKeinWegSchreibtBleibtAbgelehnt) {
@@ -1316,6 +1393,11 @@ TEST(KODatei, WasKeinWegSchreibtBleibtAbgelehnt) {
          L"Spiel 6: ein Teilnehmer, der dieses Spiel nicht erreichen kann"},
         {"ein fremdes Erstrundenspiel", [](KOTurnierDok& d) { d.GetPartie(3)->TeilnehmerA = 0; },
          L"Spiel 4: ein Teilnehmer, der dieses Spiel nicht erreichen kann"},
+        // "Fortuna Köln – FREILOS" zu "Fortuna Köln – Fortuna Köln", fertig 0:0 mit Sieger.
+        {"gegen sich selbst in der ersten Runde", [](KOTurnierDok& d) { d.GetPartie(0)->TeilnehmerB = 0; },
+         L"Spiel 1: derselbe Teilnehmer auf beiden Seiten eines Spiels der ersten Runde"},
+        {"gegen sich selbst, offen", [](KOTurnierDok& d) { d.GetPartie(3)->TeilnehmerA = 7; },
+         L"Spiel 4: derselbe Teilnehmer auf beiden Seiten eines Spiels der ersten Runde"},
         {"Siegerseite gegen das Ergebnis", [](KOTurnierDok& d) { d.GetPartie(1)->SiegerSeite = 2; },
          L"Spiel 2: die Siegerseite widerspricht dem Stand"},
         {"Gleichstand ohne Freilos", [](KOTurnierDok& d) { d.GetPartie(1)->ToreB = 3; },

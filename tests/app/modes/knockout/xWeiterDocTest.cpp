@@ -995,6 +995,88 @@ TEST(XWeiterDatei, GezaehltWieEsStehtOderAbgelehnt) {
     EXPECT_EQ(dok.GetRausListe()[1], vorlage.GetRausListe()[0]);
 }
 
+// Ein Stand, den ein Weg des Programms schreibt, geöffnet, hält keine Operation auf, die etwas anderes ändert
+// (ein Ergebnis, ein wieder geöffnetes Spiel, ein Name, ein Logo anderswo), und auch nicht das Bestätigen des
+// Stands, der schon steht: jede bucht ohne Meldung, und gespeichert öffnet die Runde wieder gleich.
+TEST(XWeiterDatei, ZustaendeAllerWegeSperrenKeineAndereAenderung) {
+    const struct Zustand {
+        const char* name;
+        std::function<void(xWeiterDoc&)> verbiege;
+    } zustaende[] = {
+        {"Stand über 999",
+         [](xWeiterDoc& d) {
+             XWeiterPartie* p = d.GetPartie(0);
+             (p->ToreA > p->ToreB ? p->ToreA : p->ToreB) = 1000;
+         }},
+        {"Name über 32 Zeichen", [](xWeiterDoc& d) { d.GetTeilnehmer(3)->Name = std::wstring(40, L'n').c_str(); }},
+        {"zweimal in den Feldern einer Gruppe", [](xWeiterDoc& d) { d.GetPartie(7)->TeamB = d.GetPartie(0)->TeamA; }},
+    };
+    // Das letzte fertige Spiel: an ihm hängt nichts mehr, was ein Zustand verbog.
+    const auto letztes = [](xWeiterDoc& d) {
+        int m = d.GetAnzahlPartien() - 1;
+        while (m > 0 && !d.GetPartie(m)->Fertig) --m;
+        return m;
+    };
+    const struct Operation {
+        const char* name;
+        std::function<bool(xWeiterDoc&)> tue;
+    } operationen[] = {
+        {"Ergebnis eines anderen Spiels umgedreht",
+         [&](xWeiterDoc& d) {
+             const XWeiterPartie& p = *d.GetPartie(letztes(d));
+             return d.TrageErgebnisEin(letztes(d), p.ToreB, p.ToreA);
+         }},
+        {"ein anderes Spiel wieder offen", [&](xWeiterDoc& d) { return d.OeffnePartie(letztes(d)); }},
+        {"Umbenennen", [](xWeiterDoc& d) { return d.BenenneTeilnehmer(9, L"Neuer Name"); }},
+        {"Logo", [](xWeiterDoc& d) { return d.SetzeLogo(7, L"Liste", 2); }},
+    };
+    kvtest::TempOrdner ordner;
+    const std::wstring datei = ordner.Datei(L"weg.kvt");
+    const std::wstring erste = ordner.Datei(L"erste.kvt");
+    const std::wstring zweite = ordner.Datei(L"zweite.kvt");
+    for (const Zustand& z : zustaende) {
+        Verbogen v;
+        Verbiege(v, datei, z.verbiege);
+        if (HasFatalFailure()) return;
+        for (const Operation& o : operationen) {
+            SCOPED_TRACE(std::string(z.name) + ", " + o.name);
+            ASSERT_TRUE(kvtest::SchreibeDatei(datei, v.bytes.data(), v.bytes.size()));
+            kvtest::TestUmgebung u;
+            xWeiterDoc dok(&u);
+            ASSERT_EQ(dok.OnOpenDokument(datei.c_str()), 1) << kvtest::Utf8(u.Titel());
+            ASSERT_GT(letztes(dok), 0);
+            const std::string vorher = Abdruck(dok);
+            EXPECT_TRUE(o.tue(dok));
+            EXPECT_TRUE(u.Meldungen.empty()) << kvtest::Utf8(u.Meldungen.empty() ? L"" : u.Meldungen[0].text);
+            EXPECT_NE(Abdruck(dok), vorher);
+            EXPECT_TRUE(dok.IstDateiStimmig());
+            ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1);
+            dok.OnCloseDokument();
+            xWeiterDoc wieder(&u);
+            ASSERT_EQ(wieder.OnOpenDokument(erste.c_str()), 1);
+            EXPECT_EQ(Abdruck(wieder), Abdruck(dok));
+            ASSERT_EQ(wieder.OnSpeichernDokument(zweite.c_str()), 1);
+            wieder.OnCloseDokument();
+            EXPECT_TRUE(kvtest::LeseDatei(zweite) == kvtest::LeseDatei(erste));
+        }
+    }
+    // Der Stand über 999, der schon steht, bestätigt: keine Meldung, nichts geändert; ein neuer bleibt
+    // abgewiesen.
+    Verbogen v;
+    Verbiege(v, datei, zustaende[0].verbiege);
+    ASSERT_TRUE(kvtest::SchreibeDatei(datei, v.bytes.data(), v.bytes.size()));
+    kvtest::TestUmgebung u;
+    xWeiterDoc dok(&u);
+    ASSERT_EQ(dok.OnOpenDokument(datei.c_str()), 1);
+    const XWeiterPartie p = *dok.GetPartie(0);
+    EXPECT_TRUE(dok.PruefeErgebnis(0, p.ToreA, p.ToreB));
+    EXPECT_FALSE(dok.TrageErgebnisEin(0, p.ToreA, p.ToreB));
+    EXPECT_TRUE(u.Meldungen.empty());
+    EXPECT_FALSE(dok.GetAenderungsStatus());
+    EXPECT_FALSE(dok.PruefeErgebnis(0, p.ToreA + 1, p.ToreB));
+    EXPECT_EQ(u.Meldungen.size(), 1u);
+}
+
 TEST(XWeiterDatei, SpeichernDialogUndSchliessen) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;

@@ -5,6 +5,7 @@
 #include "app/openliga/LiveSteuerung.h"
 #include "tests/app/modes/leaguephase/CL8TestHilfe.h"
 #include "tests/support/KvDateiPruefung.h"
+#include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
@@ -896,4 +897,121 @@ TEST(CL8Datei, SpeichernFragtNachDemNamen) {
     EXPECT_EQ(dok.OnSpeichernDokument(nullptr), 1);
     ASSERT_EQ(u.SpeicherFragen.size(), 3u);
     EXPECT_EQ(u.SpeicherFragen[2].titel, L"Datei speichern als");
+}
+
+// Ein Stand, den ein Weg des Programms schreibt (siehe Dateibruch), geöffnet, hält keine Operation auf, die
+// etwas anderes ändert: jede bucht ohne Meldung, das Dokument lässt sich speichern und öffnet wieder gleich.
+TEST(CL8Datei, ZustaendeAllerWegeSperrenKeineAndereAenderung) {
+    kvtest::TempOrdner ordner;
+    // Die Zustände, wie ihr Weg sie hinterlässt; Punkte über 999 gibt es nur aus der Datei.
+    const struct Zustand {
+        const char* name;
+        std::function<void(CL8SPTurnierDok&)> setze;
+        int punkteSieg;
+    } zustaende[] = {
+        {"Stand 1000:0 fertig",
+         [](CL8SPTurnierDok& d) {
+             Partie* p = d.GetPartie(0, 0);
+             p->ToreHeim = 1000;
+             p->Fertig = true;
+         },
+         3},
+        {"dasselbe Team auf beiden Seiten, fertig 3:1",
+         [](CL8SPTurnierDok& d) {
+             Partie* p = d.GetPartie(0, 1);
+             p->Gast = p->Heim;
+             p->ToreHeim = 3;
+             p->ToreGast = 1;
+             p->Fertig = true;
+         },
+         3},
+        {"läuft ohne Gast",
+         [](CL8SPTurnierDok& d) {
+             Partie* p = d.GetPartie(0, 2);
+             p->Gast = nullptr;
+             p->Laeuft = true;
+         },
+         3},
+        {"Punkte je Sieg 1000", [](CL8SPTurnierDok&) {}, 1000},
+    };
+    const auto datei = [&](const wchar_t* name, const std::wstring& text) {
+        const std::wstring pfad = ordner.Datei(name);
+        EXPECT_TRUE(kvtest::SchreibeUtf16(pfad, text));
+        return pfad;
+    };
+    const auto paar = [](CL8SPTurnierDok& d, int tag, int nr) {
+        const Partie* p = d.GetPartie(tag, nr);
+        return Text(p->Heim->Name) + L"," + Text(p->Gast->Name);
+    };
+    const struct Operation {
+        const char* name;
+        std::function<bool(CL8SPTurnierDok&)> tue;
+    } operationen[] = {
+        {"Einstellungen: neuer Titel",
+         [](CL8SPTurnierDok& d) {
+             CL8Einstellungen e = d.GetEinstellungen();
+             e.Titel = L"Neuer Titel";
+             return d.SetzeEinstellungen(e);
+         }},
+        {"Ergebnis eines anderen Spiels", [](CL8SPTurnierDok& d) { return d.SetzeErgebnis(d.GetPartie(3, 5), 2, 0, true, false); }},
+        {"Umbenennen", [](CL8SPTurnierDok& d) { return d.BenenneTeilnehmer(Team(d, 20), KvStringW(L"Neu 20")); }},
+        {"Seitentausch eines anderen Spiels", [](CL8SPTurnierDok& d) { return d.TauscheSeiten(d.GetPartie(4, 3)); }},
+        {"Import Ergebnisse eines anderen Spiels",
+         [&](CL8SPTurnierDok& d) {
+             return d.ImportiereErgebnisse(datei(L"e.txt", L"\xFEFFSpieltag 5\r\n" + paar(d, 4, 2) + L",1:0\r\n").c_str());
+         }},
+        {"Import Spieltag eines anderen Tages",
+         [&](CL8SPTurnierDok& d) {
+             const Partie* p = d.GetPartie(6, 0);
+             const std::wstring zeile = L"01.10.2024,21:00," + Text(p->Gast->Name) + L"," + Text(p->Heim->Name);
+             return d.ImportiereSpieltag(datei(L"t.csv", L"\xFEFF" + zeile + L"\r\n").c_str(), 6);
+         }},
+        {"Import Teilnehmer",
+         [&](CL8SPTurnierDok& d) {
+             std::wstring t = L"\xFEFFMannschaften,36\r\n";
+             for (int i = 1; i <= 36; ++i) t += L"Verein " + std::to_wstring(i) + L"\r\n";
+             return d.ImportiereTeilnehmer(datei(L"n.csv", t).c_str(), false);
+         }},
+    };
+    for (const Zustand& z : zustaende) {
+        // Gespeichert, wie der Weg ihn hinterlässt.
+        const std::wstring vorlage = ordner.Datei(L"weg.cl8");
+        {
+            kvtest::TestUmgebung u;
+            CL8SPTurnierDok dok(&u);
+            Erstelle(dok);
+            SpielEin(dok, 1, 0, 2, 1);
+            z.setze(dok);
+            ASSERT_EQ(dok.OnSpeichernDokument(vorlage.c_str()), 1) << z.name;
+            dok.OnCloseDokument();
+        }
+        if (z.punkteSieg != 3) {
+            std::vector<unsigned char> b = kvtest::LeseDatei(vorlage);
+            const auto kopf = [](int sieg) {
+                return kvtest::ArchivBytes().S(L"Ligaphase").I(CL8SPTurnierDok::Modus).I(0).I(sieg).I(1).b;
+            };
+            ASSERT_TRUE(kvtest::ErsetzeEinmal(b, kopf(3), kopf(z.punkteSieg)));
+            ASSERT_TRUE(kvtest::SchreibeDatei(vorlage, b.data(), b.size()));
+        }
+        for (const Operation& o : operationen) {
+            SCOPED_TRACE(std::string(z.name) + ", " + o.name);
+            kvtest::TestUmgebung u;
+            CL8SPTurnierDok dok(&u);
+            ASSERT_EQ(dok.OnOpenDokument(vorlage.c_str()), 1) << kvtest::Utf8(u.Titel());
+            ASSERT_EQ(dok.GetPunkteSieg(), z.punkteSieg);
+            const std::string vorher = Abdruck(dok);
+            EXPECT_TRUE(o.tue(dok));
+            EXPECT_TRUE(u.Meldungen.empty()) << kvtest::Utf8(u.Meldungen.empty() ? L"" : u.Meldungen[0].text);
+            EXPECT_NE(Abdruck(dok), vorher);
+            EXPECT_EQ(dok.GetPunkteSieg(), z.punkteSieg);
+            EXPECT_TRUE(dok.IstStimmig());
+            const std::wstring pfad = ordner.Datei(L"danach.cl8");
+            ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1) << kvtest::Utf8(Text(dok.GetSpeicherGrund()));
+            dok.OnCloseDokument();
+            CL8SPTurnierDok wieder(&u);
+            ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
+            EXPECT_EQ(Abdruck(wieder), Abdruck(dok));
+            wieder.OnCloseDokument();
+        }
+    }
 }

@@ -986,7 +986,13 @@ TEST_F(ImportFall, TeilnehmerZeileFuerZeile) {
         {"leere Zeile nach 3 Namen", L"d.csv", Namensliste(3) + L"\r\n" + lang, false, 3,
          L"Zeile 5: es fehlen"},
         {"Name zweimal", L"e.csv", Namensliste(3) + L"Neu2\r\n" + lang, false, 3, L"Zeile 5: der Name steht"},
-        {"36 Namen", L"f.csv", Namensliste(35) + lang + L"Notiz\r\n", true, 36, nullptr},
+        {"leere Zeile einer LF-Datei nach 3 Namen", L"h.csv", L"Mannschaften,36\nNeu1\nNeu2\nNeu3\n\nNeu4\n", false,
+         3, L"Zeile 5: es fehlen"},
+        {"Zeile aus Kommas nach 3 Namen", L"i.csv", Namensliste(3) + L",,\r\n" + lang, false, 3, L"Zeile 5: es fehlen"},
+        {"36 Namen", L"f.csv", Namensliste(35) + lang, true, 36, nullptr},
+        // Nach dem 36. Namen liest der Import nicht weiter; was dort noch steht, nennt die Meldung.
+        {"36 Namen und eine Notiz", L"j.csv", Namensliste(35) + lang + L"Notiz\r\n\r\n", true, 36,
+         L"Zeile 38 der Importdatei wurde nicht übernommen."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -999,8 +1005,9 @@ TEST_F(ImportFall, TeilnehmerZeileFuerZeile) {
         if (f.meldung && *f.meldung) {
             const std::wstring& text = umgebung.Meldungen[0].text;
             EXPECT_NE(text.find(f.meldung), std::wstring::npos) << kvtest::Utf8(text);
-            EXPECT_NE(text.find(f.neu ? L"Zeilen davor wurden übernommen" : L"nichts übernommen"),
-                      std::wstring::npos);
+            if (!f.ok)
+                EXPECT_NE(text.find(f.neu ? L"Zeilen davor wurden übernommen" : L"nichts übernommen"),
+                          std::wstring::npos);
         }
         for (int i = 0; i < 35; ++i)
             EXPECT_EQ(Text(d.GetTeilnehmer(i)->Name),
@@ -1011,13 +1018,20 @@ TEST_F(ImportFall, TeilnehmerZeileFuerZeile) {
         EXPECT_EQ(d.GetPartie(0, 0)->Heim, d.GetTeilnehmer(0)); // die Spiele bleiben
         EXPECT_TRUE(d.IstStimmig());
     }
-    // "Nein" auf die Frage vor dem Lesen ändert nichts.
+    // "Nein" auf die Frage vor dem Lesen ändert nichts; eine falsche Endung kommt gar nicht erst zur Frage.
     Erstelle(dok);
     const std::string vorher = Abdruck(dok);
     u.Antworten.push_back(IDNO);
     EXPECT_FALSE(dok.ImportiereTeilnehmer(Datei(L"g.csv", Namensliste(36)).c_str()));
     EXPECT_EQ(Abdruck(dok), vorher);
     EXPECT_EQ(u.Titel(), L"Import");
+    u.Meldungen.clear();
+    u.Antworten.push_back(IDYES);
+    EXPECT_FALSE(dok.ImportiereTeilnehmer(Datei(L"g.txt", Namensliste(36)).c_str()));
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Titel(), L"Fehler Import");
+    EXPECT_NE(u.Meldungen[0].text.find(L".csv"), std::wstring::npos);
+    EXPECT_EQ(Abdruck(dok), vorher);
 }
 
 // Paarungen eines Spieltags Zeile für Zeile: jede Zeile tauscht Heim und Gast von Spiel i (so spielt niemand
@@ -1032,8 +1046,10 @@ TEST_F(ImportFall, SpieltagZeileFuerZeile) {
         {"gute Zeile", L"01.10.2024,21:00,%G,%H", {true, true, true}, nullptr},
         {"in Anführungszeichen", L"\"01.10.2024,21:00,%G,%H\"", {true, true, true}, nullptr},
         {"fünftes Feld", L"01.10.2024,21:00,%G,%H,Notiz", {true, true, true}, nullptr},
-        {"unbekannter Name", L"01.10.2024,21:00,Niemand,%H", {true, false, true}, nullptr},
-        {"leere Zeile", L"", {true, false, false}, nullptr},
+        {"unbekannter Name", L"01.10.2024,21:00,Niemand,%H", {true, false, true},
+         L"Zeile 2 der Importdatei wurde nicht übernommen."},
+        {"leere Zeile", L"", {true, false, false}, L"Zeile 3 der Importdatei wurde nicht übernommen."},
+        {"Zeile aus Kommas", L",,,", {true, false, false}, L"Zeile 3 der Importdatei wurde nicht übernommen."},
         {"leere Seite", L"01.10.2024,21:00,,%H", {true, false, false}, L"Zeile 2:"},
         {"drei Felder", L"01.10.2024,21:00,%G", {true, false, false}, L"Zeile 2:"},
         {"dieselbe Mannschaft", L"01.10.2024,21:00,%G,%G", {true, false, false}, L"Zeile 2: dieselbe"},
@@ -1064,7 +1080,8 @@ TEST_F(ImportFall, SpieltagZeileFuerZeile) {
         if (f.meldung) {
             EXPECT_NE(umgebung.Meldungen[0].text.find(f.meldung), std::wstring::npos)
                 << kvtest::Utf8(umgebung.Meldungen[0].text);
-            EXPECT_NE(umgebung.Meldungen[0].text.find(L"Zeilen davor wurden übernommen"), std::wstring::npos);
+            if (umgebung.Titel() != L"Import")
+                EXPECT_NE(umgebung.Meldungen[0].text.find(L"Zeilen davor wurden übernommen"), std::wstring::npos);
         }
         EXPECT_TRUE(d.IstStimmig());
     }
@@ -1097,9 +1114,10 @@ TEST_F(ImportFall, PaarungenVonSpieltagUndPlayoff) {
     const std::wstring doppelt = Text(dok.ZweimalAmTag(2));
     EXPECT_NE(doppelt.find(L"T5"), std::wstring::npos);
     EXPECT_NE(doppelt.find(L"T6"), std::wstring::npos);
-    ASSERT_EQ(u.Meldungen.size(), 1u);
+    ASSERT_EQ(u.Meldungen.size(), 2u);
+    EXPECT_EQ(u.Meldungen[0].text, L"Zeile 2 der Importdatei wurde nicht übernommen.");
     EXPECT_EQ(u.Titel(), L"Import Spieltag");
-    EXPECT_NE(u.Meldungen[0].text.find(L"An Spieltag 3 spielen jetzt zweimal: " + doppelt), std::wstring::npos);
+    EXPECT_NE(u.Meldungen[1].text.find(L"An Spieltag 3 spielen jetzt zweimal: " + doppelt), std::wstring::npos);
     u.Meldungen.clear();
     EXPECT_TRUE(dok.IstStimmig());
     // Gespeichert und wieder geöffnet bleibt der Tag so (ein Stand, den Dateien halten).
@@ -1121,6 +1139,9 @@ TEST_F(ImportFall, PaarungenVonSpieltagUndPlayoff) {
     };
     const std::wstring playoff = L"\xFEFF" + duell(8, 20) + duell(9, 24) + duell(9, 10);
     ASSERT_TRUE(dok.ImportierePlayoff(Datei(L"po.csv", playoff).c_str()));
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Meldungen[0].text, L"Die Zeilen 1, 3 der Importdatei wurden nicht übernommen.");
+    u.Meldungen.clear();
     EXPECT_EQ(dok.GetPlayoff(0, true)->Heim, nullptr);
     EXPECT_EQ(dok.GetPlayoff(2, true)->Heim, nullptr) << "Platz 9 steht seit der Zeile davor im Playoff";
     const Partie& hin = *dok.GetPlayoff(1, true);
@@ -1152,9 +1173,11 @@ TEST_F(ImportFall, PaarungenVonSpieltagUndPlayoff) {
 }
 
 // Ergebnisse Zeile für Zeile: Tore 1:0, 1:1, 2:1 geben Heim, Gast, Heim. Jede Form der Zeile nach einem
-// guten ersten Spiel: leere Zeilen (auch die einer CR-LF-Datei) zählen nicht, eine unbekannte Paarung wird
-// übergangen, ein viertes Feld im Spieltag zählt nicht. Die erste falsche Zeile hält an und wird genannt, das
-// erste Spiel bleibt gebucht; einem Torblock ohne "End" bleiben die gelesenen Tore, sein Spiel bleibt offen.
+// guten ersten Spiel. Die erste Zeile nennt den Abschnitt, gelesen wird bis zur ersten leeren Zeile (auch der
+// einer CR-LF-Datei); eine Zeile aus Kommas zählt nicht, eine unbekannte Paarung wird übergangen, ein viertes
+// Feld im Spieltag zählt nicht. Was nicht gebucht wurde, nennt eine Meldung am Ende ("Import"). Die erste
+// falsche Zeile hält an und wird genannt, das erste Spiel bleibt gebucht; einem Torblock ohne "End" bleiben
+// die gelesenen Tore, sein Spiel bleibt offen. Gespeichert und wieder geöffnet steht jedes Mal dasselbe da.
 TEST_F(ImportFall, ErgebnisseMitToren) {
     Erstelle(dok);
     const std::wstring a = Text(dok.GetPartie(0, 0)->Heim->Name), b = Text(dok.GetPartie(0, 0)->Gast->Name);
@@ -1163,42 +1186,59 @@ TEST_F(ImportFall, ErgebnisseMitToren) {
                              L",2:1\nTreffer,3\nX,1,0,10,0,0,0\nY,1,1,20,0,0,0\n"
                              L"X,2,1,80,0,1,0\nEnd\n";
     const std::wstring cd = c + L"," + d;
+    const wchar_t* fehler = L"Fehler Import";
+    const wchar_t* import = L"Import";
     const struct Fall {
         const char* name;
         std::wstring text;
+        bool ok;
         bool erstes, zweites; // fertig danach
         int toreZweites;
-        const wchar_t* meldung; // nullptr: keine
+        const wchar_t* titel;   // nullptr: keine Meldung
+        const wchar_t* meldung; // ein Teil ihres Texts
     } faelle[] = {
-        {"zwei Spiele", gut + cd + L",0:0\n", true, true, 0, nullptr},
-        {"leere Zeilen", gut + L"\n \n" + cd + L",0:0\n", true, true, 0, nullptr},
-        {"leere Zeile einer CR-LF-Datei", gut + L"\r\n\r\n" + cd + L",0:0\r\n", true, true, 0, nullptr},
-        {"unbekannte Paarung", gut + L"Niemand," + d + L",1:0\n" + cd + L",0:0\n", true, true, 0, nullptr},
-        {"viertes Feld im Spieltag", gut + cd + L",0:0,Notiz\n", true, true, 0, nullptr},
-        {"Torblock ohne End", gut + cd + L",1:0\nTreffer,1\nZ,1,0,5,0,0,0\nSchluss\n", true, false, 1,
-         L"Zeile 11:"},
-        {"Torblock bis zum Dateiende", gut + cd + L",1:0\nTreffer,2\nZ,1,0,5,0,0,0\n", true, false, 1,
-         L"Zeile 11:"},
-        {"ohne Stand", gut + cd + L"\n" + cd + L",0:0\n", true, false, 0, L"Zeile 8:"},
-        {"Stand über 999", gut + cd + L",1000:0\n", true, false, 0, L"Zeile 8:"},
-        {"Torstand über 999", gut + cd + L",1:0\nTreffer,1\nZ,99999999999,0,5,0,0,0\nEnd\n", true, false, 0,
-         L"Zeile 10:"},
-        {"Playoff-Stand über 999", gut + L"Playoff\n" + cd + L",0:1000,0\n", true, false, 0, L"Zeile 9:"},
-        {"Ergebnis vor jedem Abschnitt", a + L"," + b + L",1:0\n" + gut, false, false, 0, L"Zeile 1:"},
+        {"zwei Spiele", gut + cd + L",0:0\n", true, true, true, 0, nullptr, nullptr},
+        {"leere Zeilen", gut + L"\n \n" + cd + L",0:0\n", true, true, false, 0, import,
+         L"Zeile 10 der Importdatei wurde nicht übernommen."},
+        {"leere Zeile einer CR-LF-Datei", gut + L"\r\n\r\n" + cd + L",0:0\r\n", true, true, false, 0, import,
+         L"Zeile 10 der Importdatei wurde nicht übernommen."},
+        {"leere Zeilen am Ende", gut + cd + L",0:0\n\n\r\n \n", true, true, true, 0, nullptr, nullptr},
+        {"Zeile aus Kommas", gut + L",,,\n , ,\n" + cd + L",0:0\n", true, true, true, 0, nullptr, nullptr},
+        {"unbekannte Paarung", gut + L"Niemand," + d + L",1:0\n" + cd + L",0:0\n", true, true, true, 0, import,
+         L"Zeile 8 der Importdatei wurde nicht übernommen."},
+        {"unbekannte Paarung mit Torblock", gut + L"Niemand," + d + L",1:0\nTreffer,1\nZ,1,0,5,0,0,0\nEnd\n" + cd +
+             L",0:0\n",
+         true, true, true, 0, import, L"Zeile 8 der Importdatei wurde nicht übernommen."},
+        {"viertes Feld im Spieltag", gut + cd + L",0:0,Notiz\n", true, true, true, 0, nullptr, nullptr},
+        {"Playoff unter dem Spieltag", gut + L"Playoff\n" + cd + L",0:0,0\n", true, true, false, 0, import,
+         L"Die Zeilen 8, 9 der Importdatei wurden nicht übernommen."},
+        {"Ergebnis vor jedem Abschnitt", a + L"," + b + L",1:0\n" + gut, true, false, false, 0, import,
+         L"Die Zeilen 1\u20138 der Importdatei wurden nicht übernommen."},
+        {"Torblock ohne End", gut + cd + L",1:0\nTreffer,1\nZ,1,0,5,0,0,0\nSchluss\n", true, true, false, 1,
+         fehler, L"Zeile 11:"},
+        {"Torblock bis zum Dateiende", gut + cd + L",1:0\nTreffer,2\nZ,1,0,5,0,0,0\n", true, true, false, 1,
+         fehler, L"Zeile 11:"},
+        {"ohne Stand", gut + cd + L"\n" + cd + L",0:0\n", true, true, false, 0, fehler, L"Zeile 8:"},
+        {"Stand über 999", gut + cd + L",1000:0\n", true, true, false, 0, fehler, L"Zeile 8:"},
+        {"Torstand über 999", gut + cd + L",1:0\nTreffer,1\nZ,99999999999,0,5,0,0,0\nEnd\n", true, true, false,
+         0, fehler, L"Zeile 10:"},
+        {"Playoff-Stand über 999", L"\xFEFFPlayoff\n" + cd + L",0:1000,0\n", false, false, false, 0, fehler,
+         L"Zeile 2:"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         kvtest::TestUmgebung umgebung;
         CL8SPTurnierDok dd(&umgebung);
         Erstelle(dd);
-        EXPECT_EQ(dd.ImportiereErgebnisse(Datei(L"e.txt", f.text).c_str()), f.erstes);
-        ASSERT_EQ(umgebung.Meldungen.size(), f.meldung ? 1u : 0u);
-        if (f.meldung) {
+        EXPECT_EQ(dd.ImportiereErgebnisse(Datei(L"e.txt", f.text).c_str()), f.ok);
+        ASSERT_EQ(umgebung.Meldungen.size(), f.titel ? 1u : 0u);
+        if (f.titel) {
             const std::wstring& text = umgebung.Meldungen[0].text;
-            EXPECT_EQ(umgebung.Titel(), L"Fehler Import");
+            EXPECT_EQ(umgebung.Titel(), f.titel);
             EXPECT_NE(text.find(f.meldung), std::wstring::npos) << kvtest::Utf8(text);
-            EXPECT_NE(text.find(f.erstes ? L"Zeilen davor wurden übernommen" : L"nichts übernommen"),
-                      std::wstring::npos);
+            if (f.titel == fehler)
+                EXPECT_NE(text.find(f.erstes ? L"Zeilen davor wurden übernommen" : L"nichts übernommen"),
+                          std::wstring::npos);
         }
         EXPECT_EQ(dd.GetPartie(0, 0)->Fertig, f.erstes);
         EXPECT_EQ(dd.GetPartie(0, 0)->Treffer.GetAnzahlElemente(), f.erstes ? 3 : 0);
@@ -1206,6 +1246,13 @@ TEST_F(ImportFall, ErgebnisseMitToren) {
         EXPECT_EQ(dd.GetPartie(0, 1)->Treffer.GetAnzahlElemente(), f.toreZweites);
         EXPECT_EQ(dd.GetOffenePartien(), 144 - f.erstes - f.zweites);
         EXPECT_TRUE(dd.IstStimmig());
+        const std::wstring pfad = temp.Datei(L"ergebnisse.cl8");
+        ASSERT_EQ(dd.OnSpeichernDokument(pfad.c_str()), 1);
+        dd.OnCloseDokument();
+        CL8SPTurnierDok wieder(&umgebung);
+        ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_EQ(Abdruck(wieder), Abdruck(dd));
+        wieder.OnCloseDokument();
     }
     u.Meldungen.clear();
     ASSERT_TRUE(dok.ImportiereErgebnisse(Datei(L"e.txt", gut + c + L"," + d + L",0:0\n").c_str()));
