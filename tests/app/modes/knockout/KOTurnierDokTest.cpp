@@ -1357,11 +1357,18 @@ TEST(KODatei, ZustaendeAllerWegeSperrenKeineAndereAenderung) {
             EXPECT_TRUE(kvtest::LeseDatei(zweite) == kvtest::LeseDatei(erste));
         }
     }
-    // Der Stand, der schon steht, bestätigt: keine Meldung, nichts geändert.
+    // Der Stand, der schon steht, bestätigt: keine Meldung, nichts geändert. (Spiel 1 ginge gar nicht auf:
+    // sein Verlierer steht im Freilosspiel 9, das fertig ist; Spiel 4 führt in offene Spiele.)
     for (const bool laufend : {false, true}) {
         SCOPED_TRACE(laufend ? "läuft -5:1 bestätigt" : "fertig 1000:1 bestätigt");
         Verbogen v;
-        Verbiege(v, datei, zustaende[laufend ? 1 : 0].verbiege);
+        Verbiege(v, datei, laufend ? zustaende[1].verbiege : [](KOTurnierDok& d) {
+            KOPartie& p = *d.GetPartie(3);
+            p.ToreA = 1000;
+            p.ToreB = 1;
+            p.Fertig = true;
+            p.SiegerSeite = 1;
+        });
         ASSERT_TRUE(kvtest::SchreibeDatei(datei, v.bytes.data(), v.bytes.size()));
         kvtest::TestUmgebung u;
         KOTurnierDok dok(&u);
@@ -1370,12 +1377,12 @@ TEST(KODatei, ZustaendeAllerWegeSperrenKeineAndereAenderung) {
             EXPECT_EQ(dok.PruefeErgebnis(2, -5, 1, true), E::Eingetragen);
             EXPECT_FALSE(dok.SetzeLaufend(2, -5, 1));
         } else {
-            EXPECT_EQ(dok.TrageErgebnisEin(1, 1000, 1), E::Unveraendert);
+            EXPECT_EQ(dok.TrageErgebnisEin(3, 1000, 1), E::Unveraendert);
         }
         EXPECT_TRUE(u.Meldungen.empty());
         EXPECT_FALSE(dok.GetAenderungsStatus());
         // Ein neuer Stand über der Grenze bleibt abgewiesen.
-        EXPECT_EQ(dok.PruefeErgebnis(laufend ? 2 : 1, 1001, 1, laufend), E::Abgelehnt);
+        EXPECT_EQ(dok.PruefeErgebnis(laufend ? 2 : 3, 1001, 1, laufend), E::Abgelehnt);
         EXPECT_EQ(u.Meldungen.size(), 1u);
     }
 }

@@ -1116,7 +1116,7 @@ TEST_F(ImportFall, PaarungenVonSpieltagUndPlayoff) {
     EXPECT_NE(doppelt.find(L"T6"), std::wstring::npos);
     ASSERT_EQ(u.Meldungen.size(), 2u);
     EXPECT_EQ(u.Meldungen[0].text, L"Zeile 2 der Importdatei wurde nicht übernommen.");
-    EXPECT_EQ(u.Titel(), L"Import Spieltag");
+    EXPECT_EQ(u.Titel(), L"Import|Import Spieltag");
     EXPECT_NE(u.Meldungen[1].text.find(L"An Spieltag 3 spielen jetzt zweimal: " + doppelt), std::wstring::npos);
     u.Meldungen.clear();
     EXPECT_TRUE(dok.IstStimmig());
