@@ -14,11 +14,13 @@ bool OpenligaDok::IstEigenesSpiel(const RndHRPartie* partie) const {
     return false;
 }
 
-// Der Losentscheid setzt selbst 1:0; sonst gilt der Stand des Dialogs. Nur ein neuer Stand geht durch die
+// Der Losentscheid setzt selbst 1:0; sonst gilt der Stand des Dialogs. Nur ein neues Ergebnis geht durch die
 // Regel: ein Spiel, dessen Stand aus der Datei keine Eingabe nähme (siehe Dateibruch), lässt sich mit ihm
-// öffnen, beenden und laufen lassen.
+// öffnen und, wenn es fertig ist, anders entscheiden; fertig oder laufend wird es mit ihm nicht.
 bool OpenligaDok::PruefeErgebnis(const RndHRPartie* p, int toreHeim, int toreGast, Ausgang ausgang) {
-    if (ausgang == Ausgang::Los || (p && p->ToreHeim == toreHeim && p->ToreGast == toreGast)) return true;
+    if (ausgang == Ausgang::Los) return true;
+    const bool gleicherStand = p && p->ToreHeim == toreHeim && p->ToreGast == toreGast;
+    if (gleicherStand && (p->Fertig || ausgang == Ausgang::Offen)) return true;
     return !Verweigere(eingaberegeln::Stand(toreHeim, toreGast));
 }
 

@@ -123,7 +123,8 @@ CL8SPTurnierDok::PlayoffAntwort CL8SPTurnierDok::SetzePlayoffErgebnis(Partie* p,
 }
 
 // Erst die Regel des Duells (derselbe Ausgang weist nichts ab), dann die Regeln jeder Eingabe. Offen mit dem
-// Stand, der steht, trägt keinen neuen Stand ein: auch einen aus einer Datei, den keine Eingabe nähme.
+// Stand, der steht, oder ein fertiges Spiel mit ihm anders entschieden, trägt keinen neuen Stand ein: auch
+// einen aus einer Datei, den keine Eingabe nähme.
 CL8SPTurnierDok::PlayoffAntwort CL8SPTurnierDok::PruefePlayoffErgebnis(const Partie* p, int toreHeim,
                                                                        int toreGast, Ausgang ausgang,
                                                                        int sieger) {
@@ -134,8 +135,9 @@ CL8SPTurnierDok::PlayoffAntwort CL8SPTurnierDok::PruefePlayoffErgebnis(const Par
     if (m_D.OffenePartien > 0) return PlayoffAntwort::LigaOffen;
     const PlayoffAntwort antwort = PruefeDuell(*p, toreHeim, toreGast, ausgang, sieger);
     if (antwort != PlayoffAntwort::Gesetzt && antwort != PlayoffAntwort::Gleichstand) return antwort;
-    const bool nurOffen = ausgang == Ausgang::Offen && toreHeim == p->ToreHeim && toreGast == p->ToreGast;
-    if (!nurOffen && Verweigere(eingaberegeln::Stand(toreHeim, toreGast))) return PlayoffAntwort::Verweigert;
+    const bool gleicherStand = toreHeim == p->ToreHeim && toreGast == p->ToreGast;
+    const bool keinNeuerStand = gleicherStand && (p->Fertig || ausgang == Ausgang::Offen);
+    if (!keinNeuerStand && Verweigere(eingaberegeln::Stand(toreHeim, toreGast))) return PlayoffAntwort::Verweigert;
     if (ausgang == Ausgang::Laeuft && Verweigere(LaufmarkeGegenUhr(*p, LiveSteuerung::Jetzt())))
         return PlayoffAntwort::Verweigert;
     return antwort;

@@ -1015,3 +1015,45 @@ TEST(CL8Datei, ZustaendeAllerWegeSperrenKeineAndereAenderung) {
         }
     }
 }
+
+// Ein Duell, dessen beide Spiele mit Ständen über 999 gleich stehen (Ergebnisdialog "+"), geöffnet: die
+// Entscheidung mit dem Stand, der steht, trägt keinen neuen Stand ein und geht ohne Meldung; ein neuer Stand
+// über 999 bleibt abgewiesen. Gespeichert öffnet es wieder gleich.
+TEST(CL8Datei, DuellMitStandUeber999LaesstSichEntscheiden) {
+    using A = CL8SPTurnierDok::Ausgang;
+    kvtest::TempOrdner ordner;
+    const std::wstring pfad = ordner.Datei(L"duell.cl8");
+    {
+        kvtest::TestUmgebung u;
+        CL8SPTurnierDok dok(&u);
+        Erstelle(dok);
+        SpieleAlleSpieltage(dok);
+        ASSERT_EQ(dok.SetzePlayoffTeam(0, 1, dok.GetTabelle()[8].Tln), CL8SPTurnierDok::PlayoffAntwort::Gesetzt);
+        ASSERT_EQ(dok.SetzePlayoffTeam(0, 2, dok.GetTabelle()[23].Tln), CL8SPTurnierDok::PlayoffAntwort::Gesetzt);
+        for (const bool hinspiel : {true, false}) {
+            Partie* p = dok.GetPlayoff(0, hinspiel);
+            p->ToreHeim = 1000;
+            p->Fertig = true;
+        }
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1) << kvtest::Utf8(Text(dok.GetSpeicherGrund()));
+        dok.OnCloseDokument();
+    }
+    kvtest::TestUmgebung u;
+    CL8SPTurnierDok dok(&u);
+    ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
+    Partie* rueck = dok.GetPlayoff(0, false);
+    ASSERT_EQ(rueck->ToreHeim, 1000);
+    EXPECT_EQ(dok.SetzePlayoffErgebnis(rueck, 1001, 0, A::Entscheidung, 1), CL8SPTurnierDok::PlayoffAntwort::Verweigert);
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    u.Meldungen.clear();
+    EXPECT_EQ(dok.SetzePlayoffErgebnis(rueck, 1000, 0, A::Entscheidung, 1), CL8SPTurnierDok::PlayoffAntwort::Gesetzt);
+    EXPECT_TRUE(u.Meldungen.empty()) << kvtest::Utf8(u.Meldungen.empty() ? L"" : u.Meldungen[0].text);
+    EXPECT_EQ(rueck->GruppenIndex, 2);
+    EXPECT_EQ(rueck->ToreHeim, 1000);
+    const std::string danach = Abdruck(dok);
+    ASSERT_EQ(dok.OnSpeichernDokument(nullptr), 1);
+    dok.OnCloseDokument();
+    CL8SPTurnierDok wieder(&u);
+    ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
+    EXPECT_EQ(Abdruck(wieder), danach);
+}
