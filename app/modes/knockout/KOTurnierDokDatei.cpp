@@ -205,9 +205,9 @@ std::vector<std::bitset<KOTurnierDok::MaxTeilnehmer>> Einzugsbereiche(const KOPa
 // Abgelehnt bleibt, was kein Weg schreibt: ein fertiges Spiel ohne beide Teilnehmer, vor dem Start, mit
 // negativem Stand, unentschieden ohne vermerkten Sieger oder mit einer Siegerseite gegen die Tore; ein
 // laufendes Spiel ohne beide Teilnehmer; ein Teilnehmer, der das Spiel über keinen Weg des Baums erreichen
-// kann; derselbe Teilnehmer auf beiden Seiten eines Spiels der ersten Runde (dort setzt nur der Bau sein Paar,
-// der Seitentausch tauscht es, und kein Ergebnis schreibt hinein); ein besetztes zweites Finale, das nicht die
-// beiden des fertigen großen Finales trägt.
+// kann; derselbe Teilnehmer auf beiden Seiten eines Spiels der ersten Runde (dort setzt nur der Bau sein
+// Paar, der Seitentausch tauscht es, und kein Ergebnis schreibt hinein); ein besetztes zweites Finale, das
+// nicht die beiden des fertigen großen Finales trägt.
 KvStringW KOTurnierDok::Dateibruch(const Daten& d) {
     if (!d.Tln || !d.Partien) return KvStringW(L"");
     const int n = d.Anzahl;
@@ -223,8 +223,8 @@ KvStringW KOTurnierDok::Dateibruch(const Daten& d) {
             if (!d.Gestartet) return Stelle(i, L"fertig in einem Baum, der nicht gestartet ist");
             if (!beide) return Stelle(i, L"fertig ohne beide Teilnehmer");
             if (p.ToreA < 0 || p.ToreB < 0) return Stelle(i, L"fertig mit einem Stand unter 0");
-            // Unentschieden endet nur, was der Freilospass entschied: 0:0 mit vermerktem Sieger. Ob das Freilos
-            // noch so heißt, fragt die Regel nicht: Namen lassen sich in jedem Stand ändern.
+            // Unentschieden endet nur, was der Freilospass entschied: 0:0 mit vermerktem Sieger. Ob das
+            // Freilos noch so heißt, fragt die Regel nicht: Namen lassen sich in jedem Stand ändern.
             const int nachToren = p.ToreA > p.ToreB ? 1 : p.ToreB > p.ToreA ? 2 : 0;
             if (nachToren == 0 && (p.ToreA != 0 || p.SiegerSeite == 0))
                 return Stelle(i, L"fertig ohne Sieger");

@@ -98,7 +98,8 @@ CL8Einstellungen CL8SPTurnierDok::GetEinstellungen() const {
 // Die Punktwerte gehen nur durch die Regel, wenn sie sich ändern: Werte aus der Datei, die keine Eingabe
 // nähme (siehe Dateibruch), sperren nicht den Titel oder die Spielzeit.
 bool CL8SPTurnierDok::SetzeEinstellungen(const CL8Einstellungen& e) {
-    const bool neuePunkte = e.PunkteSieg != m_D.PunkteSieg || e.PunkteUnentschieden != m_D.PunkteUnentschieden;
+    const bool neuePunkte =
+        e.PunkteSieg != m_D.PunkteSieg || e.PunkteUnentschieden != m_D.PunkteUnentschieden;
     if (neuePunkte && Verweigere(eingaberegeln::Punkte(e.PunkteSieg, e.PunkteUnentschieden))) return false;
     m_D.Titel = e.Titel;
     m_D.Einheit = e.Einheit;

@@ -137,7 +137,8 @@ CL8SPTurnierDok::PlayoffAntwort CL8SPTurnierDok::PruefePlayoffErgebnis(const Par
     if (antwort != PlayoffAntwort::Gesetzt && antwort != PlayoffAntwort::Gleichstand) return antwort;
     const bool gleicherStand = toreHeim == p->ToreHeim && toreGast == p->ToreGast;
     const bool keinNeuerStand = gleicherStand && (p->Fertig || ausgang == Ausgang::Offen);
-    if (!keinNeuerStand && Verweigere(eingaberegeln::Stand(toreHeim, toreGast))) return PlayoffAntwort::Verweigert;
+    if (!keinNeuerStand && Verweigere(eingaberegeln::Stand(toreHeim, toreGast)))
+        return PlayoffAntwort::Verweigert;
     if (ausgang == Ausgang::Laeuft && Verweigere(LaufmarkeGegenUhr(*p, LiveSteuerung::Jetzt())))
         return PlayoffAntwort::Verweigert;
     return antwort;

@@ -899,8 +899,8 @@ TEST_F(OpenligaDokTest, WasAndereWegeSchreibenOeffnetSich) {
 
 // Ein Stand, den ein Weg des Programms schreibt, geöffnet, hält keine Eingabe auf, die etwas anderes ändert:
 // ein Ergebnis anderswo, ein Logo, und das Spiel des Zustands mit seinem Stand anders entschieden (offen oder
-// laufend nähme die Prüfung ihn auch). Jede bucht ohne Meldung, und gespeichert öffnet der Plan wieder gleich.
-// Kein Spiel bleibt offen: so holt das Öffnen nichts beim Dienst.
+// laufend nähme die Prüfung ihn auch). Jede bucht ohne Meldung, und gespeichert öffnet der Plan wieder
+// gleich. Kein Spiel bleibt offen: so holt das Öffnen nichts beim Dienst.
 TEST_F(OpenligaDokTest, ZustaendeAllerWegeSperrenKeineAndereAenderung) {
     using A = OpenligaDok::Ausgang;
     // Der kleine Plan: A-B 2:1, C-D 0:0, B-C 1:3 (Elfmeter), D-A offen; dazu der Zustand und sein Spiel.
@@ -909,8 +909,16 @@ TEST_F(OpenligaDokTest, ZustaendeAllerWegeSperrenKeineAndereAenderung) {
         void (*verbiege)(PlanDatei& plan);
         int tag, nr;
     } zustaende[] = {
-        {"Stand über drei Ziffern", [](PlanDatei& p) { p.tage[1][1] = {3, 0, 1000, 0, true}; }, 1, 1},
-        {"negativer Stand", [](PlanDatei& p) { p.tage[1][1] = {3, 0, -5, 1, true}; }, 1, 1},
+        {"Stand über drei Ziffern",
+         [](PlanDatei& p) {
+             p.tage[1][1] = {3, 0, 1000, 0, true};
+         },
+         1, 1},
+        {"negativer Stand",
+         [](PlanDatei& p) {
+             p.tage[1][1] = {3, 0, -5, 1, true};
+         },
+         1, 1},
         {"ein Team auf beiden Seiten",
          [](PlanDatei& p) {
              p.tage[0].push_back({2, 2, 1, 0, true});
@@ -952,7 +960,8 @@ TEST_F(OpenligaDokTest, ZustaendeAllerWegeSperrenKeineAndereAenderung) {
             EXPECT_NE(Abdruck(dok), vorher);
             EXPECT_TRUE(dok.IstStimmig());
             const std::wstring erste = ordner.Datei(L"erste.kvt");
-            ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1) << kvtest::Utf8(dok.GetSpeicherGrund().getData());
+            ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1)
+                << kvtest::Utf8(dok.GetSpeicherGrund().getData());
             dok.OnCloseDokument();
             OpenligaDok wieder(&umgebung);
             ASSERT_TRUE(Oeffne(wieder, kvtest::LeseDatei(erste), L"wieder.kvt"));

@@ -1325,7 +1325,8 @@ TEST(KODatei, ZustaendeAllerWegeSperrenKeineAndereAenderung) {
         const char* name;
         std::function<bool(KOTurnierDok&)> tue;
     } operationen[] = {
-        {"Ergebnis eines anderen Spiels", [](KOTurnierDok& d) { return d.TrageErgebnisEin(3, 2, 1) == E::Eingetragen; }},
+        {"Ergebnis eines anderen Spiels",
+         [](KOTurnierDok& d) { return d.TrageErgebnisEin(3, 2, 1) == E::Eingetragen; }},
         {"Seitentausch eines anderen Spiels", [](KOTurnierDok& d) { return d.TauscheSeiten(3); }},
         {"Umbenennen", [](KOTurnierDok& d) { return d.SetTeilnehmerName(6, L"Neu"); }},
         {"Laufstand eines anderen Spiels", [](KOTurnierDok& d) { return d.SetzeLaufend(3, 1, 0); }},
@@ -1362,13 +1363,14 @@ TEST(KODatei, ZustaendeAllerWegeSperrenKeineAndereAenderung) {
     for (const bool laufend : {false, true}) {
         SCOPED_TRACE(laufend ? "läuft -5:1 bestätigt" : "fertig 1000:1 bestätigt");
         Verbogen v;
-        Verbiege(v, datei, laufend ? zustaende[1].verbiege : [](KOTurnierDok& d) {
-            KOPartie& p = *d.GetPartie(3);
-            p.ToreA = 1000;
-            p.ToreB = 1;
-            p.Fertig = true;
-            p.SiegerSeite = 1;
-        });
+        Verbiege(
+            v, datei, laufend ? zustaende[1].verbiege : [](KOTurnierDok& d) {
+                KOPartie& p = *d.GetPartie(3);
+                p.ToreA = 1000;
+                p.ToreB = 1;
+                p.Fertig = true;
+                p.SiegerSeite = 1;
+            });
         ASSERT_TRUE(kvtest::SchreibeDatei(datei, v.bytes.data(), v.bytes.size()));
         kvtest::TestUmgebung u;
         KOTurnierDok dok(&u);

@@ -1008,13 +1008,16 @@ TEST(XWeiterDatei, ZustaendeAllerWegeSperrenKeineAndereAenderung) {
              XWeiterPartie* p = d.GetPartie(0);
              (p->ToreA > p->ToreB ? p->ToreA : p->ToreB) = 1000;
          }},
-        {"Name über 32 Zeichen", [](xWeiterDoc& d) { d.GetTeilnehmer(3)->Name = std::wstring(40, L'n').c_str(); }},
-        {"zweimal in den Feldern einer Gruppe", [](xWeiterDoc& d) { d.GetPartie(7)->TeamB = d.GetPartie(0)->TeamA; }},
+        {"Name über 32 Zeichen",
+         [](xWeiterDoc& d) { d.GetTeilnehmer(3)->Name = std::wstring(40, L'n').c_str(); }},
+        {"zweimal in den Feldern einer Gruppe",
+         [](xWeiterDoc& d) { d.GetPartie(7)->TeamB = d.GetPartie(0)->TeamA; }},
     };
     // Das letzte fertige Spiel: an ihm hängt nichts mehr, was ein Zustand verbog.
     const auto letztes = [](xWeiterDoc& d) {
         int m = d.GetAnzahlPartien() - 1;
-        while (m > 0 && !d.GetPartie(m)->Fertig) --m;
+        while (m > 0 && !d.GetPartie(m)->Fertig)
+            --m;
         return m;
     };
     const struct Operation {

@@ -953,23 +953,29 @@ TEST(CL8Datei, ZustaendeAllerWegeSperrenKeineAndereAenderung) {
              e.Titel = L"Neuer Titel";
              return d.SetzeEinstellungen(e);
          }},
-        {"Ergebnis eines anderen Spiels", [](CL8SPTurnierDok& d) { return d.SetzeErgebnis(d.GetPartie(3, 5), 2, 0, true, false); }},
-        {"Umbenennen", [](CL8SPTurnierDok& d) { return d.BenenneTeilnehmer(Team(d, 20), KvStringW(L"Neu 20")); }},
-        {"Seitentausch eines anderen Spiels", [](CL8SPTurnierDok& d) { return d.TauscheSeiten(d.GetPartie(4, 3)); }},
+        {"Ergebnis eines anderen Spiels",
+         [](CL8SPTurnierDok& d) { return d.SetzeErgebnis(d.GetPartie(3, 5), 2, 0, true, false); }},
+        {"Umbenennen",
+         [](CL8SPTurnierDok& d) { return d.BenenneTeilnehmer(Team(d, 20), KvStringW(L"Neu 20")); }},
+        {"Seitentausch eines anderen Spiels",
+         [](CL8SPTurnierDok& d) { return d.TauscheSeiten(d.GetPartie(4, 3)); }},
         {"Import Ergebnisse eines anderen Spiels",
          [&](CL8SPTurnierDok& d) {
-             return d.ImportiereErgebnisse(datei(L"e.txt", L"\xFEFFSpieltag 5\r\n" + paar(d, 4, 2) + L",1:0\r\n").c_str());
+             return d.ImportiereErgebnisse(
+                 datei(L"e.txt", L"\xFEFFSpieltag 5\r\n" + paar(d, 4, 2) + L",1:0\r\n").c_str());
          }},
         {"Import Spieltag eines anderen Tages",
          [&](CL8SPTurnierDok& d) {
              const Partie* p = d.GetPartie(6, 0);
-             const std::wstring zeile = L"01.10.2024,21:00," + Text(p->Gast->Name) + L"," + Text(p->Heim->Name);
+             const std::wstring zeile =
+                 L"01.10.2024,21:00," + Text(p->Gast->Name) + L"," + Text(p->Heim->Name);
              return d.ImportiereSpieltag(datei(L"t.csv", L"\xFEFF" + zeile + L"\r\n").c_str(), 6);
          }},
         {"Import Teilnehmer",
          [&](CL8SPTurnierDok& d) {
              std::wstring t = L"\xFEFFMannschaften,36\r\n";
-             for (int i = 1; i <= 36; ++i) t += L"Verein " + std::to_wstring(i) + L"\r\n";
+             for (int i = 1; i <= 36; ++i)
+                 t += L"Verein " + std::to_wstring(i) + L"\r\n";
              return d.ImportiereTeilnehmer(datei(L"n.csv", t).c_str(), false);
          }},
     };
@@ -1028,8 +1034,10 @@ TEST(CL8Datei, DuellMitStandUeber999LaesstSichEntscheiden) {
         CL8SPTurnierDok dok(&u);
         Erstelle(dok);
         SpieleAlleSpieltage(dok);
-        ASSERT_EQ(dok.SetzePlayoffTeam(0, 1, dok.GetTabelle()[8].Tln), CL8SPTurnierDok::PlayoffAntwort::Gesetzt);
-        ASSERT_EQ(dok.SetzePlayoffTeam(0, 2, dok.GetTabelle()[23].Tln), CL8SPTurnierDok::PlayoffAntwort::Gesetzt);
+        ASSERT_EQ(dok.SetzePlayoffTeam(0, 1, dok.GetTabelle()[8].Tln),
+                  CL8SPTurnierDok::PlayoffAntwort::Gesetzt);
+        ASSERT_EQ(dok.SetzePlayoffTeam(0, 2, dok.GetTabelle()[23].Tln),
+                  CL8SPTurnierDok::PlayoffAntwort::Gesetzt);
         for (const bool hinspiel : {true, false}) {
             Partie* p = dok.GetPlayoff(0, hinspiel);
             p->ToreHeim = 1000;
@@ -1043,10 +1051,12 @@ TEST(CL8Datei, DuellMitStandUeber999LaesstSichEntscheiden) {
     ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
     Partie* rueck = dok.GetPlayoff(0, false);
     ASSERT_EQ(rueck->ToreHeim, 1000);
-    EXPECT_EQ(dok.SetzePlayoffErgebnis(rueck, 1001, 0, A::Entscheidung, 1), CL8SPTurnierDok::PlayoffAntwort::Verweigert);
+    EXPECT_EQ(dok.SetzePlayoffErgebnis(rueck, 1001, 0, A::Entscheidung, 1),
+              CL8SPTurnierDok::PlayoffAntwort::Verweigert);
     ASSERT_EQ(u.Meldungen.size(), 1u);
     u.Meldungen.clear();
-    EXPECT_EQ(dok.SetzePlayoffErgebnis(rueck, 1000, 0, A::Entscheidung, 1), CL8SPTurnierDok::PlayoffAntwort::Gesetzt);
+    EXPECT_EQ(dok.SetzePlayoffErgebnis(rueck, 1000, 0, A::Entscheidung, 1),
+              CL8SPTurnierDok::PlayoffAntwort::Gesetzt);
     EXPECT_TRUE(u.Meldungen.empty()) << kvtest::Utf8(u.Meldungen.empty() ? L"" : u.Meldungen[0].text);
     EXPECT_EQ(rueck->GruppenIndex, 2);
     EXPECT_EQ(rueck->ToreHeim, 1000);

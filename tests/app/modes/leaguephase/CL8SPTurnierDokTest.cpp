@@ -986,9 +986,10 @@ TEST_F(ImportFall, TeilnehmerZeileFuerZeile) {
         {"leere Zeile nach 3 Namen", L"d.csv", Namensliste(3) + L"\r\n" + lang, false, 3,
          L"Zeile 5: es fehlen"},
         {"Name zweimal", L"e.csv", Namensliste(3) + L"Neu2\r\n" + lang, false, 3, L"Zeile 5: der Name steht"},
-        {"leere Zeile einer LF-Datei nach 3 Namen", L"h.csv", L"Mannschaften,36\nNeu1\nNeu2\nNeu3\n\nNeu4\n", false,
-         3, L"Zeile 5: es fehlen"},
-        {"Zeile aus Kommas nach 3 Namen", L"i.csv", Namensliste(3) + L",,\r\n" + lang, false, 3, L"Zeile 5: es fehlen"},
+        {"leere Zeile einer LF-Datei nach 3 Namen", L"h.csv", L"Mannschaften,36\nNeu1\nNeu2\nNeu3\n\nNeu4\n",
+         false, 3, L"Zeile 5: es fehlen"},
+        {"Zeile aus Kommas nach 3 Namen", L"i.csv", Namensliste(3) + L",,\r\n" + lang, false, 3,
+         L"Zeile 5: es fehlen"},
         {"36 Namen", L"f.csv", Namensliste(35) + lang, true, 36, nullptr},
         // Nach dem 36. Namen liest der Import nicht weiter; was dort noch steht, nennt die Meldung.
         {"36 Namen und eine Notiz", L"j.csv", Namensliste(35) + lang + L"Notiz\r\n\r\n", true, 36,
@@ -1046,10 +1047,15 @@ TEST_F(ImportFall, SpieltagZeileFuerZeile) {
         {"gute Zeile", L"01.10.2024,21:00,%G,%H", {true, true, true}, nullptr},
         {"in Anführungszeichen", L"\"01.10.2024,21:00,%G,%H\"", {true, true, true}, nullptr},
         {"fünftes Feld", L"01.10.2024,21:00,%G,%H,Notiz", {true, true, true}, nullptr},
-        {"unbekannter Name", L"01.10.2024,21:00,Niemand,%H", {true, false, true},
+        {"unbekannter Name",
+         L"01.10.2024,21:00,Niemand,%H",
+         {true, false, true},
          L"Zeile 2 der Importdatei wurde nicht übernommen."},
         {"leere Zeile", L"", {true, false, false}, L"Zeile 3 der Importdatei wurde nicht übernommen."},
-        {"Zeile aus Kommas", L",,,", {true, false, false}, L"Zeile 3 der Importdatei wurde nicht übernommen."},
+        {"Zeile aus Kommas",
+         L",,,",
+         {true, false, false},
+         L"Zeile 3 der Importdatei wurde nicht übernommen."},
         {"leere Seite", L"01.10.2024,21:00,,%H", {true, false, false}, L"Zeile 2:"},
         {"drei Felder", L"01.10.2024,21:00,%G", {true, false, false}, L"Zeile 2:"},
         {"dieselbe Mannschaft", L"01.10.2024,21:00,%G,%G", {true, false, false}, L"Zeile 2: dieselbe"},
@@ -1081,7 +1087,8 @@ TEST_F(ImportFall, SpieltagZeileFuerZeile) {
             EXPECT_NE(umgebung.Meldungen[0].text.find(f.meldung), std::wstring::npos)
                 << kvtest::Utf8(umgebung.Meldungen[0].text);
             if (umgebung.Titel() != L"Import")
-                EXPECT_NE(umgebung.Meldungen[0].text.find(L"Zeilen davor wurden übernommen"), std::wstring::npos);
+                EXPECT_NE(umgebung.Meldungen[0].text.find(L"Zeilen davor wurden übernommen"),
+                          std::wstring::npos);
         }
         EXPECT_TRUE(d.IstStimmig());
     }
@@ -1117,7 +1124,8 @@ TEST_F(ImportFall, PaarungenVonSpieltagUndPlayoff) {
     ASSERT_EQ(u.Meldungen.size(), 2u);
     EXPECT_EQ(u.Meldungen[0].text, L"Zeile 2 der Importdatei wurde nicht übernommen.");
     EXPECT_EQ(u.Titel(), L"Import|Import Spieltag");
-    EXPECT_NE(u.Meldungen[1].text.find(L"An Spieltag 3 spielen jetzt zweimal: " + doppelt), std::wstring::npos);
+    EXPECT_NE(u.Meldungen[1].text.find(L"An Spieltag 3 spielen jetzt zweimal: " + doppelt),
+              std::wstring::npos);
     u.Meldungen.clear();
     EXPECT_TRUE(dok.IstStimmig());
     // Gespeichert und wieder geöffnet bleibt der Tag so (ein Stand, den Dateien halten).
@@ -1204,11 +1212,11 @@ TEST_F(ImportFall, ErgebnisseMitToren) {
          L"Zeile 10 der Importdatei wurde nicht übernommen."},
         {"leere Zeilen am Ende", gut + cd + L",0:0\n\n\r\n \n", true, true, true, 0, nullptr, nullptr},
         {"Zeile aus Kommas", gut + L",,,\n , ,\n" + cd + L",0:0\n", true, true, true, 0, nullptr, nullptr},
-        {"unbekannte Paarung", gut + L"Niemand," + d + L",1:0\n" + cd + L",0:0\n", true, true, true, 0, import,
-         L"Zeile 8 der Importdatei wurde nicht übernommen."},
-        {"unbekannte Paarung mit Torblock", gut + L"Niemand," + d + L",1:0\nTreffer,1\nZ,1,0,5,0,0,0\nEnd\n" + cd +
-             L",0:0\n",
-         true, true, true, 0, import, L"Zeile 8 der Importdatei wurde nicht übernommen."},
+        {"unbekannte Paarung", gut + L"Niemand," + d + L",1:0\n" + cd + L",0:0\n", true, true, true, 0,
+         import, L"Zeile 8 der Importdatei wurde nicht übernommen."},
+        {"unbekannte Paarung mit Torblock",
+         gut + L"Niemand," + d + L",1:0\nTreffer,1\nZ,1,0,5,0,0,0\nEnd\n" + cd + L",0:0\n", true, true, true,
+         0, import, L"Zeile 8 der Importdatei wurde nicht übernommen."},
         {"viertes Feld im Spieltag", gut + cd + L",0:0,Notiz\n", true, true, true, 0, nullptr, nullptr},
         {"Playoff unter dem Spieltag", gut + L"Playoff\n" + cd + L",0:0,0\n", true, true, false, 0, import,
          L"Die Zeilen 8, 9 der Importdatei wurden nicht übernommen."},
@@ -1220,8 +1228,8 @@ TEST_F(ImportFall, ErgebnisseMitToren) {
          fehler, L"Zeile 11:"},
         {"ohne Stand", gut + cd + L"\n" + cd + L",0:0\n", true, true, false, 0, fehler, L"Zeile 8:"},
         {"Stand über 999", gut + cd + L",1000:0\n", true, true, false, 0, fehler, L"Zeile 8:"},
-        {"Torstand über 999", gut + cd + L",1:0\nTreffer,1\nZ,99999999999,0,5,0,0,0\nEnd\n", true, true, false,
-         0, fehler, L"Zeile 10:"},
+        {"Torstand über 999", gut + cd + L",1:0\nTreffer,1\nZ,99999999999,0,5,0,0,0\nEnd\n", true, true,
+         false, 0, fehler, L"Zeile 10:"},
         {"Playoff-Stand über 999", L"\xFEFFPlayoff\n" + cd + L",0:1000,0\n", false, false, false, 0, fehler,
          L"Zeile 2:"},
     };
