@@ -790,7 +790,9 @@ TEST(SatzImport, RundenAusCsv) {
         {"kein Rundenkopf", L"r.csv", bom + L"Runden,2\r\n", IDOK, L"Fehler Import"},
         {"Endung txt", L"r.txt", runde1, IDYES, L"Fehler Import"},
         {"Runde 1 abgelehnt", L"r.csv", runde1, IDNO, L"Import"},
-        {"kaputte Zeile am Ende", L"r.csv", runde1 + L"3.5.2026, 18:00, Nur Heim\r\n", IDYES, L"Fehler Import"},
+        // Eine Zeile mit drei Feldern ist eine Paarung ohne Gast (SatzImport.Runde1Zeilenformen); abgelehnt
+        // wird derselbe Name auf beiden Seiten.
+        {"gleiche Seiten am Ende", L"r.csv", runde1 + L"3.5.2026, 18:00, Nur, Nur\r\n", IDYES, L"Fehler Import"},
         {"ohne Byte-Order-Mark bleibt das R", L"r.csv", L"XRunde,1\r\n", IDYES, L"Fehler Import"},
         {"gleiche Seiten", L"r.csv", bom + L"Runde,2\r\n1.5.2026, 18:00, Kiel, Kiel\r\n", IDOK, L"Fehler Import"},
     };
