@@ -133,6 +133,33 @@ void ErwarteOffenUndGleich(const std::vector<unsigned char>& daten, const std::w
     EXPECT_TRUE(LeseDatei(pfad) == erste);
 }
 
+// Eine Datei in einem Zustand, den ein Weg des Programms schreibt (von Hand gebaut oder gepatcht), und eine
+// Operation, die etwas anderes ändert (eine spätere Runde, die Anmeldung, ein Ergebnis anderswo): geöffnet,
+// bucht tue(dok) ohne Ablehnung (nur Rückfragen), das Dokument ist geändert, lässt sich speichern und ist
+// wieder geöffnet gleich (abdruck).
+template <class Dok, class Umgebung, class Tue, class Abdruck>
+void ErwarteGebuchtUndGleich(const std::vector<unsigned char>& daten, const std::wstring& pfad, Umgebung& u,
+                             Tue tue, Abdruck abdruck) {
+    ASSERT_TRUE(SchreibeDatei(pfad, daten.data(), daten.size()));
+    std::string gebucht;
+    {
+        Dok dok(&u);
+        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1) << Utf8(u.Titel());
+        u.Meldungen.clear();
+        EXPECT_TRUE(tue(dok)) << Utf8(u.Titel());
+        for (const auto& m : u.Meldungen) {
+            EXPECT_EQ(m.typ & 0xF, static_cast<unsigned>(MB_YESNO)) << Utf8(m.titel + L": " + m.text);
+        }
+        EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+        ASSERT_EQ(dok.OnSpeichernDokument(nullptr), 1) << Utf8(Text(dok.GetSpeicherGrund()));
+        gebucht = abdruck(dok);
+        dok.OnCloseDokument();
+    }
+    Dok wieder(&u);
+    ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1) << Utf8(u.Titel());
+    EXPECT_EQ(abdruck(wieder), gebucht);
+}
+
 // Die Bytes einer Datei von Hand, wie das Archiv sie schreibt (für ältere Versionen einer Dateiart):
 // int32, int64, bool als ein Byte, ein Rechteck aus vier float, Texte in UTF-16LE samt NUL.
 struct ArchivBytes {

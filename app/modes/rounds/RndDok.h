@@ -64,8 +64,9 @@ public:
     bool ErstelleAusCsv(const KvStringW& pfad);
     // Paarungen und Anstoß einer Runde aus einer CSV-Datei ("Runde,n", dann je Platz eine Spielzeile):
     // Runde 1 ersetzt nach Rückfrage die Teilnehmer der ersten Runde und leert alle späteren Runden; eine
-    // spätere Runde nimmt nur Teilnehmer der ersten Runde und lässt begonnene Spiele stehen. Die ganze Datei
-    // wird geprüft, bevor sich etwas ändert; jede Ablehnung wird gemeldet.
+    // spätere Runde nimmt nur Teilnehmer der ersten Runde (ein fehlender Name bleibt leer), endet nach ihren
+    // Plätzen und lässt begonnene Spiele stehen. Die ganze Datei wird geprüft, bevor sich etwas ändert; jede
+    // Ablehnung wird gemeldet.
     bool ImportiereRunde(const KvStringW& pfad);
     // Die Teilnehmerliste ("Rundenteilnehmer,n", dann die Namen) nach Rückfrage; die Namen kommen der Reihe
     // nach in die erste Runde, wer dort ging, verlässt auch die späteren.
@@ -223,14 +224,15 @@ private:
     // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
     // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei
     // Dateibruch. Beide nennen das erste Spiel, das bricht, als Stelle ("Runde 2, Partie 1: ..."); leer, wenn
-    // keines. Eingabebruch: ein Name auf beiden Seiten, ein Stand außerhalb 0 bis 999, fertig und laufend
-    // zugleich, ein fertiges Spiel ohne genau eine Entscheidungsart. Ein fertiger Gleichstand gilt (die
-    // Ergebnisdatei bringt ihn, die Runde bleibt dann unentschieden).
-    static KvStringW Eingabebruch(const Daten& d);
+    // keines. Eingabebruch prüft, was eine Operation schreibt: die Spiele von neu, die sich gegen alt ändern
+    // (neue Namen: nicht derselbe auf beiden Seiten; ein neues Ergebnis: ein Stand in 0 bis 999, nicht fertig
+    // und laufend zugleich, fertig mit genau einer Entscheidungsart). Was sie stehen lässt, stand schon so
+    // da. Ein fertiger Gleichstand gilt (die Ergebnisdatei bringt ihn, die Runde bleibt dann unentschieden).
+    static KvStringW Eingabebruch(const Daten& alt, const Daten& neu);
     // Dateibruch: fertig und laufend zugleich.
     static KvStringW Dateibruch(const Daten& d);
-    // Ein Import übernimmt den Plan neu nur, wenn er die Linie der Eingaben hält (sonst gemeldet, nichts
-    // geändert).
+    // Ein Import übernimmt den Plan neu nur, wenn das, was er darin ändert, die Linie der Eingaben hält
+    // (sonst gemeldet, nichts geändert).
     bool UebernimmGeprueft(Daten& neu);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     // Hier wird nichts gezählt. Daten (gespeichert, wie gelesen geschrieben, geändert nur durch die

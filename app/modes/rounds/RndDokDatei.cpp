@@ -9,6 +9,7 @@
 #include "app/modes/rounds/RndDok.h"
 #include "app/shell/kinds/TurnierDateiTeile.h"
 #include "app/shell/records/EingabeRegeln.h"
+#include "app/shell/records/RundenHilfe.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -190,17 +191,38 @@ KvStringW FertigUndLaufend(const RndPartie& p) {
     return p.Fertig && p.Laeuft ? KvStringW(L"fertig und laufend zugleich") : KvStringW(L"");
 }
 
+bool GleichesErgebnis(const RndPartie& a, const RndPartie& b) {
+    return a.ToreHeim == b.ToreHeim && a.ToreGast == b.ToreGast && a.Fertig == b.Fertig &&
+           a.Laeuft == b.Laeuft && a.NormalesErgebnis == b.NormalesErgebnis &&
+           a.NachEntscheidung == b.NachEntscheidung && a.NachLos == b.NachLos;
+}
+
+// Die Regel der Eingaben für ein Ergebnis.
+KvStringW ErgebnisBruch(const RndPartie& p) {
+    KvStringW grund = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
+    if (!grund.getCount()) grund = FertigUndLaufend(p);
+    if (!grund.getCount() && p.Fertig && !HatEineEntscheidungsart(p))
+        grund = KvStringW(L"keine eindeutige Entscheidungsart");
+    return grund;
+}
+
 } // namespace
 
-KvStringW RndDok::Eingabebruch(const Daten& d) {
-    return ErsterBruch(d.Runden, [](const RndPartie& p) {
-        KvStringW grund = eingaberegeln::SeitenNamen(p.Heim, p.Gast);
-        if (!grund.getCount()) grund = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
-        if (!grund.getCount()) grund = FertigUndLaufend(p);
-        if (!grund.getCount() && p.Fertig && !HatEineEntscheidungsart(p))
-            grund = KvStringW(L"keine eindeutige Entscheidungsart");
-        return grund;
-    });
+KvStringW RndDok::Eingabebruch(const Daten& alt, const Daten& neu) {
+    for (size_t r = 0; r < neu.Runden.size(); ++r)
+        for (size_t m = 0; m < neu.Runden[r].Partien.size(); ++m) {
+            const RndPartie& p = neu.Runden[r].Partien[m];
+            const RndPartie* vorher = rundenplan::PartieAus(
+                rundenplan::RundeAus(alt.Runden, static_cast<int>(r)), static_cast<int>(m));
+            KvStringW grund;
+            if (!vorher || !(p.Heim == vorher->Heim) || !(p.Gast == vorher->Gast))
+                grund = eingaberegeln::SeitenNamen(p.Heim, p.Gast);
+            if (!grund.getCount() && (!vorher || !GleichesErgebnis(p, *vorher))) grund = ErgebnisBruch(p);
+            if (grund.getCount())
+                return eingaberegeln::Stelle(L"Runde", static_cast<int>(r) + 1, static_cast<int>(m) + 1,
+                                             grund);
+        }
+    return KvStringW(L"");
 }
 
 // Was ein Weg des Programms schreibt, obwohl die Eingaben es ablehnen, und wie der Leser es nimmt:

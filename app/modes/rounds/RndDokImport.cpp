@@ -138,8 +138,15 @@ class RndDok::RundenImport {
 public:
     explicit RundenImport(RndDok& dok) : m_Dok(dok) {}
 
-    // Der Zeilenleser füllt die Rundendatei, die PruefeAlle und Buche dann ganz sehen.
-    importtext::Import<rundentext::Paarung> Zeilenleser() { return rundentext::RundendateiImport(m_Datei, true); }
+    // Der Zeilenleser füllt die Rundendatei, die PruefeAlle und Buche dann ganz sehen. Runde 1 liest jede
+    // Zeile (ihre Zahl muss passen); eine spätere endet nach ihren Plätzen und nimmt fehlende Namen als
+    // leere.
+    importtext::Import<rundentext::Paarung> Zeilenleser() {
+        const auto plaetze = [&dok = m_Dok](int n) {
+            return n == 1 ? -1 : n >= 2 && n <= dok.GetAnzahlRunden() ? dok.GetAnzahlPartien(n - 1) : 0;
+        };
+        return rundentext::RundendateiImport(m_Datei, {plaetze, 2});
+    }
 
     bool PruefeAlle(importtext::Leser& l, const std::vector<rundentext::Paarung>&);
     // Spätere Runden nehmen nur, wer in Runde 1 spielt (dazu Freilos).
@@ -222,7 +229,7 @@ bool RndDok::RundenImport::Buche(const std::vector<rundentext::Paarung>&) {
 }
 
 bool RndDok::UebernimmGeprueft(Daten& neu) {
-    if (Verweigere(Eingabebruch(neu))) return false;
+    if (Verweigere(Eingabebruch(m_D, neu))) return false;
     m_D = std::move(neu);
     Markiere(aenderung::Plan | aenderung::Namen);
     return true;
@@ -299,7 +306,10 @@ bool RndDok::ImportiereTeilnehmer(const KvStringW& pfad) {
 // Gebucht wird jedes Ergebnis wie aus der Ansicht: ein Sieger zieht weiter.
 bool RndDok::KenntSpiel(const KvStringW& heim, const KvStringW& gast) {
     int r = -1;
-    return FindePartie(heim, gast, r) != nullptr;
+    const RndPartie* p = FindePartie(heim, gast, r);
+    // Ein Spiel um Platz 3, das nicht stattfindet, nimmt kein Ergebnis: die Zeile wird genannt, nicht still
+    // verworfen.
+    return p && WirdGespielt(r, static_cast<int>(p - m_D.Runden[static_cast<size_t>(r)].Partien.data()));
 }
 
 void RndDok::BucheErgebnis(const rundentext::Ergebnis& e) {

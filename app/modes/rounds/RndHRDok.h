@@ -67,7 +67,8 @@ public:
     // Paarungen und Anstoß einer Runde aus einer CSV-Datei ("Runde,n", n ein Hinspieleintrag ab 1): Runde 1
     // benennt nach Rückfrage die Teilnehmer neu und setzt alle späteren Einträge zurück; ein späterer
     // Eintrag (ungerade, ab 3) setzt die Teilnehmer in die noch nicht begonnenen Spiele, das Rückspiel
-    // gespiegelt. Die ganze Datei wird geprüft, bevor sich etwas ändert; jede Ablehnung wird gemeldet.
+    // gespiegelt, bis seine Spiele voll sind (ein fremder oder fehlender Name gibt eine leere Seite). Die
+    // ganze Datei wird geprüft, bevor sich etwas ändert; jede Ablehnung wird gemeldet.
     bool ImportiereRunde(const KvStringW& pfad);
     // Neue Namen der Teilnehmer der Reihe nach ("Rundenteilnehmer,n", dann die Namen), nach Rückfrage.
     bool ImportiereTeilnehmer(const KvStringW& pfad);
@@ -213,14 +214,13 @@ private:
     // Eingabebruch nicht nennt; eine Datei darf alles halten, was irgendein Weg des Programms schreibt, und
     // Leser wie Schreiber fragen nur Dateibruch. Was zwischen beiden liegt, steht in der Liste bei
     // Dateibruch. Beide nennen das erste Spiel, das bricht, als Stelle ("Eintrag 1, Partie 2: ..."); leer,
-    // wenn keines. Eingabebruch: ein Teilnehmer auf beiden Seiten, ein Stand außerhalb 0 bis 999, fertig und
-    // laufend zugleich.
-    static KvStringW Eingabebruch(const Daten& d);
+    // wenn keines. Eingabebruch prüft, was eine Operation schreibt: die Spiele von neu, die sich gegen alt
+    // ändern (neue Seiten: nicht derselbe Teilnehmer auf beiden; ein neues Ergebnis: ein Stand in 0 bis 999,
+    // nicht fertig und laufend zugleich). Was sie stehen lässt, stand schon so da.
+    static KvStringW Eingabebruch(const Daten& alt, const Daten& neu);
     // Dateibruch: nichts, was ein Spiel hält (jede Regel der Eingaben schreibt ein Weg); was keiner schreibt,
     // ist Form und prüft IstLesbar.
     static KvStringW Dateibruch(const Daten& d);
-    // Jedes Rückspiel spiegelt sein Hinspiel (d hat die Form von IstLesbar).
-    static bool SpiegeltHinspiele(const Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     // Ein Plan, eine Runde und die Anmeldung aus Text (RndHRDokImport.cpp): Lesen, Prüfung und Buchung als
     // eigene Schritte.

@@ -9,6 +9,7 @@
 #include "app/modes/rounds/RndHRDok.h"
 #include "app/shell/kinds/TurnierDateiTeile.h"
 #include "app/shell/records/EingabeRegeln.h"
+#include "app/shell/records/RundenHilfe.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -138,16 +139,6 @@ DateiLeser::Ergebnis RndHRDok::LeseHR(DateiLeser& l, Daten& d) {
     return DateiLeser::Gelesen;
 }
 
-bool RndHRDok::SpiegeltHinspiele(const Daten& d) {
-    for (const RndHRRunde& e : d.Eintraege) {
-        if (e.HinspielIndex < 0) continue;
-        const RndHRRunde& hin = d.Eintraege[static_cast<size_t>(e.HinspielIndex)];
-        for (size_t m = 0; m < e.Partien.size(); ++m)
-            if (e.Partien[m].Heim != hin.Partien[m].Gast || e.Partien[m].Gast != hin.Partien[m].Heim) return false;
-    }
-    return true;
-}
-
 bool RndHRDok::IstLesbar(const Daten& d) {
     const int n = static_cast<int>(d.Teilnehmer.size());
     if (!DateiFeldGilt(n)) return false;
@@ -167,13 +158,22 @@ bool RndHRDok::IstLesbar(const Daten& d) {
     return Dateibruch(d).getCount() == 0;
 }
 
-KvStringW RndHRDok::Eingabebruch(const Daten& d) {
-    for (size_t e = 0; e < d.Eintraege.size(); ++e)
-        for (size_t m = 0; m < d.Eintraege[e].Partien.size(); ++m) {
-            const RndHRPartie& p = d.Eintraege[e].Partien[m];
-            KvStringW grund = p.Heim >= 0 && p.Heim == p.Gast ? KvStringW(L"dieselbe Mannschaft auf beiden Seiten")
-                                                               : eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
-            if (!grund.getCount() && p.Fertig && p.Laeuft) grund = KvStringW(L"fertig und laufend zugleich");
+KvStringW RndHRDok::Eingabebruch(const Daten& alt, const Daten& neu) {
+    for (size_t e = 0; e < neu.Eintraege.size(); ++e)
+        for (size_t m = 0; m < neu.Eintraege[e].Partien.size(); ++m) {
+            const RndHRPartie& p = neu.Eintraege[e].Partien[m];
+            const RndHRPartie* vorher = rundenplan::PartieAus(
+                rundenplan::RundeAus(alt.Eintraege, static_cast<int>(e)), static_cast<int>(m));
+            KvStringW grund;
+            if ((!vorher || p.Heim != vorher->Heim || p.Gast != vorher->Gast) && p.Heim >= 0 &&
+                p.Heim == p.Gast)
+                grund = KvStringW(L"dieselbe Mannschaft auf beiden Seiten");
+            const bool neuesErgebnis = !vorher || p.ToreHeim != vorher->ToreHeim ||
+                                       p.ToreGast != vorher->ToreGast || p.Fertig != vorher->Fertig ||
+                                       p.Laeuft != vorher->Laeuft;
+            if (!grund.getCount() && neuesErgebnis) grund = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
+            if (!grund.getCount() && neuesErgebnis && p.Fertig && p.Laeuft)
+                grund = KvStringW(L"fertig und laufend zugleich");
             if (grund.getCount())
                 return eingaberegeln::Stelle(L"Eintrag", static_cast<int>(e) + 1, static_cast<int>(m) + 1, grund);
         }

@@ -98,10 +98,20 @@ class RndHRDok::RundenImport {
 public:
     explicit RundenImport(RndHRDok& dok) : m_Dok(dok) {}
 
-    // Der Zeilenleser füllt die Rundendatei, die PruefeAlle und Buche dann ganz sehen.
-    // Spätere Runden nehmen leere Zeilen als Paarung ohne Namen.
+    // Der Zeilenleser füllt die Rundendatei, die PruefeAlle und Buche dann ganz sehen. Runde 1 liest jede
+    // Zeile (ihre Zahl muss passen); ein späterer Eintrag endet nach seinen Spielen und nimmt fehlende Namen
+    // als leere.
     importtext::Import<rundentext::Paarung> Zeilenleser() {
-        return rundentext::RundendateiImport(m_Datei, true);
+        const auto plaetze = [&dok = m_Dok](int n) {
+            return n == 1                     ? -1
+                   : IstSpaetereRunde(dok, n) ? static_cast<int>(dok.GetRunde(n - 1)->Partien.size())
+                                              : 0;
+        };
+        return rundentext::RundendateiImport(m_Datei, {plaetze, 2});
+    }
+    // Ein Hinspieleintrag (ungerade, ab 1 gezählt) nach der ersten Runde bis zum Endspiel.
+    static bool IstSpaetereRunde(const RndHRDok& dok, int n) {
+        return n >= 3 && n % 2 == 1 && n <= dok.GetAnzahlRunden();
     }
 
     bool PruefeAlle(importtext::Leser& l, const std::vector<rundentext::Paarung>&);
@@ -119,8 +129,7 @@ private:
 
 bool RndHRDok::RundenImport::PruefeAlle(importtext::Leser& l, const std::vector<rundentext::Paarung>&) {
     const int n = m_Datei.Runde;
-    // Ein Hinspieleintrag (ungerade, ab 1 gezählt) bis zum Endspiel.
-    if (n != 1 && (n < 3 || n % 2 == 0 || n > m_Dok.GetAnzahlRunden())) {
+    if (n != 1 && !IstSpaetereRunde(m_Dok, n)) {
         m_Dok.Melde(L"Runde muss größer gleich 3 sein und ungerade. Die Runde darf nicht größer sein wie "
                     L"Anzahl der Gesamtrunden",
                     L"Kein Import", MB_OK);
@@ -208,8 +217,9 @@ bool RndHRDok::RundenImport::Buche(const std::vector<rundentext::Paarung>&) {
             }
         neu.Sieger = neu.Zweiter = neu.Dritter = -1;
     }
-    // Was der Plan danach hielte, prüft dieselbe Regel wie Speichern und Öffnen.
-    if (m_Dok.Verweigere(Eingabebruch(neu)) || !IstStimmig(neu) || !SpiegeltHinspiele(neu)) return false;
+    // Geprüft wird, was der Import schreibt; die übrigen Spiele standen schon so da (auch ein Rückspiel, das
+    // sein Hinspiel nicht spiegelt: ein Paar, das er besetzt, spiegelt er).
+    if (m_Dok.Verweigere(Eingabebruch(m_Dok.m_D, neu))) return false;
     m_Dok.m_D = std::move(neu);
     m_Dok.Markiere(aenderung::Plan | aenderung::Namen);
     return true;

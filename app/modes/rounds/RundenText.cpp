@@ -97,19 +97,23 @@ bool LeseRundenplan(const KvStringW& text, Rundenplan& plan, int& zeile, KvStrin
     return true;
 }
 
-importtext::Import<Paarung> RundendateiImport(Rundendatei& datei, bool leerSpaeter) {
+importtext::Import<Paarung> RundendateiImport(Rundendatei& datei, Rundenregel regel) {
     Import<Paarung> imp;
-    imp.LeereCrLfZeilen = leerSpaeter;
+    // Die leere Zeile einer CR-LF-Datei ist eine Paarung ohne Namen und ohne Anstoß.
+    imp.LeereCrLfZeilen = true;
     imp.Kopf = [&datei](Leser& l) {
         if (!l.Nimm() || !LeseKopf(l.Text(), L"Runde", datei.Runde))
             return l.Falsch(L"die erste Zeile muss \"Runde,<Nummer>\" lauten");
         return true;
     };
-    imp.Lies = [&datei, leerSpaeter](Leser& l, std::vector<Paarung>& paare) {
+    imp.Lies = [&datei, regel = std::move(regel)](Leser& l, std::vector<Paarung>& paare) {
+        // Kopf hat die Runde schon gelesen. Nach den Paarungen der Runde endet die Datei.
+        const int plaetze = regel.Plaetze ? regel.Plaetze(datei.Runde) : -1;
+        if (plaetze >= 0 && static_cast<int>(datei.Paare.size()) >= plaetze) return l.Beende();
         Paarung p;
-        // Kopf hat die Runde schon gelesen.
-        const bool leer = leerSpaeter && datei.Runde > 1;
-        if (!(leer ? LesePaarungMitLeeren(l.Text(), p) : LesePaarung(l.Text(), p)))
+        if (datei.Runde >= regel.TeilweiseAb)
+            LesePaarungTeilweise(l.Text(), p);
+        else if (!LesePaarung(l.Text(), p))
             return l.Falsch(L"die Spielzeile braucht Datum, Uhrzeit, Heim und Gast");
         const KvStringW grund =
             p.Heim.getCount() && p.Gast.getCount() ? eingaberegeln::SeitenNamen(p.Heim, p.Gast) : KvStringW(L"");
@@ -307,12 +311,18 @@ ErgebnisImport(std::function<bool(const KvStringW&, const KvStringW&)> spielBeka
             return l.Beende();
         e.Entscheidung = Ziffern(FeldOderLeer(f, 3)) != 0;
         const int nummer = l.Nummer();
+        const bool kennt = bekannt(e.Heim, e.Gast);
+        // Eine Zeile ohne Spiel des Plans bucht nichts; ihre Zeile "Treffer" auch nicht. Die Torzeilen danach
+        // liest die Schleife als Ergebniszeilen (ohne Ergebnis beenden sie die Liste).
+        if (!kennt) l.Uebergehe();
         const Zeile* naechste = l.Folgende();
         if (naechste && Enthaelt(naechste->Text, L"Treffer")) {
             l.Nimm();
+            if (!kennt) return l.Uebergehe();
             const int anzahl = Ziffern(FeldOderLeer(Felder(l.Text()), 1));
-            if (anzahl > 0 && bekannt(e.Heim, e.Gast) && !LeseTorblock(l, anzahl, e)) return false;
+            if (anzahl > 0 && !LeseTorblock(l, anzahl, e)) return false;
         }
+        if (!kennt) return true;
         if (e.OhneEnde) {
             zeileOhneEnde = l.Nummer();
             ergebnisse.push_back(std::move(e));
@@ -327,12 +337,13 @@ ErgebnisImport(std::function<bool(const KvStringW&, const KvStringW&)> spielBeka
     return imp;
 }
 
-importtext::Import<SatzErgebnis> SatzErgebnisImport() {
+importtext::Import<SatzErgebnis>
+SatzErgebnisImport(std::function<bool(const KvStringW&, const KvStringW&, int)> kennt) {
     Import<SatzErgebnis> imp;
     imp.Weise = Buchung::Zeilenweise;
     imp.LeereCrLfZeilen = true;
     auto paarung = std::make_shared<std::pair<KvStringW, KvStringW>>();
-    imp.Lies = [paarung](Leser& l, std::vector<SatzErgebnis>& ergebnisse) {
+    imp.Lies = [paarung, kennt = std::move(kennt)](Leser& l, std::vector<SatzErgebnis>& ergebnisse) {
         if (LeereCrLfZeile(l.Text())) return l.Beende();
         if (OhneFelder(l.Text())) return true;
         const std::wstring_view z = Trimme(l.Text(), L"\r");
@@ -340,11 +351,14 @@ importtext::Import<SatzErgebnis> SatzErgebnisImport() {
             const size_t komma = z.find(L',');
             paarung->first = NameOhneKommas(z.substr(0, komma));
             paarung->second = komma == std::wstring_view::npos ? KvStringW() : NameOhneKommas(z.substr(komma + 1));
+            // Eine Paarung, die der Plan nicht hat (auch eine Notiz), bucht nichts: sie wird genannt.
+            if (!kennt(paarung->first, paarung->second, -1)) return l.Uebergehe();
             return true;
         }
         const std::vector<std::wstring_view> f = Felder(z);
         const int satz = Ziffern(FeldOderLeer(f, 0));
         if (satz < 1) return l.Beende();
+        if (!kennt(paarung->first, paarung->second, satz - 1)) return l.Uebergehe();
         SatzErgebnis e;
         e.Heim = paarung->first;
         e.Gast = paarung->second;

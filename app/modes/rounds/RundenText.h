@@ -65,9 +65,17 @@ struct Rundendatei {
     std::vector<Paarung> Paare;
     std::vector<int> Zeilen;
 };
+// Wie eine Art die Spielzeilen der Runde n (ab 1) liest. Plaetze(n): nach so vielen Spielzeilen endet die
+// Datei (was danach noch steht, etwa eine Notiz, nennt die Meldung der nicht übernommenen Zeilen); -1: jede
+// Zeile ist eine Spielzeile. Ab Runde TeilweiseAb gilt auch eine Zeile mit fehlenden Feldern (ein fehlender
+// oder leerer Name bleibt leer, Datum und Zeit 0); davor braucht jede Zeile Datum, Uhrzeit, Heim und Gast.
+struct Rundenregel {
+    std::function<int(int)> Plaetze;
+    int TeilweiseAb = 2;
+};
 // Der Zeilenleser einer Rundendatei für das Importgerüst: er füllt datei (die leben muss, solange der Import
-// läuft); die Art prüft und bucht dann mit datei. Mit leerSpaeter lässt eine Runde ab 2 leere Namen durch.
-importtext::Import<Paarung> RundendateiImport(Rundendatei& datei, bool leerSpaeter = false);
+// läuft); die Art prüft und bucht dann mit datei.
+importtext::Import<Paarung> RundendateiImport(Rundendatei& datei, Rundenregel regel);
 // Eine Teilnehmerdatei: "Rundenteilnehmer,n" mit n gleich der Teilnehmerzahl des Plans (8 bis 128), dann je
 // Zeile ein Name (Kommas weg, beschnitten, höchstens 32 Zeichen); eine Zeile mit weniger als 3 oder mehr als
 // maxZeichen Zeichen beendet die Liste, höchstens n Namen.
@@ -119,7 +127,8 @@ struct Ergebnis {
     std::vector<Trefferliste> Tore;
 };
 // Der Zeilenleser einer Ergebnisdatei für das Importgerüst; er bucht Zeile für Zeile. spielBekannt(heim,
-// gast) sagt, ob der Plan das Spiel hat: nur dann gehört ein Torblock zu ihm. Ein Stand, den der
+// gast) sagt, ob der Plan das Spiel hat und etwas davon bucht: nur dann gehört ein Torblock zu ihm; eine
+// Zeile für ein anderes wird übergangen (mit ihrer Zeile "Treffer") und am Ende genannt. Ein Stand, den der
 // Ergebnisdialog nicht annähme, ist falsch (Zeile und Grund im Fehler). Ein Torblock ohne "End" legt ein
 // Ergebnis nur mit seinen Toren ab und beendet die Liste; zeileOhneEnde nennt dann seine Zeile (muss leben,
 // solange der Import läuft).
@@ -141,8 +150,11 @@ struct SatzErgebnis {
 };
 // Der Zeilenleser einer Satzdatei für das Importgerüst; er bucht Zeile für Zeile, die Paarungszeile gilt für
 // die Satzzeilen danach. Falsch ist ein Stand, den der Dialog nicht annähme, und ein Satz mit gleichen
-// Punkten: er entschiede nichts, und ein fertiger Satz ginge beim Neueintragen verloren.
-importtext::Import<SatzErgebnis> SatzErgebnisImport();
+// Punkten: er entschiede nichts, und ein fertiger Satz ginge beim Neueintragen verloren. kennt(heim, gast,
+// satz) sagt, ob der Plan die Paarung (satz -1) und ihren Satz (ab 0) hat und ihn nehmen kann: eine Zeile,
+// die nichts davon nennt, wird übergangen und am Ende genannt, wie die Satzzeilen einer solchen Paarung.
+importtext::Import<SatzErgebnis>
+SatzErgebnisImport(std::function<bool(const KvStringW&, const KvStringW&, int)> kennt);
 
 // Ob die Teilnehmerzahl einen Plan ergibt, dessen erste Runde die Hälfte spielt: 2 bis 128 als Zweierpotenz.
 bool IstZweierpotenz(int n);

@@ -164,8 +164,9 @@ public:
     // ---- Textpläne und Importe (SatzTurnierDokImport.cpp)
     // Ein neuer Plan aus einem Textplan: Teilnehmer und Paarungen der ersten Runde.
     bool ErstelleAusCsv(const KvStringW& pfad);
-    // Paarungen und Anstoß einer Runde; Runde 1 ersetzt nach Rückfrage alle Teilnehmer und leert die
-    // späteren Runden. Gelesen und geprüft wird die ganze Datei, bevor sich etwas ändert.
+    // Paarungen und Anstoß einer Runde, bis ihre Paarungen voll sind; Runde 1 ersetzt nach Rückfrage alle
+    // Teilnehmer und leert die späteren Runden. Gelesen und geprüft wird die ganze Datei, bevor sich etwas
+    // ändert.
     bool ImportiereRunde(const KvStringW& pfad);
     // ---- OpenligaDB (SatzTurnierDokOpenliga.cpp, der Gang in RundenLigaDok). Gruppe n der Liga speist
     // Runde n; nur ein Satz je Spiel ("Check Runden" ist die Runde mit offenem Satz).
@@ -177,7 +178,8 @@ public:
     // ist der erste Satz. Jeden fünften Takt die Anstoßzeiten und die aktuelle Runde der Liga: passen ihre
     // Paarungen nicht mehr zum Plan, läuft "Check Runden".
     void PruefeAktuelleRunde(const SYSTEMTIME& jetzt);
-    // Satzergebnisse aus einer ".csv"-Datei (Paarungszeilen, dann "Satz n,a:b"). false: nicht gelesen (gemeldet).
+    // Satzergebnisse aus einer ".csv"-Datei (Paarungszeilen, dann "Satz n,a:b"); ein Satz, den die Paarung hat,
+    // der aber noch nicht im Spiel ist, kommt ins Spiel. false: nicht gelesen (gemeldet).
     bool ImportiereErgebnisse(const KvStringW& pfad);
 
 private:

@@ -85,10 +85,11 @@ class SatzTurnierDok::RundenImport {
 public:
     explicit RundenImport(SatzTurnierDok& dok) : m_Dok(dok) {}
 
-    // Der Zeilenleser füllt die Rundendatei, die PruefeAlle und Buche dann ganz sehen.
-    // Spätere Runden nehmen leere Zeilen als Paarung ohne Namen.
+    // Der Zeilenleser füllt die Rundendatei, die PruefeAlle und Buche dann ganz sehen. Jede Runde endet nach
+    // ihren Paarungen und nimmt fehlende oder leere Namen als leere.
     importtext::Import<rundentext::Paarung> Zeilenleser() {
-        return rundentext::RundendateiImport(m_Datei, true);
+        const auto plaetze = [&dok = m_Dok](int n) { return n >= 1 ? dok.GetAnzahlPartien(n - 1) : 0; };
+        return rundentext::RundendateiImport(m_Datei, {plaetze, 1});
     }
 
     bool PruefeAlle(importtext::Leser& l, const std::vector<rundentext::Paarung>&);
@@ -129,9 +130,11 @@ void SatzTurnierDok::RundenImport::BesetzeRunde(SatzTurnierDok& neu, int r,
     std::vector<SatzRundenPartie>& partien = neu.m_D.Runden[static_cast<size_t>(r)].Partien;
     // In Runde 1 beginnt jede Paarung mit Zeile neu; später behält eine begonnene alles.
     const auto bleibt = [r](const SatzRundenPartie& p) { return r > 0 && HatBegonnen(p); };
-    // Erst die Namen aller Paarungen weg, die neu besetzt werden: ein Name darf in eine andere wandern.
-    for (size_t m = 0; m < partien.size() && m < paare.size(); ++m)
-        if (!bleibt(partien[m])) partien[m].Heim = partien[m].Gast = L"";
+    // Runde 1 hat eine neue Anmeldung: erst alle Namen der Paarungen mit Zeile weg, ein leerer oder fremder
+    // Name lässt seine Seite leer. Später behält eine Seite ihren Namen, wenn der der Zeile nicht angemeldet
+    // ist oder in der Runde schon spielt.
+    for (size_t m = 0; r == 0 && m < partien.size() && m < paare.size(); ++m)
+        partien[m].Heim = partien[m].Gast = L"";
     for (size_t m = 0; m < partien.size() && m < paare.size(); ++m) {
         SatzRundenPartie& ziel = partien[m];
         if (bleibt(ziel)) continue;
@@ -175,22 +178,40 @@ class SatzTurnierDok::ErgebnisImport {
 public:
     explicit ErgebnisImport(SatzTurnierDok& dok) : m_Dok(dok) {}
 
-    importtext::Import<rundentext::SatzErgebnis> Zeilenleser() { return rundentext::SatzErgebnisImport(); }
+    importtext::Import<rundentext::SatzErgebnis> Zeilenleser() {
+        return rundentext::SatzErgebnisImport([this](const KvStringW& heim, const KvStringW& gast, int satz) {
+            return Kennt(heim, gast, satz);
+        });
+    }
     bool Buche(const std::vector<rundentext::SatzErgebnis>& alle) {
         for (const rundentext::SatzErgebnis& e : alle) Buche(e);
         return true;
     }
 
+    // Die Paarung (satz -1) oder ihr Satz; eine Paarung mit leerer Seite nimmt keinen.
+    bool Kennt(const KvStringW& heim, const KvStringW& gast, int satz) const;
     void Buche(const rundentext::SatzErgebnis& e);
 
 private:
     SatzTurnierDok& m_Dok;
 };
 
+bool SatzTurnierDok::ErgebnisImport::Kennt(const KvStringW& heim, const KvStringW& gast, int satz) const {
+    int r = -1, m = -1;
+    const SatzRundenPartie* p = m_Dok.FindePartie(0, heim, gast, r);
+    if (!p || p->Heim.getCount() == 0 || p->Gast.getCount() == 0) return false;
+    return satz < 0 || m_Dok.FindeSatz(heim, gast, satz, r, m) != nullptr;
+}
+
 void SatzTurnierDok::ErgebnisImport::Buche(const rundentext::SatzErgebnis& e) {
     int r = -1, m = -1;
-    const SatzPartien* satz = m_Dok.FindeSatz(e.Heim, e.Gast, e.Satz, r, m);
-    if (!satz) return;
+    if (!m_Dok.FindeSatz(e.Heim, e.Gast, e.Satz, r, m)) return;
+    // Die Datei nennt jeden Satz, den die Paarung hat, auch einen, der noch nicht im Spiel ist (etwa Satz 3
+    // vor Satz 2): er kommt ins Spiel, statt dass die Zeile still wegfällt, und zählt mit.
+    if (SatzPartien* satz = m_Dok.Satz(r, m, e.Satz); !satz->Aktiv) {
+        satz->Aktiv = true;
+        m_Dok.Markiere();
+    }
     // Ein Satz, der schon fertig ist, wird neu eingetragen: TrageSatzEin zählt die Paarung erst ohne ihn.
     m_Dok.TrageSatzEin(r, m, e.Satz, e.PunkteHeim, e.PunkteGast);
 }

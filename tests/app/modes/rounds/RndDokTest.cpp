@@ -5,6 +5,7 @@
 
 #include "app/shell/records/Trefferliste.h"
 #include "tests/support/KvDateiPruefung.h"
+#include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvRundenHilfe.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
@@ -881,6 +882,44 @@ TEST(RndDatei, GescheitertesSpeichernUndDialog) {
     }
 }
 
+// Die Datei der Zustände aller Wege: Runde 1 Aue - Jena 3:1 regulär, Aue in der Siegerliste und in Runde 2;
+// das Spiel um Platz 3 P3a - P3b 1:0.
+std::vector<unsigned char> WegeDatei(kvtest::TestUmgebung& u, const std::wstring& pfad) {
+    {
+        RndDok dok(&u);
+        Baue(dok, u, 8);
+        BesetzeRunde1(dok, {L"Aue", L"Jena", L"Ulm", L"Kiel", L"Lok", L"Hof", L"Suhl", L"Gera"});
+        EXPECT_EQ(dok.TrageErgebnisEin(0, 0, 3, 1, RndEntscheidung::Normal, true), RndDok::Eingetragen);
+        EXPECT_TRUE(dok.SetzePlatz(2, 1, 1, L"P3a"));
+        EXPECT_TRUE(dok.SetzePlatz(2, 1, 2, L"P3b"));
+        EXPECT_EQ(dok.TrageErgebnisEin(2, 1, 1, 0, RndEntscheidung::Normal, true), RndDok::Eingetragen);
+        EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    }
+    return kvtest::LeseDatei(pfad);
+}
+
+using Bytes = std::vector<unsigned char>;
+using Patches = std::vector<std::pair<Bytes, Bytes>>;
+
+// Der Anfang des ersten Spiels (Laeuft, Fertig, Zweitwerte, Tore) und sein Ende hinter den Namen (Anstoß,
+// AnstossBekannt, NachLos, NachEntscheidung, NormalesErgebnis, Platz3Spiel).
+Bytes Anfang(bool laeuft, int heim, int gast) {
+    return kvtest::ArchivBytes().F(laeuft).F(true).I(0).I(0).I(heim).I(gast).b;
+}
+Bytes Marken(const wchar_t* gast, bool los, bool entscheidung, bool normal) {
+    return kvtest::ArchivBytes().S(gast).I(0).I(0).I(0).I(0).I(0).F(false).F(los).F(entscheidung).F(normal).b;
+}
+const Bytes Regulaer = Marken(L"Jena", false, false, true);
+
+// Zustände, die ein Weg des Programms schreibt, obwohl keine Eingabe sie annimmt, als Patches der Wege-Datei.
+const Patches StandUeber999 = {{Anfang(false, 3, 1), Anfang(false, 1000, 1)}};
+const Patches AueGegenAue = {
+    {kvtest::ArchivBytes().S(L"Aue").S(L"Jena").I(0).b, kvtest::ArchivBytes().S(L"Aue").S(L" Aue").I(0).b}};
+const Patches OhneEntscheidungsart = {{Regulaer, Marken(L"Jena", false, false, false)}};
+const Patches Platz3OhneSpiel = {
+    {kvtest::ArchivBytes().S(L"P3b").I(0).I(0).I(0).I(0).I(0).F(false).F(false).F(false).F(true).F(true).b,
+     kvtest::ArchivBytes().S(L"P3b").I(0).I(0).I(0).I(0).I(0).F(false).F(false).F(false).F(true).F(false).b}};
+
 // Zustände, die ein Weg des Programms schreibt, obwohl keine Eingabe sie annimmt (die Datei von Hand
 // gepatcht, Runde 1: Aue - Jena 3:1 regulär, Aue in der Siegerliste; das Spiel um Platz 3 P3a - P3b 1:0):
 // jeder öffnet, zählt die Tore als Zahlen, wird Byte für Byte so gespeichert und bleibt es nach erneutem
@@ -890,61 +929,44 @@ TEST(RndDatei, ZustaendeAllerWegeOeffnenWieSieStehen) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
     const std::wstring pfad = ordner.Datei(L"wege.rnd");
-    {
-        RndDok dok(&u);
-        Baue(dok, u, 8);
-        BesetzeRunde1(dok, {L"Aue", L"Jena", L"Ulm", L"Kiel", L"Lok", L"Hof", L"Suhl", L"Gera"});
-        ASSERT_EQ(dok.TrageErgebnisEin(0, 0, 3, 1, RndEntscheidung::Normal, true), RndDok::Eingetragen);
-        ASSERT_TRUE(dok.SetzePlatz(2, 1, 1, L"P3a"));
-        ASSERT_TRUE(dok.SetzePlatz(2, 1, 2, L"P3b"));
-        ASSERT_EQ(dok.TrageErgebnisEin(2, 1, 1, 0, RndEntscheidung::Normal, true), RndDok::Eingetragen);
-        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
-    }
-    const std::vector<unsigned char> gut = kvtest::LeseDatei(pfad);
-    // Der Anfang des Spiels (Laeuft, Fertig, Zweitwerte, Tore) und sein Ende hinter den Namen (Anstoß,
-    // AnstossBekannt, NachLos, NachEntscheidung, NormalesErgebnis, Platz3Spiel).
-    const auto anfang = [](bool laeuft, int heim, int gast) {
-        return ArchivBytes().F(laeuft).F(true).I(0).I(0).I(heim).I(gast).b;
-    };
-    const auto marken = [](const wchar_t* gast, bool los, bool entscheidung, bool normal) {
-        return ArchivBytes().S(gast).I(0).I(0).I(0).I(0).I(0).F(false).F(los).F(entscheidung).F(normal).b;
-    };
-    using Bytes = std::vector<unsigned char>;
-    const Bytes regulaer = marken(L"Jena", false, false, true);
+    const std::vector<unsigned char> gut = WegeDatei(u, pfad);
     const struct {
         const char* name; // der Zustand und der Weg, der ihn schreibt
-        std::vector<std::pair<Bytes, Bytes>> patches;
+        Patches patches;
         int sieger; // die Seite, die das erste Spiel gewinnt; -1: die Datei ist beschädigt
         std::vector<std::wstring> liste; // die Siegerliste der ersten Runde, wie sie in der Datei steht
     } faelle[] = {
-        {"Stand über 999 (Ergebnisdialog \"+\")", {{anfang(false, 3, 1), anfang(false, 1000, 1)}}, 1,
+        {"Stand über 999 (Ergebnisdialog \"+\")", StandUeber999, 1, {L"Aue"}},
+        {"Stand negativ (Ergebnisimport)", {{Anfang(false, 3, 1), Anfang(false, 3, -2)}}, 1, {L"Aue"}},
+        {"32-Bit-Grenzen (Ergebnisimport)",
+         {{Anfang(false, 3, 1), Anfang(false, INT_MIN, INT_MAX)}},
+         2,
          {L"Aue"}},
-        {"Stand negativ (Ergebnisimport)", {{anfang(false, 3, 1), anfang(false, 3, -2)}}, 1, {L"Aue"}},
-        {"32-Bit-Grenzen (Ergebnisimport)", {{anfang(false, 3, 1), anfang(false, INT_MIN, INT_MAX)}}, 2,
-         {L"Aue"}},
-        {"Aue gegen Aue (Textplan, Rundenimport)",
-         {{ArchivBytes().S(L"Aue").S(L"Jena").I(0).b, ArchivBytes().S(L"Aue").S(L" Aue").I(0).b}}, 1,
-         {L"Aue"}},
+        {"Aue gegen Aue (Textplan, Rundenimport)", AueGegenAue, 1, {L"Aue"}},
         {"fertig mit leerer Seite (OpenligaDB-Import)",
-         {{ArchivBytes().S(L"Aue").S(L"Jena").I(0).b, ArchivBytes().S(L"Aue").S(L"").I(0).b}}, 1, {L"Aue"}},
-        {"ohne Entscheidungsart (Ergebnisimport)", {{regulaer, marken(L"Jena", false, false, false)}}, 1,
+         {{ArchivBytes().S(L"Aue").S(L"Jena").I(0).b, ArchivBytes().S(L"Aue").S(L"").I(0).b}},
+         1,
          {L"Aue"}},
-        {"regulär und Entscheidung (Ergebnisimport)", {{regulaer, marken(L"Jena", false, true, true)}}, 1,
+        {"ohne Entscheidungsart (Ergebnisimport)", OhneEntscheidungsart, 1, {L"Aue"}},
+        {"regulär und Entscheidung (Ergebnisimport)",
+         {{Regulaer, Marken(L"Jena", false, true, true)}},
+         1,
          {L"Aue"}},
-        {"Los und Entscheidung (Ergebnisimport)", {{regulaer, marken(L"Jena", true, true, false)}}, 1,
+        {"Los und Entscheidung (Ergebnisimport)",
+         {{Regulaer, Marken(L"Jena", true, true, false)}},
+         1,
          {L"Aue"}},
         {"Los bei Gleichstand (Ergebnisdialog)",
-         {{anfang(false, 3, 1), anfang(false, 2, 2)}, {regulaer, marken(L"Jena", true, false, false)}}, 0,
+         {{Anfang(false, 3, 1), Anfang(false, 2, 2)}, {Regulaer, Marken(L"Jena", true, false, false)}},
+         0,
          {L"Aue"}},
-        {"fertiger Gleichstand (Ergebnisimport)", {{anfang(false, 3, 1), anfang(false, 2, 2)}}, 0, {L"Aue"}},
+        {"fertiger Gleichstand (Ergebnisimport)", {{Anfang(false, 3, 1), Anfang(false, 2, 2)}}, 0, {L"Aue"}},
         {"Siegerliste doppelt und fremd (Check Runden)",
-         {{ArchivBytes().L(1).S(L"Aue").b, ArchivBytes().L(3).S(L"Aue").S(L"Aue").S(L"Nord").b}}, 1,
+         {{ArchivBytes().L(1).S(L"Aue").b, ArchivBytes().L(3).S(L"Aue").S(L"Aue").S(L"Nord").b}},
+         1,
          {L"Aue", L"Aue", L"Nord"}},
-        {"Spiel um Platz 3, das nicht stattfindet (Check Runden)",
-         {{ArchivBytes().S(L"P3b").I(0).I(0).I(0).I(0).I(0).F(false).F(false).F(false).F(true).F(true).b,
-           ArchivBytes().S(L"P3b").I(0).I(0).I(0).I(0).I(0).F(false).F(false).F(false).F(true).F(false).b}},
-         1, {L"Aue"}},
-        {"fertig und laufend (kein Weg)", {{anfang(false, 3, 1), anfang(true, 3, 1)}}, -1, {}},
+        {"Spiel um Platz 3, das nicht stattfindet (Check Runden)", Platz3OhneSpiel, 1, {L"Aue"}},
+        {"fertig und laufend (kein Weg)", {{Anfang(false, 3, 1), Anfang(true, 3, 1)}}, -1, {}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -969,6 +991,64 @@ TEST(RndDatei, ZustaendeAllerWegeOeffnenWieSieStehen) {
             EXPECT_TRUE(dok.GetPartie(2, 1)->Fertig);
         });
     }
+}
+
+// Ein Zustand, den ein Weg schreibt, sperrt keine Operation, die etwas anderes ändert: jede prüft nur, was
+// sie schreibt. Je Zustand aus der Liste der Datei und je Operation: gebucht, gespeichert, wieder geöffnet
+// gleich. (Früher prüften "Import Runde" und "Import Teilnehmer" den ganzen neuen Plan und lehnten etwa eine
+// Runde 2 wegen des Spiels in Runde 1 ab.)
+TEST(RndEingabe, ZustaendeAllerWegeSperrenKeineAndereAenderung) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring pfad = ordner.Datei(L"wege.rnd");
+    const std::vector<unsigned char> gut = WegeDatei(u, pfad);
+    const std::wstring runde2 = ordner.Datei(L"runde2.csv"), teilnehmer = ordner.Datei(L"teilnehmer.csv"),
+                       ergebnisse = ordner.Datei(L"ergebnisse.csv");
+    ASSERT_TRUE(kvtest::SchreibeUtf16(
+        runde2, L"\xFEFFRunde,2\r\n1.5.2026, 18:00, Ulm, Kiel\r\n2.5.2026, 18:00, Lok, Suhl\r\n"));
+    ASSERT_TRUE(kvtest::SchreibeUtf16(teilnehmer,
+                                      L"\xFEFFRundenteilnehmer,8\r\nAue\r\nJena\r\nUlm\r\nKiel\r\n"
+                                      L"Lok\r\nHof\r\nSuhl\r\nGotha\r\n"));
+    ASSERT_TRUE(kvtest::SchreibeUtf16(ergebnisse, L"\xFEFFUlm,Kiel,2:0,0\r\n"));
+    const struct {
+        const char* name;
+        Patches patches;
+    } zustaende[] = {
+        {"Stand über 999", StandUeber999},
+        {"Aue gegen Aue", AueGegenAue},
+        {"ohne Entscheidungsart", OhneEntscheidungsart},
+        {"Spiel um Platz 3, das nicht stattfindet", Platz3OhneSpiel},
+    };
+    const struct {
+        const char* name;
+        std::function<bool(RndDok&)> tue;
+    } operationen[] = {
+        {"Import Runde 2", [&](RndDok& d) { return d.ImportiereRunde(runde2.c_str()); }},
+        {"Import Teilnehmer",
+         [&](RndDok& d) {
+             u.Antworten = {IDYES};
+             return d.ImportiereTeilnehmer(teilnehmer.c_str());
+         }},
+        {"Ergebnis anderswo (Import)", [&](RndDok& d) { return d.ImportiereErgebnisse(ergebnisse.c_str()); }},
+        {"Ergebnis anderswo (Dialog)",
+         [](RndDok& d) {
+             return d.TrageErgebnisEin(0, 1, 1, 0, RndEntscheidung::Normal, true) == RndDok::Eingetragen;
+         }},
+        {"Titel",
+         [](RndDok& d) {
+             d.SetTitel(L"Pokal 2026");
+             return true;
+         }},
+    };
+    for (const auto& z : zustaende)
+        for (const auto& o : operationen) {
+            SCOPED_TRACE(std::string(z.name) + ", " + o.name);
+            std::vector<unsigned char> daten = gut;
+            for (const auto& [alt, neu] : z.patches)
+                ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, alt, neu));
+            kvtest::ErwarteGebuchtUndGleich<RndDok>(daten, pfad, u, o.tue,
+                                                    [](const RndDok& d) { return Abdruck(d); });
+        }
 }
 
 // Was kein Weg des Programms schreibt, schreibt der Schreiber nicht: er nennt Runde und Partie. Was ein Weg

@@ -5,6 +5,7 @@
 
 #include "app/shell/records/Trefferliste.h"
 #include "tests/support/KvDateiPruefung.h"
+#include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 
@@ -670,6 +671,41 @@ TEST(RndHRDatei, UngespiegeltesRueckspielOeffnetWieEsSteht) {
     EXPECT_EQ(Abdruck(gelesen), abdruck);
 }
 
+// Ein offener Plan für acht mit den Teilnehmern T0 bis T7, gespeichert unter pfad: die Datei der Zustände
+// aller Wege.
+std::vector<unsigned char> WegeDatei(kvtest::TestUmgebung& u, const std::wstring& pfad) {
+    {
+        RndHRDok dok(&u);
+        EXPECT_TRUE(dok.ErstelleNeu(Einstellungen(8)));
+        Benenne(dok);
+        EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    }
+    return kvtest::LeseDatei(pfad);
+}
+
+using Bytes = std::vector<unsigned char>;
+using Patches = std::vector<std::pair<Bytes, Bytes>>;
+
+// Laeuft, NachEntscheidung, Fertig, NachLos, PaarungEntschieden, AnstossBekannt, Maskiert, Zusatz, Tore,
+// Seiten.
+Bytes Spiel(bool laeuft, bool fertig, int toreHeim, int toreGast, int heim, int gast, bool marke = false) {
+    // clang-format off
+    return kvtest::ArchivBytes()
+        .F(laeuft).F(false).F(fertig).F(false).F(marke).F(false).F(false)
+        .I(0).I(0).I(toreHeim).I(toreGast).I(heim).I(gast).b;
+    // clang-format on
+}
+// Das erste Hinspiel T0 - T1, sein Rückspiel T1 - T0, das zweite Hinspiel T2 - T3.
+const Bytes Hin0 = Spiel(false, false, 0, 0, 0, 1), Rueck0 = Spiel(false, false, 0, 0, 1, 0),
+            Hin1 = Spiel(false, false, 0, 0, 2, 3);
+const Patches T0GegenT0 = {{Hin0, Spiel(false, false, 0, 0, 0, 0)}};
+const Patches StandUeber999 = {{Hin0, Spiel(false, true, 1000, 0, 0, 1)},
+                               {Rueck0, Spiel(false, true, 0, 999, 1, 0, true)}};
+const Patches FertigUndLaufend = {{Hin0, Spiel(false, true, 2, 0, 0, 1)},
+                                  {Rueck0, Spiel(true, true, 0, 1, 1, 0, true)}};
+const Patches Ungespiegelt = {{Hin0, Spiel(false, false, 0, 0, 0, 2)},
+                              {Hin1, Spiel(false, false, 0, 0, 1, 3)}};
+
 // Zustände, die ein Weg des Programms schreibt, obwohl keine Eingabe sie annimmt (gepatchte Spielsätze eines
 // offenen Plans für acht): jeder öffnet, zählt die Tore als Zahlen (Summen laufen über wie 32-Bit-Summen),
 // wird Byte für Byte so gespeichert und bleibt es nach erneutem Öffnen.
@@ -677,41 +713,21 @@ TEST(RndHRDatei, ZustaendeAllerWegeOeffnenWieSieStehen) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
     const std::wstring pfad = ordner.Datei(L"wege.kvt");
-    {
-        RndHRDok dok(&u);
-        ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(8)));
-        Benenne(dok);
-        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
-    }
-    const std::vector<unsigned char> gut = kvtest::LeseDatei(pfad);
-    // Laeuft, NachEntscheidung, Fertig, NachLos, PaarungEntschieden, AnstossBekannt, Maskiert, Zusatz, Tore,
-    // Seiten.
-    const auto spiel = [](bool laeuft, bool fertig, int toreHeim, int toreGast, int heim, int gast,
-                          bool marke = false) {
-        return kvtest::ArchivBytes()
-            .F(laeuft).F(false).F(fertig).F(false).F(marke).F(false).F(false)
-            .I(0).I(0).I(toreHeim).I(toreGast).I(heim).I(gast).b;
-    };
-    using Bytes = std::vector<unsigned char>;
-    // Das erste Hinspiel T0 - T1, sein Rückspiel T1 - T0, das zweite Hinspiel T2 - T3.
-    const Bytes hin0 = spiel(false, false, 0, 0, 0, 1), rueck0 = spiel(false, false, 0, 0, 1, 0),
-                hin1 = spiel(false, false, 0, 0, 2, 3);
+    const std::vector<unsigned char> gut = WegeDatei(u, pfad);
     const struct {
         const char* name; // der Zustand und der Weg, der ihn schreibt
-        std::vector<std::pair<Bytes, Bytes>> patches;
+        Patches patches;
         int sieger; // wer die erste Paarung gewann, -1: niemand
     } faelle[] = {
-        {"T0 gegen T0 (Rundenimport)", {{hin0, spiel(false, false, 0, 0, 0, 0)}}, -1},
-        {"Stand über 999 (Ergebnisdialog \"+\")",
-         {{hin0, spiel(false, true, 1000, 0, 0, 1)}, {rueck0, spiel(false, true, 0, 999, 1, 0, true)}}, 0},
-        {"Stand negativ (Ergebnisimport)", {{hin0, spiel(false, true, 0, -1, 0, 1)}}, -1},
+        {"T0 gegen T0 (Rundenimport)", T0GegenT0, -1},
+        {"Stand über 999 (Ergebnisdialog \"+\")", StandUeber999, 0},
+        {"Stand negativ (Ergebnisimport)", {{Hin0, Spiel(false, true, 0, -1, 0, 1)}}, -1},
         {"32-Bit-Summe läuft über (Ergebnisimport)",
-         {{hin0, spiel(false, true, INT_MAX, 0, 0, 1)}, {rueck0, spiel(false, true, 0, 1, 1, 0, true)}}, 1},
-        {"fertig und laufend (Ergebnisdialog)",
-         {{hin0, spiel(false, true, 2, 0, 0, 1)}, {rueck0, spiel(true, true, 0, 1, 1, 0, true)}}, 0},
-        {"Ergebnis mit leerer Seite (Check Runden)", {{hin0, spiel(false, true, 2, 1, 0, -1)}}, -1},
-        {"Hinspiele neu besetzt, Rückspiele wie zuvor (Check Runden)",
-         {{hin0, spiel(false, false, 0, 0, 0, 2)}, {hin1, spiel(false, false, 0, 0, 1, 3)}}, -1},
+         {{Hin0, Spiel(false, true, INT_MAX, 0, 0, 1)}, {Rueck0, Spiel(false, true, 0, 1, 1, 0, true)}},
+         1},
+        {"fertig und laufend (Ergebnisdialog)", FertigUndLaufend, 0},
+        {"Ergebnis mit leerer Seite (Check Runden)", {{Hin0, Spiel(false, true, 2, 1, 0, -1)}}, -1},
+        {"Hinspiele neu besetzt, Rückspiele wie zuvor (Check Runden)", Ungespiegelt, -1},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -723,6 +739,75 @@ TEST(RndHRDatei, ZustaendeAllerWegeOeffnenWieSieStehen) {
             EXPECT_EQ(dok.GetPartie(1, 0)->Gast, 0);
         });
     }
+}
+
+// Ein Zustand, den ein Weg schreibt, sperrt keine Operation, die etwas anderes ändert: jede prüft nur, was
+// sie schreibt. Je Zustand aus der Liste der Datei und je Operation: gebucht, gespeichert, wieder geöffnet
+// gleich. (Früher prüfte "Import Runde" den ganzen neuen Plan und lehnte bei einem ungespiegelten Rückspiel
+// ohne ein Wort ab.)
+TEST(RndHREingabe, ZustaendeAllerWegeSperrenKeineAndereAenderung) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring pfad = ordner.Datei(L"wege.kvt");
+    const std::vector<unsigned char> gut = WegeDatei(u, pfad);
+    const std::wstring runde3 = ordner.Datei(L"runde3.csv"), teilnehmer = ordner.Datei(L"teilnehmer.csv"),
+                       ergebnisse = ordner.Datei(L"ergebnisse.csv");
+    ASSERT_TRUE(kvtest::SchreibeUtf16(
+        runde3, L"\xFEFFRunde,3\r\n1.5.2026, 18:00, T4, T6\r\n2.5.2026, 18:00, T5, T7\r\n"));
+    ASSERT_TRUE(kvtest::SchreibeUtf16(teilnehmer, L"\xFEFFRundenteilnehmer,8\r\nT0\r\nT1\r\nT2\r\nT3\r\n"
+                                                  L"T4\r\nT5\r\nT6\r\nGotha\r\n"));
+    ASSERT_TRUE(kvtest::SchreibeUtf16(ergebnisse, L"\xFEFFT4,T5,2:0,0\r\n"));
+    const struct {
+        const char* name;
+        Patches patches;
+    } zustaende[] = {
+        {"T0 gegen T0", T0GegenT0},
+        {"Stand über 999", StandUeber999},
+        {"fertig und laufend", FertigUndLaufend},
+        {"Rückspiel spiegelt sein Hinspiel nicht", Ungespiegelt},
+    };
+    const struct {
+        const char* name;
+        std::function<bool(RndHRDok&)> tue;
+    } operationen[] = {
+        {"Import Runde 3", [&](RndHRDok& d) { return d.ImportiereRunde(runde3.c_str()); }},
+        {"Import Teilnehmer",
+         [&](RndHRDok& d) {
+             u.Antworten = {IDYES};
+             return d.ImportiereTeilnehmer(teilnehmer.c_str());
+         }},
+        {"Ergebnis anderswo (Import)",
+         [&](RndHRDok& d) { return d.ImportiereErgebnisse(ergebnisse.c_str()); }},
+        {"Ergebnis anderswo (Dialog)",
+         [](RndHRDok& d) {
+             return d.TrageErgebnisEin(0, 3, 1, 0, RndEntscheidung::Normal, true) == RndHRDok::Offen;
+         }},
+        {"Auswärtstore doppelt",
+         [](RndHRDok& d) {
+             d.SetAuswaertstoreDoppelt(!d.IstAuswaertstoreDoppelt());
+             return true;
+         }},
+    };
+    for (const auto& z : zustaende)
+        for (const auto& o : operationen) {
+            SCOPED_TRACE(std::string(z.name) + ", " + o.name);
+            std::vector<unsigned char> daten = gut;
+            for (const auto& [alt, neu] : z.patches)
+                ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, alt, neu));
+            kvtest::ErwarteGebuchtUndGleich<RndHRDok>(daten, pfad, u, o.tue,
+                                                      [](const RndHRDok& d) { return Abdruck(d); });
+        }
+    // Gebucht ist, was die Datei nennt: Runde 3 (Eintrag 3) bekommt ihre Paare, das Rückspiel gespiegelt.
+    std::vector<unsigned char> daten = gut;
+    for (const auto& [alt, neu] : Ungespiegelt)
+        ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, alt, neu));
+    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, daten.data(), daten.size()));
+    RndHRDok dok(&u);
+    ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
+    ASSERT_TRUE(dok.ImportiereRunde(runde3.c_str()));
+    EXPECT_EQ(dok.GetPartie(2, 1)->Heim, 5);
+    EXPECT_EQ(dok.GetPartie(3, 1)->Gast, 5);
+    EXPECT_EQ(dok.GetPartie(1, 0)->Heim, 1) << "das ungespiegelte Rückspiel bleibt";
 }
 
 // Ein Textplan mit zwei Teilnehmern hat nur das Endspiel, seine zwei Spiele leer: die Datei öffnet und

@@ -53,6 +53,34 @@ void PruefeAblehnungen(Dok& dok, kvtest::TestUmgebung& u, kvtest::TempOrdner& or
     }
 }
 
+// Nach einem Import: ohne Zeile (0) keine Fehlermeldung, sonst genau eine, die diese Zeile nennt; mit
+// nichtGebucht (etwa L"3", L"2, 3" oder L"3–5") dazu genau eine Meldung, dass diese Zeilen nicht übernommen
+// wurden.
+void PruefeMeldung(const kvtest::TestUmgebung& u, int zeile, const wchar_t* nichtGebucht = nullptr) {
+    std::vector<kvtest::TestUmgebung::Gemeldet> fehler, warnungen;
+    for (const auto& m : u.Meldungen)
+        (m.titel == L"Import" ? warnungen : fehler).push_back(m);
+    if (zeile == 0) {
+        EXPECT_TRUE(fehler.empty()) << kvtest::Utf8(u.Titel());
+    } else {
+        ASSERT_EQ(fehler.size(), 1u);
+        EXPECT_EQ(fehler[0].titel, L"Fehler Import");
+        const std::wstring inZeile = L"in Zeile " + std::to_wstring(zeile) + L":";
+        EXPECT_NE(fehler[0].text.find(inZeile), std::wstring::npos) << kvtest::Utf8(fehler[0].text);
+    }
+    if (!nichtGebucht) {
+        EXPECT_TRUE(warnungen.empty()) << kvtest::Utf8(warnungen.empty() ? L"" : warnungen[0].text);
+        return;
+    }
+    const std::wstring liste = nichtGebucht;
+    const bool mehrere = liste.find_first_of(L",\u2013") != std::wstring::npos;
+    ASSERT_EQ(warnungen.size(), 1u);
+    EXPECT_EQ(warnungen[0].text, (mehrere ? L"Die Zeilen " : L"Zeile ") + liste +
+                                     (mehrere ? L" der Importdatei wurden nicht übernommen."
+                                              : L" der Importdatei wurde nicht übernommen."));
+    EXPECT_EQ(warnungen[0].typ, static_cast<unsigned>(MB_OK | MB_ICONWARNING));
+}
+
 ModusEinstellungen Einstellungen(int modus, int n) {
     ModusEinstellungen e;
     e.Modus = modus;
@@ -376,6 +404,16 @@ TEST(RundenImport, LeereNamenInSpielzeilen) {
              EXPECT_EQ(dok.GetPartie(0, 0)->Anstoss.tm_hour, 19);
              EXPECT_EQ(Text(dok.GetPartie(0, 3)->Gast), L"Kiel");
          }},
+        // Eine Spielzeile von 256 Zeichen und mehr wird gelesen wie jede andere.
+        {"B: Zeile über 255 Zeichen",
+         Bom + acht + z1 + L"2.5.2026, 19:30, Ulm, " + std::wstring(300, L' ') + L"Kiel\r\n" + z3 + z4,
+         [&](const KvStringW& pfad) {
+             RndHRDok dok(&u);
+             ASSERT_TRUE(dok.ErstelleAusCsv(pfad)) << kvtest::Utf8(u.Titel());
+             EXPECT_EQ(Text(dok.GetTeilnehmerName(2)), L"Ulm");
+             EXPECT_EQ(Text(dok.GetTeilnehmerName(3)), L"Kiel");
+             EXPECT_EQ(dok.GetPartie(0, 1)->Anstoss.tm_hour, 19);
+         }},
         {"C: leerer Heim", Bom + acht + namen + L"2.5.2026, 19:30, , Kiel\r\n" + z1,
          [&](const KvStringW& pfad) {
              SatzTurnierDok dok(&u);
@@ -473,6 +511,186 @@ TEST(RundenImport, SpaetereRundeMitFremdenNamenUndLeerenZeilen) {
     SatzTurnierDok wieder(&u);
     EXPECT_EQ(wieder.OnOpenDokument(ordner.Datei(L"s.stz").c_str()), 1);
     EXPECT_EQ(Text(wieder.GetPartie(1, 0)->Gast), L"Kiel");
+}
+
+// Die Seiten einer Runde als Text ("Heim-Gast|Heim-Gast"), bei Hin- und Rückspiel die des Hinspieleintrags.
+std::wstring Seiten(const RndDok& dok, int r) {
+    std::wstring s;
+    for (int m = 0; m < dok.GetAnzahlPartien(r); ++m)
+        s += (m ? L"|" : L"") + Text(dok.GetPartie(r, m)->Heim) + L"-" + Text(dok.GetPartie(r, m)->Gast);
+    return s;
+}
+std::wstring Seiten(const RndHRDok& dok, int e) {
+    std::wstring s;
+    for (size_t m = 0; m < dok.GetRunde(e)->Partien.size(); ++m) {
+        const RndHRPartie& p = *dok.GetPartie(e, static_cast<int>(m));
+        s += (m ? L"|" : L"") + Text(dok.GetTeilnehmerName(p.Heim)) + L"-" +
+             Text(dok.GetTeilnehmerName(p.Gast));
+        // Das Rückspiel spiegelt sein Hinspiel.
+        const RndHRPartie* o = dok.GetPartner(e, static_cast<int>(m));
+        if (o && (o->Heim != p.Gast || o->Gast != p.Heim)) s += L"(ungespiegelt)";
+    }
+    return s;
+}
+std::wstring Seiten(const SatzTurnierDok& dok, int r) {
+    std::wstring s;
+    for (int m = 0; m < dok.GetAnzahlPartien(r); ++m)
+        s += (m ? L"|" : L"") + Text(dok.GetPartie(r, m)->Heim) + L"-" + Text(dok.GetPartie(r, m)->Gast);
+    return s;
+}
+
+// Jede Zeilenform einer späteren Runde in allen drei Arten (Runde 2, bei Hin- und Rückspiel Runde 3; der
+// erste Platz ist mit Aue vorbesetzt): eine Zeile mit drei Feldern lässt den Gast leer, nach den Paarungen
+// der Runde endet die Datei (eine Notiz dahinter wird genannt, leere Zeilen und Kommazeilen nicht), eine
+// Kommazeile unter den Paarungen ist eine Paarung ohne Namen. Ein fremder Name: mit einem Spiel abgelehnt,
+// mit Hin- und Rückspiel eine leere Seite, in Satzrunden bleibt die Seite, wie sie war. Gebucht, gespeichert,
+// wieder geöffnet gleich.
+TEST(RundenImport, SpaetereRundeZeilenformen) {
+    const std::wstring paare = L"1.5.2026, 18:00, Ulm, Kiel\r\n2.5.2026, 18:00, Hof, Suhl\r\n";
+    const struct {
+        const char* name;
+        std::wstring zeilen;
+        const wchar_t* erwartet[3]; // ein Spiel, Hin und Rück, Sätze; null: abgelehnt
+        const wchar_t* nichtGebucht;
+    } faelle[] = {
+        {"vollständig", paare, {L"Ulm-Kiel|Hof-Suhl", L"Ulm-Kiel|Hof-Suhl", L"Ulm-Kiel|Hof-Suhl"}, nullptr},
+        {"drei Felder",
+         L"1.5.2026, 18:00, Ulm\r\n2.5.2026, 18:00, Hof, Suhl\r\n",
+         {L"Ulm-|Hof-Suhl", L"Ulm-|Hof-Suhl", L"Ulm-|Hof-Suhl"},
+         nullptr},
+        {"Notiz dahinter",
+         paare + L"Ende der Liste\r\n",
+         {L"Ulm-Kiel|Hof-Suhl", L"Ulm-Kiel|Hof-Suhl", L"Ulm-Kiel|Hof-Suhl"},
+         L"4"},
+        {"Leerzeile, Notiz, Leerzeile dahinter",
+         paare + L"\r\nStand, 1.5.\r\n\r\n",
+         {L"Ulm-Kiel|Hof-Suhl", L"Ulm-Kiel|Hof-Suhl", L"Ulm-Kiel|Hof-Suhl"},
+         L"5"},
+        {"leere CR-LF-Zeile dahinter",
+         paare + L"\r\n",
+         {L"Ulm-Kiel|Hof-Suhl", L"Ulm-Kiel|Hof-Suhl", L"Ulm-Kiel|Hof-Suhl"},
+         nullptr},
+        {"Kommazeile dahinter",
+         paare + L",,,\r\n",
+         {L"Ulm-Kiel|Hof-Suhl", L"Ulm-Kiel|Hof-Suhl", L"Ulm-Kiel|Hof-Suhl"},
+         nullptr},
+        {"Kommazeile als Paarung",
+         L"1.5.2026, 18:00, Ulm, Kiel\r\n,,,\r\n",
+         {L"Ulm-Kiel|-", L"Ulm-Kiel|-", L"Ulm-Kiel|-"},
+         nullptr},
+        {"fremder Name",
+         L"1.5.2026, 18:00, Rom, Kiel\r\n2.5.2026, 18:00, Hof, Suhl\r\n",
+         {nullptr, L"-Kiel|Hof-Suhl", L"Aue-Kiel|Hof-Suhl"},
+         nullptr},
+    };
+    for (const auto& f : faelle)
+        for (int art = 0; art < 3; ++art) {
+            SCOPED_TRACE(std::string(f.name) + (art == 0   ? ", ein Spiel"
+                                                : art == 1 ? ", Hin und Rück"
+                                                           : ", Sätze"));
+            kvtest::TempOrdner ordner;
+            kvtest::TestUmgebung u;
+            const std::wstring datei = ordner.Datei(L"runde.csv"), plan = ordner.Datei(L"plan.dat"),
+                               kopie = ordner.Datei(L"kopie.dat");
+            ASSERT_TRUE(
+                kvtest::SchreibeUtf16(datei, Bom + (art == 1 ? L"Runde,3\r\n" : L"Runde,2\r\n") + f.zeilen));
+            // Importiert, geprüft, gespeichert (das zweite Speichern gibt die erste Datei frei), wieder
+            // geöffnet.
+            const auto pruefe = [&](auto& dok, auto& wieder, int r) {
+                const std::wstring vorher = Seiten(dok, r);
+                u.Meldungen.clear();
+                const bool gebucht = dok.ImportiereRunde(datei.c_str());
+                if (!f.erwartet[art]) {
+                    EXPECT_FALSE(gebucht);
+                    EXPECT_EQ(u.Titel(), L"Fehler Import");
+                    EXPECT_EQ(Seiten(dok, r), vorher);
+                    return;
+                }
+                ASSERT_TRUE(gebucht) << kvtest::Utf8(u.Titel());
+                EXPECT_EQ(Seiten(dok, r), f.erwartet[art]);
+                PruefeMeldung(u, 0, f.nichtGebucht);
+                ASSERT_EQ(dok.OnSpeichernDokument(plan.c_str()), 1);
+                ASSERT_EQ(dok.OnSpeichernDokument(kopie.c_str()), 1);
+                ASSERT_EQ(wieder.OnOpenDokument(plan.c_str()), 1);
+                EXPECT_EQ(Seiten(wieder, r), f.erwartet[art]);
+            };
+            if (art == 0) {
+                RndDok dok(&u), wieder(&u);
+                u.Antworten = {IDNO};
+                ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(RndDok::Modus, 8)));
+                ASSERT_NO_FATAL_FAILURE(SetzeAcht(dok));
+                ASSERT_TRUE(dok.SetzePlatz(1, 0, 1, L"Aue"));
+                pruefe(dok, wieder, 1);
+            } else if (art == 1) {
+                RndHRDok dok(&u), wieder(&u);
+                ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(RndHRDok::Modus, 8)));
+                ASSERT_NO_FATAL_FAILURE(SetzeAcht(dok));
+                ASSERT_TRUE(dok.SetzeSeite(2, 0, 1, 0));
+                pruefe(dok, wieder, 2);
+            } else {
+                SatzTurnierDok dok(&u), wieder(&u);
+                ModusEinstellungen e = Einstellungen(SatzTurnierDok::Modus, 8);
+                e.SatzBestOf = 3;
+                ASSERT_TRUE(dok.ErstelleNeu(e));
+                for (int i = 0; i < 8; ++i) {
+                    ASSERT_TRUE(dok.AddTeilnehmer(Acht[i]));
+                    ASSERT_TRUE(dok.SetzePlatz(0, i / 2, 1 + i % 2, Acht[i]));
+                }
+                ASSERT_TRUE(dok.SetzePlatz(1, 0, 1, L"Aue"));
+                pruefe(dok, wieder, 1);
+            }
+        }
+}
+
+// Runde 1 der Satzrunden: ein leerer oder fehlender Name lässt seine Seite leer, eine leere Zeile am Ende
+// stört nicht, nach der letzten Paarung endet die Datei (eine Notiz dahinter wird genannt); die Anmeldung
+// sind die Namen der Paarungen.
+TEST(SatzImport, Runde1Zeilenformen) {
+    const std::wstring drei =
+        L"1.5.2026, 18:00, B3, B4\r\n1.5.2026, 18:00, B5, B6\r\n1.5.2026, 18:00, B7, B8\r\n";
+    const struct {
+        const char* name;
+        std::wstring zeilen;
+        const wchar_t* seiten;
+        size_t angemeldet;
+        const wchar_t* nichtGebucht;
+    } faelle[] = {
+        {"leerer Gast und leere Zeile am Ende", L"1.5.2026, 18:00, B1, \r\n" + drei + L"\r\n",
+         L"B1-|B3-B4|B5-B6|B7-B8", 7, nullptr},
+        {"drei Felder und Notiz", L"1.5.2026, 18:00, B1\r\n" + drei + L"Stand 1.5.\r\n",
+         L"B1-|B3-B4|B5-B6|B7-B8", 7, L"6"},
+        {"leerer Heim", L"1.5.2026, 18:00, , B2\r\n" + drei, L"-B2|B3-B4|B5-B6|B7-B8", 7, nullptr},
+        {"fünf Paarungen", L"1.5.2026, 18:00, B1, B2\r\n" + drei + L"1.5.2026, 18:00, B9, B10\r\n",
+         L"B1-B2|B3-B4|B5-B6|B7-B8", 8, L"6"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kvtest::TempOrdner ordner;
+        kvtest::TestUmgebung u;
+        SatzTurnierDok dok(&u);
+        ModusEinstellungen e = Einstellungen(SatzTurnierDok::Modus, 8);
+        e.SatzBestOf = 3;
+        ASSERT_TRUE(dok.ErstelleNeu(e));
+        for (int i = 0; i < 8; ++i) {
+            ASSERT_TRUE(dok.AddTeilnehmer(Acht[i]));
+            ASSERT_TRUE(dok.SetzePlatz(0, i / 2, 1 + i % 2, Acht[i]));
+        }
+        ASSERT_TRUE(dok.SetzePlatz(1, 0, 1, L"Aue"));
+        const std::wstring datei = ordner.Datei(L"runde1.csv");
+        ASSERT_TRUE(kvtest::SchreibeUtf16(datei, Bom + L"Runde,1\r\n" + f.zeilen));
+        u.Antworten = {IDYES};
+        ASSERT_TRUE(dok.ImportiereRunde(datei.c_str())) << kvtest::Utf8(u.Titel());
+        EXPECT_EQ(Seiten(dok, 0), f.seiten);
+        EXPECT_EQ(dok.GetTeilnehmer().size(), f.angemeldet);
+        EXPECT_EQ(Seiten(dok, 1), L"-|-") << "spätere Runden beginnen leer";
+        u.Meldungen.erase(u.Meldungen.begin()); // die Rückfrage
+        PruefeMeldung(u, 0, f.nichtGebucht);
+        ASSERT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"s.stz").c_str()), 1);
+        ASSERT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"s2.stz").c_str()), 1);
+        SatzTurnierDok wieder(&u);
+        ASSERT_EQ(wieder.OnOpenDokument(ordner.Datei(L"s.stz").c_str()), 1);
+        EXPECT_EQ(Seiten(wieder, 0), f.seiten);
+    }
 }
 
 // "Import Runde" mit einem Spiel und mit Hin- und Rückspiel nimmt Dateien bis 16384 Bytes.
@@ -749,23 +967,12 @@ TEST(RndHRErgebnisImport, MaskiertesSpielNurTore) {
     EXPECT_EQ(dok.GetPartie(0, 1)->Treffer.GetAnzahlElemente(), 1);
 }
 
-// Nach einem Import: ohne Zeile (0) keine Meldung, sonst genau eine, die diese Zeile nennt.
-void PruefeMeldung(const kvtest::TestUmgebung& u, int zeile) {
-    if (zeile == 0) {
-        EXPECT_TRUE(u.Meldungen.empty()) << kvtest::Utf8(u.Titel());
-        return;
-    }
-    ASSERT_EQ(u.Meldungen.size(), 1u);
-    EXPECT_EQ(u.Meldungen[0].titel, L"Fehler Import");
-    const std::wstring inZeile = L"in Zeile " + std::to_wstring(zeile) + L":";
-    EXPECT_NE(u.Meldungen[0].text.find(inZeile), std::wstring::npos) << kvtest::Utf8(u.Meldungen[0].text);
-}
-
 // Jede Zeilenform der Ergebnisdateien mit einem Spiel und mit Hin- und Rückspiel: gebucht wird Zeile für
 // Zeile; bloße Zeilenvorschübe und Zeilen nur aus Kommas zählen nicht, die leere Zeile einer CR-LF-Datei und
-// eine Zeile ohne Namen oder Ergebnis beenden die Liste, ein Stand außerhalb von 0 bis 999 hält mit Meldung
-// der Zeile an, ein Torblock ohne "End" lässt A–B seine Tore, nicht das Ergebnis. Was davor stand, bleibt,
-// und das Dokument lässt sich danach speichern.
+// eine Zeile ohne Namen oder Ergebnis beenden die Liste (die Zeilen danach nennt eine Meldung), eine Zeile
+// ohne Spiel im Plan wird übergangen und genannt, ein Stand außerhalb von 0 bis 999 hält mit Meldung der
+// Zeile an, ein Torblock ohne "End" lässt A–B seine Tore, nicht das Ergebnis. Was davor stand, bleibt, und
+// das Dokument lässt sich danach speichern.
 TEST(RundenErgebnisImport, Zeilenformen) {
     struct Fall {
         const char* name;
@@ -773,19 +980,23 @@ TEST(RundenErgebnisImport, Zeilenformen) {
         bool ab, cd;    // gebucht
         int meldeZeile; // 0: keine Meldung
         int toreAB = 0;
+        const wchar_t* nichtGebucht = nullptr;
     };
     const Fall faelle[] = {
         {"gut", L"A,B,2:1,0\nC,D,3:0,0\n", true, true, 0},
         {"leere LF-Zeile", L"A,B,2:1,0\n\nC,D,3:0,0\n", true, true, 0},
         {"mehrere leere LF-Zeilen", L"A,B,2:1,0\n\n\n\nC,D,3:0,0\n", true, true, 0},
         {"Zeile nur aus Kommas", L"A,B,2:1,0\n,,,\nC,D,3:0,0\n", true, true, 0},
-        {"leere CR-LF-Zeile", L"A,B,2:1,0\r\n\r\nC,D,3:0,0\r\n", true, false, 0},
-        {"CR allein zwischen LF", L"A,B,2:1,0\n\r\nC,D,3:0,0\n", true, false, 0},
-        {"kurze Zeile ohne Ergebnis", L"A,B,2:1,0\nC,D\nC,D,3:0,0\n", true, false, 0},
+        {"leere CR-LF-Zeile", L"A,B,2:1,0\r\n\r\nC,D,3:0,0\r\n", true, false, 0, 0, L"3"},
+        {"CR allein zwischen LF", L"A,B,2:1,0\n\r\nC,D,3:0,0\n", true, false, 0, 0, L"3"},
+        {"kurze Zeile ohne Ergebnis", L"A,B,2:1,0\nC,D\nC,D,3:0,0\n", true, false, 0, 0, L"2, 3"},
         // Mehrere Kommas trennen wie eines: ohne Heim rückt alles auf, und die Zeile hat kein Ergebnis mehr.
-        {"leere Seite", L",B,2:1,0\nC,D,3:0,0\n", false, false, 0},
-        {"unbekannter Name", L"X,B,2:1,0\nC,D,3:0,0\n", false, true, 0},
-        {"Notiz am Ende", L"A,B,2:1,0\nC,D,3:0,0\nExportiert am 1.3.2025\n", true, true, 0},
+        {"leere Seite", L",B,2:1,0\nC,D,3:0,0\n", false, false, 0, 0, L"1, 2"},
+        {"unbekannter Name", L"X,B,2:1,0\nC,D,3:0,0\n", false, true, 0, 0, L"1"},
+        // Ohne Spiel wird auch "Treffer" übergangen; die Torzeile hat kein Ergebnis und beendet die Liste.
+        {"unbekannter Name mit Torblock", L"A,B,2:1,0\nX,B,1:0,0\nTreffer,1\nX,1,0,5,0,0,0\nEnd\nC,D,3:0,0\n",
+         true, false, 0, 0, L"2\u20136"},
+        {"Notiz am Ende", L"A,B,2:1,0\nC,D,3:0,0\nExportiert am 1.3.2025\n", true, true, 0, 0, L"3"},
         {"falscher Stand in der Mitte", L"A,B,2:1,0\nC,D,1000:0,0\nC,D,3:0,0\n", true, false, 2},
         {"Torblock ohne End", L"A,B,2:1,0\nTreffer,1\nX,1,0,5,0,0,0\nC,D,3:0,0\n", false, false, 4, 1},
         {"Torblock abgeschnitten", L"C,D,3:0,0\nA,B,2:1,0\nTreffer,2\nX,1,0,5,0,0,0\n", false, true, 4, 1},
@@ -807,7 +1018,7 @@ TEST(RundenErgebnisImport, Zeilenformen) {
                 EXPECT_EQ(ab->Treffer.GetAnzahlElemente(), f.toreAB);
                 EXPECT_EQ(cd->Fertig, f.cd);
                 EXPECT_EQ(cd->ToreHeim, f.cd ? 3 : 0);
-                PruefeMeldung(u, f.meldeZeile);
+                PruefeMeldung(u, f.meldeZeile, f.nichtGebucht);
                 EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"danach.dat").c_str()), 1);
             };
             if (art == 0) {
@@ -832,22 +1043,26 @@ TEST(RundenErgebnisImport, Zeilenformen) {
 
 // Jede Zeilenform der Satzdateien, wie oben: gebucht wird Satz für Satz; gleiche Punkte und ein Stand
 // außerhalb von 0 bis 999 halten mit Meldung der Zeile an, "Satz 0" und die leere Zeile einer CR-LF-Datei
-// beenden still.
+// beenden die Liste, eine Paarung oder ein Satz, den der Plan nicht hat, wird übergangen; eine Meldung nennt,
+// was nicht übernommen wurde.
 TEST(SatzErgebnisImport, Zeilenformen) {
     struct Fall {
         const char* name;
         std::wstring text;
         bool ab, cd; // Satz 1 gebucht
         int meldeZeile;
+        const wchar_t* nichtGebucht = nullptr;
     };
     const Fall faelle[] = {
         {"gut", L"A,B\nSatz 1,11:5\nC,D\nSatz 1,11:3\n", true, true, 0},
         {"leere LF-Zeile", L"A,B\nSatz 1,11:5\n\nC,D\nSatz 1,11:3\n", true, true, 0},
         {"leere LF-Zeile zwischen Sätzen", L"C,D\nSatz 1,11:3\n\nA,B\n\nSatz 1,11:5\n", true, true, 0},
-        {"leere CR-LF-Zeile", L"A,B\r\nSatz 1,11:5\r\n\r\nC,D\r\nSatz 1,11:3\r\n", true, false, 0},
-        {"Satz 0", L"A,B\nSatz 1,11:5\nSatz 0,3:1\nC,D\nSatz 1,11:3\n", true, false, 0},
-        {"unbekannte Paarung", L"X,Y\nSatz 1,11:5\nC,D\nSatz 1,11:3\n", false, true, 0},
-        {"Notiz am Ende", L"A,B\nSatz 1,11:5\nC,D\nSatz 1,11:3\nExportiert am 1.3.2025\n", true, true, 0},
+        {"leere CR-LF-Zeile", L"A,B\r\nSatz 1,11:5\r\n\r\nC,D\r\nSatz 1,11:3\r\n", true, false, 0, L"4, 5"},
+        {"Satz 0", L"A,B\nSatz 1,11:5\nSatz 0,3:1\nC,D\nSatz 1,11:3\n", true, false, 0, L"3\u20135"},
+        {"unbekannte Paarung", L"X,Y\nSatz 1,11:5\nC,D\nSatz 1,11:3\n", false, true, 0, L"1, 2"},
+        {"Satz über das Best-of", L"A,B\nSatz 1,11:5\nSatz 4,11:0\nC,D\nSatz 1,11:3\n", true, true, 0, L"3"},
+        {"Notiz am Ende", L"A,B\nSatz 1,11:5\nC,D\nSatz 1,11:3\nExportiert am 1.3.2025\n", true, true, 0,
+         L"5"},
         {"gleiche Punkte in der Mitte", L"A,B\nSatz 1,11:5\nC,D\nSatz 1,8:8\nSatz 2,11:3\n", true, false, 4},
         {"Stand über 999", L"A,B\nSatz 1,11:5\nC,D\nSatz 1,1000:3\n", true, false, 4},
     };
@@ -869,7 +1084,7 @@ TEST(SatzErgebnisImport, Zeilenformen) {
         EXPECT_EQ(dok.GetPartie(0, 0)->SaetzeHeim, f.ab ? 1 : 0);
         EXPECT_EQ(dok.GetPartie(0, 1)->Saetze[0].SatzFertig, f.cd);
         EXPECT_EQ(dok.GetPartie(0, 1)->Saetze[0].PunkteHeim, f.cd ? 11 : 0);
-        PruefeMeldung(u, f.meldeZeile);
+        PruefeMeldung(u, f.meldeZeile, f.nichtGebucht);
         EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"danach.stz").c_str()), 1);
     }
 }
@@ -909,6 +1124,27 @@ TEST(SatzErgebnisImport, SaetzeZaehlen) {
     ASSERT_TRUE(kvtest::SchreibeUtf16(txt, Bom + L"Clara,Dora\nSatz 1,11:2\n"));
     EXPECT_FALSE(dok.ImportiereErgebnisse(KvStringW(txt.c_str())));
     EXPECT_EQ(dok.GetPartie(0, 1)->SaetzeHeim, 0);
+
+    // Ein Satz, der noch nicht im Spiel ist (Satz 3 vor Satz 2), wird gebucht, nicht still verworfen: er
+    // kommt ins Spiel und zählt, 2:1.
+    ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, Bom + L"Clara,Dora\nSatz 1,11:5\nSatz 3,11:7\nSatz 2,5:11\n"));
+    u.Meldungen.clear();
+    ASSERT_TRUE(dok.ImportiereErgebnisse(KvStringW(pfad.c_str())));
+    EXPECT_TRUE(u.Meldungen.empty()) << kvtest::Utf8(u.Titel());
+    const SatzRundenPartie& spaet = *dok.GetPartie(0, 1);
+    EXPECT_EQ(spaet.SaetzeHeim, 2);
+    EXPECT_EQ(spaet.SaetzeGast, 1);
+    for (long long i = 0; i < 3; ++i) {
+        EXPECT_TRUE(spaet.Saetze[i].Aktiv) << i;
+        EXPECT_TRUE(spaet.Saetze[i].SatzFertig) << i;
+    }
+    EXPECT_EQ(spaet.Saetze[2].PunkteHeim, 11);
+    EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"spaet.stz").c_str()), 1);
+    EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"spaet2.stz").c_str()), 1);
+    SatzTurnierDok wieder(&u);
+    ASSERT_EQ(wieder.OnOpenDokument(ordner.Datei(L"spaet.stz").c_str()), 1);
+    EXPECT_EQ(wieder.GetPartie(0, 1)->SaetzeHeim, 2);
+    EXPECT_EQ(wieder.GetPartie(0, 1)->SaetzeGast, 1);
 
     // Gleiche Punkte für einen fertigen Satz: abgelehnt, bevor der Satz neu gezählt würde; alle Sätze
     // bleiben.

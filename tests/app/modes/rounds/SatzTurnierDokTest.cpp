@@ -464,6 +464,42 @@ TEST(SatzDatei, GewonneneSaetzeDerDateiWerdenNeuGezaehlt) {
     EXPECT_TRUE(kvtest::LeseDatei(pfad) == gut);
 }
 
+// Jena - Aue, Best-of 5: 11:5, 9:11, 11:7, 11:3, gewonnen 3:1, gespeichert unter pfad: die Datei der
+// Zustände aller Wege.
+std::vector<unsigned char> WegeDatei(kvtest::TestUmgebung& u, const std::wstring& pfad) {
+    {
+        SatzTurnierDok dok(&u);
+        Baue(dok);
+        const std::tuple<int, int, int> saetze[] = {{0, 11, 5}, {1, 9, 11}, {2, 11, 7}, {3, 11, 3}};
+        for (const auto& [s, h, g] : saetze)
+            EXPECT_EQ(dok.TrageSatzEin(0, 0, s, h, g), SatzTurnierDok::Eingetragen);
+        EXPECT_EQ(Saetze(dok), "3:1 FFFF-");
+        EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    }
+    return kvtest::LeseDatei(pfad);
+}
+
+using Bytes = std::vector<unsigned char>;
+using Patches = std::vector<std::pair<Bytes, Bytes>>;
+
+// SatzLaeuft, SatzFertig, vier Marken, Aktiv, AnstossBekannt, Punkte.
+Bytes SatzBytes(bool fertig, int heim, int gast) {
+    // clang-format off
+    return kvtest::ArchivBytes()
+        .F(!fertig).F(fertig).F(false).F(false).F(false).F(false).F(true).F(false).I(heim).I(gast).b;
+    // clang-format on
+}
+// Best-of, Anstoß bekannt, gewonnene Sätze: so steht die Paarung, wie der Weg sie zählte.
+Bytes Gewonnen(int heim, int gast) {
+    return kvtest::ArchivBytes().I(5).F(false).I(heim).I(gast).b;
+}
+const Patches PunkteUeber999 = {{SatzBytes(true, 11, 5), SatzBytes(true, 1000, 5)}};
+const Patches NachDerEntscheidung = {{SatzBytes(true, 9, 11), SatzBytes(true, 11, 9)},
+                                     {Gewonnen(3, 1), Gewonnen(3, 0)}};
+const Patches GleichePunkte = {{SatzBytes(true, 9, 11), SatzBytes(true, 10, 10)}};
+const Patches JenaGegenJena = {
+    {kvtest::ArchivBytes().S(L"Jena").S(L"Aue").b, kvtest::ArchivBytes().S(L"Jena").S(L"Jena").b}};
+
 // Zustände, die ein Weg des Programms schreibt, obwohl keine Eingabe sie annimmt (gepatchte Sätze von
 // Jena - Aue, Best-of 5: 11:5, 9:11, 11:7, 11:3, gewonnen 3:1): jeder öffnet, zählt die Sätze wie dort (jeder
 // fertige für die Seite mit mehr Punkten, ein Gleichstand für den Gast, keine Seite über drei), wird Byte für
@@ -472,44 +508,19 @@ TEST(SatzDatei, ZustaendeAllerWegeOeffnenWieSieStehen) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
     const std::wstring pfad = ordner.Datei(L"wege.stz");
-    {
-        SatzTurnierDok dok(&u);
-        Baue(dok);
-        const std::tuple<int, int, int> saetze[] = {{0, 11, 5}, {1, 9, 11}, {2, 11, 7}, {3, 11, 3}};
-        for (const auto& [s, h, g] : saetze)
-            ASSERT_EQ(dok.TrageSatzEin(0, 0, s, h, g), SatzTurnierDok::Eingetragen);
-        ASSERT_EQ(Saetze(dok), "3:1 FFFF-");
-        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
-    }
-    const std::vector<unsigned char> gut = kvtest::LeseDatei(pfad);
-    using Bytes = std::vector<unsigned char>;
-    // SatzLaeuft, SatzFertig, vier Marken, Aktiv, AnstossBekannt, Punkte.
-    const auto satz = [](bool fertig, int heim, int gast) {
-        return kvtest::ArchivBytes()
-            .F(!fertig).F(fertig).F(false).F(false).F(false).F(false).F(true).F(false).I(heim).I(gast).b;
-    };
-    // Best-of, Anstoß bekannt, gewonnene Sätze: so steht die Paarung, wie der Weg sie zählte.
-    const auto gewonnen = [](int heim, int gast) {
-        return kvtest::ArchivBytes().I(5).F(false).I(heim).I(gast).b;
-    };
-    const Bytes stand = gewonnen(3, 1);
+    const std::vector<unsigned char> gut = WegeDatei(u, pfad);
     const struct {
         const char* name; // der Zustand und der Weg, der ihn schreibt
-        std::vector<std::pair<Bytes, Bytes>> patches;
+        Patches patches;
         const char* saetze;
     } faelle[] = {
-        {"Satzpunkte über 999 (Ergebnisdialog \"+\")", {{satz(true, 11, 5), satz(true, 1000, 5)}},
-         "3:1 FFFF-"},
-        {"Satzpunkte negativ (OpenligaDB)", {{satz(true, 11, 7), satz(true, 11, -7)}}, "3:1 FFFF-"},
+        {"Satzpunkte über 999 (Ergebnisdialog \"+\")", PunkteUeber999, "3:1 FFFF-"},
+        {"Satzpunkte negativ (OpenligaDB)", {{SatzBytes(true, 11, 7), SatzBytes(true, 11, -7)}}, "3:1 FFFF-"},
         {"laufender Satz über 999 (Ergebnisdialog \"+\")",
-         {{satz(true, 11, 3), satz(false, 11, 1003)}, {stand, gewonnen(2, 1)}}, "2:1 FFFa-"},
-        {"Satz nach der Entscheidung (Ergebnisimport)",
-         {{satz(true, 9, 11), satz(true, 11, 9)}, {stand, gewonnen(3, 0)}}, "3:0 FFFF-"},
-        {"Satz mit gleichen Punkten (Ergebnisimport, OpenligaDB)", {{satz(true, 9, 11), satz(true, 10, 10)}},
-         "3:1 FFFF-"},
-        {"Jena gegen Jena (Import der ersten Runde, OpenligaDB)",
-         {{kvtest::ArchivBytes().S(L"Jena").S(L"Aue").b, kvtest::ArchivBytes().S(L"Jena").S(L"Jena").b}},
-         "3:1 FFFF-"},
+         {{SatzBytes(true, 11, 3), SatzBytes(false, 11, 1003)}, {Gewonnen(3, 1), Gewonnen(2, 1)}}, "2:1 FFFa-"},
+        {"Satz nach der Entscheidung (Ergebnisimport)", NachDerEntscheidung, "3:0 FFFF-"},
+        {"Satz mit gleichen Punkten (Ergebnisimport, OpenligaDB)", GleichePunkte, "3:1 FFFF-"},
+        {"Jena gegen Jena (Import der ersten Runde, OpenligaDB)", JenaGegenJena, "3:1 FFFF-"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -518,6 +529,53 @@ TEST(SatzDatei, ZustaendeAllerWegeOeffnenWieSieStehen) {
         kvtest::ErwarteOffenUndGleich<SatzTurnierDok>(
             daten, pfad, u, false, [&f](SatzTurnierDok& dok) { EXPECT_EQ(Saetze(dok), f.saetze); });
     }
+}
+
+// Ein Zustand, den ein Weg schreibt, sperrt keine Operation, die etwas anderes ändert: jede prüft nur, was
+// sie schreibt. Je Zustand aus der Liste der Datei und je Operation: gebucht, gespeichert, wieder geöffnet
+// gleich.
+TEST(SatzEingabe, ZustaendeAllerWegeSperrenKeineAndereAenderung) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring pfad = ordner.Datei(L"wege.stz");
+    const std::vector<unsigned char> gut = WegeDatei(u, pfad);
+    const std::wstring runde2 = ordner.Datei(L"runde2.csv"), ergebnisse = ordner.Datei(L"ergebnisse.csv");
+    ASSERT_TRUE(kvtest::SchreibeUtf16(runde2, L"\xFEFFRunde,2\r\n1.5.2026, 18:00, Jena, Ulm\r\n"));
+    ASSERT_TRUE(kvtest::SchreibeUtf16(ergebnisse, L"\xFEFFUlm,Kiel\r\nSatz 1,11:4\r\nSatz 2,4:11\r\n"));
+    const struct {
+        const char* name;
+        Patches patches;
+    } zustaende[] = {
+        {"Satzpunkte über 999", PunkteUeber999},
+        {"Satz nach der Entscheidung", NachDerEntscheidung},
+        {"Satz mit gleichen Punkten", GleichePunkte},
+        {"Jena gegen Jena", JenaGegenJena},
+    };
+    const struct {
+        const char* name;
+        std::function<bool(SatzTurnierDok&)> tue;
+    } operationen[] = {
+        {"Import Runde 2", [&](SatzTurnierDok& d) { return d.ImportiereRunde(runde2.c_str()); }},
+        {"Ergebnis anderswo (Import)",
+         [&](SatzTurnierDok& d) { return d.ImportiereErgebnisse(ergebnisse.c_str()); }},
+        {"Ergebnis anderswo (Dialog)",
+         [](SatzTurnierDok& d) { return d.TrageSatzEin(0, 1, 0, 11, 4) == SatzTurnierDok::Eingetragen; }},
+        {"Best-of der Runde 2", [](SatzTurnierDok& d) { return d.SetBestOfRunde(1, 3); }},
+        {"Titel",
+         [](SatzTurnierDok& d) {
+             d.SetTitel(L"Pokal 2026");
+             return true;
+         }},
+    };
+    for (const auto& z : zustaende)
+        for (const auto& o : operationen) {
+            SCOPED_TRACE(std::string(z.name) + ", " + o.name);
+            std::vector<unsigned char> daten = gut;
+            for (const auto& [alt, neu] : z.patches)
+                ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, alt, neu));
+            kvtest::ErwarteGebuchtUndGleich<SatzTurnierDok>(daten, pfad, u, o.tue,
+                                                            [](const SatzTurnierDok& d) { return Abdruck(d); });
+        }
 }
 
 // Der Schreiber schreibt jeden Zustand, den ein Weg des Programms schreibt, auch wo keine Eingabe ihn annimmt
@@ -732,7 +790,9 @@ TEST(SatzImport, RundenAusCsv) {
         {"kein Rundenkopf", L"r.csv", bom + L"Runden,2\r\n", IDOK, L"Fehler Import"},
         {"Endung txt", L"r.txt", runde1, IDYES, L"Fehler Import"},
         {"Runde 1 abgelehnt", L"r.csv", runde1, IDNO, L"Import"},
-        {"kaputte Zeile am Ende", L"r.csv", runde1 + L"3.5.2026, 18:00, Nur Heim\r\n", IDYES, L"Fehler Import"},
+        // Eine Zeile mit drei Feldern ist eine Paarung ohne Gast (SatzImport.Runde1Zeilenformen); abgelehnt
+        // wird derselbe Name auf beiden Seiten.
+        {"gleiche Seiten am Ende", L"r.csv", runde1 + L"3.5.2026, 18:00, Nur, Nur\r\n", IDYES, L"Fehler Import"},
         {"ohne Byte-Order-Mark bleibt das R", L"r.csv", L"XRunde,1\r\n", IDYES, L"Fehler Import"},
         {"gleiche Seiten", L"r.csv", bom + L"Runde,2\r\n1.5.2026, 18:00, Kiel, Kiel\r\n", IDOK, L"Fehler Import"},
     };
