@@ -11,10 +11,12 @@ using namespace importtext;
 importtext::Import<KvStringW> gruppenimport::MannschaftenImport(int maxAnzahl, int grenze) {
     Import<KvStringW> imp;
     imp.Kopf = [maxAnzahl](Leser& l) {
-        if (!l.Nimm() || Trimme(Feld(l.Text(), 0), L" ") != L"Mannschaften" ||
-            Trimme(Feld(l.Text(), 1), L" ").empty())
+        // Marken wie jede Zeile der Gruppenimporte: "Mannschaften,,8" nennt 8.
+        const std::vector<std::wstring_view> f =
+            l.Nimm() ? FelderOhneLeere(l.Text()) : std::vector<std::wstring_view>();
+        if (f.size() < 2 || Trimme(f[0], L" ") != L"Mannschaften" || Trimme(f[1], L" ").empty())
             return l.Falsch(L"die erste Zeile muss \"Mannschaften,Anzahl\" lauten");
-        const int anzahl = Zahl(Feld(l.Text(), 1));
+        const int anzahl = Zahl(f[1]);
         if (maxAnzahl >= 0 && (anzahl < 0 || anzahl > maxAnzahl)) {
             KvStringW grund;
             grund.Format(L"%d Teilnehmer, der Plan hat %d", anzahl, maxAnzahl);

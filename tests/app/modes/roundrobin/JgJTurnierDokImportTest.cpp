@@ -216,15 +216,17 @@ TEST_F(ImportTest, ErgebnisseMitToren) {
 
 // Jede Zeilenform der Ergebnisdatei: gebucht wird Zeile für Zeile, die erste Zeile, die nicht passt, hält an
 // und wird genannt, was davor stand, bleibt. Leere Zeilen aus bloßen Zeilenvorschüben zählen nicht, die leere
-// Zeile einer CR-LF-Datei beendet die Datei ohne Meldung; ein Spiel, das es nicht gibt, wird samt Torblock
-// übergangen; eine Notiz hinter dem Stand zählt nicht. Ein Torblock ohne "End" lässt dem Spiel die gelesenen
+// Zeile einer CR-LF-Datei und eine Zeile nur aus Kommas beenden die Datei, und ein Hinweis nennt die Zeilen
+// danach; ein Spiel, das es nicht gibt (auch Heim und Gast vertauscht), wird samt Torblock übergangen und
+// genannt; eine Notiz hinter dem Stand zählt nicht. Ein Torblock ohne "End" lässt dem Spiel die gelesenen
 // Tore und seinen Stand. Danach speichert das Turnier.
 TEST_F(ImportTest, ErgebnisZeilen) {
     struct Fall {
         const char* name;
         const wchar_t* text;
-        const char* spiele; // Spiele 0 bis 2: f/o, Stand, Zahl der Tore
-        int meldungZeile;   // 0: keine Meldung
+        const char* spiele;     // Spiele 0 bis 2: f/o, Stand, Zahl der Tore
+        int meldungZeile;       // 0: keine Fehlermeldung
+        const wchar_t* hinweis; // die Zeilen, die der Hinweis am Ende nennt; null: kein Hinweis
     };
     // Plan: RW-Ge (2:0 gespielt), Gr-Bl | Bl-RW, ...
     const Fall faelle[] = {
@@ -232,10 +234,18 @@ TEST_F(ImportTest, ErgebnisZeilen) {
         {"bloße Zeilenvorschübe zählen nicht", L"Grün,Blau,3:0\n\n\nBlau,Rot Weiß,0:2\n",
          "f2:0/0 f3:0/0 f0:2/0", 0},
         {"leere CR-LF-Zeile beendet", L"Grün,Blau,3:0\r\n\r\nBlau,Rot Weiß,0:2\r\n", "f2:0/0 f3:0/0 o0:0/0",
-         0},
-        {"unbekannter Name übergangen", L"Unbekannt,Blau,1:0\nGrün,Blau,3:0\n", "f2:0/0 f3:0/0 o0:0/0", 0},
+         0, L"Zeile 3 der Importdatei wurde nicht übernommen."},
+        {"leere CR-LF-Zeile am Ende", L"Grün,Blau,3:0\r\n\r\n", "f2:0/0 f3:0/0 o0:0/0", 0},
+        {"Kommazeile beendet", L"Grün,Blau,3:0\n,,,\nBlau,Rot Weiß,0:2\nBlau,Gelb,1:0\n", "f2:0/0 f3:0/0 o0:0/0",
+         0, L"Die Zeilen 3, 4 der Importdatei wurden nicht übernommen."},
+        {"Kommazeile am Ende", L"Grün,Blau,3:0\n, ,\t,\n", "f2:0/0 f3:0/0 o0:0/0", 0},
+        {"unbekannter Name übergangen", L"Unbekannt,Blau,1:0\nGrün,Blau,3:0\n", "f2:0/0 f3:0/0 o0:0/0", 0,
+         L"Zeile 1 der Importdatei wurde nicht übernommen."},
+        {"Heim und Gast vertauscht", L"Blau,Grün,3:0\nBlau,Rot Weiß,0:2\nGelb,Rot Weiß,1:1\n",
+         "f2:0/0 o0:0/0 f0:2/0", 0, L"Die Zeilen 1, 3 der Importdatei wurden nicht übernommen."},
         {"unbekannter Name mit Torblock",
-         L"Unbekannt,Blau,1:0\nTreffer,1\nX,1,0,5,0,0,0\nEnd\nGrün,Blau,3:0\n", "f2:0/0 f3:0/0 o0:0/0", 0},
+         L"Unbekannt,Blau,1:0\nTreffer,1\nX,1,0,5,0,0,0\nEnd\nGrün,Blau,3:0\n", "f2:0/0 f3:0/0 o0:0/0", 0,
+         L"Zeile 1 der Importdatei wurde nicht übernommen."},
         {"Notiz hinter dem Stand", L"Grün,Blau,3:0,Notiz\n", "f2:0/0 f3:0/0 o0:0/0", 0},
         {"ersetzt ein Ergebnis", L"Rot Weiß,Gelb,1:1\nTreffer,0\nEnd\n", "f1:1/0 o0:0/0 o0:0/0", 0},
         {"kurze Zeile", L"Grün,Blau,3:0\nGrün,Blau\nBlau,Rot Weiß,0:2\n", "f2:0/0 f3:0/0 o0:0/0", 2},
@@ -266,7 +276,11 @@ TEST_F(ImportTest, ErgebnisZeilen) {
                       std::to_string(p->Treffer.GetAnzahlElemente());
         }
         EXPECT_EQ(spiele, f.spiele);
-        if (f.meldungZeile == 0) {
+        if (f.hinweis) {
+            ASSERT_EQ(u.Meldungen.size(), 1u);
+            EXPECT_EQ(u.Meldungen[0].titel, L"Import");
+            EXPECT_EQ(u.Meldungen[0].text, f.hinweis);
+        } else if (f.meldungZeile == 0) {
             EXPECT_TRUE(u.Meldungen.empty()) << u.Meldungen[0].text;
         } else {
             ASSERT_EQ(u.Meldungen.size(), 1u);
