@@ -93,12 +93,13 @@ bool GruppenTurnierDok::ImportiereTeilnehmer(const wchar_t* pfad) {
     if (Melde(L"Es werden alle Teilnehmer überschrieben, sind Sie sich sicher?", L"Import",
               MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
-    gruppenimport::NamenZeilen imp(m_D.Tln.get(), m_D.AnzahlTeilnehmer, true, [this] {
-        Geaendert(aenderung::Namen | aenderung::Plan | aenderung::Tabelle);
-    });
+    gruppenimport::NamenZeilen imp(
+        m_D.Tln.get(), m_D.AnzahlTeilnehmer, true,
+        [this] { Geaendert(aenderung::Namen | aenderung::Plan | aenderung::Tabelle); }, true);
     Import<KvStringW> basis = gruppenimport::MannschaftenImport(-1, m_D.AnzahlTeilnehmer);
     basis.LeereCrLfZeilen = true;
-    if (!Importiere(pfad, {MaxTeilnehmerBytes, true, true}, Schritte<KvStringW>(imp, basis))) return false;
+    if (!Importiere(pfad, {MaxTeilnehmerBytes, true, true}, Schritte<KvStringW>(imp, basis)) || imp.Angehalten())
+        return false;
     if (imp.Gebucht() < imp.Anzahl()) {
         KvStringW grund;
         grund.Format(L"%d Namen, der Plan hat %d Teilnehmer", imp.Gebucht(), imp.Anzahl());

@@ -49,7 +49,14 @@ bool gruppenimport::UebernimmNamen(Teilnehmer* feld, const std::vector<KvStringW
 }
 
 bool gruppenimport::NamenZeilen::Lies(Leser& l, std::vector<KvStringW>& namen) {
-    if (m_Gelesen >= m_Anzahl || LeereZeile(l.Text())) return l.Beende();
+    if (m_Gelesen >= m_Anzahl) return l.Beende();
+    if (LeereZeile(l.Text())) {
+        if (!m_AlleNoetig) return l.Beende();
+        m_Angehalten = true;
+        KvStringW grund;
+        grund.Format(L"%d Namen, der Plan hat %d Teilnehmer", m_Gelesen, m_Anzahl);
+        return l.Falsch(grund);
+    }
     m_Zeile = l.Nummer();
     ++m_Gelesen;
     KvStringW name = OhneKommas(Trimme(l.Text(), L" \t\r\n"));

@@ -274,13 +274,13 @@ TEST_F(GruppenImport, TorzeilenAlsMarken) {
     const struct Fall {
         const char* name;
         const wchar_t* zeile;
-        const wchar_t* tor; // Schütze Stand Minute, E(igentor) P(Elfmeter) N(achspielzeit)
+        const wchar_t* tor; // Schütze Stand Minute, E(igentor) P(Elfmeter) N(achspielzeit), /Seite
     } faelle[] = {
-        {"alle Felder", L"X,1,0,23,0,1,0", L"X 1:0 23 P"},
-        {"leere Marken fallen weg", L"X,1,0,23,,,1", L"X 1:0 23 E"},
-        {"nur der Schütze", L"Müller", L"Müller 0:0  "},
-        {"Schütze leer", L" ,1,0,5", L" 1:0 5 "},
-        {"Kommas hintereinander vorn", L"X,,,1,,0,,7", L"X 1:0 7 "},
+        {"alle Felder", L"X,1,0,23,0,1,0", L"X 1:0 23 P/1"},
+        {"leere Marken fallen weg", L"X,1,0,23,,,1", L"X 1:0 23 E/1"},
+        {"nur der Schütze", L"Müller", L"Müller 0:0  /0"},
+        {"Schütze leer", L" ,1,0,5", L" 1:0 5 /1"},
+        {"Kommas hintereinander vorn", L"X,,,1,,0,,7", L"X 1:0 7 /1"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -289,21 +289,21 @@ TEST_F(GruppenImport, TorzeilenAlsMarken) {
                                          L"\r\nEnd\r\nP0,P2,3:0\r\n"))
             << kvtest::Utf8(umgebung.Meldungen.empty() ? L"" : umgebung.Meldungen[0].text);
         EXPECT_TRUE(umgebung.Meldungen.empty());
-        const Partie& p = *dok.GetGruppenPartie(0, 0);
-        ASSERT_EQ(p.Treffer.GetAnzahlElemente(), 1);
-        const Trefferliste& t = p.Treffer[0];
-        const std::wstring tor = Text(t.Torschuetze) + L" " + std::to_wstring(t.StandHeim) + L":" +
-                                 std::to_wstring(t.StandGast) + L" " + Text(t.Minute) + L" " +
-                                 (t.Eigentor ? L"E" : L"") + (t.Elfmeter ? L"P" : L"") + (t.Nachspielzeit ? L"N" : L"");
-        EXPECT_EQ(tor, f.tor);
+        auto tor = [](const Partie& p) {
+            if (p.Treffer.GetAnzahlElemente() != 1) return std::wstring(L"nicht ein Tor");
+            const Trefferliste& t = p.Treffer[0];
+            return Text(t.Torschuetze) + L" " + std::to_wstring(t.StandHeim) + L":" + std::to_wstring(t.StandGast) +
+                   L" " + Text(t.Minute) + L" " + (t.Eigentor ? L"E" : L"") + (t.Elfmeter ? L"P" : L"") +
+                   (t.Nachspielzeit ? L"N" : L"") + L"/" + std::to_wstring(t.Seite);
+        };
+        EXPECT_EQ(tor(*dok.GetGruppenPartie(0, 0)), f.tor);
         EXPECT_TRUE(dok.GetGruppenPartie(0, 1)->Fertig) << "das Lesen geht weiter";
         const std::wstring pfad = ordner.Datei(L"tore.grp");
         ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
         dok.OnCloseDokument();
         GruppenTurnierDok wieder(&umgebung);
         ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
-        ASSERT_EQ(wieder.GetGruppenPartie(0, 0)->Treffer.GetAnzahlElemente(), 1);
-        EXPECT_TRUE(Trefferliste::GleicheTore(wieder.GetGruppenPartie(0, 0)->Treffer, p.Treffer));
+        EXPECT_EQ(tor(*wieder.GetGruppenPartie(0, 0)), f.tor);
         wieder.OnCloseDokument();
     }
 }
@@ -319,8 +319,9 @@ TEST_F(GruppenImport, TeilnehmerZeileFuerZeile) {
         const wchar_t* meldung;
     } faelle[] = {
         {"alle Namen, LF", L"Mannschaften,4\nA\nB\nMüller, Hans\nD\n", true, L"A|B|Müller Hans|D", nullptr},
+        // Die Liste endet mit dem letzten Teilnehmer; was danach steht, nennt ein Hinweis.
         {"Notiz hinter der Liste", L"Mannschaften,4\r\nA\r\nB\r\nC\r\nD\r\nNotiz\r\n", true, L"A|B|C|D",
-         nullptr},
+         L"Zeile 6 der Importdatei wurde nicht übernommen."},
         {"zu wenig Namen", L"Mannschaften,4\r\nA\r\nB\r\n", false, L"A|B|P2|P3", L"in Zeile 4"},
         {"leere CR-LF-Zeile", L"Mannschaften,4\r\nA\r\n\r\nC\r\nD\r\n", false, L"A|P1|P2|P3", L"in Zeile 3"},
         {"falsche erste Zeile", L"Teams,4\r\nA\r\n", false, L"P0|P1|P2|P3", L"in Zeile 1"},

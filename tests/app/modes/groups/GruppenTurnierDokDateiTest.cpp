@@ -376,7 +376,7 @@ void AndereAenderungenGehen(const kvtest::TempOrdner& ordner, const std::wstring
              return d.TauscheSeiten(d.GetPartie(23));
          }},
         {"Punkte je Sieg und Remis",
-         [](GruppenTurnierDok& d, const std::wstring&, const std::wstring&) { return d.SetzePunkte(3, 1); }},
+         [](GruppenTurnierDok& d, const std::wstring&, const std::wstring&) { return d.SetzePunkte(4, 2); }},
     };
     for (const Aenderung& a : aenderungen) {
         SCOPED_TRACE(a.name);

@@ -1275,8 +1275,8 @@ TEST_F(SatzGrpImport, SaetzeZeileFuerZeile) {
         EXPECT_EQ(umgebung.AbweichungVonMeldung(f.meldung), L"");
         EXPECT_TRUE(dok.IstStimmig());
         ASSERT_EQ(dok.OnSpeichernDokument(Pfad(L"zeilen.sgr").c_str()), 1);
-        const std::vector<unsigned char> gespeichert = kvtest::LeseDatei(Pfad(L"zeilen.sgr"));
         dok.OnCloseDokument();
+        const std::vector<unsigned char> gespeichert = kvtest::LeseDatei(Pfad(L"zeilen.sgr"));
         // Wieder geöffnet und gespeichert: dieselben Bytes.
         SatzGrpDok wieder(&umgebung);
         ASSERT_EQ(wieder.OnOpenDokument(Pfad(L"zeilen.sgr").c_str()), 1);
