@@ -29,13 +29,14 @@ struct Ergebniszeile {
     KvArray<Trefferliste> Tore;
 };
 
-// Eine Ergebniszeile: Heim, Gast, "h:a"; was danach steht, zählt nicht. Vor und hinter dem ersten
-// Doppelpunkt muss etwas stehen; gelesen wird jede Seite wie eine Zahl bis zum ersten Zeichen, das keine
-// Ziffer ist.
+// Eine Ergebniszeile: Heim, Gast, "h:a"; was danach steht, zählt nicht. Die Felder sind Marken: Kommas
+// hintereinander trennen wie eines ("A,,B,2:1" ist A gegen B). Vor und hinter dem ersten Doppelpunkt muss
+// etwas stehen; gelesen wird jede Seite wie eine Zahl bis zum ersten Zeichen, das keine Ziffer ist.
 bool LeseErgebnis(Leser& l, Ergebniszeile& e) {
-    const std::wstring_view z = Trimme(l.Text(), L"\r\n");
-    const KvStringW heim = OhneKommas(Trimme(Feld(z, 0), L" ")), gast = OhneKommas(Trimme(Feld(z, 1), L" "));
-    const std::wstring_view stand = Trimme(Feld(z, 2), L" ");
+    const std::vector<std::wstring_view> f = FelderOhneLeere(l.Text());
+    auto feld = [&f](size_t i) { return i < f.size() ? Trimme(f[i], L" ") : std::wstring_view(); };
+    const KvStringW heim = OhneKommas(feld(0)), gast = OhneKommas(feld(1));
+    const std::wstring_view stand = feld(2);
     const size_t doppelpunkt = stand.find(L':');
     if (heim.getCount() == 0 || gast.getCount() == 0 || doppelpunkt == std::wstring_view::npos ||
         Trimme(stand.substr(0, doppelpunkt), L" ").empty() ||
@@ -59,16 +60,15 @@ bool LeseTorblock(Leser& l, Ergebniszeile& e, bool& ohneEnde) {
     const Zeile* kopf = l.Folgende();
     if (!kopf || !Enthaelt(kopf->Text, L"Treffer")) return true;
     l.Nimm();
-    const int n = Ziffern(Feld(l.Text(), 1));
+    const std::vector<std::wstring_view> kopfFelder = FelderOhneLeere(l.Text());
+    const int n = kopfFelder.size() > 1 ? Ziffern(kopfFelder[1]) : 0;
     if (n <= 0) return true;
     std::vector<Trefferliste> block;
     for (int k = 0; k < n && l.Folgende(); ++k) {
         l.Nimm();
-        const std::wstring_view t = l.Text();
-        Trefferliste tor = LeseTorzeile(t);
-        if (tor.Torschuetze.getCount() == 0 || NurZiffern(Feld(t, 1)).empty() ||
-            NurZiffern(Feld(t, 2)).empty())
-            return l.Falsch(L"eine Torzeile braucht Schütze, Stand Heim und Stand Gast");
+        // Marken wie die Ergebniszeile: hinter zwei leeren Marken ist die dritte Zahl das Eigentor. Was fehlt
+        // (Schütze, Stand), ist leer oder 0, und es geht weiter.
+        Trefferliste tor = LeseTorzeile(FelderOhneLeere(l.Text()));
         if (!PruefeTorstand(l, tor)) return false;
         block.push_back(std::move(tor));
     }
@@ -93,12 +93,13 @@ bool GruppenTurnierDok::ImportiereTeilnehmer(const wchar_t* pfad) {
     if (Melde(L"Es werden alle Teilnehmer überschrieben, sind Sie sich sicher?", L"Import",
               MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
-    gruppenimport::NamenZeilen imp(m_D.Tln.get(), m_D.AnzahlTeilnehmer, true, [this] {
-        Geaendert(aenderung::Namen | aenderung::Plan | aenderung::Tabelle);
-    });
+    gruppenimport::NamenZeilen imp(
+        m_D.Tln.get(), m_D.AnzahlTeilnehmer, true,
+        [this] { Geaendert(aenderung::Namen | aenderung::Plan | aenderung::Tabelle); }, true);
     Import<KvStringW> basis = gruppenimport::MannschaftenImport(-1, m_D.AnzahlTeilnehmer);
     basis.LeereCrLfZeilen = true;
-    if (!Importiere(pfad, {MaxTeilnehmerBytes, true, true}, Schritte<KvStringW>(imp, basis))) return false;
+    if (!Importiere(pfad, {MaxTeilnehmerBytes, true, true}, Schritte<KvStringW>(imp, basis)) || imp.Angehalten())
+        return false;
     if (imp.Gebucht() < imp.Anzahl()) {
         KvStringW grund;
         grund.Format(L"%d Namen, der Plan hat %d Teilnehmer", imp.Gebucht(), imp.Anzahl());
@@ -111,7 +112,7 @@ bool GruppenTurnierDok::ImportiereTeilnehmer(const wchar_t* pfad) {
 }
 
 // Jede Ergebniszeile mit ihrem Torblock gilt, sobald sie gelesen ist. Eine Zeile, die kein Spiel des Plans
-// nennt (Gast zuerst, ein unbekannter Name), ändert nichts. Die Spiele findet ein Verzeichnis der
+// nennt (Gast zuerst, ein unbekannter Name), ändert nichts und wird am Ende genannt. Die Spiele findet ein Verzeichnis der
 // Namenspaare, einmal angelegt: eine Zeile kostet so nicht den ganzen Plan.
 class GruppenTurnierDok::ErgebnisImport {
 public:
@@ -151,20 +152,25 @@ private:
 };
 
 bool GruppenTurnierDok::ErgebnisImport::Lies(Leser& l, std::vector<Ergebniszeile>& ergebnisse) {
-    // Die leere Zeile einer CR-LF-Datei beendet die Ergebnisse.
+    // Die leere Zeile einer CR-LF-Datei und eine Zeile nur aus Kommas (ihr Heim ist leer) beenden die
+    // Ergebnisse; die Meldung am Ende nennt, was danach nicht mehr gelesen wurde.
     if (LeereZeile(l.Text())) return l.Beende();
     Ergebniszeile e;
     bool ohneEnde = false;
     m_Angehalten = true;
-    if (!LeseErgebnis(l, e) || !LeseTorblock(l, e, ohneEnde)) return false;
+    if (!LeseErgebnis(l, e)) return false;
+    // Eine Zeile, die kein Spiel des Plans nennt (auch Gast zuerst), wird samt Torblock übergangen; die
+    // Meldung am Ende nennt sie.
+    Partie* p = Spiel(e);
+    if (!p) l.Uebergehe();
+    if (!LeseTorblock(l, e, ohneEnde)) return false;
     if (ohneEnde) {
         // Die gelesenen Tore bleiben beim Spiel, sein Ergebnis, wie es war; hier endet der Import.
-        Partie* p = Spiel(e);
         if (p && SetzeTore(*p, e)) m_Dok.Geaendert(aenderung::Plan);
         return l.Falsch(l.Nummer() + 1, L"der Torblock endet nicht mit \"End\"");
     }
     m_Angehalten = false;
-    ergebnisse.push_back(std::move(e));
+    if (p) ergebnisse.push_back(std::move(e));
     return true;
 }
 

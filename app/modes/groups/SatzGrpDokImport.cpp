@@ -43,9 +43,8 @@ bool SatzGrpDok::ImportiereTeilnehmer(const wchar_t* pfad) {
 // ---------------------------------------------------------------- Ergebnisse
 
 // Jede Zeile ist ein fertiger Satz eines Spiels der Gruppen: Heim, Gast, "Spiel g", "Satz s", "h:a" (ohne
-// Doppelpunkt gegen 0), gebucht, sobald sie gelesen ist. Ein Satz ohne Sieger und ein Satz, den sein Spiel
-// nicht mehr nimmt (es ist ohne ihn schon entschieden, der letzte Satz ist noch nicht dran), halten an; der
-// Satz steht dann wieder, wie er war. Die Partien findet ein Verzeichnis der Namenspaare (ohne jedes
+// Doppelpunkt gegen 0), gebucht, sobald sie gelesen ist; Kommas hintereinander trennen wie eines. Ein Satz
+// ohne Sieger hält an; ein Satz, den sein Spiel nicht mehr nimmt, steht mit seinen Punkten offen da. Die Partien findet ein Verzeichnis der Namenspaare (ohne jedes
 // Leerzeichen), einmal angelegt: eine Zeile kostet so nicht den ganzen Plan.
 class SatzGrpDok::ErgebnisImport {
 public:
@@ -60,6 +59,8 @@ public:
     bool Geaendert() const { return m_Geaendert; }
     // Eine falsche Zeile hielt an (sie ist schon gemeldet).
     bool Angehalten() const { return m_Angehalten; }
+    // Zeilen, deren Punkte im Satz stehen, ohne dass er zählt.
+    const std::vector<int>& Ungewertet() const { return m_Ungewertet; }
 
 private:
     bool LiesSatz(Leser& l, std::vector<Satzzeile>& saetze);
@@ -68,6 +69,7 @@ private:
     satzspiele::PartienVerzeichnis m_Partien;
     bool m_Geaendert = false;
     bool m_Angehalten = false;
+    std::vector<int> m_Ungewertet;
 };
 
 SatzGrpDok::ErgebnisImport::ErgebnisImport(SatzGrpDok& dok) : m_Dok(dok) {
@@ -102,8 +104,10 @@ bool SatzGrpDok::ErgebnisImport::LiesSatz(Leser& l, std::vector<Satzzeile>& saet
     return satzspiele::NimmSatzzeile(l, s, saetze);
 }
 
-// Nicht über SetzeSatz: der Import meldet selbst, mit der Zeile. Geht der Satz nicht, steht er wieder, wie er
-// war, und die Stände der Partie folgen aus ihren Sätzen.
+// Nicht über SetzeSatz: der Import meldet selbst, mit der Zeile. Nimmt das Spiel den Satz jetzt nicht (es ist
+// ohne ihn schon entschieden, die Partie ist komplett, der letzte Satz ist noch nicht dran), stehen seine
+// Punkte im offenen Satz, gewertet wird nichts, und es geht weiter; die Meldung am Ende nennt die Zeile. Die
+// Stände der Partie folgen aus ihren Sätzen.
 bool SatzGrpDok::ErgebnisImport::Buche(std::vector<Satzzeile>& saetze) {
     for (const Satzzeile& s : saetze) {
         SatzJgjSpiele& spiel = s.Partie->Spiele[s.Spiel - 1];
@@ -116,13 +120,17 @@ bool SatzGrpDok::ErgebnisImport::Buche(std::vector<Satzzeile>& saetze) {
             continue;
         }
         satz = vorher;
+        satz.PunkteHeim = s.Heim;
+        satz.PunkteGast = s.Gast;
+        satz.SatzFertig = satz.SatzLaeuft = false;
+        satz.Overtime = satz.Penalty = false;
         satzspiele::SchreibeStaende(Wertung(m_Dok.m_D), *s.Partie);
-        m_Angehalten = true;
-        m_Dok.MeldeImportFehler(s.Nummer,
-                                L"der Satz kann jetzt nicht gebucht werden (Spiel entschieden oder Satz noch "
-                                L"nicht dran)",
-                                m_Geaendert);
-        return false;
+        m_Ungewertet.push_back(s.Nummer);
+        if (vorher.PunkteHeim == satz.PunkteHeim && vorher.PunkteGast == satz.PunkteGast &&
+            vorher.SatzFertig == satz.SatzFertig && vorher.SatzLaeuft == satz.SatzLaeuft)
+            continue;
+        m_Geaendert = true;
+        m_Dok.Geaendert(aenderung::Plan | aenderung::Tabelle);
     }
     return true;
 }
@@ -133,6 +141,17 @@ bool SatzGrpDok::ImportiereErgebnisse(const wchar_t* pfad) {
     basis.LeereCrLfZeilen = true;
     // Auch ein Import, der anhielt, hat geändert, was er davor buchte.
     const bool gelesen = Importiere(pfad, {MaxErgebnisBytes, true, true}, Schritte<Satzzeile>(imp, basis));
+    if (!imp.Ungewertet().empty()) {
+        const KvStringW zeilen = ZeilenText(imp.Ungewertet());
+        KvStringW text;
+        text.Format(imp.Ungewertet().size() == 1
+                        ? L"Der Satz aus Zeile %s steht mit seinen Punkten im Plan, zählt aber nicht: sein Spiel "
+                          L"nimmt ihn jetzt nicht (schon entschieden, oder ein Satz davor fehlt)."
+                        : L"Die Sätze aus den Zeilen %s stehen mit ihren Punkten im Plan, zählen aber nicht: ihr "
+                          L"Spiel nimmt sie jetzt nicht (schon entschieden, oder ein Satz davor fehlt).",
+                    zeilen.getData());
+        Melde(text, L"Import", MB_OK | MB_ICONINFORMATION);
+    }
     if (imp.Geaendert()) return true;
     if (!gelesen || imp.Angehalten()) return false;
     Melde(L"Die Datei ändert kein Ergebnis.", L"Import", MB_OK | MB_ICONINFORMATION);

@@ -84,9 +84,10 @@ bool JgJErgebnisImport::Lies(Leser& l, std::vector<Satz>& ergebnisse) {
     if (grund.getCount()) return l.Falsch(grund);
     const Partie* p = m_Paarungen.Finde(erg.Heim.getData(), erg.Gast.getData());
     erg.Partie = p ? static_cast<int>(p - m_D.Partien.get()) : -1;
+    // Ein Spiel, das es nicht gibt (auch Heim und Gast vertauscht), wird samt Torblock übergangen, und die
+    // Meldung am Ende nennt seine Zeile; fehlt dem Block "End", hält es trotzdem an.
+    if (erg.Partie < 0) l.Uebergehe();
     if (!LeseTorblock(l, erg)) return false;
-    // Ein Spiel, das es nicht gibt, wird samt Torblock übergangen; fehlt dem Block "End", hält es trotzdem
-    // an.
     if (erg.Partie < 0 && erg.OhneEnde) return l.Falsch(erg.Zeile, FehltEnd);
     if (erg.Partie >= 0) ergebnisse.push_back(std::move(erg));
     return true;

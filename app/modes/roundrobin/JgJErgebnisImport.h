@@ -1,8 +1,9 @@
 // JgJErgebnisImport: Ergebnisse mit Torblöcken für den Plan, den das Dokument übergibt. Zeile für Zeile:
 // jede Ergebniszeile mit ihrem Torblock wird gelesen, geprüft und gleich gebucht; eine Paarung, die es nicht
-// gibt, wird übergangen. Leere Zeilen aus bloßen Zeilenvorschüben zählen nicht, die leere Zeile einer
-// CR-LF-Datei beendet die Datei. Eine Zeile ohne Heim, Gast oder Stand hält an, ebenso ein Torblock ohne
-// "End": das Spiel behält die gelesenen Tore, sein Stand bleibt.
+// gibt, wird übergangen (die Meldung am Ende nennt ihre Zeile). Leere Zeilen aus bloßen Zeilenvorschüben zählen
+// nicht, die leere Zeile einer CR-LF-Datei und eine Zeile nur aus Kommas beenden die Datei (die Meldung nennt
+// die Zeilen, die danach nicht mehr gelesen wurden). Eine Zeile ohne Heim, Gast oder Stand hält an, ebenso ein
+// Torblock ohne "End": das Spiel behält die gelesenen Tore, sein Stand bleibt.
 #pragma once
 
 #include "app/modes/roundrobin/JgJDaten.h"

@@ -5,6 +5,9 @@
 #include "app/openliga/OpenligaSpieltag.h"
 #include "app/shell/records/EingabeRegeln.h"
 
+#include "app/shell/kinds/ImportText.h"
+
+#include <algorithm>
 #include <cwchar>
 #include <new>
 
@@ -28,7 +31,7 @@ JgJLigaAnlage::JgJLigaAnlage(JgJTurnierDok& dok, TurnierUmgebung& u, JgJDaten& p
 
 bool JgJLigaAnlage::PruefeForm() {
     const ModusEinstellungen& e = m_U.GetEinstellungen();
-    if (e.Modus != JgJTurnierDok::ModusEinfach && e.Modus != JgJTurnierDok::ModusHinRueck) return false;
+    if (!m_Dok.PruefeModus(e.Modus)) return false;
     // Mit weniger als zwei Teams gäbe es kein Spiel je Spieltag.
     if (!m_Dok.PruefeTeilnehmerZahl(m_N)) return false;
     const int n = m_N;
@@ -45,31 +48,51 @@ bool JgJLigaAnlage::HoleSpieltage(const KvStringW& ligaPfad) {
     m_Geholt.reset(new (std::nothrow) KvArray<matcholgdb>[m_Gruppen]);
     if (!m_Geholt) return false;
     m_Tag.assign(m_Gruppen, 0);
+    m_Leer.clear();
+    m_Meldung = KvStringW();
+    m_Titel = KvStringW();
     OpenligaDurchgang durchgang;
     const std::weak_ptr<int> lebt = m_Dok.GetLebenszeichen();
     std::vector<bool> schonDa(m_Gruppen, false);
-    for (int k = 0; k < m_Gruppen && !durchgang.HatMeldung(); ++k) {
+    for (int k = 0; k < m_Gruppen; ++k) {
         const int d = SpieltagNummer(m_Dok.GetOpenligaGruppen()[k]);
         if (d < 1 || d > m_Gruppen || schonDa[d - 1]) continue;
         schonDa[d - 1] = true;
+        // Ein Spieltag, der nicht kam (auch jeder nach einem gescheiterten Abruf: der Durchgang fragt dann
+        // nicht weiter), bleibt ohne Paarungen; der Plan entsteht trotzdem.
+        if (durchgang.Gescheitert() || !HoleSpieltag(ligaPfad, d, m_Geholt[k])) {
+            m_Geholt[k].DeleteAllElemente();
+            m_Leer.push_back(d);
+            continue;
+        }
         m_Tag[k] = d;
-        HoleSpieltag(ligaPfad, d, m_Geholt[k]);
     }
     if (lebt.expired()) return false;
-    if (!durchgang.HatMeldung()) return true;
-    m_U.Meldung(durchgang.Meldung(L"Der Plan wurde nicht angelegt."), durchgang.GetTitel(),
-                MB_OK | MB_ICONWARNING);
-    return false;
+    if (!durchgang.HatMeldung() && m_Leer.empty()) return true;
+    std::sort(m_Leer.begin(), m_Leer.end());
+    KvStringW folge;
+    if (m_Leer.size() == 1)
+        folge.Format(L"Der Plan wurde angelegt, Spieltag %s bleibt ohne Paarungen.",
+                     importtext::ZeilenText(m_Leer).getData());
+    else if (!m_Leer.empty())
+        folge.Format(L"Der Plan wurde angelegt, die Spieltage %s bleiben ohne Paarungen.",
+                     importtext::ZeilenText(m_Leer).getData());
+    m_Meldung = durchgang.Meldung(folge.getData());
+    m_Titel = durchgang.GetTitel();
+    return true;
+}
+
+void JgJLigaAnlage::MeldeLuecken() {
+    if (m_Meldung.getCount()) m_U.Meldung(m_Meldung, m_Titel, MB_OK | MB_ICONWARNING);
 }
 
 void JgJLigaAnlage::UebernimmSpiel(ImportDienst& dienst, const matcholgdb& s, int d, int j) {
     const int erstes = (d - 1) * m_D.PartienProRunde;
     Partie& p = m_D.Partien[erstes + j];
+    // Beide Seiten, wie der Dienst sie nennt, auch ein Team, das an diesem Spieltag schon spielt oder auf
+    // beiden Seiten steht: das Spiel zählt wie beim Dienst (Liste bei JgJTurnierDok::Dateibruch).
     p.Heim = m_Dok.FindeTeilnehmer(s.team1.teamName);
     p.Gast = m_Dok.FindeTeilnehmer(s.team2.teamName);
-    // Wer an diesem Spieltag schon spielt, bekommt keinen zweiten Platz.
-    if (m_D.SpieltInRunde(d - 1, p.Heim, erstes + j)) p.Heim = nullptr;
-    if (p.Gast == p.Heim || m_D.SpieltInRunde(d - 1, p.Gast, erstes + j)) p.Gast = nullptr;
     p.AnstossBekannt = true;
     p.Anstoss = s.matchDateTime;
     p.Laeuft = false;
@@ -79,14 +102,9 @@ void JgJLigaAnlage::UebernimmSpiel(ImportDienst& dienst, const matcholgdb& s, in
     p.Rechteck = p.TrefferKnopf = p.TrefferRechteck = p.BildRechteck1 = p.BildRechteck2 = Gdiplus::RectF();
     bool elfmeter = false, verlaengerung = false;
     dienst.WerteOpenligaPartieAus(s, p.ToreHeim, p.ToreGast, elfmeter, verlaengerung);
+    // Der Stand des Dienstes gilt, wie er ist, auch über 999: die Datei hält ihn, der Abgleich schreibt ihn
+    // ebenso.
     p.Fertig = s.matchIsFinished;
-    // Ein Stand, den der Ergebnisdialog nicht annähme, bleibt draußen: das Spiel bleibt offen.
-    const KvStringW grund = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
-    if (grund.getCount()) {
-        MeldeLesefehler(eingaberegeln::Stelle(L"Spieltag", d, j + 1, grund));
-        p.ToreHeim = p.ToreGast = 0;
-        p.Fertig = false;
-    }
     // Ein Spiel mit leerem Platz (ein Team des Dienstes ohne Teilnehmer) hält Stand, Tore und Ende des
     // Dienstes; es zählt für niemanden und bleibt bei den offenen Spielen, der Abgleich geht daran vorbei.
     UebernimmTore(s, p.Treffer);

@@ -1,6 +1,7 @@
 // JgJLigaAnlage: der Plan von Jeder gegen Jeden aus einer Liga von OpenligaDB, als eigene Schritte: prüfen,
-// Spieltage holen, anlegen. Erst alle Spieltage holen: scheitert einer, bleibt das Dokument, wie es war. Nur
-// Spieltage des Plans, jeder einmal (m_Tag[k], sonst 0): ein zweites Mal zählte seine Ergebnisse doppelt.
+// Spieltage holen, anlegen. Erst alle Spieltage holen, dann anlegen; ein Spieltag, der nicht kam, bleibt ohne
+// Paarungen, und die Meldung nach dem Anlegen nennt ihn. Nur Spieltage des Plans, jeder einmal (m_Tag[k],
+// sonst 0): ein zweites Mal zählte seine Ergebnisse doppelt.
 #pragma once
 
 #include "app/modes/roundrobin/JgJDaten.h"
@@ -28,6 +29,8 @@ public:
     bool PruefeForm();
     bool HoleSpieltage(const KvStringW& ligaPfad);
     bool LegeAn(const KvStringW& titel, const KvStringW& ligaPfad);
+    // Was beim Holen fehlte (der Fehlschlag und die leeren Spieltage), einmal nach dem Anlegen.
+    void MeldeLuecken();
 
 private:
     void UebernimmSpiel(openligaspieltag::ImportDienst& dienst, const matcholgdb& s, int d, int j);
@@ -39,4 +42,6 @@ private:
     const int m_Gruppen;
     std::unique_ptr<KvArray<matcholgdb>[]> m_Geholt;
     std::vector<int> m_Tag;
+    std::vector<int> m_Leer; // Spieltage, die nicht kamen
+    KvStringW m_Meldung, m_Titel;
 };

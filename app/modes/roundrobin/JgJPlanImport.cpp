@@ -7,8 +7,7 @@
 using namespace importtext;
 
 bool JgJPlanImport::Kopf(Leser& l) {
-    if (m_E.Modus != JgJTurnierDok::ModusEinfach && m_E.Modus != JgJTurnierDok::ModusHinRueck)
-        return l.Gemeldet();
+    if (!m_Dok.PruefeModus(m_E.Modus)) return l.Gemeldet();
     if (!l.Nimm() || Trimme(Feld(l.Text(), 0), L" ") != L"Mannschaften")
         return l.Falsch(L"Die erste Zeile muss \"Mannschaften\" und die Zahl der Mannschaften enthalten. Die "
                         L"Datei muss als Unicode (UTF-16) gespeichert sein.");

@@ -92,6 +92,14 @@ bool JgJTurnierDok::PruefeTeilnehmerZahl(int n) {
     return false;
 }
 
+bool JgJTurnierDok::PruefeModus(int modus) {
+    if (modus == ModusEinfach || modus == ModusHinRueck) return true;
+    Melde(L"Ein Plan von Jeder gegen Jeden wird mit oder ohne Rückrunde angelegt; der gewählte Modus ist keiner "
+          L"davon.",
+          L"Kein Import", MB_OK | MB_ICONERROR);
+    return false;
+}
+
 int JgJTurnierDok::OnNeuesDokument() {
     TurnierUmgebung* u = GetUmgebung();
     if (!u) return 0;

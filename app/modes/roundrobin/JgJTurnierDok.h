@@ -286,6 +286,8 @@ public:
     bool ImportiereSpieltage(const wchar_t* pfad);
     // Was die Importe und JgJLigaAnlage am Dokument tun. Ob n Teilnehmer einen Plan bauen; sonst gemeldet.
     bool PruefeTeilnehmerZahl(int n);
+    // Ob der Modus ein Plan von Jeder gegen Jeden ist (mit oder ohne Rückrunde); sonst gemeldet.
+    bool PruefeModus(int modus);
     // Einstellungen, Zahlen und Felder eines neuen Plans für n Teilnehmer nach e, mit dem, was vom alten
     // Stand bleibt (Titel, Halb- und Spielzeit, Einheit2, Legende); meldet fehlenden Speicher.
     bool LegeNeuenPlanAn(JgJDaten& neu, const ModusEinstellungen& e, int n);

@@ -206,8 +206,8 @@ KvStringW JgJTurnierDok::Eingabebruch(const JgJDaten& d) {
 //   Zustand                          Weg, der ihn schreibt                       Leser
 //   Team zweimal an einem Spieltag   Planimport (CSV), Spieltagsimport,          wie er steht: beide Spiele
 //                                    OpenligaDB-Import (Folge des Dienstes)      zählen
-//   Team gegen sich selbst           Planimport (CSV), Spieltagsimport           wie er steht: zählt für das
-//                                                                                Team als Heim und als Gast
+//   Team gegen sich selbst           Planimport (CSV), Spieltagsimport,          wie er steht: zählt für das
+//                                    OpenligaDB-Import (Folge des Dienstes)      Team als Heim und als Gast
 //   Stand negativ (-5:1), über 999   Ergebnisimport (jede 32-Bit-Zahl mit        wie er steht: zählt als
 //                                    Vorzeichen), Ergebnisdialog "+" (1000:0),   Zahl
 //                                    OpenligaDB-Import und -Abgleich

@@ -54,6 +54,7 @@ bool JgJTurnierDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW&
     if (!anlage.PruefeForm() || !anlage.HoleSpieltage(ligaPfad) || !anlage.LegeAn(titel, ligaPfad))
         return false;
     Geaendert(aenderung::Plan | aenderung::Tabelle);
+    anlage.MeldeLuecken();
     return true;
 }
 

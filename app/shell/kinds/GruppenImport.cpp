@@ -11,10 +11,12 @@ using namespace importtext;
 importtext::Import<KvStringW> gruppenimport::MannschaftenImport(int maxAnzahl, int grenze) {
     Import<KvStringW> imp;
     imp.Kopf = [maxAnzahl](Leser& l) {
-        if (!l.Nimm() || Trimme(Feld(l.Text(), 0), L" ") != L"Mannschaften" ||
-            Trimme(Feld(l.Text(), 1), L" ").empty())
+        // Marken wie jede Zeile der Gruppenimporte: "Mannschaften,,8" nennt 8.
+        const std::vector<std::wstring_view> f =
+            l.Nimm() ? FelderOhneLeere(l.Text()) : std::vector<std::wstring_view>();
+        if (f.size() < 2 || Trimme(f[0], L" ") != L"Mannschaften" || Trimme(f[1], L" ").empty())
             return l.Falsch(L"die erste Zeile muss \"Mannschaften,Anzahl\" lauten");
-        const int anzahl = Zahl(Feld(l.Text(), 1));
+        const int anzahl = Zahl(f[1]);
         if (maxAnzahl >= 0 && (anzahl < 0 || anzahl > maxAnzahl)) {
             KvStringW grund;
             grund.Format(L"%d Teilnehmer, der Plan hat %d", anzahl, maxAnzahl);
@@ -47,7 +49,14 @@ bool gruppenimport::UebernimmNamen(Teilnehmer* feld, const std::vector<KvStringW
 }
 
 bool gruppenimport::NamenZeilen::Lies(Leser& l, std::vector<KvStringW>& namen) {
-    if (m_Gelesen >= m_Anzahl || LeereZeile(l.Text())) return l.Beende();
+    if (m_Gelesen >= m_Anzahl) return l.Beende();
+    if (LeereZeile(l.Text())) {
+        if (!m_AlleNoetig) return l.Beende();
+        m_Angehalten = true;
+        KvStringW grund;
+        grund.Format(L"%d Namen, der Plan hat %d Teilnehmer", m_Gelesen, m_Anzahl);
+        return l.Falsch(grund);
+    }
     m_Zeile = l.Nummer();
     ++m_Gelesen;
     KvStringW name = OhneKommas(Trimme(l.Text(), L" \t\r\n"));

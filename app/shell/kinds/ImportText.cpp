@@ -29,6 +29,19 @@ std::wstring_view Feld(std::wstring_view zeile, int nr) {
     return zeile.substr(anfang, ende == std::wstring_view::npos ? std::wstring_view::npos : ende - anfang);
 }
 
+std::vector<std::wstring_view> FelderOhneLeere(std::wstring_view zeile) {
+    std::vector<std::wstring_view> felder;
+    zeile = Trimme(zeile, L"\r\n");
+    size_t anfang = 0;
+    while (anfang < zeile.size()) {
+        size_t komma = zeile.find(L',', anfang);
+        if (komma == std::wstring_view::npos) komma = zeile.size();
+        if (komma > anfang) felder.push_back(zeile.substr(anfang, komma - anfang));
+        anfang = komma + 1;
+    }
+    return felder;
+}
+
 bool RestNach(std::wstring_view zeile, int kommas, std::wstring_view& rest) {
     size_t anfang = 0;
     for (int i = 0; i < kommas; ++i) {
@@ -163,6 +176,20 @@ Trefferliste LeseTorzeile(std::wstring_view t) {
     tor.Eigentor = Ziffern(Feld(t, 4)) != 0;
     tor.Elfmeter = Ziffern(Feld(t, 5)) != 0;
     tor.Nachspielzeit = Ziffern(Feld(t, 6)) != 0;
+    tor.Seite = 0;
+    return tor;
+}
+
+Trefferliste LeseTorzeile(const std::vector<std::wstring_view>& felder) {
+    auto feld = [&felder](size_t i) { return i < felder.size() ? felder[i] : std::wstring_view(); };
+    Trefferliste tor;
+    tor.Torschuetze = OhneKommas(Trimme(feld(0), L" "));
+    tor.StandHeim = Ziffern(feld(1));
+    tor.StandGast = Ziffern(feld(2));
+    tor.Minute = ZiffernText(feld(3));
+    tor.Eigentor = Ziffern(feld(4)) != 0;
+    tor.Elfmeter = Ziffern(feld(5)) != 0;
+    tor.Nachspielzeit = Ziffern(feld(6)) != 0;
     tor.Seite = 0;
     return tor;
 }

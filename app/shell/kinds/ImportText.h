@@ -35,6 +35,9 @@ std::wstring_view Trimme(std::wstring_view s, const wchar_t* menge);
 bool Enthaelt(std::wstring_view s, const wchar_t* wort);
 // Das Feld nr (ab 0) zwischen den Kommas; leer, wenn es so viele Felder nicht gibt.
 std::wstring_view Feld(std::wstring_view zeile, int nr);
+// Die Felder einer Zeile als Marken: Kommas hintereinander trennen wie eines, leere Felder gibt es nicht;
+// "\r" und "\n" an den Enden der Zeile fallen weg. "A,,B,2:1" hat drei Felder.
+std::vector<std::wstring_view> FelderOhneLeere(std::wstring_view zeile);
 // Alles nach dem kommas-ten Komma; false, wenn die Zeile so viele nicht hat.
 bool RestNach(std::wstring_view zeile, int kommas, std::wstring_view& rest);
 KvStringW Text(std::wstring_view s);
@@ -68,6 +71,9 @@ bool LeseSpielzeile(std::wstring_view zeile, Spielzeile& s);
 // Eine Torzeile der Ergebnisdateien: Schütze, Stand Heim, Stand Gast, Minute, Eigentor, Elfmeter,
 // Nachspielzeit; hinter dem Schützen zählen nur die Ziffern. Die Seite bleibt 0.
 Trefferliste LeseTorzeile(std::wstring_view zeile);
+// Dieselbe Torzeile aus Marken (FelderOhneLeere): ein leeres Feld zählt nicht mit, hinter zwei leeren Marken
+// ist also die dritte Zahl das Eigentor; was fehlt, ist 0.
+Trefferliste LeseTorzeile(const std::vector<std::wstring_view>& felder);
 
 // Eine Zeile aus Leerzeichen, Kommas und Tabs zählt als leer.
 bool LeereZeile(std::wstring_view zeile);

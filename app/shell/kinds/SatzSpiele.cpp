@@ -118,12 +118,14 @@ namespace {
 template <class Finde>
 bool LiesSatzzeileMit(importtext::Leser& l, Finde&& finde, Satzzeile& s, Satzfelder& f) {
     using namespace importtext;
-    const std::wstring_view z = l.Text();
+    // Marken: Kommas hintereinander trennen wie eines, leere Felder gibt es nicht.
+    const std::vector<std::wstring_view> z = FelderOhneLeere(l.Text());
+    auto feld = [&z](size_t i) { return i < z.size() ? z[i] : std::wstring_view(); };
     s.Nummer = l.Nummer();
-    s.Partie = finde(eingaberegeln::Name(Text(Trimme(Feld(z, 0), L" \""))),
-                     eingaberegeln::Name(Text(Trimme(Feld(z, 1), L" \""))));
+    s.Partie = finde(eingaberegeln::Name(Text(Trimme(feld(0), L" \""))),
+                     eingaberegeln::Name(Text(Trimme(feld(1), L" \""))));
     if (!s.Partie || !s.Partie->Heim || !s.Partie->Gast) return l.Falsch(L"die Partie gibt es im Plan nicht");
-    f = {Feld(z, 2), Feld(z, 3), Trimme(Feld(z, 4), L" \r")};
+    f = {feld(2), feld(3), Trimme(feld(4), L" \r")};
     s.Spiel = Ziffern(f.Spiel);
     s.Satz = Ziffern(f.Satz);
     return true;

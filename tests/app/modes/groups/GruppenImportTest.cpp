@@ -207,8 +207,9 @@ TEST_F(GruppenImport, ToreNachStandVerkehrteFolgeUndAblehnungen) {
 
 // Jede Zeilenform der Ergebnisdatei, Zeile für Zeile gebucht: was vor einer falschen Zeile stand, bleibt, die
 // Meldung nennt die Zeile; eine leere Zeile aus bloßen Zeilenvorschüben zählt nicht, die leere Zeile einer
-// CR-LF-Datei beendet die Datei. Danach lässt sich das Turnier speichern. Die Spiele der Gruppe: P1-P0,
-// P0-P2, P3-P0.
+// CR-LF-Datei und eine Zeile nur aus Kommas beenden die Datei, eine Zeile ohne Spiel wird übergangen; beides
+// nennt ein Hinweis. Kommas hintereinander trennen wie eines. Danach lässt sich das Turnier speichern und
+// öffnet gleich. Die Spiele der Gruppe: P1-P0, P0-P2, P3-P0.
 TEST_F(GruppenImport, ErgebnisZeileFuerZeile) {
     const struct Fall {
         const char* name;
@@ -223,8 +224,18 @@ TEST_F(GruppenImport, ErgebnisZeileFuerZeile) {
         {"Zahlen bis zum ersten anderen Zeichen", L"P1,P0,2:1 n.V.\r\nP0,P2,a:b\r\n", true,
          "2:1F0 0:0F0 0:0o0", nullptr},
         {"leere LF-Zeile zählt nicht", L"P1,P0,2:1\n\nP0,P2,3:0\n", true, "2:1F0 3:0F0 0:0o0", nullptr},
-        {"leere CR-LF-Zeile beendet", L"P1,P0,2:1\r\n\r\nP0,P2,3:0\r\n", true, "2:1F0 0:0o0 0:0o0", nullptr},
-        {"unbekannter Name ändert nichts", L"P1,X,1:0\r\nP0,P2,3:0\r\n", true, "0:0o0 3:0F0 0:0o0", nullptr},
+        {"leere CR-LF-Zeile beendet", L"P1,P0,2:1\r\n\r\nP0,P2,3:0\r\n", true, "2:1F0 0:0o0 0:0o0",
+         L"Zeile 3 der Importdatei wurde nicht übernommen."},
+        {"Kommazeile beendet", L"P1,P0,2:1\r\n,,,\r\nP0,P2,3:0\r\nP3,P0,1:1\r\n", true, "2:1F0 0:0o0 0:0o0",
+         L"Die Zeilen 3, 4 der Importdatei wurden nicht übernommen."},
+        {"Kommazeile am Ende", L"P1,P0,2:1\r\n,,,\r\n", true, "2:1F0 0:0o0 0:0o0", nullptr},
+        {"unbekannter Name übergangen", L"P1,X,1:0\r\nP0,P2,3:0\r\n", true, "0:0o0 3:0F0 0:0o0",
+         L"Zeile 1 der Importdatei wurde nicht übernommen."},
+        {"Gast zuerst übergangen, mit Torblock",
+         L"P0,P1,1:0\r\nTreffer,1\r\nA,1,0,10,0,0,0\r\nEnd\r\nP0,P2,3:0\r\nP2,P0,1:1\r\n", true,
+         "0:0o0 3:0F0 0:0o0", L"Die Zeilen 1, 6 der Importdatei wurden nicht übernommen."},
+        {"Kommas hintereinander", L"P1,,P0,,,2:1\r\n,P0,,P2,3:0\r\n", true, "2:1F0 3:0F0 0:0o0", nullptr},
+        // Eine leere Seite gibt es nicht: das Ergebnis rückt nach, und es fehlt.
         {"leere Seite hält an", L"P1,,1:0\r\nP0,P2,3:0\r\n", false, "0:0o0 0:0o0 0:0o0", L"in Zeile 1"},
         {"kurze Zeile in der Mitte", L"P1,P0,2:1\r\nP0,P2\r\nP3,P0,1:1\r\n", true, "2:1F0 0:0o0 0:0o0",
          L"in Zeile 2"},
@@ -256,6 +267,47 @@ TEST_F(GruppenImport, ErgebnisZeileFuerZeile) {
     }
 }
 
+// Torzeilen als Marken: leere Felder zählen nicht mit (hinter zwei leeren Marken ist die dritte Zahl das
+// Eigentor), was fehlt, ist leer oder 0, und das Lesen geht weiter. Gespeichert und wieder geöffnet steht das
+// Tor gleich da.
+TEST_F(GruppenImport, TorzeilenAlsMarken) {
+    const struct Fall {
+        const char* name;
+        const wchar_t* zeile;
+        const wchar_t* tor; // Schütze Stand Minute, E(igentor) P(Elfmeter) N(achspielzeit), /Seite
+    } faelle[] = {
+        {"alle Felder", L"X,1,0,23,0,1,0", L"X 1:0 23 P/1"},
+        {"leere Marken fallen weg", L"X,1,0,23,,,1", L"X 1:0 23 E/1"},
+        {"nur der Schütze", L"Müller", L"Müller 0:0  /0"},
+        {"Schütze leer", L" ,1,0,5", L" 1:0 5 /1"},
+        {"Kommas hintereinander vorn", L"X,,,1,,0,,7", L"X 1:0 7 /1"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(Erstelle(dok, Einstellungen(1, 4)));
+        ASSERT_TRUE(Importiere(true, L"P1,P0,1:0\r\nTreffer,1\r\n" + std::wstring(f.zeile) +
+                                         L"\r\nEnd\r\nP0,P2,3:0\r\n"))
+            << kvtest::Utf8(umgebung.Meldungen.empty() ? L"" : umgebung.Meldungen[0].text);
+        EXPECT_TRUE(umgebung.Meldungen.empty());
+        auto tor = [](const Partie& p) {
+            if (p.Treffer.GetAnzahlElemente() != 1) return std::wstring(L"nicht ein Tor");
+            const Trefferliste& t = p.Treffer[0];
+            return Text(t.Torschuetze) + L" " + std::to_wstring(t.StandHeim) + L":" + std::to_wstring(t.StandGast) +
+                   L" " + Text(t.Minute) + L" " + (t.Eigentor ? L"E" : L"") + (t.Elfmeter ? L"P" : L"") +
+                   (t.Nachspielzeit ? L"N" : L"") + L"/" + std::to_wstring(t.Seite);
+        };
+        EXPECT_EQ(tor(*dok.GetGruppenPartie(0, 0)), f.tor);
+        EXPECT_TRUE(dok.GetGruppenPartie(0, 1)->Fertig) << "das Lesen geht weiter";
+        const std::wstring pfad = ordner.Datei(L"tore.grp");
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        dok.OnCloseDokument();
+        GruppenTurnierDok wieder(&umgebung);
+        ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_EQ(tor(*wieder.GetGruppenPartie(0, 0)), f.tor);
+        wieder.OnCloseDokument();
+    }
+}
+
 // Die Teilnehmerdatei Zeile für Zeile: endet die Liste vor dem letzten Teilnehmer, bleiben die Namen davor
 // und die Meldung nennt die Zeile des fehlenden; LF-Zeilen gehen, eine leere CR-LF-Zeile beendet die Liste.
 TEST_F(GruppenImport, TeilnehmerZeileFuerZeile) {
@@ -267,8 +319,9 @@ TEST_F(GruppenImport, TeilnehmerZeileFuerZeile) {
         const wchar_t* meldung;
     } faelle[] = {
         {"alle Namen, LF", L"Mannschaften,4\nA\nB\nMüller, Hans\nD\n", true, L"A|B|Müller Hans|D", nullptr},
+        // Die Liste endet mit dem letzten Teilnehmer; was danach steht, nennt ein Hinweis.
         {"Notiz hinter der Liste", L"Mannschaften,4\r\nA\r\nB\r\nC\r\nD\r\nNotiz\r\n", true, L"A|B|C|D",
-         nullptr},
+         L"Zeile 6 der Importdatei wurde nicht übernommen."},
         {"zu wenig Namen", L"Mannschaften,4\r\nA\r\nB\r\n", false, L"A|B|P2|P3", L"in Zeile 4"},
         {"leere CR-LF-Zeile", L"Mannschaften,4\r\nA\r\n\r\nC\r\nD\r\n", false, L"A|P1|P2|P3", L"in Zeile 3"},
         {"falsche erste Zeile", L"Teams,4\r\nA\r\n", false, L"P0|P1|P2|P3", L"in Zeile 1"},

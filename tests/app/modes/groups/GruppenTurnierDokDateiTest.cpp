@@ -5,6 +5,7 @@
 #include "tests/app/modes/groups/GruppenTestHilfe.h"
 
 #include "tests/support/KvDateiPruefung.h"
+#include "tests/support/KvProgrammAblauf.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -338,10 +339,69 @@ std::string Zaehler(GruppenTurnierDok& dok, const wchar_t* name) {
     return s;
 }
 
+// Ein Zustand, den ein anderer Weg schreibt, sperrt keine andere Änderung: jede Eingabe und jeder Import prüft
+// nur, was er schreibt. Die Datei pfad geöffnet, je eine Änderung an etwas anderem (das letzte Spiel der
+// Gruppe B, H, die Punkte), gespeichert und wieder geöffnet steht alles gleich da.
+void AndereAenderungenGehen(const kvtest::TempOrdner& ordner, const std::wstring& pfad) {
+    const std::wstring ergebnisse = ordner.Datei(L"ergebnisse.csv");
+    const std::wstring namen = ordner.Datei(L"namen.csv");
+    ASSERT_TRUE(kvtest::SchreibeUtf16(
+        namen, L"\xFEFFMannschaften,8\r\nAdler\r\nBären\r\nFüchse\r\nDachse\r\nE\r\nF\r\nG\r\nHa\r\n"));
+    struct Aenderung {
+        const char* name;
+        bool (*tue)(GruppenTurnierDok&, const std::wstring&, const std::wstring&);
+    };
+    const Aenderung aenderungen[] = {
+        {"Ergebnis eines anderen Spiels",
+         [](GruppenTurnierDok& d, const std::wstring&, const std::wstring&) {
+             return d.SetzeErgebnis(d.GetPartie(23), 1, 0, true, false);
+         }},
+        {"Ergebnisimport",
+         [](GruppenTurnierDok& d, const std::wstring& e, const std::wstring&) {
+             const Partie* p = d.GetPartie(23);
+             return kvtest::SchreibeUtf16(e, L"\xFEFF" + Text(p->Heim->Name) + L"," + Text(p->Gast->Name) +
+                                                 L",1:0\r\n") &&
+                    d.ImportiereErgebnisse(e.c_str());
+         }},
+        {"Teilnehmerimport",
+         [](GruppenTurnierDok& d, const std::wstring&, const std::wstring& n) {
+             return d.ImportiereTeilnehmer(n.c_str());
+         }},
+        {"Teilnehmer umbenannt",
+         [](GruppenTurnierDok& d, const std::wstring&, const std::wstring&) {
+             return d.BenenneTeilnehmer(d.GetTeilnehmer(7), L"Ha");
+         }},
+        {"Seiten getauscht",
+         [](GruppenTurnierDok& d, const std::wstring&, const std::wstring&) {
+             return d.TauscheSeiten(d.GetPartie(23));
+         }},
+        {"Punkte je Sieg und Remis",
+         [](GruppenTurnierDok& d, const std::wstring&, const std::wstring&) { return d.SetzePunkte(4, 2); }},
+    };
+    for (const Aenderung& a : aenderungen) {
+        SCOPED_TRACE(a.name);
+        kvtest::TestUmgebung u;
+        u.Antworten = {IDYES};
+        GruppenTurnierDok dok(&u);
+        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
+        ASSERT_FALSE(dok.GetPartie(23)->Fertig);
+        EXPECT_TRUE(a.tue(dok, ergebnisse, namen));
+        for (const kvtest::TestUmgebung::Gemeldet& m : u.Meldungen)
+            EXPECT_EQ(m.text, L"Es werden alle Teilnehmer überschrieben, sind Sie sich sicher?");
+        EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+        EXPECT_TRUE(dok.IstStimmig());
+        const std::vector<unsigned char> danach = Gespeichert(dok, ordner.Datei(L"danach.grp"));
+        GruppenTurnierDok wieder(&u);
+        ASSERT_EQ(wieder.OnOpenDokument(ordner.Datei(L"danach.grp").c_str()), 1);
+        EXPECT_EQ(Gespeichert(wieder, ordner.Datei(L"wieder.grp")), danach);
+    }
+}
+
 // Was Wege des Programms schreiben, eine Eingabe aber abwiese (die Liste bei Dateibruch), je von Hand in die
 // gespeicherten Bytes geschrieben: die Datei öffnet, die Tabelle zählt den Zustand, wie er steht, gespeichert
 // bleibt er stehen, und wieder geöffnet und gespeichert gibt sie dieselben Bytes. Spiel 1 der Gruppe A ist
 // Bären gegen Adler (1:2, fertig); es sind 24 Spiele, drei davon fertig.
+// Danach geht jede andere Änderung (AndereAenderungenGehen).
 TEST(GruppenDatei, GeschriebeneZustaendeOeffnenWieSieStehen) {
     kvtest::TempOrdner ordner;
     const Merkdatei gut = Markiert(ordner);
@@ -415,6 +475,7 @@ TEST(GruppenDatei, GeschriebeneZustaendeOeffnenWieSieStehen) {
         ASSERT_EQ(wieder.OnOpenDokument(ordner.Datei(L"erste.grp").c_str()), 1);
         EXPECT_EQ(Abdruck(wieder), Abdruck(dok));
         EXPECT_EQ(Gespeichert(wieder, ordner.Datei(L"zweite.grp")), erste);
+        AndereAenderungenGehen(ordner, pfad);
     }
 }
 

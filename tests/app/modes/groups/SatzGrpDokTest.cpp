@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -431,6 +432,7 @@ TEST_F(SatzGrp, LaufendeSaetzeNachAnstoss) {
 struct SatzGrpDatei : SatzGrp {
     kvtest::TempOrdner ordner;
     std::wstring Pfad(const wchar_t* name) { return ordner.Datei(name); }
+    void AndereAenderungenGehen(const std::wstring& pfad);
     std::vector<unsigned char> Speichere(SatzGrpDok& d, const std::wstring& pfad) {
         EXPECT_EQ(d.OnSpeichernDokument(pfad.c_str()), 1);
         EXPECT_EQ(d.GetAenderungsStatus(), 0);
@@ -759,6 +761,60 @@ TEST_F(SatzGrpDatei, VerbogeneDateienWerdenAbgelehnt) {
     }
 }
 
+// Ein Zustand, den ein anderer Weg schreibt, sperrt keine andere Änderung: jede Eingabe und jeder Import prüft
+// nur, was er schreibt. Die Datei pfad geöffnet, je eine Änderung an etwas anderem (die dritte Partie, C, die
+// Punkte), gespeichert und wieder geöffnet gibt dieselben Bytes.
+void SatzGrpDatei::AndereAenderungenGehen(const std::wstring& pfad) {
+    const std::wstring ergebnisse = Pfad(L"ergebnisse.csv");
+    const std::wstring namen = Pfad(L"namen.csv");
+    ASSERT_TRUE(kvtest::SchreibeUtf16(namen, L"\xFEFFMannschaften,3\r\nA\r\nB\r\nCe\r\n"));
+    // Die dritte Partie der Gruppe: A gegen C, in welcher Richtung der Plan sie hat.
+    auto dritte = [](SatzGrpDok& d) {
+        SatzJgJRundenPartie* p = d.FindePartie(KvStringW(L"A"), KvStringW(L"C"));
+        return p ? p : d.FindePartie(KvStringW(L"C"), KvStringW(L"A"));
+    };
+    struct Aenderung {
+        const char* name;
+        std::function<bool(SatzGrpDok&)> tue;
+    };
+    const Aenderung aenderungen[] = {
+        {"Satz einer anderen Partie",
+         [&](SatzGrpDok& d) {
+             SatzJgJRundenPartie* p = dritte(d);
+             return d.SetzeSatz(p, &p->Spiele[0], &p->Spiele[0].Saetze[0], 25, 20, Stand::Fertig);
+         }},
+        {"Ergebnisimport",
+         [&](SatzGrpDok& d) {
+             const SatzJgJRundenPartie* p = dritte(d);
+             return kvtest::SchreibeUtf16(ergebnisse, L"\xFEFF" + Text(p->Heim->Name) + L"," +
+                                                          Text(p->Gast->Name) + L",Spiel 1,Satz 1,25:20\r\n") &&
+                    d.ImportiereErgebnisse(ergebnisse.c_str());
+         }},
+        {"Teilnehmerimport", [&](SatzGrpDok& d) { return d.ImportiereTeilnehmer(namen.c_str()); }},
+        {"Teilnehmer umbenannt",
+         [](SatzGrpDok& d) { return d.BenenneTeilnehmer(d.GetTeilnehmer(2), KvStringW(L"Ce")); }},
+        {"Seiten getauscht", [&](SatzGrpDok& d) { return d.TauscheSeiten(dritte(d)); }},
+        {"Punkte je Sieg und Remis", [](SatzGrpDok& d) { return d.SetzePunkte(3, 1); }},
+    };
+    for (const Aenderung& a : aenderungen) {
+        SCOPED_TRACE(a.name);
+        kvtest::TestUmgebung u;
+        u.Antworten = {IDYES};
+        SatzGrpDok d(&u);
+        ASSERT_EQ(d.OnOpenDokument(pfad.c_str()), 1);
+        ASSERT_NE(dritte(d), nullptr);
+        EXPECT_TRUE(a.tue(d));
+        for (const kvtest::TestUmgebung::Gemeldet& m : u.Meldungen)
+            EXPECT_EQ(m.text, L"Es werden alle Teilnehmer überschrieben, sind Sie sich sicher?");
+        EXPECT_EQ(d.GetAenderungsStatus(), 1);
+        EXPECT_TRUE(d.IstStimmig());
+        const std::vector<unsigned char> danach = Speichere(d, Pfad(L"danach.sgr"));
+        SatzGrpDok wieder(&u);
+        ASSERT_EQ(wieder.OnOpenDokument(Pfad(L"danach.sgr").c_str()), 1);
+        EXPECT_EQ(Speichere(wieder, Pfad(L"wieder.sgr")), danach);
+    }
+}
+
 // Was Wege des Programms schreiben, eine Eingabe aber abwiese (die Liste bei Dateibruch), je von Hand in die
 // gespeicherten Bytes geschrieben: die Datei öffnet, die Tabelle zählt den Zustand, wie er steht, gespeichert
 // bleibt er stehen, und wieder geöffnet und gespeichert gibt sie dieselben Bytes. A schlägt B in zwei Spielen
@@ -858,6 +914,7 @@ TEST_F(SatzGrpDatei, GeschriebeneZustaendeOeffnenWieSieStehen) {
         SatzGrpDok drittes(&u2);
         ASSERT_EQ(drittes.OnOpenDokument(Pfad(L"erste.sgr").c_str()), 1);
         EXPECT_EQ(Speichere(drittes, Pfad(L"zweite.sgr")), erste);
+        AndereAenderungenGehen(pfad);
     }
 }
 
@@ -1147,8 +1204,8 @@ TEST_F(SatzGrpImport, SatzergebnisseBuchen) {
         // Was der Satzdialog nicht nimmt, nimmt auch der Import nicht.
         {"Punkte über 999", L"D,F,Spiel 1,Satz 1,1000:3\r\n"},
         {"Punkte über jede Zahl", L"D,F,Spiel 1,Satz 1,99999999999:0\r\n"},
+        // Kommas hintereinander trennen wie eines: "Spiel 1" steht dann als Gast da.
         {"leere Seite", L"Team Nord,,Spiel 1,Satz 1,11:3\r\n"},
-        {"letzter Satz, bevor er dran ist", L"D,F,Spiel 1,Satz 5,11:3\r\n"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -1159,8 +1216,10 @@ TEST_F(SatzGrpImport, SatzergebnisseBuchen) {
 }
 
 // Jede Zeilenform der Satzdatei, Zeile für Zeile gebucht: was vor einer falschen Zeile stand, bleibt, die
-// Meldung nennt die Zeile; eine leere LF-Zeile zählt nicht, die leere Zeile einer CR-LF-Datei beendet die
-// Datei. Ein Satz ohne Sieger hält an und löscht nichts. Danach lässt sich das Turnier speichern.
+// Meldung nennt die Zeile; eine leere LF-Zeile zählt nicht, die leere Zeile einer CR-LF-Datei und eine Zeile
+// nur aus Kommas beenden die Datei (ein Hinweis nennt die Zeilen danach); Kommas hintereinander trennen wie
+// eines. Ein Satz ohne Sieger hält an und löscht nichts; ein Satz, den sein Spiel nicht mehr nimmt, steht mit
+// seinen Punkten offen da, und es geht weiter. Danach lässt sich das Turnier speichern.
 TEST_F(SatzGrpImport, SaetzeZeileFuerZeile) {
     const struct Fall {
         const char* name;
@@ -1176,7 +1235,10 @@ TEST_F(SatzGrpImport, SaetzeZeileFuerZeile) {
         {"leere LF-Zeile zählt nicht", L"D,F,Spiel 1,Satz 1,11:3\n\nD,F,Spiel 1,Satz 2,3:11\n", true,
          "11:3F 3:11F 0:0o 0:0o", nullptr},
         {"leere CR-LF-Zeile beendet", L"D,F,Spiel 1,Satz 1,11:3\r\n\r\nD,F,Spiel 1,Satz 2,3:11\r\n", true,
-         "11:3F 0:0o 0:0o 0:0o", nullptr},
+         "11:3F 0:0o 0:0o 0:0o", L"Zeile 3 der Importdatei wurde nicht übernommen."},
+        {"Kommazeile beendet", L"D,F,Spiel 1,Satz 1,11:3\r\n,,,,\r\nD,F,Spiel 1,Satz 2,3:11\r\n", true,
+         "11:3F 0:0o 0:0o 0:0o", L"Zeile 3 der Importdatei wurde nicht übernommen."},
+        {"Kommas hintereinander", L"D,,F,Spiel 1,,,Satz 1,11:3\r\n", true, "11:3F 0:0o 0:0o 0:0o", nullptr},
         {"unbekannter Name hält an", L"D,F,Spiel 1,Satz 1,11:3\r\nD,X,Spiel 1,Satz 2,3:11\r\n", true,
          "11:3F 0:0o 0:0o 0:0o", L"in Zeile 2"},
         {"kurze Zeile hält an", L"D,F,Spiel 1,Satz 1,11:3\r\nD,F,Spiel 1\r\nD,F,Spiel 1,Satz 3,3:11\r\n",
@@ -1187,7 +1249,14 @@ TEST_F(SatzGrpImport, SaetzeZeileFuerZeile) {
         {"Satz eines entschiedenen Spiels",
          L"D,F,Spiel 1,Satz 1,11:3\r\nD,F,Spiel 1,Satz 2,11:3\r\nD,F,Spiel 1,Satz 3,11:3\r\n"
          L"D,F,Spiel 1,Satz 4,11:3\r\n",
-         true, "11:3F 11:3F 11:3F 0:0o", L"in Zeile 4"},
+         true, "11:3F 11:3F 11:3F 11:3o", L"Der Satz aus Zeile 4 steht mit seinen Punkten im Plan"},
+        // Danach geht es weiter: Satz 3 berichtigt, das Spiel ist offen, Satz 4 bleibt ungewertet stehen.
+        {"Satz eines entschiedenen Spiels, dann eine Berichtigung",
+         L"D,F,Spiel 1,Satz 1,11:3\r\nD,F,Spiel 1,Satz 2,11:3\r\nD,F,Spiel 1,Satz 3,11:3\r\n"
+         L"D,F,Spiel 1,Satz 4,11:3\r\nD,F,Spiel 1,Satz 3,3:11\r\n",
+         true, "11:3F 11:3F 3:11F 11:3o", L"Der Satz aus Zeile 4 steht mit seinen Punkten im Plan"},
+        {"letzter Satz, bevor er dran ist", L"D,F,Spiel 1,Satz 5,11:3\r\nD,F,Spiel 1,Satz 1,11:3\r\n", true,
+         "11:3F 0:0o 0:0o 0:0o", L"Der Satz aus Zeile 1 steht mit seinen Punkten im Plan"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -1205,8 +1274,15 @@ TEST_F(SatzGrpImport, SaetzeZeileFuerZeile) {
         EXPECT_EQ(saetze, f.saetze);
         EXPECT_EQ(umgebung.AbweichungVonMeldung(f.meldung), L"");
         EXPECT_TRUE(dok.IstStimmig());
-        EXPECT_EQ(dok.OnSpeichernDokument(Pfad(L"zeilen.sgr").c_str()), 1);
+        ASSERT_EQ(dok.OnSpeichernDokument(Pfad(L"zeilen.sgr").c_str()), 1);
         dok.OnCloseDokument();
+        const std::vector<unsigned char> gespeichert = kvtest::LeseDatei(Pfad(L"zeilen.sgr"));
+        // Wieder geöffnet und gespeichert: dieselben Bytes.
+        SatzGrpDok wieder(&umgebung);
+        ASSERT_EQ(wieder.OnOpenDokument(Pfad(L"zeilen.sgr").c_str()), 1);
+        ASSERT_EQ(wieder.OnSpeichernDokument(Pfad(L"wieder.sgr").c_str()), 1);
+        wieder.OnCloseDokument();
+        EXPECT_EQ(kvtest::LeseDatei(Pfad(L"wieder.sgr")), gespeichert);
     }
 }
 

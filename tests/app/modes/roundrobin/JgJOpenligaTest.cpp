@@ -182,31 +182,70 @@ TEST_F(JgJOpenliga, UnlesbarerSpieltagKommtBeimNaechstenTaktWieder) {
 }
 
 // Was der Dienst an Spieltagen schickt, füllt nur den Platz, der dafür da ist: eine Spieltagsnummer zweimal
-// zählt einmal, eine riesige läuft nicht über den Plan hinaus (mal 9 Spiele über 2^31), und ein Team, das an
-// einem Spieltag zweimal kommt, bekommt dort nur einen Platz.
+// zählt einmal, eine riesige läuft nicht über den Plan hinaus (mal 9 Spiele über 2^31). Die Paarungen eines
+// Spieltags stehen, wie der Dienst sie schickt, und zählen: ein Team zweimal am Spieltag, ein Team auf beiden
+// Seiten, ein Stand über 999. Gespeichert und wieder geöffnet steht alles gleich da.
 TEST_F(JgJOpenliga, SpieltageDesDienstesFuellenNurIhrenPlatz) {
     gruppen[1].groupOrderID = L"1";
     gruppen[2].groupOrderID = L"238609296";
     dok.SetOpenligaGruppen(gruppen);
     ASSERT_TRUE(dok.ErstelleVonOpenliga(L"Doppelt", L"dup/2023"));
+    EXPECT_TRUE(u.Meldungen.empty());
     EXPECT_TRUE(dok.IstStimmig());
     EXPECT_EQ(Anfragen("/getmatchdata/dup/2023/1"), 1);
     EXPECT_EQ(Anfragen("/getmatchdata/dup/2023/238609296"), 0);
     for (int i = 9; i < 27; ++i)
         EXPECT_EQ(dok.GetPartie(i)->Heim, nullptr) << "Spieltage 2 und 3 bleiben leer: " << i;
-    // Spieltag 4 bringt die Bayern zweimal: im zweiten Spiel bleibt ihr Platz leer; es hält Stand und Ende des
-    // Dienstes, zählt aber nicht.
-    const Partie* erstes = dok.GetPartie(27);
-    const Partie* zweites = dok.GetPartie(28);
-    ASSERT_NE(erstes->Heim, nullptr);
-    EXPECT_EQ(Text(erstes->Heim->Name), L"FC Bayern München");
-    EXPECT_EQ(zweites->Heim, nullptr);
-    EXPECT_NE(zweites->Gast, nullptr);
-    EXPECT_TRUE(zweites->Fertig);
-    EXPECT_EQ(zweites->ToreHeim, 3);
-    EXPECT_EQ(zweites->ToreGast, 0);
-    EXPECT_EQ(dok.GetOffenePartien(), 306 - (9 + 1 + 30 * 9))
-        << "gezählt: Spieltag 1, ein Spiel, Spieltage 5 bis 34";
+    // Spieltag 4: die Bayern zweimal, Köln gegen Köln, Stuttgart 1000:2.
+    struct Fall { const wchar_t* heim; const wchar_t* gast; int toreHeim, toreGast; };
+    const Fall faelle[] = {{L"FC Bayern München", L"Bayer Leverkusen", 2, 2},
+                           {L"FC Bayern München", L"FC Augsburg", 3, 0},
+                           {L"1. FC Köln", L"1. FC Köln", 1, 0},
+                           {L"VfB Stuttgart", L"Werder Bremen", 1000, 2}};
+    for (int j = 0; j < 4; ++j) {
+        SCOPED_TRACE(j);
+        const Partie* p = dok.GetPartie(27 + j);
+        ASSERT_NE(p->Heim, nullptr);
+        ASSERT_NE(p->Gast, nullptr);
+        EXPECT_EQ(Text(p->Heim->Name), faelle[j].heim);
+        EXPECT_EQ(Text(p->Gast->Name), faelle[j].gast);
+        EXPECT_TRUE(p->Fertig);
+        EXPECT_EQ(p->ToreHeim, faelle[j].toreHeim);
+        EXPECT_EQ(p->ToreGast, faelle[j].toreGast);
+    }
+    EXPECT_EQ(dok.GetOffenePartien(), 306 - (9 + 4 + 30 * 9))
+        << "gezählt: Spieltag 1, die vier Spiele von Spieltag 4, Spieltage 5 bis 34";
+    EXPECT_FALSE(dok.HaeltEingaberegeln()) << "die Eingaben nähmen diese Paarungen nicht an";
+
+    kvtest::TempOrdner ordner;
+    const std::wstring datei = ordner.Datei(L"doppelt.jgj");
+    ASSERT_EQ(dok.OnSpeichernDokument(datei.c_str()), 1);
+    const std::string abdruck = Abdruck(dok);
+    dok.OnCloseDokument();
+    kvtest::TestUmgebung u2;
+    JgJTurnierDok wieder(&u2);
+    ASSERT_EQ(wieder.OnOpenDokument(datei.c_str()), 1);
+    EXPECT_TRUE(u2.Meldungen.empty());
+    EXPECT_EQ(Abdruck(wieder), abdruck);
+    wieder.OnCloseDokument();
+}
+
+// Ein Spieltag, dessen Abruf scheitert: der Plan entsteht, dieser Spieltag und die danach (der Durchgang fragt
+// nach einem Fehlschlag nicht weiter) bleiben ohne Paarungen, und eine Meldung sagt es.
+TEST_F(JgJOpenliga, GescheiterterSpieltagBleibtLeer) {
+    ASSERT_TRUE(dok.ErstelleVonOpenliga(L"Lücke", L"luecke/2023"));
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Meldungen[0].text, L"OpenligaDB hat die Anfrage nicht beantwortet (Status 500).\n\nDer Plan wurde "
+                                   L"angelegt, die Spieltage 33, 34 bleiben ohne Paarungen.");
+    EXPECT_EQ(Anfragen("/getmatchdata/luecke/2023/34"), 0);
+    EXPECT_EQ(dok.GetAnzahlPartien(), 306);
+    for (int i = 0; i < 306; ++i) {
+        const Partie* p = dok.GetPartie(i);
+        EXPECT_EQ(p->Heim != nullptr, i < 32 * 9) << i;
+        EXPECT_EQ(p->Fertig, i < 32 * 9) << i;
+    }
+    EXPECT_EQ(dok.GetOffenePartien(), 18);
+    EXPECT_TRUE(dok.IstStimmig());
 }
 
 // Ein Team des Dienstes ohne Teilnehmer (hier fehlt Mönchengladbach): seine Spiele bekommen eine leere Seite,

@@ -2,11 +2,13 @@
 
 #include "tests/app/modes/roundrobin/JgJTestHilfe.h"
 #include "tests/support/KvDateiPruefung.h"
+#include "tests/support/KvProgrammAblauf.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -538,6 +540,82 @@ TEST(JgJDatei, ZustaendeAndererWegeOeffnenWieSieStehen) {
         ASSERT_EQ(wieder.OnSpeichernDokument(zweite.c_str()), 1);
         wieder.OnCloseDokument();
         EXPECT_TRUE(Bytes(zweite) == geschrieben);
+    }
+}
+
+// Ein Zustand, den ein anderer Weg schreibt, sperrt keine andere Änderung: jede Eingabe und jeder Import prüft
+// nur, was er schreibt. Geöffnet, geändert, gespeichert und wieder geöffnet steht alles gleich da.
+TEST(JgJDatei, ZustaendeAndererWegeSperrenKeineAndereAenderung) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const KleinesTurnier k = SpieleKleinesTurnier(ordner, u);
+    using namespace SpielFeld;
+    // Plan: Ost-Süd 2:0 (fertig), West-Nord | Nord-Ost, Süd-West 1:1 (fertig) | Ost-West, Nord-Süd.
+    enum Tn { Ost, West, Nord, Sued };
+    struct Feld {
+        size_t stelle;
+        int wert;
+        bool byte = false;
+    };
+    struct Zustand {
+        const char* name;
+        std::vector<Feld> felder;
+    };
+    const Zustand zustaende[] = {
+        {"ein Team zweimal an einem Spieltag",
+         {{k.Spiel(1) + Heim, Ost}, {k.Spiel(1) + Fertig, 1, true}, {k.Spiel(1) + ToreHeim, 3}}},
+        {"ein Team gegen sich selbst", {{k.Spiel(1) + Gast, West}, {k.Spiel(1) + Fertig, 1, true}}},
+        {"ein negativer Stand", {{k.Spiel(0) + ToreHeim, -5}}},
+        {"1000:0", {{k.Spiel(0) + ToreHeim, 1000}}},
+        {"ein fertiges Spiel ohne Gast", {{k.Spiel(0) + Gast, -1}}},
+    };
+    const std::wstring ergebnisse = ordner.Datei(L"ergebnisse.csv");
+    const std::wstring spieltage = ordner.Datei(L"spieltage.csv");
+    ASSERT_TRUE(kvtest::SchreibeUtf16(ergebnisse, L"\xFEFFNord,Süd,1:0\n"));
+    ASSERT_TRUE(kvtest::SchreibeUtf16(
+        spieltage, L"\xFEFFSpieltag 3\r\n01.09.2024,15:30,West,Ost\r\n01.09.2024,18:30,Süd,Nord\r\n"));
+    struct Aenderung {
+        const char* name;
+        std::function<bool(JgJTurnierDok&)> tue;
+    };
+    const Aenderung aenderungen[] = {
+        {"Ergebnis eines anderen Spiels", [](JgJTurnierDok& d) { return d.SetzeErgebnis(d.GetPartie(5), 1, 0, true, false); }},
+        {"Ergebnisimport", [&](JgJTurnierDok& d) { return d.ImportiereErgebnisse(ergebnisse.c_str()); }},
+        {"Spieltagsimport", [&](JgJTurnierDok& d) { return d.ImportiereSpieltage(spieltage.c_str()); }},
+        {"Teilnehmer umbenannt", [](JgJTurnierDok& d) { return d.BenenneTeilnehmer(d.GetTeilnehmer(Nord), L"Norden"); }},
+        {"Seiten getauscht", [](JgJTurnierDok& d) { return d.TauscheSeiten(d.GetPartie(5)); }},
+        {"Platzierungsfolge", [](JgJTurnierDok& d) { return d.WaehlePlatzierungsfolge(1); }},
+    };
+    const std::wstring pfad = ordner.Datei(L"anderer-weg.jgj");
+    const std::wstring danach = ordner.Datei(L"danach.jgj");
+    for (const Zustand& z : zustaende) {
+        std::vector<unsigned char> d = k.gut;
+        for (const Feld& feld : z.felder) {
+            if (feld.byte)
+                d[feld.stelle] = static_cast<unsigned char>(feld.wert);
+            else
+                SetzeInt(d, feld.stelle, feld.wert);
+        }
+        ASSERT_TRUE(Schreibe(pfad, d));
+        for (const Aenderung& a : aenderungen) {
+            SCOPED_TRACE(std::string(z.name) + ", " + a.name);
+            std::string abdruck;
+            {
+                JgJTurnierDok dok(&u);
+                ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
+                ASSERT_FALSE(dok.HaeltEingaberegeln());
+                u.Meldungen.clear();
+                EXPECT_TRUE(a.tue(dok));
+                EXPECT_TRUE(u.Meldungen.empty()) << kvtest::Utf8(u.Meldungen.empty() ? L"" : u.Meldungen[0].text);
+                EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+                EXPECT_TRUE(dok.IstStimmig());
+                ASSERT_EQ(dok.OnSpeichernDokument(danach.c_str()), 1);
+                abdruck = Abdruck(dok);
+            }
+            JgJTurnierDok wieder(&u);
+            ASSERT_EQ(wieder.OnOpenDokument(danach.c_str()), 1);
+            EXPECT_EQ(Abdruck(wieder), abdruck);
+        }
     }
 }
 

@@ -129,7 +129,7 @@ TEST_F(ImportTest, FehlerhafterPlanAendertNichts) {
          kopf + L"1.1.2024,15:30,A,B\r\n1.1.2024,15:30,A,C\r\n1.1.2024,15:30,A,D\r\n1.1.2024,15:30,B,C\r\n"
                 L"1.1.2024,15:30,B,D\r\n1.1.2024,15:30,C,D\r\n1.1.2024,15:30,D,A\r\n",
          true, 2, L"Fehler Import"},
-        {"anderer Modus", L"a.csv", PlanVier, true, 12, L""},
+        {"anderer Modus", L"a.csv", PlanVier, true, 12, L"Kein Import"},
         {"gegen sich selbst", L"a.csv", kopf + L"1.1.2024,15:30,A,A\r\n", true, 2, L"Fehler Import"},
         {"zweimal am ersten Spieltag", L"a.csv", kopf + L"1.1.2024,15:30,A,B\r\n1.1.2024,15:30,C,A\r\n", true,
          2, L"Fehler Import"},
@@ -191,7 +191,8 @@ TEST_F(ImportTest, ErgebnisseMitToren) {
                               L"Blau,Rot Weiß,0:2\n"
                               L"Treffer,0\n";
     ASSERT_TRUE(dok.ImportiereErgebnisse(Datei(L"erg.txt", text).c_str()));
-    EXPECT_TRUE(u.Meldungen.empty());
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Meldungen[0].text, L"Zeile 7 der Importdatei wurde nicht übernommen.");
     EXPECT_EQ(dok.GetOffenePartien(), 12 - 3);
     const Partie* p = dok.GetPartie(0);
     EXPECT_TRUE(p->Fertig);
@@ -216,15 +217,17 @@ TEST_F(ImportTest, ErgebnisseMitToren) {
 
 // Jede Zeilenform der Ergebnisdatei: gebucht wird Zeile für Zeile, die erste Zeile, die nicht passt, hält an
 // und wird genannt, was davor stand, bleibt. Leere Zeilen aus bloßen Zeilenvorschüben zählen nicht, die leere
-// Zeile einer CR-LF-Datei beendet die Datei ohne Meldung; ein Spiel, das es nicht gibt, wird samt Torblock
-// übergangen; eine Notiz hinter dem Stand zählt nicht. Ein Torblock ohne "End" lässt dem Spiel die gelesenen
+// Zeile einer CR-LF-Datei und eine Zeile nur aus Kommas beenden die Datei, und ein Hinweis nennt die Zeilen
+// danach; ein Spiel, das es nicht gibt (auch Heim und Gast vertauscht), wird samt Torblock übergangen und
+// genannt; eine Notiz hinter dem Stand zählt nicht. Ein Torblock ohne "End" lässt dem Spiel die gelesenen
 // Tore und seinen Stand. Danach speichert das Turnier.
 TEST_F(ImportTest, ErgebnisZeilen) {
     struct Fall {
         const char* name;
         const wchar_t* text;
-        const char* spiele; // Spiele 0 bis 2: f/o, Stand, Zahl der Tore
-        int meldungZeile;   // 0: keine Meldung
+        const char* spiele;     // Spiele 0 bis 2: f/o, Stand, Zahl der Tore
+        int meldungZeile;       // 0: keine Fehlermeldung
+        const wchar_t* hinweis; // die Zeilen, die der Hinweis am Ende nennt; null: kein Hinweis
     };
     // Plan: RW-Ge (2:0 gespielt), Gr-Bl | Bl-RW, ...
     const Fall faelle[] = {
@@ -232,10 +235,16 @@ TEST_F(ImportTest, ErgebnisZeilen) {
         {"bloße Zeilenvorschübe zählen nicht", L"Grün,Blau,3:0\n\n\nBlau,Rot Weiß,0:2\n",
          "f2:0/0 f3:0/0 f0:2/0", 0},
         {"leere CR-LF-Zeile beendet", L"Grün,Blau,3:0\r\n\r\nBlau,Rot Weiß,0:2\r\n", "f2:0/0 f3:0/0 o0:0/0",
-         0},
-        {"unbekannter Name übergangen", L"Unbekannt,Blau,1:0\nGrün,Blau,3:0\n", "f2:0/0 f3:0/0 o0:0/0", 0},
+         0, L"Zeile 3 der Importdatei wurde nicht übernommen."},
+        {"leere CR-LF-Zeile am Ende", L"Grün,Blau,3:0\r\n\r\n", "f2:0/0 f3:0/0 o0:0/0", 0},
+        {"Kommazeile beendet", L"Grün,Blau,3:0\n,,,\nBlau,Rot Weiß,0:2\nBlau,Gelb,1:0\n", "f2:0/0 f3:0/0 o0:0/0",
+         0, L"Die Zeilen 3, 4 der Importdatei wurden nicht übernommen."},
+        {"Kommazeile am Ende", L"Grün,Blau,3:0\n, ,\t,\n", "f2:0/0 f3:0/0 o0:0/0", 0},
+        {"unbekannter Name übergangen", L"Unbekannt,Blau,1:0\nGrün,Blau,3:0\n", "f2:0/0 f3:0/0 o0:0/0", 0,
+         L"Zeile 1 der Importdatei wurde nicht übernommen."},
         {"unbekannter Name mit Torblock",
-         L"Unbekannt,Blau,1:0\nTreffer,1\nX,1,0,5,0,0,0\nEnd\nGrün,Blau,3:0\n", "f2:0/0 f3:0/0 o0:0/0", 0},
+         L"Unbekannt,Blau,1:0\nTreffer,1\nX,1,0,5,0,0,0\nEnd\nGrün,Blau,3:0\n", "f2:0/0 f3:0/0 o0:0/0", 0,
+         L"Zeile 1 der Importdatei wurde nicht übernommen."},
         {"Notiz hinter dem Stand", L"Grün,Blau,3:0,Notiz\n", "f2:0/0 f3:0/0 o0:0/0", 0},
         {"ersetzt ein Ergebnis", L"Rot Weiß,Gelb,1:1\nTreffer,0\nEnd\n", "f1:1/0 o0:0/0 o0:0/0", 0},
         {"kurze Zeile", L"Grün,Blau,3:0\nGrün,Blau\nBlau,Rot Weiß,0:2\n", "f2:0/0 f3:0/0 o0:0/0", 2},
@@ -266,7 +275,11 @@ TEST_F(ImportTest, ErgebnisZeilen) {
                       std::to_string(p->Treffer.GetAnzahlElemente());
         }
         EXPECT_EQ(spiele, f.spiele);
-        if (f.meldungZeile == 0) {
+        if (f.hinweis) {
+            ASSERT_EQ(u.Meldungen.size(), 1u);
+            EXPECT_EQ(u.Meldungen[0].titel, L"Import");
+            EXPECT_EQ(u.Meldungen[0].text, f.hinweis);
+        } else if (f.meldungZeile == 0) {
             EXPECT_TRUE(u.Meldungen.empty()) << u.Meldungen[0].text;
         } else {
             ASSERT_EQ(u.Meldungen.size(), 1u);
@@ -311,20 +324,24 @@ TEST_F(ImportTest, Spieltage) {
 }
 
 // Ein Spieltag, den es im Plan nicht gibt, beendet die Datei ohne Fehler; ein unbekanntes Team hält sie mit
-// seiner Meldung an. Was davor stand, gilt in beiden Fällen.
+// seiner Meldung an. Was davor stand, gilt in beiden Fällen, und ein Hinweis nennt die Zeilen, die danach nicht
+// mehr gelesen wurden.
 TEST_F(ImportTest, SpieltageEndenUndBehaltenDasGelesene) {
     Vierer();
     ASSERT_TRUE(dok.ImportiereSpieltage(Datei(L"t.csv", L"Spieltag 2\r\n01.09.2024,15:30,Rot Weiß,Blau\r\n"
                                                         L"Spieltag 7\r\n1.1.2024,1:00,Grün,Gelb\r\n")
                                             .c_str()));
-    EXPECT_TRUE(u.Meldungen.empty());
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Meldungen[0].text, L"Zeile 4 der Importdatei wurde nicht übernommen.");
+    u.Meldungen.clear();
     EXPECT_EQ(Text(dok.GetPartie(2)->Heim->Name), L"Rot Weiß");
     EXPECT_TRUE(dok.GetPartie(2)->AnstossBekannt);
     EXPECT_EQ(dok.GetAenderungsStatus(), 1);
     EXPECT_FALSE(dok.ImportiereSpieltage(Datei(L"u.csv", L"Spieltag 3\r\n01.09.2024,15:30,Grün,Rot Weiß\r\n"
                                                          L"1.1.2024,1:00,Lila,Grün\r\n")
                                              .c_str()));
-    EXPECT_EQ(u.Titel(), L"Mannschaft nicht gefunden");
+    EXPECT_EQ(u.Titel(), L"Mannschaft nicht gefunden|Import");
+    EXPECT_EQ(u.Meldungen.at(1).text, L"Zeile 3 der Importdatei wurde nicht übernommen.");
     EXPECT_EQ(Text(dok.GetPartie(4)->Heim->Name), L"Grün");
     EXPECT_EQ(Text(dok.GetPartie(4)->Gast->Name), L"Rot Weiß");
 }
@@ -341,7 +358,7 @@ TEST_F(ImportTest, FehlerhafteSpieltageAendernNichts) {
     const Fall faelle[] = {
         {"ohne Spieltag vorn", L"t.csv", L"01.09.2024,15:30,Gelb,Grün\r\n", L"Fehler Import", nullptr},
         {"unbekanntes Team gleich vorn", L"t.csv", L"Spieltag 2\r\n1.1.2024,1:00,Lila,Grün\r\n",
-         L"Mannschaft nicht gefunden",
+         L"Mannschaft nicht gefunden|Import",
          L"Eine der Mannschaften Lila - Grün bei Partie 3 konnte nicht gefunden werden, Bitte schreibweise "
          L"kontrolliern"},
         {"falsche Endung", L"t.txt", L"Spieltag 2\r\n1.1.2024,1:00,Gelb,Grün\r\n", L"Fehler Import", nullptr},
@@ -370,9 +387,13 @@ TEST_F(ImportTest, FehlerhafteSpieltageAendernNichts) {
     }
 }
 
+// Ohne Rückrunde gibt es jede Paarung in einer Richtung: Heim und Gast vertauscht findet kein Spiel, die Zeile
+// wird übergangen und genannt.
 TEST_F(ImportTest, ErgebnisImPlanMitNurEinemSpiel) {
     ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 2), {L"Nord", L"Süd"}));
-    ASSERT_TRUE(dok.ImportiereErgebnisse(Datei(L"eins.csv", L"Nord,Süd,2:2\n").c_str()));
+    ASSERT_TRUE(dok.ImportiereErgebnisse(Datei(L"eins.csv", L"Süd,Nord,1:0\nNord,Süd,2:2\n").c_str()));
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Meldungen[0].text, L"Zeile 1 der Importdatei wurde nicht übernommen.");
     EXPECT_TRUE(dok.GetPartie(0)->Fertig);
     EXPECT_EQ(dok.GetOffenePartien(), 0);
     EXPECT_EQ(Tabelle(dok), L"1 Süd|1 Nord") << "gleich, aber Süd hat auswärts getroffen";

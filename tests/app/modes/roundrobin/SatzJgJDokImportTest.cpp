@@ -158,8 +158,9 @@ TEST_F(SatzImport, ErgebnisZeilen) {
          nullptr},
         {"bloßer Zeilenvorschub zählt nicht", L"ZSpiel 1,Satz 1,11:5\n\n\nZSpiel 2,Satz 1,4:11\n",
          "11:5f 0:0o 0:0o |4:11f 0:0o 0:0o ", 0, nullptr},
+        // Die Datei endet dort; ein Hinweis nennt die Zeile dahinter.
         {"leere CR-LF-Zeile beendet", L"ZSpiel 1,Satz 1,11:5\r\n\r\nZSpiel 2,Satz 1,4:11\r\n",
-         "11:5f 0:0o 0:0o |0:0o 0:0o 0:0o ", 0, nullptr},
+         "11:5f 0:0o 0:0o |0:0o 0:0o 0:0o ", 3, L"nicht übernommen"},
         {"Notiz dahinter", L"ZSpiel 1,Satz 1,11:5,knapp\r\n", "11:5f 0:0o 0:0o |0:0o 0:0o 0:0o ", 0, nullptr},
         {"unbekannter Name",
          L"ZSpiel 1,Satz 1,11:5\r\nNiemand,Bert,Spiel 1,Satz 2,1:0\r\nZSpiel 2,Satz 1,4:11",

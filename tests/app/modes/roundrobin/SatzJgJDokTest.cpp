@@ -2,6 +2,7 @@
 
 #include "tests/app/modes/roundrobin/JgJTestHilfe.h"
 #include "tests/support/KvDateiPruefung.h"
+#include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvSatzAbdruck.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -359,6 +361,7 @@ TEST_F(SatzDok, SatzVerweigertWasDerDialogNichtNimmt) {
 struct SatzDatei : SatzDok {
     kvtest::TempOrdner ordner;
     std::wstring Pfad(const wchar_t* name) { return ordner.Datei(name); }
+    void AndereAenderungenGehen(const std::wstring& pfad);
     // Speichert unter pfad und gibt die Bytes der Datei; das Dokument hält sie bis zum Schließen exklusiv.
     std::vector<unsigned char> Speichere(const std::wstring& pfad) {
         EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
@@ -729,6 +732,67 @@ TEST_F(SatzDatei, GebrocheneStaendeSchreibtDerSchreiberNicht) {
     }
 }
 
+// Ein Zustand, den ein anderer Weg schreibt, sperrt keine andere Änderung: jede Eingabe und jeder Import prüft
+// nur, was er schreibt. Die Datei pfad geöffnet, je eine Änderung an etwas anderem (die erste Partie der
+// letzten Runde, ein Name), gespeichert und wieder geöffnet steht alles gleich da.
+void SatzDatei::AndereAenderungenGehen(const std::wstring& pfad) {
+    const std::wstring ergebnisse = Pfad(L"ergebnisse.csv");
+    const std::wstring spieltage = Pfad(L"spieltage.csv");
+    // Die erste Partie der letzten Runde mit beiden Seiten.
+    auto andere = [](SatzJgJDok& d) {
+        KvArray<SatzJgJRundenPartie>& partien = d.GetRunde(d.GetAnzahlRunden() - 1)->Partien;
+        for (long long i = 0; i < partien.GetAnzahlElemente(); ++i)
+            if (partien[i].Heim && partien[i].Gast) return &partien[i];
+        return &partien[0];
+    };
+    struct Aenderung {
+        const char* name;
+        std::function<bool(SatzJgJDok&)> tue;
+    };
+    const Aenderung aenderungen[] = {
+        {"Satz einer anderen Partie",
+         [&](SatzJgJDok& d) {
+             SatzJgJRundenPartie* p = andere(d);
+             return d.SetzeSatz(p, &p->Spiele[0], &p->Spiele[0].Saetze[0], 11, 5, SatzJgJDok::Satzstand::Fertig);
+         }},
+        {"Ergebnisimport",
+         [&](SatzJgJDok& d) {
+             const SatzJgJRundenPartie* p = andere(d);
+             return kvtest::SchreibeUtf16(ergebnisse, L"\xFEFF" + Text(p->Heim->Name) + L"," +
+                                                          Text(p->Gast->Name) + L",Spiel 1,Satz 1,11:5\n") &&
+                    d.ImportiereErgebnisse(ergebnisse.c_str());
+         }},
+        {"Spieltagsimport",
+         [&](SatzJgJDok& d) {
+             const SatzJgJRundenPartie* p = andere(d);
+             return kvtest::SchreibeUtf16(spieltage, L"\xFEFFSpieltag " + std::to_wstring(d.GetAnzahlRunden()) +
+                                                         L"\n01.09.2024,15:30," + Text(p->Heim->Name) + L"," +
+                                                         Text(p->Gast->Name) + L"\n") &&
+                    d.ImportiereSpieltage(spieltage.c_str());
+         }},
+        {"Teilnehmer umbenannt",
+         [](SatzJgJDok& d) { return d.BenenneTeilnehmer(d.GetTeilnehmer(0), KvStringW(L"Neuer Name")); }},
+        {"Seiten getauscht", [&](SatzJgJDok& d) { return d.TauscheSeiten(andere(d)); }},
+    };
+    for (const Aenderung& a : aenderungen) {
+        SCOPED_TRACE(a.name);
+        kvtest::TestUmgebung u;
+        SatzJgJDok d(&u);
+        ASSERT_EQ(d.OnOpenDokument(pfad.c_str()), 1);
+        ASSERT_TRUE(andere(d)->Heim && andere(d)->Gast);
+        EXPECT_TRUE(a.tue(d));
+        EXPECT_TRUE(u.Meldungen.empty()) << kvtest::Utf8(u.Meldungen.empty() ? L"" : u.Meldungen[0].text);
+        EXPECT_EQ(d.GetAenderungsStatus(), 1);
+        EXPECT_TRUE(d.IstStimmig());
+        ASSERT_EQ(d.OnSpeichernDokument(Pfad(L"danach.kvt").c_str()), 1);
+        const std::string abdruck = Abdruck(d);
+        d.OnCloseDokument();
+        SatzJgJDok wieder(&u);
+        ASSERT_EQ(wieder.OnOpenDokument(Pfad(L"danach.kvt").c_str()), 1);
+        EXPECT_EQ(Abdruck(wieder), abdruck);
+    }
+}
+
 // Von Hand gebaute Dateien (gespeicherte Bytes verbogen) mit dem, was ein anderer Weg des Programms als die
 // Eingaben schreibt: der Ergebnisimport bucht auch einen unentschiedenen Satz, einen Satz nach der
 // Entscheidung seines Spiels und Punkte jeder Größe, der Spieltagsimport ein Team gegen sich selbst, Planimport
@@ -832,6 +896,7 @@ TEST_F(SatzDatei, VerbogeneDateien) {
         ASSERT_EQ(wieder.OnSpeichernDokument(Pfad(L"zweite.kvt").c_str()), 1);
         wieder.OnCloseDokument();
         EXPECT_TRUE(kvtest::LeseDatei(Pfad(L"zweite.kvt")) == geschrieben);
+        AndereAenderungenGehen(pfad);
     }
 }
 
