@@ -97,6 +97,10 @@ void OpenligadbTabelle::ZeichneLogo(HDC dc, Teilnehmer& tln, int x, int y) {
         if (liste < 0 || icon < 0 || icon >= vorrat->GetAnzahlIcons(liste)) return;
         tln.ImageListName = name;
         tln.IndexIcon = icon;
+        // Die Teams der Tabelle sind Kopien in der Folge des Plans.
+        const long long team = &tln - m_Tabelle.Teams.data();
+        if (team >= 0 && team < static_cast<long long>(m_Tabelle.Teams.size()))
+            m_Gefunden.push_back({static_cast<int>(team), tln.Name, name, icon});
     }
     if (tln.IndexIcon < 0 || tln.IndexIcon >= vorrat->GetAnzahlIcons(liste)) return;
     vorrat->ZeichneIcon(liste, tln.IndexIcon, dc, x, y);
@@ -158,5 +162,28 @@ long long OpenligadbTabelle::WM_Paint(HWND hwnd) {
                      Gdiplus::StringAlignmentCenter);
         }
     }
+    if (!m_Gefunden.empty()) PostMessageW(NachrichtLogos, 0, 0);
     return 0;
+}
+
+long long OpenligadbTabelle::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
+    if (message == NachrichtLogos) {
+        UebernimmGefundeneLogos();
+        return 0;
+    }
+    return KvAnsicht::WndProc(message, wParam, lParam);
+}
+
+void OpenligadbTabelle::UebernimmGefundeneLogos() {
+    std::vector<GefundenesLogo> gefunden;
+    gefunden.swap(m_Gefunden);
+    if (!m_pDok || !GetBeobachtet()) return;
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+    for (const GefundenesLogo& g : gefunden) {
+        // Was sich seit dem Zeichnen änderte (umbenannt, ein Logo zugewiesen), bleibt.
+        Teilnehmer* team = m_pDok->GetTeam(g.team);
+        if (!team || !(team->Name == g.name) || (vorrat && vorrat->FindeImageListe(team->ImageListName) >= 0))
+            continue;
+        m_pDok->SetzeLogo(team, g.liste, g.icon);
+    }
 }

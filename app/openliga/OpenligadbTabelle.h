@@ -3,7 +3,9 @@
 // Zählern. Das Fenster hält seine eigene Tabelle: Bereich, Zähler nur dieses Bereichs, Folge und Plätze. Es
 // beobachtet den Plan und rechnet sie nach jeder Änderung für ihren Bereich neu; nie zeigt es Zähler eines
 // anderen Bereichs. Ein angelegtes Fenster gehört sich selbst: beim Zerstören sagt es der Planansicht
-// Bescheid (WM_PARENTNOTIFY mit WM_DESTROY) und löscht sich.
+// Bescheid (WM_PARENTNOTIFY mit WM_DESTROY) und löscht sich. Ein Logo, das es für ein Team ohne Bilderliste im
+// Teilnehmerspeicher findet, gibt es nach dem Zeichnen dem Team des Plans (SetzeLogo): so steht es auch in der
+// Planansicht und in der Datei.
 #pragma once
 
 #include "app/openliga/OpenligaDok.h"
@@ -11,6 +13,8 @@
 #include "app/shell/views/EigenesFenster.h"
 
 #include "gantrel/base/KvStringW.h"
+
+#include <vector>
 
 class OpenligadbTabelle : public EigenesFenster, public DokumentBeobachter {
 public:
@@ -32,6 +36,10 @@ public:
     int ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
                      RECT* clip) override;
     long long WM_Paint(HWND hwnd) override;
+    long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
+    // Nach dem Zeichnen, nicht darin: SetzeLogo meldet die Änderung, und das Fenster rechnet seine Tabelle
+    // (auf deren Teams das Zeichnen zeigt) dann neu.
+    static constexpr unsigned NachrichtLogos = WM_APP + 0x1B7;
     // Der Plan hat sich geändert: die eigene Tabelle für ihren Bereich neu, dann neu zeichnen.
     void DokumentGeaendert(unsigned was) override;
 
@@ -44,8 +52,18 @@ public:
 
 private:
     void ZeichneLogo(HDC dc, Teilnehmer& tln, int x, int y);
+    void UebernimmGefundeneLogos();
 
-    const OpenligaDok* m_pDok = nullptr; // gilt, solange GetBeobachtet() ihn nennt
+    // Im Speicher gefundene Logos: Team des Plans (Index), sein Name, Bilderliste und Icon.
+    struct GefundenesLogo {
+        int team;
+        KvStringW name;
+        KvStringW liste;
+        int icon;
+    };
+
+    OpenligaDok* m_pDok = nullptr; // gilt, solange GetBeobachtet() ihn nennt
+    std::vector<GefundenesLogo> m_Gefunden;
     KvStringW m_Ueberschrift;
     OpenligaTabelle m_Tabelle;
     HWND m_hPlan = nullptr;

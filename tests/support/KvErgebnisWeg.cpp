@@ -92,4 +92,41 @@ void PruefeAlleWege(const Art& art) {
     }
 }
 
+void PruefeAblehnungNachDialog(const Art& art, const std::function<void(HWND)>& tippe,
+                               const std::function<void(HWND)>& wieder, const wchar_t* titel,
+                               const wchar_t* grund) {
+    SCOPED_TRACE(art.name);
+    ASSERT_NE(art.dok, nullptr);
+    art.dok->SetAenderungsStatus(0);
+    const std::vector<unsigned char> vorher = art.bytes();
+    LeereDialoge();
+    if (!art.ohneFrage) AntworteMit(IDYES);
+    RECT erster{}, zweiter{};
+    int dialoge = 0;
+    FuehreDialog([&](HWND d) {
+        ++dialoge;
+        ::GetWindowRect(d, &erster);
+        tippe(d);
+        AntworteMit(IDOK); // die Meldung des Dokuments
+        FuehreDialog([&](HWND wiederDa) {
+            ++dialoge;
+            ::GetWindowRect(wiederDa, &zweiter);
+            wieder(wiederDa);
+            ::SetForegroundWindow(wiederDa);
+            DrueckeEscape();
+        });
+        Druecke(d, IDOK);
+    });
+    art.klicke();
+    PumpeNachrichten();
+    EXPECT_EQ(dialoge, 2) << "der Ergebnisdialog kommt nach der Meldung wieder";
+    EXPECT_TRUE(::EqualRect(&erster, &zweiter)) << "an seinem Ort";
+    bool gemeldet = false;
+    for (const DialogEintrag& e : Dialoge())
+        if (e.titel == titel && e.text.find(grund) != std::wstring::npos) gemeldet = true;
+    EXPECT_TRUE(gemeldet) << "Meldung \"" << Utf8(titel) << "\" mit \"" << Utf8(grund) << "\"";
+    EXPECT_FALSE(art.dok->GetAenderungsStatus());
+    EXPECT_EQ(art.bytes(), vorher);
+}
+
 } // namespace kvtest::ergebnisweg

@@ -42,4 +42,12 @@ void Schliessknopf(HWND fenster);
 // Geht alle Wege ("Offen" zuletzt) über dem fertigen Spiel der Art.
 void PruefeAlleWege(const Art& art);
 
+// Ein Stand, den erst das Dokument nach dem Dialog ablehnt: tippe(dialog) gibt ihn ein, dann "Fertig". Das
+// Dokument meldet mit dem Titel `titel` und einem Grund, der `grund` enthält; derselbe Dialog kommt an seinem
+// Ort wieder, und wieder(dialog) prüft, dass er das Getippte zeigt. Escape darin lässt das Turnier Byte für
+// Byte, wie es war, ohne Änderungsmarke.
+void PruefeAblehnungNachDialog(const Art& art, const std::function<void(HWND)>& tippe,
+                               const std::function<void(HWND)>& wieder, const wchar_t* titel,
+                               const wchar_t* grund);
+
 } // namespace kvtest::ergebnisweg

@@ -81,13 +81,12 @@ ergebnisweg::Ende FrageFussball(HWND besitzer, const Teilnehmer& heim, const Tei
 }
 
 // Der Eishockeydialog mit allen zehn Werten und der Entscheidung des Stands; ein Spiel mit Tabelle braucht
-// einen Sieger.
+// einen Sieger. neu behält, wo der Dialog stand: nach einer Ablehnung kommt er dort wieder.
 ergebnisweg::Ende FrageEishockey(HWND besitzer, const Teilnehmer& heim, const Teilnehmer& gast,
-                                 ErgebnisStand& stand) {
+                                 ErgebnisStand& stand, DelStand& neu) {
     const DelEntscheidung art = stand.Art == EHEntscheidung::Penalty    ? DelEntscheidung::Penalty
                                 : stand.Art == EHEntscheidung::Overtime ? DelEntscheidung::Overtime
                                                                         : DelEntscheidung::Regulaer;
-    DelStand neu;
     if (!FrageEishockeyStand(besitzer, &heim, &gast, stand.Drittel,
                              stand.Fertig ? art : DelEntscheidung::Regulaer, neu, true))
         return ergebnisweg::Ende::Nichts;
@@ -446,9 +445,10 @@ void IndividuellePhasenAnsicht::FrageErgebnis(int partie) {
     ergebnisweg::Trage(
         s.Fertig, [&] { return FragePartieAendern(m_hWnd); },
         [&] {
+            DelStand ort;
             for (;;) {
                 const ergebnisweg::Ende ende = fussball ? FrageFussball(m_hWnd, *heim, *gast, stand)
-                                                        : FrageEishockey(m_hWnd, *heim, *gast, stand);
+                                                        : FrageEishockey(m_hWnd, *heim, *gast, stand, ort);
                 if (ende == ergebnisweg::Ende::Nichts || leben.expired()) return ergebnisweg::Ende::Nichts;
                 if (m_Dok.PruefeStand(stand)) return ende;
             }

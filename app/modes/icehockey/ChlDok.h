@@ -142,6 +142,9 @@ public:
     // Ergebnis aus dem Dialog: der neue Stand samt Dritteln ersetzt den alten; fertig zählt er, "läuft" und
     // "offen" behalten nur die Werte. Derselbe Stand noch einmal ändert nichts (false).
     bool TrageStandEin(int d, int m, const DelStand& stand);
+    // Nähme ein Spiel diesen Stand nicht (über 999)? Dann meldet es und gibt true: die Ansicht fragt mit dem
+    // Getippten wieder.
+    bool LehneStandAb(const DelStand& stand);
     // Heim und Gast tauschen mit Stand, Dritteln und Toren; ein fertiges Spiel zählt getauscht.
     bool TauscheSeiten(int d, int m);
     // Platzierungsfolge (0 oder 1) aus "Tabellenplatz Findung"; ordnet neu.

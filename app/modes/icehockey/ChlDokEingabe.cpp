@@ -29,9 +29,13 @@ bool ChlDok::IstTeilnehmerAmSpieltag(int d, const KvStringW& name) const {
     return tag && tag->Spielt(name);
 }
 
+bool ChlDok::LehneStandAb(const DelStand& stand) {
+    return Verweigere(eingaberegeln::Stand(stand.Heim, stand.Gast));
+}
+
 bool ChlDok::TrageStandEin(int d, int m, const DelStand& stand) {
     DelPartie* p = Partie(d, m);
-    if (!p || !p->Heim || !p->Gast || Verweigere(eingaberegeln::Stand(stand.Heim, stand.Gast))) return false;
+    if (!p || !p->Heim || !p->Gast || LehneStandAb(stand)) return false;
     // Der neue Stand ersetzt den alten in einem Schritt; derselbe noch einmal ändert nichts.
     const DelErgebnis vorher(*p);
     eishockeytabelle::TrageStandEin(*p, stand);

@@ -101,14 +101,16 @@ long long EishockeyGrpPhasenAnsicht::OnLButtonDown(unsigned long long tasten, PO
     return 0;
 }
 
-// Ein Spiel der Gruppe braucht einen Sieger; das Dokument ordnet die Gruppe neu.
+// Ein Spiel der Gruppe braucht einen Sieger; das Dokument ordnet die Gruppe neu. Einen Stand über 999 lehnt es
+// ab: der Dialog kommt mit dem Getippten wieder.
 void EishockeyGrpPhasenAnsicht::FrageErgebnis(int m) {
     const DelPartie* p = m_Dok.GetPartie(m_Gruppe, m);
     if (!p || !EishockeyGruppeDok::ImPlan(*p)) return;
     const int g = m_Gruppe;
     const auto leben = m_Dok.GetLebenszeichen();
     if (eishockeyseite::TrageUeberDialog(
-            m_hWnd, *p, true, [&] { return !leben.expired(); }, {},
+            m_hWnd, *p, true, [&] { return !leben.expired(); },
+            [&](const DelStand& stand) { return m_Dok.LehneStandAb(stand); },
             [&](const DelStand& stand) { return m_Dok.TrageStandEin(g, m, stand); }))
         ZeigeOffene();
 }

@@ -146,6 +146,9 @@ public:
     // Der Stand aus dem Ergebnisdialog: Drittel und Stand ersetzen die alten, ein fertiger zählt (nie
     // laufend), die Gruppe wird neu geordnet. Derselbe Stand noch einmal ändert nichts (false).
     bool TrageStandEin(int g, int m, const DelStand& stand);
+    // Nähme ein Spiel diesen Stand nicht (über 999)? Dann meldet es und gibt true: die Ansicht fragt mit dem
+    // Getippten wieder.
+    bool LehneStandAb(const DelStand& stand);
     // Teilnehmer (Gruppe, Stelle) mit diesem Namen (an den Enden beschnitten) über alle Gruppen; false keiner.
     bool FindeTeilnehmer(const KvStringW& name, int& g, int& s) const;
     bool SetzeLogo(int g, int s, const KvStringW& liste, int icon);

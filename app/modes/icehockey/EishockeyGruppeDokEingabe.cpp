@@ -30,9 +30,13 @@ void EishockeyGruppeDok::MerkeGruppenBereich(SIZE groesse) {
     m_D.Ausdehnung[1] = static_cast<int>(groesse.cy);
 }
 
+bool EishockeyGruppeDok::LehneStandAb(const DelStand& stand) {
+    return Verweigere(eingaberegeln::Stand(stand.Heim, stand.Gast));
+}
+
 bool EishockeyGruppeDok::TrageStandEin(int g, int m, const DelStand& stand) {
     DelPartie* p = Partie(g, m);
-    if (!p || !ImPlan(*p) || Verweigere(eingaberegeln::Stand(stand.Heim, stand.Gast))) return false;
+    if (!p || !ImPlan(*p) || LehneStandAb(stand)) return false;
     // Der neue Stand ersetzt den alten in einem Schritt; derselbe noch einmal ändert nichts.
     const DelErgebnis vorher(*p);
     eishockeytabelle::TrageStandEin(*p, stand);

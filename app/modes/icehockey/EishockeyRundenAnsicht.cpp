@@ -290,20 +290,16 @@ long long EishockeyRundenAnsicht::OnLButtonDown(unsigned long long /*tasten*/, P
     return 0;
 }
 
-// Ein unentschiedenes Gesamtergebnis lehnt das Dokument ab: Meldung und der Dialog noch einmal mit dem
-// Getippten, an seinem Ort.
+// Ein unentschiedenes Gesamtergebnis oder einen Stand über 999 lehnt das Dokument ab: Meldung und der Dialog
+// noch einmal mit dem Getippten, an seinem Ort.
 void EishockeyRundenAnsicht::FrageErgebnis(bool zweite, int m) {
     const int r = m_Dok.GetAktuelleRunde();
     const DelPartie* p = m_Dok.GetPartie(r, zweite, m);
     if (!p || !p->Heim || !p->Gast || !p->Heim->Name.getCount() || !p->Gast->Name.getCount()) return;
     const auto leben = m_Dok.GetLebenszeichen();
-    const auto gleichstand = [&](const DelStand& stand) {
-        if (!m_Dok.Gleichstand(r, zweite, m, stand)) return false;
-        ::MessageBoxW(m_hWnd, TextGleichstand, L"Gleichstand", MB_OK);
-        return true;
-    };
     if (eishockeyseite::TrageUeberDialog(
-            m_hWnd, *p, false, [&] { return !leben.expired(); }, gleichstand,
+            m_hWnd, *p, false, [&] { return !leben.expired(); },
+            [&](const DelStand& stand) { return m_Dok.LehneStandAb(r, zweite, m, stand); },
             [&](const DelStand& stand) { return m_Dok.TrageStandEin(r, zweite, m, stand); }))
         ZeigeOffene();
 }

@@ -29,7 +29,6 @@ public:
     static constexpr unsigned EditId = 49103;
     static constexpr int EditEnter = 603;
     static constexpr int KopfHoehe = 120;
-    static constexpr const wchar_t* TextGleichstand = L"gesamt Ergbnis kann nicht unentschieden lauten, bitte neue Eingabe";
 
     EishockeyRundenAnsicht(EishockeyRundenDok& dok, AnsichtsRahmen& rahmen);
     ~EishockeyRundenAnsicht() override;

@@ -144,9 +144,14 @@ public:
     // Rückspiele ein fertiges Remis)?
     bool Gleichstand(int r, bool zweite, int m, const DelStand& stand) const;
     // Der Stand aus dem Ergebnisdialog: Drittel, Endstand, Sieger; ein fertiges Spiel zählt nicht mehr zu den
-    // offenen, ein laufendes ist nie fertig. Ein Gleichstand wird abgelehnt (false, nichts geändert), derselbe
-    // Stand noch einmal ändert nichts (false).
+    // offenen, ein laufendes ist nie fertig. Ein Gleichstand wird abgelehnt (Meldung, false, nichts geändert),
+    // derselbe Stand noch einmal ändert nichts (false).
     bool TrageStandEin(int r, bool zweite, int m, const DelStand& stand);
+    static constexpr const wchar_t* TextGleichstand =
+        L"gesamt Ergbnis kann nicht unentschieden lauten, bitte neue Eingabe";
+    // Nähme das Spiel diesen Stand nicht (Gleichstand im Gesamtergebnis, über 999)? Dann meldet es und gibt
+    // true: die Ansicht fragt mit dem Getippten wieder.
+    bool LehneStandAb(int r, bool zweite, int m, const DelStand& stand);
     // Der Name der Seite (1 Heim, 2 Gast) eines Hinspiels der ersten Runde; mit Rückspielen steht derselbe
     // Teilnehmer auf der anderen Seite des Rückspiels derselben Stelle. Ein Name, den ein anderer Teilnehmer
     // trägt, wird nicht genommen (doppelt true).

@@ -76,10 +76,17 @@ bool EishockeyRundenDok::Gleichstand(int r, bool zweite, int m, const DelStand& 
     return stand.Heim == stand.Gast;
 }
 
+bool EishockeyRundenDok::LehneStandAb(int r, bool zweite, int m, const DelStand& stand) {
+    if (Gleichstand(r, zweite, m, stand)) {
+        Melde(TextGleichstand, L"Gleichstand", MB_OK);
+        return true;
+    }
+    return Verweigere(eingaberegeln::Stand(stand.Heim, stand.Gast));
+}
+
 bool EishockeyRundenDok::TrageStandEin(int r, bool zweite, int m, const DelStand& stand) {
     DelPartie* p = Partie(r, zweite, m);
-    if (!p || !p->Heim || !p->Gast || Gleichstand(r, zweite, m, stand)) return false;
-    if (Verweigere(eingaberegeln::Stand(stand.Heim, stand.Gast))) return false;
+    if (!p || !p->Heim || !p->Gast || LehneStandAb(r, zweite, m, stand)) return false;
     // Der neue Stand ersetzt den alten in einem Schritt; derselbe noch einmal ändert nichts.
     const DelErgebnis vorher(*p);
     for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)

@@ -205,6 +205,9 @@ public:
     // behalten nur die Werte.
     // Derselbe Stand noch einmal ändert nichts (false); ein Serienspiel behält dann auch die Spiele danach.
     bool TrageStandEin(int d, int m, const DelStand& stand);
+    // Nähme ein Spiel eines Spieltags diesen Stand nicht (über 999)? Dann meldet es und gibt true: die Ansicht
+    // fragt mit dem Getippten wieder.
+    bool LehneStandAb(const DelStand& stand);
     bool TrageSerienStandEin(int s, int k, int g, const DelStand& stand);
     // Nähme ein Serienspiel diesen Stand nicht (über 999, fertig ohne Sieger)? Dann meldet es und gibt true.
     bool LehneSerienStandAb(const DelStand& stand);

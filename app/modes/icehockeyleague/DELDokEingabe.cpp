@@ -75,10 +75,13 @@ const Satz* DELDok::FindeSerie(int s, const KvStringW& a, const KvStringW& b, in
     return nullptr;
 }
 
+bool DELDok::LehneStandAb(const DelStand& stand) {
+    return Verweigere(eingaberegeln::Stand(stand.Heim, stand.Gast));
+}
+
 bool DELDok::TrageStandEin(int d, int m, const DelStand& stand) {
     DelPartie* p = Partie(d, m);
-    if (!p || !p->Heim || !p->Gast) return false;
-    if (Verweigere(eingaberegeln::Stand(stand.Heim, stand.Gast))) return false;
+    if (!p || !p->Heim || !p->Gast || LehneStandAb(stand)) return false;
     // Der neue Stand ersetzt den alten in einem Schritt; derselbe noch einmal ändert nichts.
     const DelErgebnis vorher(*p);
     p->ToreHeim = stand.Heim;

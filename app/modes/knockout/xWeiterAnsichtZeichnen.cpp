@@ -196,10 +196,10 @@ void xWeiterAnsicht::ZeichnePartie(Gdiplus::Graphics& g, const XWeiterPartie& p,
             KvStringW zeit;
             zeit.Format(L"%02d.%02d.%04d\n%02d:%02d", p.Anstoss.tm_mday, p.Anstoss.tm_mon, p.Anstoss.tm_year,
                         p.Anstoss.tm_hour, p.Anstoss.tm_min);
-            // Links vor dem Rahmen der Gruppe; was breiter ist, endet dort.
-            const Gdiplus::RectF vorDemKasten(p.BoxA.X - 80, p.BoxA.Y, 75, p.BoxA.Height);
-            Schreibe(g, zeit, namen, Gdiplus::RectF(p.BoxA.X - 80, p.BoxA.Y, p.BoxA.Width, p.BoxA.Height),
-                     Gdiplus::StringAlignmentNear, text, &vorDemKasten);
+            // Im Kasten von Team A, 80 nach links gerückt: ein Datum in Verdana braucht die 80 Pixel vor dem
+            // Kasten ganz; was darüber hinausgeht (Zahlen aus einem Zeitplan-Import), endet am Kastenrand.
+            const Gdiplus::RectF vorDemKasten(p.BoxA.X - 80, p.BoxA.Y, p.BoxA.Width, p.BoxA.Height);
+            Schreibe(g, zeit, namen, vorDemKasten, Gdiplus::StringAlignmentNear, text, &vorDemKasten);
         }
     }
     if (p.TeamB >= 0) ZeichneTeam(g, p.TeamB, p.BoxB, false, sx, sy);

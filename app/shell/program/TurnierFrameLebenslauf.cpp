@@ -473,28 +473,25 @@ bool TurnierFrame::FrageSpeichernVorSchliessen(bool mitAbbrechen) {
     if (!FindeHauptArt(haupt)) return true;
     TurnierDokument* dok = m_App.GetDokument(haupt);
     if (!dok || !HatAenderungen(haupt)) return true;
-    // Geändert markiert, damit ein Ja auch die Hauptdatei schreibt; bleibt das Turnier offen, geht die Marke.
-    const bool eigeneMarke = !dok->GetAenderungsStatus();
-    dok->SetAenderungsStatus(1);
-    const auto bleibtOffen = [&] {
-        if (eigeneMarke && dok->GetAenderungsStatus()) dok->SetAenderungsStatus(0);
-        return false;
-    };
 
     TurnierDokument* turnier = dok;
     const wchar_t* frage = turnier ? turnier->GetSchliessFrage() : TurnierDokument::StandardSchliessFrage;
     const int antwort =
         Melde(frage, L"Änderung !", (mitAbbrechen ? MB_YESNOCANCEL : MB_YESNO) | MB_ICONINFORMATION);
-    if (antwort == IDCANCEL) return bleibtOffen();
+    // "Abbrechen" lässt jede Marke, wie sie jetzt ist: auch eine, die ein Abgleich setzte, während die Frage
+    // offen war.
+    if (antwort == IDCANCEL) return false;
     if (antwort != IDYES) {
         // Nein: verwerfen, und die Dokumente fragen beim Schließen nicht noch einmal.
         dok->SetAenderungsStatus(0);
         FuerKoPhasen(m_App, haupt, [](KvDokument& phase, const wchar_t*) { phase.SetAenderungsStatus(0); });
         return true;
     }
+    // Geändert markiert, damit das Ja auch die Hauptdatei schreibt, wenn nur die K.-o.-Phase geändert ist.
+    // Gelingt das Speichern nicht, bleibt die Marke: das Turnier hat dann ja ungesicherte Änderungen.
+    dok->SetAenderungsStatus(1);
     Speichere(false);
-    if (!HatAenderungen(haupt) || !mitAbbrechen) return true;
-    return bleibtOffen();
+    return !HatAenderungen(haupt) || !mitAbbrechen;
 }
 
 bool TurnierFrame::SchliesseTurnier() {

@@ -10,6 +10,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cassert>
 #include <iterator>
 
 namespace {
@@ -270,6 +271,7 @@ bool eishockeyseite::TrageUeberDialog(HWND besitzer, const DelPartie& p, bool si
                                       const std::function<bool()>& lebt,
                                       const std::function<bool(const DelStand&)>& abgelehnt,
                                       const std::function<bool(const DelStand&)>& trage) {
+    assert(abgelehnt);
     DelStand stand;
     const auto dialog = [&] {
         // Der Dialog zeigt eine Kopie: erst das Spiel, nach einer Ablehnung das Getippte mit seiner Wahl.
@@ -282,7 +284,7 @@ bool eishockeyseite::TrageUeberDialog(HWND besitzer, const DelPartie& p, bool si
         std::copy(std::begin(p.Drittel), std::end(p.Drittel), gezeigt.Drittel);
         for (;;) {
             if (!FrageStand(besitzer, gezeigt, stand, siegerNoetig) || !lebt()) return ergebnisweg::Ende::Nichts;
-            if (!abgelehnt || !abgelehnt(stand)) break;
+            if (!abgelehnt(stand)) break;
             std::copy(std::begin(stand.Drittel), std::end(stand.Drittel), gezeigt.Drittel);
             gezeigt.Fertig = stand.Fertig;
             gezeigt.Overtime = stand.Art == DelEntscheidung::Overtime;

@@ -151,7 +151,8 @@ bool FrageAendern(HWND besitzer);
 
 // Der Ergebnisweg eines Eishockeyspiels mit beiden Mannschaften (ergebnisweg::Trage): ein fertiges fragt erst,
 // und auch nach "Ja" nimmt nichts sein Ergebnis zurück; der Dialog zeigt, was das Spiel hält. Lehnt
-// abgelehnt(stand) das Getippte ab (es meldet selbst), kommt der Dialog mit dem Getippten an seinem Ort wieder.
+// abgelehnt(stand) das Getippte ab (es meldet selbst), kommt der Dialog mit dem Getippten an seinem Ort wieder;
+// jede Art gibt hier die Prüfung, die auch trage macht, damit nichts Getipptes nach dem Dialog verloren geht.
 // trage(stand) bucht den neuen Stand in einer Operation des Dokuments, nach "Offen" offen mit den getippten
 // Werten (wie der Dialog es meint); lebt() sagt nach jedem Dialog, ob das Dokument noch da ist. Escape, der
 // Schließknopf und ein Dialog, der nicht aufging, lassen alles, wie es war. true, wenn sich etwas änderte.
@@ -165,7 +166,7 @@ void NeuesTor(HWND besitzer, const KvArray<Trefferliste>& tore, int seite, int e
               const NimmTor& nimm);
 
 // Was die Spieltage der Liga und der Eishockey-Ligaphase an ihrem Dokument gleich tun; Dok bietet die
-// Spieltagsschritte beider (GetPartie, IstTeilnehmerAmSpieltag, SetzeTeilnehmer,
+// Spieltagsschritte beider (GetPartie, IstTeilnehmerAmSpieltag, SetzeTeilnehmer, LehneStandAb,
 // TrageStandEin, TauscheSeiten, SetzeLogo, FindeTeilnehmerIndex).
 
 // Die Mannschaften, die am Spieltag d noch nicht spielen; ein besetzter Platz bietet auch "Feld löschen".
@@ -190,7 +191,8 @@ template <class Dok> void BesetzeSeite(Dok& dok, int d, int m, int seite, const 
 }
 
 // Ein Ergebnis über den Ergebnisweg (TrageUeberDialog); danach nachAenderung, wenn sich etwas änderte. lebt()
-// sagt nach dem Dialog, ob die Ansicht ihr Dokument noch hat.
+// sagt nach dem Dialog, ob die Ansicht ihr Dokument noch hat. Was das Dokument nicht nähme (LehneStandAb),
+// bringt den Dialog mit dem Getippten zurück.
 template <class Dok, class Lebt, class NachAenderung>
 bool FrageErgebnis(HWND besitzer, Dok& dok, int d, int m, Lebt&& lebt, NachAenderung&& nachAenderung) {
     const DelPartie* p = dok.GetPartie(d, m);
@@ -198,7 +200,8 @@ bool FrageErgebnis(HWND besitzer, Dok& dok, int d, int m, Lebt&& lebt, NachAende
     const auto leben = dok.GetLebenszeichen();
     // Ein Spiel der Liga und der Ligaphase braucht einen Sieger.
     if (TrageUeberDialog(
-            besitzer, *p, true, [&] { return !leben.expired() && lebt(); }, {},
+            besitzer, *p, true, [&] { return !leben.expired() && lebt(); },
+            [&](const DelStand& stand) { return dok.LehneStandAb(stand); },
             [&](const DelStand& stand) { return dok.TrageStandEin(d, m, stand); }))
         nachAenderung();
     return true;

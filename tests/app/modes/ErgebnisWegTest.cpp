@@ -150,8 +150,11 @@ TEST_F(ErgebnisWeg, JederGegenJeden) {
     SetzeJgJUmgebung(nullptr);
 }
 
+void PruefeVierhundert(const Art& art);
+
 // Der individuelle Plan, Fußball (fertig nach Entscheidung) und Eishockey (fertig nach Overtime): ein Stand
-// über 999 lehnt erst das Dokument ab, der Dialog kommt mit ihm wieder.
+// über 999 lehnt erst das Dokument ab, der Dialog kommt mit ihm wieder; im Eishockey auch getippt (400 je
+// Drittel).
 TEST_F(ErgebnisWeg, Individuell) {
     Starte([&](TurnierFrame& rahmen) {
         for (const int modus : {0, 1}) {
@@ -194,18 +197,19 @@ TEST_F(ErgebnisWeg, Individuell) {
                 kvtest::Druecke(d, IDOK);
                 return nullptr;
             };
-            kvtest::ergebnisweg::PruefeAlleWege(
-                {modus == 0 ? "Individuell Fußball" : "Individuell Eishockey",
-                 [&] {
-                     const Gdiplus::RectF k = runde->KastenVon(0);
-                     kvtest::Klicke(*runde, kvtest::Punkt(*runde, k, static_cast<int>(k.Width) / 2, 65));
-                 },
-                 ablehnen,
-                 [&] {
-                     IndividuellesTurnierDok::SpielSicht s;
-                     return dok->GetSpiel(0, 0, s) && !s.Fertig;
-                 },
-                 Bytes(*dok, L"kvt"), dok});
+            const Art art{modus == 0 ? "Individuell Fußball" : "Individuell Eishockey",
+                          [&] {
+                              const Gdiplus::RectF k = runde->KastenVon(0);
+                              kvtest::Klicke(*runde, kvtest::Punkt(*runde, k, static_cast<int>(k.Width) / 2, 65));
+                          },
+                          ablehnen,
+                          [&] {
+                              IndividuellesTurnierDok::SpielSicht s;
+                              return dok->GetSpiel(0, 0, s) && !s.Fertig;
+                          },
+                          Bytes(*dok, L"kvt"), dok};
+            if (modus == 1) PruefeVierhundert(art);
+            kvtest::ergebnisweg::PruefeAlleWege(art);
         }
     });
 }
@@ -347,6 +351,26 @@ HWND EishockeyRemisAbgelehnt(HWND d) {
     return d;
 }
 
+// 400 in jedem Drittel getippt (mit "Normal" 1200 : 1100, ein Sieger): der Dialog nimmt es, erst das Dokument
+// lehnt es ab (über 999). Es meldet den Grund, und der Dialog kommt mit den 400ern wieder.
+void PruefeVierhundert(const Art& art) {
+    constexpr int Felder[] = {IDC_DEL_D1_HEIM, IDC_DEL_D1_GAST, IDC_DEL_D2_HEIM,
+                              IDC_DEL_D2_GAST, IDC_DEL_D3_HEIM, IDC_DEL_D3_GAST};
+    constexpr const wchar_t* Werte[] = {L"400", L"400", L"400", L"400", L"400", L"300"};
+    SCOPED_TRACE("400 in jedem Drittel");
+    kvtest::ergebnisweg::PruefeAblehnungNachDialog(
+        art,
+        [&](HWND d) {
+            kvtest::Druecke(d, IDC_DEL_NORMAL);
+            for (int i = 0; i < 6; ++i) kvtest::Tippe(d, Felder[i], Werte[i]);
+        },
+        [&](HWND d) {
+            for (int i = 0; i < 6; ++i) EXPECT_EQ(kvtest::Text(d, Felder[i]), Werte[i]);
+            EXPECT_TRUE(kvtest::IstAn(d, IDC_DEL_NORMAL));
+        },
+        L"Eingabe nicht möglich", L"1200:1100");
+}
+
 POINT EishockeyStand(KvAnsicht& seite, const DelPartie& p) {
     return kvtest::Punkt(seite, p.Rechteck, static_cast<int>(p.Rechteck.Width) / 2, 70);
 }
@@ -362,9 +386,10 @@ TEST_F(ErgebnisWeg, EishockeyLigaphase) {
         ASSERT_TRUE(dok->TrageStandEin(0, 0, OvertimeEinsZwei()));
         kvtest::PumpeNachrichten();
         ASSERT_GT(p.Rechteck.Width, 0.0f);
-        kvtest::ergebnisweg::PruefeAlleWege({"Eishockey-Ligaphase", [&] { kvtest::Klicke(tag, EishockeyStand(tag, p)); },
-                                             EishockeyRemisAbgelehnt, [&] { return !p.Fertig; },
-                                             Bytes(*dok, L"chl"), dok});
+        const Art art{"Eishockey-Ligaphase", [&] { kvtest::Klicke(tag, EishockeyStand(tag, p)); },
+                      EishockeyRemisAbgelehnt, [&] { return !p.Fertig; }, Bytes(*dok, L"chl"), dok};
+        PruefeVierhundert(art);
+        kvtest::ergebnisweg::PruefeAlleWege(art);
     });
 }
 
@@ -391,9 +416,10 @@ TEST_F(ErgebnisWeg, EishockeyGruppen) {
         ASSERT_TRUE(dok->TrageStandEin(0, 0, OvertimeEinsZwei()));
         kvtest::PumpeNachrichten();
         ASSERT_GT(p.Rechteck.Width, 0.0f);
-        kvtest::ergebnisweg::PruefeAlleWege({"Eishockey-Gruppen", [&] { kvtest::Klicke(seite, EishockeyStand(seite, p)); },
-                                             EishockeyRemisAbgelehnt, [&] { return !p.Fertig; },
-                                             Bytes(*dok, L"egr"), dok});
+        const Art art{"Eishockey-Gruppen", [&] { kvtest::Klicke(seite, EishockeyStand(seite, p)); },
+                      EishockeyRemisAbgelehnt, [&] { return !p.Fertig; }, Bytes(*dok, L"egr"), dok};
+        PruefeVierhundert(art);
+        kvtest::ergebnisweg::PruefeAlleWege(art);
     });
 }
 
@@ -424,8 +450,10 @@ TEST_F(ErgebnisWeg, EishockeyRunden) {
             kvtest::Druecke(d, IDOK);
             return nullptr;
         };
-        kvtest::ergebnisweg::PruefeAlleWege({"Eishockey-Runden", [&] { kvtest::Klicke(*v, EishockeyStand(*v, p)); },
-                                             remis, [&] { return !p.Fertig; }, Bytes(*dok, L"kvt"), dok});
+        const Art art{"Eishockey-Runden", [&] { kvtest::Klicke(*v, EishockeyStand(*v, p)); },
+                      remis, [&] { return !p.Fertig; }, Bytes(*dok, L"kvt"), dok};
+        PruefeVierhundert(art);
+        kvtest::ergebnisweg::PruefeAlleWege(art);
     });
 }
 
@@ -766,9 +794,10 @@ TEST_F(ErgebnisWeg, EishockeyLigaSpieltag) {
         ASSERT_TRUE(dok->TrageStandEin(0, 0, OvertimeEinsZwei()));
         kvtest::PumpeNachrichten();
         ASSERT_GT(p.Rechteck.Width, 0.0f);
-        kvtest::ergebnisweg::PruefeAlleWege(
-            {"Eishockey-Liga, Spieltag", [&] { kvtest::Klicke(tag, EishockeyStand(tag, p)); },
-             EishockeyRemisAbgelehnt, [&] { return !p.Fertig; }, Bytes(*dok, L"del"), dok});
+        const Art art{"Eishockey-Liga, Spieltag", [&] { kvtest::Klicke(tag, EishockeyStand(tag, p)); },
+                      EishockeyRemisAbgelehnt, [&] { return !p.Fertig; }, Bytes(*dok, L"del"), dok};
+        PruefeVierhundert(art);
+        kvtest::ergebnisweg::PruefeAlleWege(art);
     });
 }
 
@@ -800,13 +829,14 @@ TEST_F(ErgebnisWeg, EishockeyLigaPlayoff) {
             kvtest::Druecke(d, IDOK);
             return nullptr;
         };
-        kvtest::ergebnisweg::PruefeAlleWege(
-            {"Eishockey-Liga, Playoffs",
-             [&] {
-                 kvtest::Klicke(
-                     po, kvtest::Punkt(po, erstes.SatzBox, static_cast<int>(erstes.SatzBox.Width) / 2, 70));
-             },
-             remis, [&] { return !erstes.SatzFertig; }, Bytes(*dok, L"del"), dok});
+        const Art art{"Eishockey-Liga, Playoffs",
+                      [&] {
+                          kvtest::Klicke(po, kvtest::Punkt(po, erstes.SatzBox,
+                                                           static_cast<int>(erstes.SatzBox.Width) / 2, 70));
+                      },
+                      remis, [&] { return !erstes.SatzFertig; }, Bytes(*dok, L"del"), dok};
+        PruefeVierhundert(art);
+        kvtest::ergebnisweg::PruefeAlleWege(art);
         // "Offen" kam zuletzt: mit dem ersten Spiel ging das zweite und der Sieger der Serie.
         EXPECT_FALSE(dok->GetSerie(0, 0)->Spiele[1].SatzFertig);
         EXPECT_EQ(dok->GetStufe(0)->Qualifiziert.GetAnzahlElemente(), 0);

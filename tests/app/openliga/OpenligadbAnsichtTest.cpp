@@ -841,6 +841,57 @@ TEST_F(OlgPlan, TabellenFenster) {
     });
 }
 
+// Ein Logo, das nur der Teilnehmerspeicher kennt: das Tabellenfenster findet es beim Zeichnen und gibt es dem
+// Team des Plans, nicht nur seiner Kopie; so zeigt es die Planansicht, und die Datei hält es. Der Plan ist
+// geändert; das nächste Bild findet das Logo am Team und ändert nichts mehr.
+TEST_F(OlgPlan, TabellenLogoAusDemSpeicherGehtAnDenPlan) {
+    StarteMitPlan([&](TurnierFrame& rahmen, OpenligaDok* dok, OpenligadbAnsicht& plan) {
+        Teilnehmer* team = dok->GetTeam(0);
+        ASSERT_NE(team, nullptr);
+        ASSERT_EQ(team->ImageListName.getCount(), 0);
+        const int icon = app.LegeLogoAn(L"Wappen", RGB(200, 0, 0));
+        ASSERT_GE(icon, 0);
+        ASSERT_TRUE(app.GetSpeicher().SpeichereTeilnehmerIcon(team->Name, L"Wappen", icon));
+        dok->SetAenderungsStatus(0);
+        kvtest::FuehreDialog([](HWND d) { Druecke(d, IDCANCEL); }); // "Tabelle Feld"
+        rahmen.SendMessageW(WM_COMMAND, ID_OLG_TABELLE, 0);
+        ASSERT_EQ(plan.GetTabellenFenster().GetAnzahlElemente(), 1);
+        const HWND h = plan.GetTabellenFenster()[0];
+        auto* tabelle = dynamic_cast<OpenligadbTabelle*>(KvXFindeWinObjekt(h));
+        ASSERT_NE(tabelle, nullptr);
+        const auto zeichne = [&] {
+            kvtest::Zeichnung z;
+            ::InvalidateRect(h, nullptr, FALSE);
+            ::UpdateWindow(h);
+            kvtest::PumpeNachrichten();
+            const std::vector<kvtest::Gezeichnet> bilder = z.Von(kvtest::Gezeichnet::Bild);
+            return std::count_if(bilder.begin(), bilder.end(),
+                                 [&](const kvtest::Gezeichnet& b) { return b.nummer == icon; });
+        };
+        EXPECT_GE(zeichne(), 1) << "das Logo aus dem Speicher";
+        EXPECT_EQ(Text(team->ImageListName), L"Wappen");
+        EXPECT_EQ(team->IndexIcon, icon);
+        EXPECT_NE(dok->GetAenderungsStatus(), 0);
+        const Teilnehmer& kopie = tabelle->GetTabelle().Teams[0];
+        EXPECT_EQ(Text(kopie.ImageListName), L"Wappen") << "die neu gerechnete Tabelle hat es vom Plan";
+
+        dok->SetAenderungsStatus(0);
+        EXPECT_GE(zeichne(), 1);
+        EXPECT_EQ(dok->GetAenderungsStatus(), 0) << "ein zweites Bild ändert nichts";
+
+        // Das Dokument hält seine Datei offen: erst das Speichern unter einem zweiten Namen gibt sie frei.
+        const std::wstring datei = temp.Datei(L"MitLogo.kvt");
+        ASSERT_TRUE(dok->OnSpeichernDokument(datei.c_str()));
+        ASSERT_TRUE(dok->OnSpeichernDokument(temp.Datei(L"MitLogo2.kvt").c_str()));
+        const std::vector<unsigned char> bytes = kvtest::LeseDatei(datei);
+        std::vector<unsigned char> wappen = kvtest::DateiText(L"Wappen");
+        EXPECT_NE(std::search(bytes.begin(), bytes.end(), wappen.begin(), wappen.end()), bytes.end())
+            << "die Datei hält das Logo";
+        dok->SetAenderungsStatus(0);
+        ASSERT_TRUE(rahmen.SchliesseTurnier());
+    });
+}
+
 } // namespace
 
 // Was Spieltag 12 zeichnet, wie ihn der Ersatzserver liefert: fertige Spiele grün gefüllt und umrandet (der

@@ -243,7 +243,9 @@ TEST_F(XWeiterPlan, FesterPlanDerVierArten) {
 
 // Was ein Weg des Programms schreibt, zeichnet die Ansicht in ihren Kästen: ein Stand über drei Ziffern ("+"
 // ohne Grenze) passt mit kleinerer Schrift ins Ergebniskästchen, ein langer Name (das Namensfeld hat keine
-// Grenze) und ein Anstoß mit sonderbaren Zahlen (Zeitplan-Import) bleiben beschnitten in ihrem Kasten.
+// Grenze) und ein Anstoß mit sonderbaren Zahlen (Zeitplan-Import) bleiben beschnitten in ihrem Kasten. Ein
+// Anstoß steht im Kasten von Team A, 80 nach links gerückt, und nur dieser Kasten schneidet ihn: "31.12.2024"
+// braucht in Verdana 10 pt die ganzen 80 Pixel davor.
 TEST_F(XWeiterPlan, LangeStaendeUndNamenBleibenImKasten) {
     Starte(16, true, [&](TurnierFrame& rahmen, xWeiterDoc& dok, xWeiterAnsicht& v) {
         for (int i = 0; i < 6; ++i) ASSERT_TRUE(dok.BenenneTeilnehmer(i, Name(i).c_str()));
@@ -265,6 +267,13 @@ TEST_F(XWeiterPlan, LangeStaendeUndNamenBleibenImKasten) {
         p.Anstoss.tm_mday = -2147483647;
         p.Anstoss.tm_mon = 123456;
         p.Anstoss.tm_year = 25;
+        XWeiterPartie& silvester = *dok.GetPartie(1);
+        silvester.AnstossBekannt = true;
+        silvester.Anstoss.tm_mday = 31;
+        silvester.Anstoss.tm_mon = 12;
+        silvester.Anstoss.tm_year = 2024;
+        silvester.Anstoss.tm_hour = 20;
+        silvester.Anstoss.tm_min = 30;
         kvtest::Zeichnung z;
         kvtest::ZeichneNeu(v);
         kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"xWeiter_LangeStaende.png"));
@@ -295,9 +304,16 @@ TEST_F(XWeiterPlan, LangeStaendeUndNamenBleibenImKasten) {
         EXPECT_TRUE(imKasten(*name, namensFeld));
         const std::vector<kvtest::Gezeichnet> zeit = z.TexteMit(L"123456");
         ASSERT_EQ(zeit.size(), 1u);
-        EXPECT_TRUE(zeit[0].rahmen.Equals(Gdiplus::RectF(p.BoxA.X - 80, p.BoxA.Y, p.BoxA.Width, p.BoxA.Height)));
-        EXPECT_TRUE(imKasten(zeit[0], Gdiplus::RectF(p.BoxA.X - 80, p.BoxA.Y, 75, p.BoxA.Height)))
-            << "vor dem Rahmen der Gruppe, nicht über dem Namen";
+        const Gdiplus::RectF zeitKasten(p.BoxA.X - 80, p.BoxA.Y, p.BoxA.Width, p.BoxA.Height);
+        EXPECT_TRUE(zeit[0].rahmen.Equals(zeitKasten));
+        EXPECT_TRUE(imKasten(zeit[0], zeitKasten)) << "im Kasten von Team A, 80 nach links gerückt";
+        const kvtest::Gezeichnet* datum = z.Text(L"31.12.2024\n20:30");
+        ASSERT_NE(datum, nullptr) << z.Liste();
+        const Gdiplus::RectF datumKasten(silvester.BoxA.X - 80, silvester.BoxA.Y, 170, silvester.BoxA.Height);
+        EXPECT_TRUE(datum->rahmen.Equals(datumKasten));
+        EXPECT_TRUE(imKasten(*datum, datumKasten));
+        EXPECT_LE(datum->schnitt.X, datumKasten.X + 0.5f);
+        EXPECT_GE(datum->schnitt.GetRight(), silvester.BoxA.X + 0.5f) << "die 80 Pixel vor dem Kasten ganz";
         for (int m = 0; m < 3; ++m) EXPECT_TRUE(imKasten(*z.Text(std::to_wstring(staende[m][0]) + L":" +
                                                                  std::to_wstring(staende[m][1])),
                                                          dok.GetPartie(m)->ErgebnisBox));

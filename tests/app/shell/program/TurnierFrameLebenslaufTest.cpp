@@ -377,6 +377,16 @@ TEST_F(Lebenslauf, KoPhaseLiegtNebenDerHauptdatei) {
             EXPECT_FALSE(rahmen.SchliesseTurnier());
             EXPECT_FALSE(wirt->GetAenderungsStatus());
             EXPECT_TRUE(phase->GetAenderungsStatus());
+            // Markiert ein Abgleich das Hauptdokument, während die Frage offen ist, bleibt die Marke nach
+            // "Abbrechen": sonst ginge seine Änderung beim nächsten Schließen ohne Frage verloren.
+            kvtest::FuehreDialog([&](HWND frage) {
+                wirt->SetAenderungsStatus(1);
+                kvtest::Druecke(frage, IDCANCEL);
+            });
+            EXPECT_FALSE(rahmen.SchliesseTurnier());
+            EXPECT_TRUE(wirt->GetAenderungsStatus());
+            EXPECT_TRUE(phase->GetAenderungsStatus());
+            wirt->SetAenderungsStatus(0);
             kvtest::LeereDialoge();
             kvtest::AntworteMit(IDYES);
             EXPECT_TRUE(rahmen.SchliesseTurnier());

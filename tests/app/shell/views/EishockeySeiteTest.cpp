@@ -1,13 +1,17 @@
 // Das Ergebnis einer Eishockeyseite über den hereingereichten Ergebnisdialog (eishockeyseite::FrageErgebnis):
 // das Dokument bekommt genau den Stand, den der Dialog zurückgab, und nichts, wenn kein Dialog da ist, das
-// Dokument während des Dialogs ging oder die Seite es nicht mehr zeigt.
+// Dokument während des Dialogs ging oder die Seite es nicht mehr zeigt. Was das Dokument ablehnt, bringt den
+// Dialog mit dem Getippten zurück.
 #include "app/shell/views/EishockeySeite.h"
 
 #include "app/shell/records/Teilnehmer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -17,6 +21,7 @@ struct ProbeDok {
     DelPartie partie;
     std::shared_ptr<int> leben = std::make_shared<int>(0);
     int eingetragen = 0;
+    int ablehnen = 0; // so viele Stände lehnt es noch ab
     DelStand letzter;
 
     ProbeDok() {
@@ -26,6 +31,7 @@ struct ProbeDok {
     const DelPartie* GetPartie(int /*d*/, int /*m*/) const { return &partie; }
     bool OeffneErgebnis(int /*d*/, int /*m*/) { return true; }
     std::weak_ptr<int> GetLebenszeichen() const { return leben; }
+    bool LehneStandAb(const DelStand& /*stand*/) { return ablehnen > 0 && ablehnen-- > 0; }
     bool TrageStandEin(int /*d*/, int /*m*/, const DelStand& stand) {
         ++eingetragen;
         letzter = stand;
@@ -92,4 +98,48 @@ TEST(EishockeySeite, ErgebnisNurUeberDenDialog) {
     halb.partie.Gast = nullptr;
     EXPECT_FALSE(eishockeyseite::FrageErgebnis(nullptr, halb, 0, 0, [] { return true; }, [] {}));
     EXPECT_EQ(halb.eingetragen, 0);
+}
+
+namespace {
+
+// Was der Dialog bei jedem Aufruf zeigte; er gibt 400 in jedem Drittel zurück (dreimal 400 : 400, 400, 300).
+std::vector<DelPartie> g_Gezeigt;
+bool g_Abbrechen = false;
+
+bool TippeVierhundert(HWND /*besitzer*/, const DelPartie& p, DelStand& stand, bool /*siegerNoetig*/) {
+    g_Gezeigt.push_back(p);
+    if (g_Abbrechen && g_Gezeigt.size() > 1) return false;
+    const int werte[DelPartie::AnzahlDrittelwerte] = {400, 400, 400, 400, 400, 300, 0, 0, 0, 0};
+    stand = DelStand();
+    std::copy(std::begin(werte), std::end(werte), stand.Drittel);
+    stand.Heim = 1200;
+    stand.Gast = 1100;
+    stand.Fertig = true;
+    return true;
+}
+
+} // namespace
+
+// Lehnt das Dokument den Stand nach dem Dialog ab, kommt der Dialog mit dem Getippten wieder: Escape dann
+// lässt alles, ein zweites "Fertig" bucht, sobald das Dokument es nimmt.
+TEST(EishockeySeite, AblehnungBringtDenDialogMitDemGetipptenZurueck) {
+    eishockeyseite::Dialoge dialoge;
+    dialoge.FrageStand = &TippeVierhundert;
+    eishockeyseite::SetzeDialoge(dialoge);
+    for (const bool abbrechen : {true, false}) {
+        SCOPED_TRACE(abbrechen ? "dann Escape" : "dann genommen");
+        g_Gezeigt.clear();
+        g_Abbrechen = abbrechen;
+        ProbeDok dok;
+        dok.ablehnen = 1;
+        EXPECT_TRUE(eishockeyseite::FrageErgebnis(nullptr, dok, 0, 0, [] { return true; }, [] {}));
+        ASSERT_EQ(g_Gezeigt.size(), 2u);
+        EXPECT_EQ(g_Gezeigt[0].Drittel[0], 0) << "erst das Spiel";
+        EXPECT_EQ(std::vector<int>(std::begin(g_Gezeigt[1].Drittel), std::begin(g_Gezeigt[1].Drittel) + 6),
+                  (std::vector<int>{400, 400, 400, 400, 400, 300}))
+            << "dann das Getippte";
+        EXPECT_TRUE(g_Gezeigt[1].Fertig);
+        EXPECT_EQ(dok.eingetragen, abbrechen ? 0 : 1);
+    }
+    eishockeyseite::SetzeDialoge({});
 }
