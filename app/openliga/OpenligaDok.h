@@ -178,6 +178,9 @@ public:
 
 private:
     KvArray<Trefferliste>* Torliste(RndHRPartie* partie) override;
+    bool* Torkasten(RndHRPartie* partie) override {
+        return IstEigenesSpiel(partie) ? &partie->TrefferOffen : nullptr;
+    }
 
     DateiLeser::Ergebnis LeseDatei(DateiLeser& leser);
     // Laufmarken und Abgleich ohne Marke; geaendert sagt, ob sich am Plan etwas änderte.

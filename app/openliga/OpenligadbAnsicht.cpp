@@ -281,7 +281,7 @@ void OpenligadbAnsicht::FrageErgebnis(RndHRPartie& p) {
 }
 
 void OpenligadbAnsicht::SchalteUmschalter(RndHRPartie& p) {
-    p.TrefferOffen = !p.TrefferOffen;
+    m_Dok.KlappeTore(&p);
     PositionierePartien();
     AktualisiereBereich();
     POINT jetzt{};

@@ -2,6 +2,7 @@
 #include "gantrel/window/CFenster.h"
 
 #include "gantrel/base/GlobalData.h"
+#include "gantrel/window/CFensterFamilien.h"
 #include "gantrel/window/KvFensterListe.h"
 #include "gantrel/window/KvFrameFenster.h"
 
@@ -37,47 +38,10 @@ bool NochEingetragen(KvListe<CFenster*>& liste, CFenster* ansicht) {
     return liste.Find(ansicht, pos) != nullptr;
 }
 
-
-enum class Familie { Keine, Leben, Lage, Zeichnen, Maus, Rand, Zeiger, Tasten, Befehle };
-
-// Die Familie einer Nachricht: welcher Handler sie verteilt.
-// clang-format off
-Familie FamilieVon(unsigned int message) {
-    switch (message) {
-    case WM_ACTIVATE: case WM_SETFOCUS: case WM_KILLFOCUS: case WM_ENABLE: case WM_CLOSE: case WM_SHOWWINDOW:
-    case WM_CANCELMODE: case WM_CHILDACTIVATE: case WM_SETFONT: case WM_GETFONT: case WM_NCDESTROY:
-    case WM_NCACTIVATE: case WM_USER + 1:
-        return Familie::Leben;
-    case WM_MOVE: case WM_SIZE: case WM_GETMINMAXINFO: case WM_WINDOWPOSCHANGING: case WM_WINDOWPOSCHANGED:
-    case WM_NCCALCSIZE: case WM_SIZING: case WM_MOVING: case WM_MDIACTIVATE: case WM_ENTERSIZEMOVE:
-    case WM_EXITSIZEMOVE: case WM_GETTITLEBARINFOEX:
-        return Familie::Lage;
-    case WM_PAINT: case WM_ERASEBKGND: case WM_DRAWITEM: case WM_MEASUREITEM: case WM_NCPAINT:
-    case WM_CTLCOLOREDIT: case WM_CTLCOLORLISTBOX: case WM_CTLCOLORBTN: case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR: case WM_CTLCOLORSTATIC:
-        return Familie::Zeichnen;
-    case WM_SETCURSOR: case WM_MOUSEACTIVATE: case WM_MOUSEMOVE: case WM_LBUTTONDOWN: case WM_LBUTTONUP:
-    case WM_LBUTTONDBLCLK: case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK: case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: case WM_MOUSEWHEEL: case WM_MOUSEHOVER: case WM_MOUSELEAVE:
-        return Familie::Maus;
-    case WM_NCHITTEST: case WM_NCMOUSEMOVE: case WM_NCLBUTTONDOWN: case WM_NCRBUTTONDOWN:
-    case WM_NCMBUTTONDOWN: case WM_NCLBUTTONUP: case WM_NCRBUTTONUP: case WM_NCMBUTTONUP:
-    case WM_NCLBUTTONDBLCLK: case WM_NCRBUTTONDBLCLK: case WM_NCMBUTTONDBLCLK: case WM_NCXBUTTONDOWN:
-    case WM_NCXBUTTONUP: case WM_NCXBUTTONDBLCLK: case WM_NCMOUSEHOVER: case WM_NCMOUSELEAVE:
-        return Familie::Rand;
-    case WM_POINTERUPDATE: case WM_POINTERDOWN: case WM_POINTERUP: case WM_POINTERENTER: case WM_POINTERLEAVE:
-    case WM_POINTERWHEEL: case WM_POINTERHWHEEL:
-        return Familie::Zeiger;
-    case WM_NEXTDLGCTL: case WM_KEYDOWN: case WM_KEYUP: case WM_CHAR:
-        return Familie::Tasten;
-    case WM_NOTIFY: case WM_COMMAND: case WM_TIMER: case WM_HSCROLL: case WM_VSCROLL: case WM_INITMENU:
-    case WM_INITMENUPOPUP: case WM_MENUSELECT: case WM_MENUCHAR: case WM_MENUGETOBJECT: case WM_PARENTNOTIFY:
-        return Familie::Befehle;
-    default:
-        return Familie::Keine;
-    }
-}
-// clang-format on
+// Die Handler nennen jede Nachricht als In<F>(...): steht sie nicht unter ihrer Familie F in der Tafel
+// (CFensterFamilien.h), übersetzt die Datei nicht.
+using fensterfamilie::Familie;
+using fensterfamilie::In;
 
 } // namespace
 
@@ -113,7 +77,7 @@ int CFenster::MessageProc(unsigned int message, unsigned long long wParam, long 
     if (e_IdFindMsgString && message == e_IdFindMsgString)
         return OnFR_FindMsgString(reinterpret_cast<FINDREPLACEW*>(lParam)) != 0;
 
-    switch (FamilieVon(message)) {
+    switch (fensterfamilie::Von(message)) {
     case Familie::Leben:
         return LebensNachricht(message, wParam, lParam, r);
     case Familie::Lage:
@@ -141,46 +105,47 @@ int CFenster::LebensNachricht(unsigned int message, unsigned long long wParam, l
                               long long& r) {
     const unsigned int lo = LOWORD(wParam);
     const unsigned int hi = HIWORD(wParam);
+    constexpr Familie F = Familie::Leben;
     switch (message) {
-    case WM_ACTIVATE:
+    case In<F>(WM_ACTIVATE):
         r = OnActivate(lo, hi, reinterpret_cast<HWND>(lParam));
         ::SetFocus(m_hWnd);
         return 1;
-    case WM_SETFOCUS:
+    case In<F>(WM_SETFOCUS):
         r = OnSetFocus(reinterpret_cast<HWND>(wParam));
         return 0;
-    case WM_KILLFOCUS:
+    case In<F>(WM_KILLFOCUS):
         r = OnKillFocus(reinterpret_cast<HWND>(wParam));
         return 0;
-    case WM_ENABLE:
+    case In<F>(WM_ENABLE):
         r = OnEnable(static_cast<int>(wParam));
         return 1;
-    case WM_CLOSE:
+    case In<F>(WM_CLOSE):
         r = OnClose();
         if (r) DestroyWindow();
         return 1;
-    case WM_SHOWWINDOW:
+    case In<F>(WM_SHOWWINDOW):
         r = OnShowWindow(static_cast<int>(wParam), static_cast<unsigned long>(lParam));
         return 0;
-    case WM_CANCELMODE:
+    case In<F>(WM_CANCELMODE):
         r = OnCancelmode();
         return 1;
-    case WM_CHILDACTIVATE:
+    case In<F>(WM_CHILDACTIVATE):
         r = OnChildActivate();
         return 1;
-    case WM_SETFONT:
+    case In<F>(WM_SETFONT):
         OnSetFont(reinterpret_cast<HFONT>(wParam));
         return 1;
-    case WM_GETFONT:
+    case In<F>(WM_GETFONT):
         r = reinterpret_cast<long long>(OnGetFont());
         return 1;
-    case WM_NCDESTROY:
+    case In<F>(WM_NCDESTROY):
         r = OnNCDestroy();
         return 1;
-    case WM_NCACTIVATE:
+    case In<F>(WM_NCACTIVATE):
         r = OnNCActivate(static_cast<int>(wParam));
         return 1;
-    case WM_USER + 1:
+    case In<F>(WM_USER + 1):
         r = SeitenAnsichtEnde();
         return 0;
     default:
@@ -191,43 +156,44 @@ int CFenster::LebensNachricht(unsigned int message, unsigned long long wParam, l
 // Lage und Größe, auch der Rahmen.
 int CFenster::LageNachricht(unsigned int message, unsigned long long wParam, long long lParam,
                             long long& r) {
+    constexpr Familie F = Familie::Lage;
     switch (message) {
-    case WM_MOVE:
+    case In<F>(WM_MOVE):
         r = OnMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
-    case WM_SIZE: {
+    case In<F>(WM_SIZE): {
         SIZE groesse{LOWORD(lParam), HIWORD(lParam)};
         r = OnSize(wParam, &groesse);
         return 1;
     }
-    case WM_GETMINMAXINFO:
+    case In<F>(WM_GETMINMAXINFO):
         r = OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam));
         return 0;
-    case WM_WINDOWPOSCHANGING:
+    case In<F>(WM_WINDOWPOSCHANGING):
         r = OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lParam));
         return 1;
-    case WM_WINDOWPOSCHANGED:
+    case In<F>(WM_WINDOWPOSCHANGED):
         r = OnWindowPosChanged(reinterpret_cast<WINDOWPOS*>(lParam));
         return 1;
-    case WM_NCCALCSIZE:
+    case In<F>(WM_NCCALCSIZE):
         r = OnNCCalcSize(static_cast<int>(wParam), reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam));
         return 1;
-    case WM_SIZING:
+    case In<F>(WM_SIZING):
         r = OnSizing(wParam, reinterpret_cast<RECT*>(lParam));
         return 1;
-    case WM_MOVING:
+    case In<F>(WM_MOVING):
         r = OnMoving(reinterpret_cast<RECT*>(lParam));
         return 0;
-    case WM_MDIACTIVATE:
+    case In<F>(WM_MDIACTIVATE):
         r = OnMdiActivate(reinterpret_cast<HWND>(wParam), reinterpret_cast<HWND>(lParam));
         return 0;
-    case WM_ENTERSIZEMOVE:
+    case In<F>(WM_ENTERSIZEMOVE):
         r = OnEnterSizeMove();
         return 1;
-    case WM_EXITSIZEMOVE:
+    case In<F>(WM_EXITSIZEMOVE):
         r = OnExitSizeMove();
         return 1;
-    case WM_GETTITLEBARINFOEX:
+    case In<F>(WM_GETTITLEBARINFOEX):
         r = OnGetTitleBarInfoEx(reinterpret_cast<TITLEBARINFOEX*>(lParam));
         return 1;
     default:
@@ -238,46 +204,47 @@ int CFenster::LageNachricht(unsigned int message, unsigned long long wParam, lon
 // Malen, Hintergrund, eigene Steuerelemente, Farben.
 int CFenster::ZeichenNachricht(unsigned int message, unsigned long long wParam, long long lParam,
                                long long& r) {
+    constexpr Familie F = Familie::Zeichnen;
     switch (message) {
-    case WM_PAINT:
+    case In<F>(WM_PAINT):
         WM_Paint(m_hWnd);
         return 1;
-    case WM_ERASEBKGND:
+    case In<F>(WM_ERASEBKGND):
         r = OnEraseBkGnd(reinterpret_cast<HDC>(wParam));
         return 1;
-    case WM_DRAWITEM:
+    case In<F>(WM_DRAWITEM):
         r = OnDrawItem(wParam, reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
         return 1;
-    case WM_MEASUREITEM:
+    case In<F>(WM_MEASUREITEM):
         r = OnMeasureItem(wParam, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
         return 0;
-    case WM_NCPAINT: {
+    case In<F>(WM_NCPAINT): {
         HDC dc = ::GetWindowDC(m_hWnd);
         r = OnNCPaint(reinterpret_cast<HRGN>(wParam), dc);
         if (dc) ::ReleaseDC(m_hWnd, dc);
         return 1;
     }
-    case WM_CTLCOLOREDIT:
+    case In<F>(WM_CTLCOLOREDIT):
         r = reinterpret_cast<long long>(
             OnCtColorEdit(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
         return 1;
-    case WM_CTLCOLORLISTBOX:
+    case In<F>(WM_CTLCOLORLISTBOX):
         r = reinterpret_cast<long long>(
             OnCtColorListBox(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
         return 1;
-    case WM_CTLCOLORBTN:
+    case In<F>(WM_CTLCOLORBTN):
         r = reinterpret_cast<long long>(
             OnCtColorBtn(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
         return 1;
-    case WM_CTLCOLORDLG:
+    case In<F>(WM_CTLCOLORDLG):
         r = reinterpret_cast<long long>(
             OnCtColorDlg(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
         return 1;
-    case WM_CTLCOLORSCROLLBAR:
+    case In<F>(WM_CTLCOLORSCROLLBAR):
         r = reinterpret_cast<long long>(
             OnCtColorScrollBar(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
         return 1;
-    case WM_CTLCOLORSTATIC:
+    case In<F>(WM_CTLCOLORSTATIC):
         r = reinterpret_cast<long long>(
             OnCtColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
         return 1;
@@ -291,26 +258,27 @@ int CFenster::MausNachricht(unsigned int message, unsigned long long wParam, lon
                             long long& r) {
     const unsigned int lo = LOWORD(wParam);
     const unsigned int hi = HIWORD(wParam);
+    constexpr Familie F = Familie::Maus;
     switch (message) {
-    case WM_SETCURSOR:
+    case In<F>(WM_SETCURSOR):
         r = static_cast<long long>(
             OnSetCursor(reinterpret_cast<HWND>(wParam), LOWORD(lParam), HIWORD(lParam)));
         return 1;
-    case WM_MOUSEACTIVATE:
+    case In<F>(WM_MOUSEACTIVATE):
         r = OnMouseActivate(reinterpret_cast<HWND>(wParam), LOWORD(lParam), HIWORD(lParam));
         return 1;
-    case WM_MOUSEMOVE:
+    case In<F>(WM_MOUSEMOVE):
         r = OnMouseMove(wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-    case WM_MBUTTONDBLCLK: {
+    case In<F>(WM_LBUTTONDOWN):
+    case In<F>(WM_LBUTTONUP):
+    case In<F>(WM_LBUTTONDBLCLK):
+    case In<F>(WM_RBUTTONDOWN):
+    case In<F>(WM_RBUTTONUP):
+    case In<F>(WM_RBUTTONDBLCLK):
+    case In<F>(WM_MBUTTONDOWN):
+    case In<F>(WM_MBUTTONUP):
+    case In<F>(WM_MBUTTONDBLCLK): {
         POINT pt = PointAus(lParam);
         switch (message) {
         case WM_LBUTTONDOWN:
@@ -343,13 +311,13 @@ int CFenster::MausNachricht(unsigned int message, unsigned long long wParam, lon
         }
         return 0;
     }
-    case WM_MOUSEWHEEL:
+    case In<F>(WM_MOUSEWHEEL):
         r = OnMouseWheel(static_cast<short>(hi), static_cast<short>(lo), MAKEPOINTS(lParam));
         return 0;
-    case WM_MOUSEHOVER:
+    case In<F>(WM_MOUSEHOVER):
         r = OnMouseHover(wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
-    case WM_MOUSELEAVE:
+    case In<F>(WM_MOUSELEAVE):
         r = OnMouseLeave();
         return 0;
     default:
@@ -362,53 +330,54 @@ int CFenster::RandNachricht(unsigned int message, unsigned long long wParam, lon
                             long long& r) {
     const unsigned int lo = LOWORD(wParam);
     const unsigned int hi = HIWORD(wParam);
+    constexpr Familie F = Familie::Rand;
     switch (message) {
-    case WM_NCHITTEST:
+    case In<F>(WM_NCHITTEST):
         r = OnNCHitTest(PunktAus(lParam));
         return 1;
-    case WM_NCMOUSEMOVE:
+    case In<F>(WM_NCMOUSEMOVE):
         r = OnNCMouseMove(wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
-    case WM_NCLBUTTONDOWN:
+    case In<F>(WM_NCLBUTTONDOWN):
         r = OnNCLButtonDown(wParam, PunktAus(lParam));
         return 1;
-    case WM_NCRBUTTONDOWN:
+    case In<F>(WM_NCRBUTTONDOWN):
         r = OnNCRButtonDown(wParam, PunktAus(lParam));
         return 1;
-    case WM_NCMBUTTONDOWN:
+    case In<F>(WM_NCMBUTTONDOWN):
         r = OnNCMButtonDown(wParam, PunktAus(lParam));
         return 1;
-    case WM_NCLBUTTONUP:
+    case In<F>(WM_NCLBUTTONUP):
         r = OnNCLButtonUp(wParam, PunktAus(lParam));
         return 1;
-    case WM_NCRBUTTONUP:
+    case In<F>(WM_NCRBUTTONUP):
         r = OnNCRButtonUp(wParam, PunktAus(lParam));
         return 1;
-    case WM_NCMBUTTONUP:
+    case In<F>(WM_NCMBUTTONUP):
         r = OnNCMButtonUp(wParam, PunktAus(lParam));
         return 1;
-    case WM_NCLBUTTONDBLCLK:
+    case In<F>(WM_NCLBUTTONDBLCLK):
         r = OnNCLButtonDblClick(wParam, PunktAus(lParam));
         return 1;
-    case WM_NCRBUTTONDBLCLK:
+    case In<F>(WM_NCRBUTTONDBLCLK):
         r = OnNCRButtonDblClick(wParam, PunktAus(lParam));
         return 1;
-    case WM_NCMBUTTONDBLCLK:
+    case In<F>(WM_NCMBUTTONDBLCLK):
         r = OnNCMButtonDblClick(wParam, PunktAus(lParam));
         return 1;
-    case WM_NCXBUTTONDOWN:
+    case In<F>(WM_NCXBUTTONDOWN):
         r = OnNCXButtonDown(lo, hi, PunktAus(lParam));
         return 1;
-    case WM_NCXBUTTONUP:
+    case In<F>(WM_NCXBUTTONUP):
         r = OnNCXButtonUp(lo, hi, PunktAus(lParam));
         return 1;
-    case WM_NCXBUTTONDBLCLK:
+    case In<F>(WM_NCXBUTTONDBLCLK):
         r = OnNCXButtonDblClick(lo, hi, PunktAus(lParam));
         return 1;
-    case WM_NCMOUSEHOVER:
+    case In<F>(WM_NCMOUSEHOVER):
         r = OnNCMouseHover(wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
-    case WM_NCMOUSELEAVE:
+    case In<F>(WM_NCMOUSELEAVE):
         r = OnNCMouseLeave();
         return 0;
     default:
@@ -419,26 +388,27 @@ int CFenster::RandNachricht(unsigned int message, unsigned long long wParam, lon
 // Zeiger (Stift, Berührung).
 int CFenster::ZeigerNachricht(unsigned int message, unsigned long long wParam, long long lParam,
                               long long& r) {
+    constexpr Familie F = Familie::Zeiger;
     switch (message) {
-    case WM_POINTERUPDATE:
+    case In<F>(WM_POINTERUPDATE):
         r = OnPointerUpdate(wParam, PunktAus(lParam));
         return 1;
-    case WM_POINTERDOWN:
+    case In<F>(WM_POINTERDOWN):
         r = OnPointerDown(wParam, PunktAus(lParam));
         return 1;
-    case WM_POINTERUP:
+    case In<F>(WM_POINTERUP):
         r = OnPointerUp(wParam, PunktAus(lParam));
         return 1;
-    case WM_POINTERENTER:
+    case In<F>(WM_POINTERENTER):
         r = OnPointerEnter(wParam, PunktAus(lParam));
         return 1;
-    case WM_POINTERLEAVE:
+    case In<F>(WM_POINTERLEAVE):
         r = OnPointerLeave(wParam, PunktAus(lParam));
         return 1;
-    case WM_POINTERWHEEL:
+    case In<F>(WM_POINTERWHEEL):
         r = OnPointerWheel(wParam, PunktAus(lParam));
         return 1;
-    case WM_POINTERHWHEEL:
+    case In<F>(WM_POINTERHWHEEL):
         r = OnPointerHWheel(wParam, PunktAus(lParam));
         return 1;
     default:
@@ -449,17 +419,18 @@ int CFenster::ZeigerNachricht(unsigned int message, unsigned long long wParam, l
 // Tastatur.
 int CFenster::TastenNachricht(unsigned int message, unsigned long long wParam, long long lParam,
                               long long& r) {
+    constexpr Familie F = Familie::Tasten;
     switch (message) {
-    case WM_NEXTDLGCTL:
+    case In<F>(WM_NEXTDLGCTL):
         r = OnNextDlgCtl(LOWORD(lParam) != 0, wParam);
         return 1;
-    case WM_KEYDOWN:
+    case In<F>(WM_KEYDOWN):
         r = OnKeyDown(wParam, lParam);
         return 0;
-    case WM_KEYUP:
+    case In<F>(WM_KEYUP):
         r = OnKeyUp(wParam, lParam);
         return 0;
-    case WM_CHAR:
+    case In<F>(WM_CHAR):
         r = OnChar(wParam, LOWORD(lParam), (lParam >> 16) & 0xFF, (lParam >> 24) & 0xFF);
         return 0;
     default:
@@ -472,45 +443,46 @@ int CFenster::BefehlsNachricht(unsigned int message, unsigned long long wParam, 
                                long long& r) {
     const unsigned int lo = LOWORD(wParam);
     const unsigned int hi = HIWORD(wParam);
+    constexpr Familie F = Familie::Befehle;
     switch (message) {
-    case WM_NOTIFY: {
+    case In<F>(WM_NOTIFY): {
         auto* kopf = reinterpret_cast<NMHDR*>(lParam);
         if (!kopf) return 0;
         r = OnNotify(kopf->idFrom, kopf->code, kopf, kopf->hwndFrom);
         VerteileNotify(kopf->idFrom, kopf->code, kopf, kopf->hwndFrom);
         return 0;
     }
-    case WM_COMMAND: {
+    case In<F>(WM_COMMAND): {
         auto steuerelement = reinterpret_cast<HWND>(lParam);
         r = OnCommand(static_cast<int>(lo), static_cast<int>(hi), steuerelement);
         VerteileCommand(static_cast<int>(lo), static_cast<int>(hi), steuerelement);
         return 0;
     }
-    case WM_TIMER:
+    case In<F>(WM_TIMER):
         r = OnTimer(wParam);
         return 0;
-    case WM_HSCROLL:
+    case In<F>(WM_HSCROLL):
         r = OnHScroll(lo, hi, reinterpret_cast<HWND>(lParam));
         return 0;
-    case WM_VSCROLL:
+    case In<F>(WM_VSCROLL):
         r = OnVScroll(lo, hi, reinterpret_cast<HWND>(lParam));
         return 0;
-    case WM_INITMENU:
+    case In<F>(WM_INITMENU):
         r = OnInitMenu(reinterpret_cast<HMENU>(wParam));
         return 1;
-    case WM_INITMENUPOPUP:
+    case In<F>(WM_INITMENUPOPUP):
         r = OnInitMenuPopup(reinterpret_cast<HMENU>(wParam), LOWORD(lParam), HIWORD(lParam));
         return 0;
-    case WM_MENUSELECT:
+    case In<F>(WM_MENUSELECT):
         r = OnMenuSelect(hi, lo, reinterpret_cast<HMENU>(lParam));
         return 1;
-    case WM_MENUCHAR:
+    case In<F>(WM_MENUCHAR):
         r = OnMenuChar(lo, hi, reinterpret_cast<HMENU>(lParam));
         return 1;
-    case WM_MENUGETOBJECT:
+    case In<F>(WM_MENUGETOBJECT):
         r = OnMenuGetObject(reinterpret_cast<MENUGETOBJECTINFO*>(lParam));
         return 0;
-    case WM_PARENTNOTIFY: {
+    case In<F>(WM_PARENTNOTIFY): {
         const unsigned int ereignis = lo;
         if (ereignis == WM_CREATE || ereignis == WM_DESTROY) {
             r = OnParentNotify(ereignis, static_cast<int>(hi), reinterpret_cast<HWND>(lParam));

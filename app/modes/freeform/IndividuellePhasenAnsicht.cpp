@@ -290,15 +290,15 @@ void IndividuellePhasenAnsicht::PositioniereRunde() {
     m_Dok.MerkeRundenGroesse(groesse);
 }
 
-int IndividuellePhasenAnsicht::SpielBei(float x, float y) const {
+int IndividuellePhasenAnsicht::SpielBei(float x, float y) {
     const Treffer t = TriffBei(x, y);
-    return t.Art == Zone::Spiel || t.Art == Zone::Umschalter ? t.Spiel : -1;
+    return t.Art == Zone::Spiel || t.Art == Zone::Umschalter ? t.Spiel->Partie : -1;
 }
 
-SpieltagSeite::Treffer IndividuellePhasenAnsicht::TriffBei(float x, float y) const {
+IndividuellePhasenAnsicht::Treffer IndividuellePhasenAnsicht::TriffBei(float x, float y) {
     Treffer t;
-    for (const Kasten& k : m_Kaesten) {
-        t.Spiel = k.Partie;
+    for (Kasten& k : m_Kaesten) {
+        t.Spiel = &k;
         if (k.Rechteck.Contains(x, y)) {
             t.Art = k.TrefferKnopf.Contains(x, y) ? Zone::Umschalter : Zone::Spiel;
             const float mitte = k.Rechteck.X + k.Rechteck.Width / 2;
@@ -375,12 +375,12 @@ void IndividuellePhasenAnsicht::NachAenderung() {
 
 // ---------------------------------------------------------------------------------------------- Maus
 
-SpieltagSeite::Treffer IndividuellePhasenAnsicht::Triff(const KvPoint& punkt) {
+IndividuellePhasenAnsicht::Treffer IndividuellePhasenAnsicht::Triff(const KvPoint& punkt) {
     return TriffBei(static_cast<float>(punkt.x), static_cast<float>(punkt.y));
 }
 
-void IndividuellePhasenAnsicht::FuerJedenKnopf(const KnopfBesuch& f) {
-    for (Kasten& k : m_Kaesten) f(k.Partie, k.TrefferAuswahl, k.TrefferKnopf);
+void IndividuellePhasenAnsicht::FuerJedenKnopf(const std::function<void(Kasten&)>& f) {
+    for (Kasten& k : m_Kaesten) f(k);
 }
 
 bool IndividuellePhasenAnsicht::Gesperrt() {
@@ -389,16 +389,16 @@ bool IndividuellePhasenAnsicht::Gesperrt() {
     return true;
 }
 
-bool IndividuellePhasenAnsicht::NamenWaehlbar(int partie) {
+bool IndividuellePhasenAnsicht::NamenWaehlbar(Kasten& spiel) {
     IndividuellesTurnierDok::SpielSicht s;
-    return m_Dok.GetSpiel(Runde(), partie, s) && !s.Fertig;
+    return m_Dok.GetSpiel(Runde(), spiel.Partie, s) && !s.Fertig;
 }
 
 // Unter dem Namen einer Seite eines offenen Spiels: alle Teilnehmer außer dem der anderen Seite, dazu
 // "Feld löschen", wenn die Seite etwas zu leeren hat.
-void IndividuellePhasenAnsicht::KlickeNamensfeld(int partie, int seite) {
+void IndividuellePhasenAnsicht::KlickeNamensfeld(Kasten& spiel, int seite) {
     IndividuellesTurnierDok::SpielSicht s;
-    if (!m_Dok.GetSpiel(Runde(), partie, s)) return;
+    if (!m_Dok.GetSpiel(Runde(), spiel.Partie, s)) return;
     KvComboBox& wahl = m_Steuerung.Teilnehmerauswahl;
     const KvStringW& eigene = seite == 1 ? s.Heim : s.Gast;
     const KvStringW& andere = seite == 1 ? s.Gast : s.Heim;
@@ -411,7 +411,7 @@ void IndividuellePhasenAnsicht::KlickeNamensfeld(int partie, int seite) {
                              ? eigene.getCount() > 0
                              : m_Dok.FindeTeilnehmer(eigene) != nullptr;
     if (leerbar) wahl.AddString(RundenplanSteuerung::FeldLoeschen);
-    ZeigeNamenWahl(wahl, KastenVon(partie), seite, 27);
+    ZeigeNamenWahl(wahl, spiel.Rechteck, seite, 27);
 }
 
 void IndividuellePhasenAnsicht::WaehleTeilnehmer() {
@@ -423,17 +423,17 @@ void IndividuellePhasenAnsicht::WaehleTeilnehmer() {
     const KvStringW text = m_Steuerung.GewaehlterText();
     if (t.Art == Zone::Spiel && seite != 0 && text.getCount()) {
         if (text == KvStringW(RundenplanSteuerung::FeldLoeschen))
-            m_Dok.SetzeSeite(Runde(), t.Spiel, seite, KvStringW(L""));
+            m_Dok.SetzeSeite(Runde(), t.Spiel->Partie, seite, KvStringW(L""));
         else if (m_Dok.FindeTeilnehmer(text))
-            m_Dok.SetzeSeite(Runde(), t.Spiel, seite, text);
+            m_Dok.SetzeSeite(Runde(), t.Spiel->Partie, seite, text);
     }
     m_Steuerung.VersteckeWahl();
 }
 
 // Ein Ergebnis auf dem einen Weg: nach "Ja" zeigt der Dialog, was das Spiel hält, und erst ein neuer Stand
 // ersetzt den alten; "Offen" öffnet. Lehnt das Dokument ab, kommt der Dialog mit dem Getippten wieder.
-void IndividuellePhasenAnsicht::FrageErgebnis(int partie) {
-    const int runde = Runde();
+void IndividuellePhasenAnsicht::FrageErgebnis(Kasten& spiel) {
+    const int runde = Runde(), partie = spiel.Partie;
     IndividuellesTurnierDok::Stand stand;
     IndividuellesTurnierDok::SpielSicht s;
     if (!m_Dok.GetSpiel(runde, partie, s) || !m_Dok.GetStand(runde, partie, stand)) return;
@@ -457,12 +457,13 @@ void IndividuellePhasenAnsicht::FrageErgebnis(int partie) {
         [&] { return m_Dok.TrageStandEin(runde, partie, stand); });
 }
 
-void IndividuellePhasenAnsicht::SchalteTorliste(int partie) {
-    m_Dok.SetzeTorlisteOffen(Runde(), partie, !m_Dok.IstTorlisteOffen(Runde(), partie));
+void IndividuellePhasenAnsicht::SchalteTorliste(Kasten& spiel) {
+    m_Dok.SetzeTorlisteOffen(Runde(), spiel.Partie, !m_Dok.IstTorlisteOffen(Runde(), spiel.Partie));
     PositioniereRunde();
 }
 
-void IndividuellePhasenAnsicht::NeuesTor(int partie, int seite) {
+void IndividuellePhasenAnsicht::NeuesTor(Kasten& spiel, int seite) {
+    const int partie = spiel.Partie;
     IndividuellesTurnierDok::SpielSicht s;
     const KvArray<Trefferliste>* tore = m_Dok.GetTore(Runde(), partie);
     if (!tore || !m_Dok.GetSpiel(Runde(), partie, s)) return;
@@ -474,7 +475,8 @@ void IndividuellePhasenAnsicht::NeuesTor(int partie, int seite) {
     });
 }
 
-void IndividuellePhasenAnsicht::AendereTor(int partie, int tor) {
+void IndividuellePhasenAnsicht::AendereTor(Kasten& spiel, int tor) {
+    const int partie = spiel.Partie;
     const KvArray<Trefferliste>* tore = m_Dok.GetTore(Runde(), partie);
     if (!tore) return;
     const KvArray<Trefferliste> kopie(*tore);
@@ -484,7 +486,8 @@ void IndividuellePhasenAnsicht::AendereTor(int partie, int tor) {
     });
 }
 
-void IndividuellePhasenAnsicht::LoescheTor(int partie, int tor) {
+void IndividuellePhasenAnsicht::LoescheTor(Kasten& spiel, int tor) {
+    const int partie = spiel.Partie;
     const KvArray<Trefferliste>* tore = m_Dok.GetTore(Runde(), partie);
     if (!tore) return;
     toreingabe::LoescheTor(*tore, tor, [&](int i) { return m_Dok.LoescheTor(Runde(), partie, i); });

@@ -33,7 +33,22 @@ class IndividuellesTurnierDok;
 struct Teilnehmer;
 class ArtRahmen;
 
-class IndividuellePhasenAnsicht : public SpieltagSeite, public DokumentBeobachter, public AktiveAnsicht {
+// Ein Spiel der gezeigten Runde, wie die Ansicht es auslegt: Partie ist sein Index in der Runde, den die
+// Schritte des Dokuments wollen; die Kästen der Torliste schreibt das Zeichnen.
+struct IndividuellerKasten {
+    int Partie = -1;
+    Gdiplus::RectF Rechteck;
+    Gdiplus::RectF TrefferKnopf;
+    Gdiplus::RectF TrefferRechteck; // leer, solange die Torliste zu ist
+    Gdiplus::RectF BildRechteck1;   // "Tor dazu", beim Zeichnen
+    Gdiplus::RectF BildRechteck2;
+    std::vector<Gdiplus::RectF> Loeschen, Zeilen; // je Tor, beim Zeichnen
+    bool TrefferAuswahl = false;
+};
+
+class IndividuellePhasenAnsicht : public SpieltagSeite<IndividuellerKasten>,
+                                  public DokumentBeobachter,
+                                  public AktiveAnsicht {
 public:
     static constexpr unsigned Id = 49107;
     static constexpr int KopfHoehe = 120;
@@ -62,10 +77,9 @@ public:
     // Die aktive Runde (Index in den Runden der geltenden Art; sie steht nur im Dokument) und das Spiel unter
     // einem Inhaltspunkt (-1).
     int GetRunde() const { return Runde(); }
-    int SpielBei(float x, float y) const;
-    // Was ein Punkt in der aktiven Runde trifft, in der Reihenfolge der Prüfung; Spiel ist der Index in der
-    // Runde.
-    Treffer TriffBei(float x, float y) const;
+    int SpielBei(float x, float y);
+    // Was ein Punkt in der aktiven Runde trifft, in der Reihenfolge der Prüfung; Spiel ist der Kasten.
+    Treffer TriffBei(float x, float y);
     // Wo ein Spiel liegt (Inhaltskoordinaten); leer, wenn es nicht gezeigt wird.
     Gdiplus::RectF KastenVon(int partie) const;
     // Die Kästen "Tor dazu" (Heim, Gast) eines aufgeklappten Spiels, nach dem Zeichnen.
@@ -86,36 +100,28 @@ public:
     void ZeigePartie(int partie, int runde);
 
 protected:
-    // Der Klickweg der gemeinsamen Spieltagseite; die Spiele zählen mit ihrem Index in der Runde.
+    // Der Klickweg der gemeinsamen Spieltagseite über die Kästen der Runde; jeder Schritt liest den Index
+    // seines Spiels, bevor ein Dialog die Kästen neu auslegen lassen kann.
     bool Bereit() const override { return true; }
     Treffer Triff(const KvPoint& punkt) override;
-    void FuerJedenKnopf(const KnopfBesuch& f) override;
+    void FuerJedenKnopf(const std::function<void(IndividuellerKasten&)>& f) override;
     bool Gesperrt() override;
     int Kopf() const override { return KopfHoehe; }
     void VersteckeWahl() override { m_Steuerung.VersteckeWahl(); }
-    bool NamenWaehlbar(int partie) override;
-    void KlickeNamensfeld(int partie, int seite) override;
-    void FrageErgebnis(int partie) override;
-    void NeuesTor(int partie, int seite) override;
-    void AendereTor(int partie, int tor) override;
-    void LoescheTor(int partie, int tor) override;
-    void SchalteTorliste(int partie) override;
+    bool NamenWaehlbar(IndividuellerKasten& spiel) override;
+    void KlickeNamensfeld(IndividuellerKasten& spiel, int seite) override;
+    void FrageErgebnis(IndividuellerKasten& spiel) override;
+    void NeuesTor(IndividuellerKasten& spiel, int seite) override;
+    void AendereTor(IndividuellerKasten& spiel, int tor) override;
+    void LoescheTor(IndividuellerKasten& spiel, int tor) override;
+    void SchalteTorliste(IndividuellerKasten& spiel) override;
     void ZeigeKontext(const POINT& client) override;
     // Knöpfe und Wahllisten bleiben stehen; den Rundenknopf rückt die nächste Auslegung nach.
     bool KinderRollenMit() const override { return false; }
 
 private:
     IndividuellesTurnierDok& m_Dok;
-    struct Kasten {
-        int Partie = -1;
-        Gdiplus::RectF Rechteck;
-        Gdiplus::RectF TrefferKnopf;
-        Gdiplus::RectF TrefferRechteck; // leer, solange die Torliste zu ist
-        Gdiplus::RectF BildRechteck1;   // "Tor dazu", beim Zeichnen
-        Gdiplus::RectF BildRechteck2;
-        std::vector<Gdiplus::RectF> Loeschen, Zeilen; // je Tor, beim Zeichnen
-        bool TrefferAuswahl = false;
-    };
+    using Kasten = IndividuellerKasten;
     // Die gezeigte Runde des Dokuments; die Ansicht hält keine eigene, damit Öffnen und Speichern dieselbe
     // sehen.
     int Runde() const;

@@ -135,18 +135,19 @@ Partie* GruppenPhasenAnsicht::Spiel(int i) const {
     return m_Dok.GetGruppenPartie(m_Gruppe, i);
 }
 
-SpieltagSeite::Treffer GruppenPhasenAnsicht::Triff(const KvPoint& punkt) {
+GruppenPhasenAnsicht::Treffer GruppenPhasenAnsicht::Triff(const KvPoint& punkt) {
     Treffer t;
-    int art = GruppenTurnierDok::PunktNichts;
-    if (!gruppenpunkt::PartieAnPunkt(m_Dok, m_Gruppe, punkt, t.Spiel, art, t.Tor) || !Spiel(t.Spiel))
-        return Treffer{};
+    int art = GruppenTurnierDok::PunktNichts, index = -1;
+    if (!gruppenpunkt::PartieAnPunkt(m_Dok, m_Gruppe, punkt, index, art, t.Tor)) return Treffer{};
+    t.Spiel = Spiel(index);
+    if (!t.Spiel) return Treffer{};
     t.Art = ZoneVon(art);
     return t;
 }
 
-void GruppenPhasenAnsicht::FuerJedenKnopf(const KnopfBesuch& f) {
+void GruppenPhasenAnsicht::FuerJedenKnopf(const std::function<void(Partie&)>& f) {
     for (int k = 0; k < m_Dok.GetPartienProGruppe(); ++k)
-        if (Partie* q = Spiel(k)) f(k, q->TrefferAuswahl, q->TrefferKnopf);
+        if (Partie* q = Spiel(k)) f(*q);
 }
 
 bool GruppenPhasenAnsicht::LiveSperre(HWND besitzer, const GruppenTurnierDok& dok) {
@@ -161,8 +162,8 @@ bool GruppenPhasenAnsicht::Gesperrt() {
 
 // Der Dialog zeigt das Spiel, wie es steht; weist das Dokument das Getippte ab, kommt er damit wieder. Erst
 // ein neues Ergebnis oder "Offen" ändert das Spiel, jeder andere Weg hinaus lässt es samt Marken, wie es war.
-void GruppenPhasenAnsicht::FrageErgebnis(int spiel) {
-    Partie* p = Spiel(spiel);
+void GruppenPhasenAnsicht::FrageErgebnis(Partie& spiel) {
+    Partie* p = &spiel;
     if (!Benannt(*p)) return;
     SpielErgebnis e{true, p->ToreHeim, p->ToreGast, false, false};
     const auto frage = [this] { return FragePartieAendern(m_hWnd); };
@@ -182,26 +183,25 @@ void GruppenPhasenAnsicht::FrageErgebnis(int spiel) {
     if (m_pRahmenFenster) m_Rahmen.ZeigeOffenePartien();
 }
 
-void GruppenPhasenAnsicht::SchalteTorliste(int spiel) {
-    Partie* p = Spiel(spiel);
-    p->TrefferOffen = !p->TrefferOffen;
+void GruppenPhasenAnsicht::SchalteTorliste(Partie& spiel) {
+    m_Dok.KlappeTore(&spiel);
     PositioniereGruppe();
     SetClientRange(m_Dok.GetPhasenBreite(), m_Dok.GetPhasenHoehe());
 }
 
-void GruppenPhasenAnsicht::NeuesTor(int spiel, int seite) {
-    Partie* p = Spiel(spiel);
+void GruppenPhasenAnsicht::NeuesTor(Partie& spiel, int seite) {
+    Partie* p = &spiel;
     toreingabe::NeuesTor(m_hWnd, p->Treffer, p->ToreHeim, p->ToreGast, seite,
                          [&](const Trefferliste& t) { m_Dok.FuegeTorHinzu(p, t); });
 }
 
-void GruppenPhasenAnsicht::LoescheTor(int spiel, int tor) {
-    Partie* p = Spiel(spiel);
+void GruppenPhasenAnsicht::LoescheTor(Partie& spiel, int tor) {
+    Partie* p = &spiel;
     toreingabe::LoescheTor(p->Treffer, tor, [&](int k) { return m_Dok.LoescheTor(p, k); });
 }
 
-void GruppenPhasenAnsicht::AendereTor(int spiel, int tor) {
-    Partie* p = Spiel(spiel);
+void GruppenPhasenAnsicht::AendereTor(Partie& spiel, int tor) {
+    Partie* p = &spiel;
     toreingabe::AendereTor(m_hWnd, p->Treffer, tor,
                            [&](int k, const Trefferliste& neu) { m_Dok.AendereTor(p, k, neu); });
 }
@@ -218,7 +218,7 @@ void GruppenPhasenAnsicht::KontextBefehl(int id) {
     const KvPoint punkt = m_Kontextpunkt;
     m_Kontextpunkt = KvPoint(0, 0);
     const Treffer t = Triff(punkt);
-    Partie* p = t.Art != Zone::Nichts ? Spiel(t.Spiel) : nullptr;
+    Partie* p = t.Art != Zone::Nichts ? t.Spiel : nullptr;
     if (!p) return;
     if (id == ID_GRP_VERTAUSCHEN) {
         if (!LiveSperre(m_hWnd, m_Dok)) m_Dok.TauscheSeiten(p);

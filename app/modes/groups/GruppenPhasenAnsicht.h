@@ -19,7 +19,7 @@ class AnsichtsRahmen;
 class GruppenTurnierDok;
 struct Partie;
 
-class GruppenPhasenAnsicht : public SpieltagSeite, public DokumentBeobachter {
+class GruppenPhasenAnsicht : public SpieltagSeite<Partie>, public DokumentBeobachter {
 public:
     static constexpr unsigned Id = 49105;
     static constexpr int KopfHoehe = 40;
@@ -57,17 +57,17 @@ public:
 protected:
     bool Bereit() const override;
     Treffer Triff(const KvPoint& punkt) override;
-    void FuerJedenKnopf(const KnopfBesuch& f) override;
+    void FuerJedenKnopf(const std::function<void(Partie&)>& f) override;
     // Das Live-Bild blinkt nur, solange der Abgleich der Gruppen läuft.
     bool LiveAktiv() const override;
     bool Gesperrt() override;
     // Während des Abgleichs ändert nur der Dienst die Spiele; aufklappen bleibt erlaubt.
     bool KlickGesperrt(Zone zone) override { return zone != Zone::Umschalter && Gesperrt(); }
-    void FrageErgebnis(int spiel) override;
-    void SchalteTorliste(int spiel) override;
-    void NeuesTor(int spiel, int seite) override;
-    void LoescheTor(int spiel, int tor) override;
-    void AendereTor(int spiel, int tor) override;
+    void FrageErgebnis(Partie& spiel) override;
+    void SchalteTorliste(Partie& spiel) override;
+    void NeuesTor(Partie& spiel, int seite) override;
+    void LoescheTor(Partie& spiel, int tor) override;
+    void AendereTor(Partie& spiel, int tor) override;
     void ZeigeKontext(const POINT& client) override;
 
 private:

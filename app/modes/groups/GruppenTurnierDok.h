@@ -229,6 +229,9 @@ public:
 
 private:
     KvArray<Trefferliste>* Torliste(Partie* partie) override;
+    bool* Torkasten(Partie* partie) override {
+        return IstEigenesSpiel(partie) ? &partie->TrefferOffen : nullptr;
+    }
 
     struct Daten {
         int AktiveGruppe = 0;

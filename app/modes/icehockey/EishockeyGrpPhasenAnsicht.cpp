@@ -97,7 +97,8 @@ long long EishockeyGrpPhasenAnsicht::OnLButtonDown(unsigned long long tasten, PO
              {[&](float x, float y) { return TesteGruppe(m_Dok, g, x, y); },
               [&](const Trefferliste& tor) { m_Dok.FuegeTorHinzu(g, t.Spiel, tor); },
               [&](int i) { return m_Dok.LoescheTor(g, t.Spiel, i); },
-              [&](int i, const Trefferliste& neu) { m_Dok.AendereTor(g, t.Spiel, i, neu); }});
+              [&](int i, const Trefferliste& neu) { m_Dok.AendereTor(g, t.Spiel, i, neu); },
+              [&] { m_Dok.KlappeTore(g, t.Spiel); }});
     return 0;
 }
 

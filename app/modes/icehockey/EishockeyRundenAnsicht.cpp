@@ -286,7 +286,8 @@ long long EishockeyRundenAnsicht::OnLButtonDown(unsigned long long /*tasten*/, P
               },
               [&](const Trefferliste& tor) { m_Dok.FuegeTorHinzu(r, zweite, t.Spiel, tor); },
               [&](int i) { return m_Dok.LoescheTor(r, zweite, t.Spiel, i); },
-              [&](int i, const Trefferliste& neu) { m_Dok.AendereTor(r, zweite, t.Spiel, i, neu); }});
+              [&](int i, const Trefferliste& neu) { m_Dok.AendereTor(r, zweite, t.Spiel, i, neu); },
+              [&] { m_Dok.KlappeTore(r, zweite, t.Spiel); }});
     return 0;
 }
 

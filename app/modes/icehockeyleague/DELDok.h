@@ -55,6 +55,8 @@ public:
     using SpielTore<int, int, int>::FuegeTorHinzu;
     using SpielTore<int, int, int>::AendereTor;
     using SpielTore<int, int, int>::LoescheTor;
+    using EishockeySpiel<int, int>::KlappeTore;
+    using SpielTore<int, int, int>::KlappeTore;
     static constexpr int Modus = DELDaten::ArtModus;
     static constexpr int MinTeams = 4;
     static constexpr int MaxTeams = 40;
@@ -270,6 +272,7 @@ private:
     DelPartie* SpielAn(int d, int m) override { return Partie(d, m); }
     // Die Torliste des Serienspiels (Stufe, Serie, Spiel); null außerhalb.
     KvArray<Trefferliste>* Torliste(int s, int k, int g) override;
+    bool* Torkasten(int s, int k, int g) override;
 
     using Daten = DELDaten;
 

@@ -166,6 +166,12 @@ KvArray<Trefferliste>* DELDok::Torliste(int s, int k, int g) {
     return spiel ? &spiel->Treffer : nullptr;
 }
 
+bool* DELDok::Torkasten(int s, int k, int g) {
+    Satz* serie = nullptr;
+    SatzPartien* spiel = Serienspiel(s, k, g, serie);
+    return spiel ? &spiel->TrefferOffen : nullptr;
+}
+
 // Die Serien tragen Namen, keine Verweise: ohne sie verlöre eine umbenannte Mannschaft ihre Serien.
 bool DELDok::BenenneMitPlayoffs(int i, const KvStringW& name, bool logoBleibt) {
     if (i < 0 || i >= GetAnzahlTeams()) return false;

@@ -141,7 +141,7 @@ long long DELPlayOFFAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT*
             FrageErgebnis(treffer);
         return 0;
     case DelZiel::Torknopf: {
-        spiel.TrefferOffen = !spiel.TrefferOffen;
+        m_Dok.KlappeTore(s, t.Serie, t.Spiel);
         Aktualisiere();
         const Gdiplus::PointF maus = MausImInhalt();
         const DelTreffer noch = TesteStufe(m_Dok.GetStufe(s), maus.X, maus.Y);

@@ -170,8 +170,8 @@ bool CL8PlayoffPhasenAnsicht::SpielGesperrt() {
 }
 
 // Nur im Hinspiel; angeboten werden die Plätze 9 bis 24, die noch in keinem Duell stehen.
-void CL8PlayoffPhasenAnsicht::KlickeNamensfeld(int spiel, int seite) {
-    Partie* p = SeitenSpiel(spiel);
+void CL8PlayoffPhasenAnsicht::KlickeNamensfeld(Partie& spiel, int seite) {
+    Partie* p = &spiel;
     int duell = 0;
     bool hinspiel = false;
     if (!m_Dok.FindeDuell(p, duell, hinspiel) || !hinspiel) return;
@@ -232,9 +232,9 @@ PlayoffEingabe AusDialog(const DialogErghrr& dialog, INT_PTR ende) {
 // ändert nichts. Weist das Dokument den Ausgang ab (die Summe stünde gleich, eine Eingaberegel), kommt er mit
 // dem Getippten wieder. Erst ein neuer Ausgang oder "Offen" nimmt dem Duell Entscheidung, Sieger und die
 // Folgeplätze von Hand; jeder andere Weg hinaus lässt alles, wie es war.
-void CL8PlayoffPhasenAnsicht::FrageErgebnis(int spiel) {
+void CL8PlayoffPhasenAnsicht::FrageErgebnis(Partie& spiel) {
     using ergebnisweg::Ende;
-    Partie* p = SeitenSpiel(spiel);
+    Partie* p = &spiel;
     int duell = 0;
     bool hinspiel = false;
     if (!m_Dok.FindeDuell(p, duell, hinspiel) || !p->Heim || !p->Gast) return;

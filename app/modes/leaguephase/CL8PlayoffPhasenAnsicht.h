@@ -47,9 +47,9 @@ protected:
     void ZeichneSpielKasten(Gdiplus::Graphics& g, Partie& p, int sx, int sy) override;
     KvStringW Titel() const override { return KvStringW(L"Playoff Hinrunde"); }
     bool SpielGesperrt() override;
-    void KlickeNamensfeld(int spiel, int seite) override;
+    void KlickeNamensfeld(Partie& spiel, int seite) override;
     void WaehleTeilnehmer() override;
-    void FrageErgebnis(int spiel) override;
+    void FrageErgebnis(Partie& spiel) override;
     void KontextBefehl(int id) override;
     void ZeichneZusatz(Gdiplus::Graphics& g) override;
 

@@ -251,26 +251,23 @@ Partie* CL8SPPhasenAnsicht::SeitenSpiel(int k) const {
     return k >= 0 && k < m_Dok.SpieleAufSeite(m_Tag) ? m_Dok.GetSeitenSpiel(m_Tag, k) : nullptr;
 }
 
-SpieltagSeite::Treffer CL8SPPhasenAnsicht::Triff(const KvPoint& punkt) {
+CL8SPPhasenAnsicht::Treffer CL8SPPhasenAnsicht::Triff(const KvPoint& punkt) {
     Treffer t;
     int seite = -1, zone = CL8SPTurnierDok::ZoneKeine;
-    Partie* p = FindePartieAnPunkt(m_Dok, m_Tag, punkt, seite, t.Ergebnis, &zone, &t.Tor);
-    for (int k = 0; p && k < m_Dok.SpieleAufSeite(m_Tag); ++k)
-        if (m_Dok.GetSeitenSpiel(m_Tag, k) == p) t.Spiel = k;
-    if (t.Spiel < 0) return Treffer{};
+    t.Spiel = FindePartieAnPunkt(m_Dok, m_Tag, punkt, seite, t.Ergebnis, &zone, &t.Tor);
+    if (!t.Spiel) return Treffer{};
     t.Art = ZoneVon(zone);
     t.Seite = seite == 1 || seite == 2 ? seite : 0;
     return t;
 }
 
-void CL8SPPhasenAnsicht::FuerJedenKnopf(const KnopfBesuch& f) {
+void CL8SPPhasenAnsicht::FuerJedenKnopf(const std::function<void(Partie&)>& f) {
     for (int k = 0; k < m_Dok.SpieleAufSeite(m_Tag); ++k)
-        if (Partie* q = SeitenSpiel(k)) f(k, q->TrefferAuswahl, q->TrefferKnopf);
+        if (Partie* q = SeitenSpiel(k)) f(*q);
 }
 
-void CL8SPPhasenAnsicht::SchalteTorliste(int spiel) {
-    Partie* p = SeitenSpiel(spiel);
-    p->TrefferOffen = !p->TrefferOffen;
+void CL8SPPhasenAnsicht::SchalteTorliste(Partie& spiel) {
+    m_Dok.KlappeTore(&spiel);
     Positioniere();
     AktualisiereBereich();
     ZeigeErgebnisWahl();
@@ -278,8 +275,8 @@ void CL8SPPhasenAnsicht::SchalteTorliste(int spiel) {
 
 // Ein Klick auf einen Namen: die Teams, die an diesem Spieltag noch nicht spielen, zur Wahl unter dem Namen;
 // ein besetzter Platz bietet auch "Feld löschen". Ein fertiges Spiel behält seine Teams.
-void CL8SPPhasenAnsicht::KlickeNamensfeld(int spiel, int seite) {
-    Partie* p = SeitenSpiel(spiel);
+void CL8SPPhasenAnsicht::KlickeNamensfeld(Partie& spiel, int seite) {
+    Partie* p = &spiel;
     if (p->Fertig) return;
     for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i) {
         const Teilnehmer* t = m_Dok.GetTeilnehmer(i);
@@ -323,9 +320,9 @@ bool CL8SPPhasenAnsicht::FrageAendern() {
 // Der Dialog zeigt das Spiel, wie es steht; weist das Dokument sein Ergebnis ab, kommt er mit dem Getippten
 // wieder. Ein fertiges Spiel ohne beide Teams hat keinen Dialog: "Ja" öffnet es, nur offen lässt sich die
 // Seite wieder besetzen.
-void CL8SPPhasenAnsicht::FrageErgebnis(int spiel) {
+void CL8SPPhasenAnsicht::FrageErgebnis(Partie& spiel) {
     using ergebnisweg::Ende;
-    Partie* p = SeitenSpiel(spiel);
+    Partie* p = &spiel;
     const bool besetzt = p->Heim && p->Gast;
     if (!besetzt && !p->Fertig) return;
     SpielErgebnis e{true, p->ToreHeim, p->ToreGast, false, false};
@@ -346,19 +343,19 @@ void CL8SPPhasenAnsicht::FrageErgebnis(int spiel) {
     if (m_pRahmen) m_Rahmen.ZeigeOffenePartien();
 }
 
-void CL8SPPhasenAnsicht::NeuesTor(int spiel, int seite) {
-    Partie* p = SeitenSpiel(spiel);
+void CL8SPPhasenAnsicht::NeuesTor(Partie& spiel, int seite) {
+    Partie* p = &spiel;
     toreingabe::NeuesTor(m_hWnd, p->Treffer, p->ToreHeim, p->ToreGast, seite,
                          [&](const Trefferliste& t) { m_Dok.FuegeTorHinzu(p, t); });
 }
 
-void CL8SPPhasenAnsicht::LoescheTor(int spiel, int tor) {
-    Partie* p = SeitenSpiel(spiel);
+void CL8SPPhasenAnsicht::LoescheTor(Partie& spiel, int tor) {
+    Partie* p = &spiel;
     toreingabe::LoescheTor(p->Treffer, tor, [&](int i) { return m_Dok.LoescheTor(p, i); });
 }
 
-void CL8SPPhasenAnsicht::AendereTor(int spiel, int tor) {
-    Partie* p = SeitenSpiel(spiel);
+void CL8SPPhasenAnsicht::AendereTor(Partie& spiel, int tor) {
+    Partie* p = &spiel;
     toreingabe::AendereTor(m_hWnd, p->Treffer, tor,
                            [&](int i, const Trefferliste& neu) { m_Dok.AendereTor(p, i, neu); });
 }
@@ -366,7 +363,7 @@ void CL8SPPhasenAnsicht::AendereTor(int spiel, int tor) {
 void CL8SPPhasenAnsicht::ZeigeKontext(const POINT& client) {
     const KvPoint punkt = Zeichenpunkt(client);
     const Treffer t = Triff(punkt);
-    Partie* p = t.Art != Zone::Nichts ? SeitenSpiel(t.Spiel) : nullptr;
+    Partie* p = t.Art != Zone::Nichts ? t.Spiel : nullptr;
     if (!p || !((t.Seite == 1 && p->Heim) || (t.Seite == 2 && p->Gast)) || !HatKontextmenue(*p)) return;
     m_Kontextpunkt = punkt;
     ZeigeKontextmenue(m_Kontextmenue, client);

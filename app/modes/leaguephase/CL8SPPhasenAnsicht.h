@@ -35,7 +35,7 @@ class CL8SPSpieltagWirt : public seitenwirt::Auslegen,
                           public seitenwirt::Suche,
                           public seitenwirt::Importe {};
 
-class CL8SPPhasenAnsicht : public SpieltagSeite, public DokumentBeobachter, public AktiveAnsicht {
+class CL8SPPhasenAnsicht : public SpieltagSeite<Partie>, public DokumentBeobachter, public AktiveAnsicht {
 public:
     static constexpr unsigned Id = 49107;
     static constexpr unsigned NamenWahlId = 49126;
@@ -87,23 +87,23 @@ protected:
     // Vor jedem Klick auf ein Spiel: true, wenn die Seite ihn gerade ablehnt (sie hat es gemeldet).
     virtual bool SpielGesperrt() { return Gesperrt(); }
     bool KlickGesperrt(Zone zone) override { return zone == Zone::Spiel && SpielGesperrt(); }
-    void KlickeNamensfeld(int spiel, int seite) override;
+    void KlickeNamensfeld(Partie& spiel, int seite) override;
     virtual void WaehleTeilnehmer();
-    void FrageErgebnis(int spiel) override;
+    void FrageErgebnis(Partie& spiel) override;
     // "Die Partie ist schon fertig ...": true bei "Ja".
     bool FrageAendern();
     virtual void KontextBefehl(int id);
     // Der Klickweg der gemeinsamen Spieltagseite; die Spiele zählen wie die Seite des Dokuments (k).
     bool Bereit() const override;
     Treffer Triff(const KvPoint& punkt) override;
-    void FuerJedenKnopf(const KnopfBesuch& f) override;
+    void FuerJedenKnopf(const std::function<void(Partie&)>& f) override;
     bool LiveAktiv() const override;
     bool Gesperrt() override;
     void VersteckeWahl() override { VersteckeNamenWahl(); }
-    void SchalteTorliste(int spiel) override;
-    void NeuesTor(int spiel, int seite) override;
-    void LoescheTor(int spiel, int tor) override;
-    void AendereTor(int spiel, int tor) override;
+    void SchalteTorliste(Partie& spiel) override;
+    void NeuesTor(Partie& spiel, int seite) override;
+    void LoescheTor(Partie& spiel, int tor) override;
+    void AendereTor(Partie& spiel, int tor) override;
     // Unter dem festen Kopf rollen Spiele durch, die der Benutzer dort nicht sieht.
     bool NimmtRechtsklick(const POINT& client) const override { return client.y > Kopf(); }
     void ZeigeKontext(const POINT& client) override;

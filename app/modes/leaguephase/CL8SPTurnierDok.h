@@ -349,6 +349,9 @@ protected:
 
 private:
     KvArray<Trefferliste>* Torliste(Partie* partie) override;
+    bool* Torkasten(Partie* partie) override {
+        return IstEigenesSpiel(partie) ? &partie->TrefferOffen : nullptr;
+    }
 
     bool IstEigenesSpiel(const Partie* partie) const;
     void SortiereNachAnstoss(int seite, int gruppe, KvArray<int>& folge) const;

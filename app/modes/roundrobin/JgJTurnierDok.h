@@ -308,6 +308,9 @@ public:
 
 private:
     KvArray<Trefferliste>* Torliste(Partie* partie) override;
+    bool* Torkasten(Partie* partie) override {
+        return IstEigenesSpiel(partie) ? &partie->TrefferOffen : nullptr;
+    }
 
     void Uebernehme(JgJDaten& neu);
     // Was ein neuer Plan vom alten Stand behält: Titel, Halb- und Spielzeit, Einheit2, Legende.

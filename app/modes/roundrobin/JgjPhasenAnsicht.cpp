@@ -173,22 +173,19 @@ bool JgjPhasenAnsicht::Bereit() const {
     return m_pRahmen != nullptr;
 }
 
-SpieltagSeite::Treffer JgjPhasenAnsicht::Triff(const KvPoint& punkt) {
+JgjPhasenAnsicht::Treffer JgjPhasenAnsicht::Triff(const KvPoint& punkt) {
     Treffer t;
     int art = JgJTurnierDok::PunktNichts;
-    const int runde = m_Dok.GetAktuelleRunde(), k = m_Dok.GetPartienProRunde();
-    Partie* p = jgjpunkt::PartieAnPunkt(m_Dok, runde, punkt, art, t.Tor, &t.Seite);
-    for (int i = runde * k; p && i < runde * k + k; ++i)
-        if (m_Dok.GetPartie(i) == p) t.Spiel = i;
-    if (t.Spiel < 0) return Treffer{};
+    t.Spiel = jgjpunkt::PartieAnPunkt(m_Dok, m_Dok.GetAktuelleRunde(), punkt, art, t.Tor, &t.Seite);
+    if (!t.Spiel) return Treffer{};
     t.Art = ZoneVon(art);
     return t;
 }
 
-void JgjPhasenAnsicht::FuerJedenKnopf(const KnopfBesuch& f) {
+void JgjPhasenAnsicht::FuerJedenKnopf(const std::function<void(Partie&)>& f) {
     const int runde = m_Dok.GetAktuelleRunde(), k = m_Dok.GetPartienProRunde();
     for (int i = runde * k; i < runde * k + k; ++i)
-        if (Partie* q = m_Dok.GetPartie(i)) f(i, q->TrefferAuswahl, q->TrefferKnopf);
+        if (Partie* q = m_Dok.GetPartie(i)) f(*q);
 }
 
 // Solange der Live-Abgleich läuft, bleiben Teilnehmer und Ergebnisse, wie sie sind.
@@ -198,21 +195,20 @@ bool JgjPhasenAnsicht::Gesperrt() {
     return true;
 }
 
-bool JgjPhasenAnsicht::NamenWaehlbar(int spiel) {
-    return !m_Dok.GetPartie(spiel)->Fertig;
+bool JgjPhasenAnsicht::NamenWaehlbar(Partie& spiel) {
+    return !spiel.Fertig;
 }
 
-void JgjPhasenAnsicht::SchalteTorliste(int spiel) {
-    Partie* p = m_Dok.GetPartie(spiel);
-    p->TrefferOffen = !p->TrefferOffen;
+void JgjPhasenAnsicht::SchalteTorliste(Partie& spiel) {
+    m_Dok.KlappeTore(&spiel);
     PositioniereRunde();
     AktualisiereBereich();
 }
 
 // Ein Klick auf den Namen einer Seite eines offenen Spiels: die Teilnehmer, die an diesem Spieltag noch
 // nicht spielen, zur Wahl unter dem Namen.
-void JgjPhasenAnsicht::KlickeNamensfeld(int spiel, int seite) {
-    const Partie* p = m_Dok.GetPartie(spiel);
+void JgjPhasenAnsicht::KlickeNamensfeld(Partie& spiel, int seite) {
+    const Partie* p = &spiel;
     const int k = m_Dok.GetPartienProRunde();
     const int erstes = m_Dok.GetAktuelleRunde() * k;
     for (int t = 0; t < m_Dok.GetAnzahlTeilnehmer(); ++t) {
@@ -233,8 +229,8 @@ void JgjPhasenAnsicht::KlickeNamensfeld(int spiel, int seite) {
 
 // Der Dialog zeigt das Spiel, wie es steht; weist das Dokument sein Ergebnis ab, kommt er mit dem Getippten
 // wieder. Nur ein neues Ergebnis oder "Offen" ändert das Spiel.
-void JgjPhasenAnsicht::FrageErgebnis(int spiel) {
-    Partie* p = m_Dok.GetPartie(spiel);
+void JgjPhasenAnsicht::FrageErgebnis(Partie& spiel) {
+    Partie* p = &spiel;
     if (!p->Heim || !p->Gast) return;
     JgJTurnierDok::DialogSperre sperre(m_Dok);
     SpielErgebnis e{true, p->ToreHeim, p->ToreGast, false, false};
@@ -250,22 +246,22 @@ void JgjPhasenAnsicht::FrageErgebnis(int spiel) {
         [&] { return m_Dok.SetzeErgebnis(p, e.ToreHeim, e.ToreGast, false, false); });
 }
 
-void JgjPhasenAnsicht::NeuesTor(int spiel, int seite) {
-    Partie* p = m_Dok.GetPartie(spiel);
+void JgjPhasenAnsicht::NeuesTor(Partie& spiel, int seite) {
+    Partie* p = &spiel;
     JgJTurnierDok::DialogSperre sperre(m_Dok);
     toreingabe::NeuesTor(m_hWnd, p->Treffer, p->ToreHeim, p->ToreGast, seite,
                          [&](const Trefferliste& t) { m_Dok.FuegeTorHinzu(p, t); });
 }
 
-void JgjPhasenAnsicht::LoescheTor(int spiel, int j) {
-    Partie* p = m_Dok.GetPartie(spiel);
+void JgjPhasenAnsicht::LoescheTor(Partie& spiel, int j) {
+    Partie* p = &spiel;
     toreingabe::LoescheTor(p->Treffer, j, [&](int i) { return m_Dok.LoescheTor(p, i); });
 }
 
 // Der Dialog bearbeitet eine Kopie: der Live-Takt wartet, bis er zu ist, und das Dokument übernimmt das Tor
 // nur, wenn es das Spiel und das Tor dann noch gibt.
-void JgjPhasenAnsicht::AendereTor(int spiel, int j) {
-    Partie* p = m_Dok.GetPartie(spiel);
+void JgjPhasenAnsicht::AendereTor(Partie& spiel, int j) {
+    Partie* p = &spiel;
     JgJTurnierDok::DialogSperre sperre(m_Dok);
     toreingabe::AendereTor(m_hWnd, p->Treffer, j,
                            [&](int i, const Trefferliste& tor) { m_Dok.AendereTor(p, i, tor); });
@@ -298,7 +294,7 @@ void JgjPhasenAnsicht::ZeigeKontext(const POINT& client) {
     const KvPoint punkt = Zeichenpunkt(client);
     const Treffer t = Triff(punkt);
     if (t.Art == Zone::Nichts) return;
-    m_pKontextpartie = m_Dok.GetPartie(t.Spiel);
+    m_pKontextpartie = t.Spiel;
     m_Kontextpunkt = punkt;
     ZeigeKontextmenue(m_Kontextmenue, client);
 }

@@ -37,7 +37,9 @@ class JgjPlanWirt : public seitenwirt::Abgang<JgjPhasenAnsicht>,
                     public seitenwirt::Auslegen,
                     public seitenwirt::ErgebnisseTln {};
 
-class JgjPhasenAnsicht : public SpieltagSeite, public DokumentBeobachter, private RundenplanSteuerung::Plan {
+class JgjPhasenAnsicht : public SpieltagSeite<Partie>,
+                         public DokumentBeobachter,
+                         private RundenplanSteuerung::Plan {
 public:
     static constexpr unsigned Id = 49107;
     static constexpr unsigned KnopfWeiter = RundenplanSteuerung::KnopfWeiter;
@@ -77,20 +79,20 @@ public:
     int GetSuchposition() const { return m_Suchposition; }
 
 protected:
-    // Der Klickweg der gemeinsamen Spieltagseite; die Spiele zählen mit ihrem Index im Plan.
+    // Der Klickweg der gemeinsamen Spieltagseite über die Partien des Spieltags.
     bool Bereit() const override;
     Treffer Triff(const KvPoint& punkt) override;
-    void FuerJedenKnopf(const KnopfBesuch& f) override;
+    void FuerJedenKnopf(const std::function<void(Partie&)>& f) override;
     bool Gesperrt() override;
     int Kopf() const override { return KopfHoehe; }
     void VersteckeWahl() override { VersteckeTeilnehmerWahl(); }
-    bool NamenWaehlbar(int spiel) override;
-    void KlickeNamensfeld(int spiel, int seite) override;
-    void FrageErgebnis(int spiel) override;
-    void SchalteTorliste(int spiel) override;
-    void NeuesTor(int spiel, int seite) override;
-    void LoescheTor(int spiel, int tor) override;
-    void AendereTor(int spiel, int tor) override;
+    bool NamenWaehlbar(Partie& spiel) override;
+    void KlickeNamensfeld(Partie& spiel, int seite) override;
+    void FrageErgebnis(Partie& spiel) override;
+    void SchalteTorliste(Partie& spiel) override;
+    void NeuesTor(Partie& spiel, int seite) override;
+    void LoescheTor(Partie& spiel, int tor) override;
+    void AendereTor(Partie& spiel, int tor) override;
     void ZeigeKontext(const POINT& client) override;
     // Knöpfe und Wahllisten der Steuerung bleiben beim Rollen stehen.
     bool KinderRollenMit() const override { return false; }

@@ -40,6 +40,10 @@ protected:
         DelPartie* p = SpielAn(ort...);
         return p ? &p->Treffer : nullptr;
     }
+    bool* Torkasten(Ort... ort) final {
+        DelPartie* p = SpielAn(ort...);
+        return p ? &p->TrefferOffen : nullptr;
+    }
 };
 
 // Liga, Ligaphase und Gruppen: Legende der Tabellenplätze, Titel, Ligapfad und Kürzel, Punktwerte, Tabellentyp

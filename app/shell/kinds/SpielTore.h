@@ -33,6 +33,14 @@ public:
             return Trefferliste::EntferneTor(tore, index);
         });
     }
+    // Klappt die Torliste des Spiels an ort auf oder zu. Die Marke steht in der Datei, ist aber Ansicht:
+    // keine Änderung, keine Meldung; die klappende Seite legt sich selbst neu aus. false ohne Spiel.
+    bool KlappeTore(Ort... ort) {
+        bool* offen = Torkasten(ort...);
+        if (!offen) return false;
+        *offen = !*offen;
+        return true;
+    }
 
 protected:
     // dok ist das Dokument selbst (this der Art).
@@ -41,6 +49,8 @@ protected:
 
     // Die Torliste des Spiels an ort, wenn es ein Spiel dieses Dokuments ist, das Tore hat; sonst null.
     virtual KvArray<Trefferliste>* Torliste(Ort... ort) = 0;
+    // Die Marke "Torliste offen" des Spiels an ort, wie bei Torliste; null, wo die Art sie nicht hergibt.
+    virtual bool* Torkasten(Ort... /*ort*/) { return nullptr; }
     // Für weitere Schritte an einem Spiel, die eine Familie von Arten teilt (EishockeySpiel).
     void PlanGeaendert() { m_Dok.Geaendert(aenderung::Plan); }
 

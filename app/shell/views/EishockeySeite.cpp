@@ -219,7 +219,7 @@ bool EishockeySeite::TorKlick(DelPartie& p, const DelTreffer& t, const TorHaken&
             const Gdiplus::PointF maus = MausImInhalt();
             return haken.teste(maus.X, maus.Y);
         },
-        {haken.neu, haken.loesche, haken.aendere});
+        {haken.neu, haken.loesche, haken.aendere, haken.klappe});
 }
 
 bool eishockeyseite::TorKlick(HWND fenster, const std::weak_ptr<int>& leben, const DelTreffer& t,
@@ -227,7 +227,7 @@ bool eishockeyseite::TorKlick(HWND fenster, const std::weak_ptr<int>& leben, con
                               const std::function<DelTreffer()>& maus, const TorSchritte& schritte) {
     switch (t.Ziel) {
     case DelZiel::Torknopf: {
-        p.TrefferOffen = !p.TrefferOffen;
+        schritte.klappe();
         aktualisiere();
         const DelTreffer noch = maus();
         if (noch.Spiel != t.Spiel || noch.Ziel != DelZiel::Torknopf) {

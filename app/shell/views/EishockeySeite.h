@@ -91,12 +91,13 @@ protected:
     bool FrageStand(const DelPartie& p, DelStand& stand, bool siegerNoetig = false);
     // Die Klicks auf Torknopf und Torkasten eines Spiels (Aufklappen, Tor dazu, löschen, ändern): true, wenn
     // der Treffer einer davon war. teste prüft einen Punkt (Inhaltskoordinaten) erneut; die übrigen Haken
-    // geben dem Dokument das Tor (Spiel und Liste kennen sie).
+    // geben dem Dokument das Tor (Spiel und Liste kennen sie) und klappen die Torliste über das Dokument um.
     struct TorHaken {
         std::function<DelTreffer(float, float)> teste;
         std::function<void(const Trefferliste&)> neu;
         std::function<bool(int)> loesche;
         std::function<void(int, const Trefferliste&)> aendere;
+        std::function<void()> klappe;
     };
     bool TorKlick(DelPartie& p, const DelTreffer& t, const TorHaken& haken);
     // Der Mausfang über den Torknöpfen; fuerAlle ruft f für jedes Spiel der Seite.
@@ -207,11 +208,13 @@ bool FrageErgebnis(HWND besitzer, Dok& dok, int d, int m, Lebt&& lebt, NachAende
     return true;
 }
 
-// Was das Dokument mit einem Tor eines Spiels tut: aufnehmen, löschen (true, wenn es gelang), ändern.
+// Was das Dokument mit einem Tor eines Spiels tut: aufnehmen, löschen (true, wenn es gelang), ändern; und
+// die Torliste auf- oder zuklappen (KlappeTore).
 struct TorSchritte {
     NimmTor neu;
     LoescheTorIndex loesche;
     AendereTorIndex aendere;
+    std::function<void()> klappe;
 };
 
 // Ein Klick in die Torliste des Spiels t.Spiel: Torknopf (auf- oder zuklappen, danach legt aktualisiere aus;
@@ -230,7 +233,8 @@ bool TorKlick(HWND fenster, Dok& dok, int d, const DelTreffer& t, DelPartie& p, 
     return TorKlick(fenster, dok.GetLebenszeichen(), t, p, hover, aktualisiere, maus,
                     {[&](const Trefferliste& tor) { dok.FuegeTorHinzu(d, m, tor); },
                      [&](int i) { return dok.LoescheTor(d, m, i); },
-                     [&](int i, const Trefferliste& neu) { dok.AendereTor(d, m, i, neu); }});
+                     [&](int i, const Trefferliste& neu) { dok.AendereTor(d, m, i, neu); },
+                     [&] { dok.KlappeTore(d, m); }});
 }
 
 // Das Kontextmenü über einem Spiel: Vertauschen gilt dem Spiel, die Logos der Seite unter dem Rechtsklick.

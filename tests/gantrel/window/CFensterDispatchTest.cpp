@@ -3,11 +3,13 @@
 // WM_NOTIFY erreichen nach dem Rahmen die eingetragenen Ansichten.
 #include "gantrel/base/GlobalData.h"
 #include "gantrel/window/CFenster.h"
+#include "gantrel/window/CFensterFamilien.h"
 #include "gantrel/window/KvFensterListe.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -278,8 +280,9 @@ protected:
     ProtokollFenster fenster;
 };
 
-// Eine Zeile je Nachricht: erster Protokolleintrag und was SendMessage zurückgibt (kAntwort:
-// behandelt, kStandard: DefWindowProcW lief nach dem Handler, sonst der feste Wert der Tabelle).
+// Eine Zeile je Nachricht der Tafel: erster Protokolleintrag und was SendMessage zurückgibt (kAntwort:
+// behandelt, kStandard: DefWindowProcW lief nach dem Handler, sonst der feste Wert der Tabelle). Die Fälle
+// nennen genau die Nachrichten der Tafel: eine neue Zeile dort braucht hier ihren Handler.
 TEST_F(DispatchTest, JedeNachrichtErreichtIhrenHandlerMitEntschluesseltenArgumenten) {
     MINMAXINFO mmi{};
     mmi.ptMaxSize.x = 812;
@@ -419,13 +422,20 @@ TEST_F(DispatchTest, JedeNachrichtErreichtIhrenHandlerMitEntschluesseltenArgumen
         {WM_GETTITLEBARINFOEX, 0, P(&tbi), "OnGetTitleBarInfoEx(9)", kAntwort},
         {WM_USER + 1, 0, 0, "SeitenAnsichtEnde()", kStandard},
     };
+    std::set<UINT> gesendet, tafel;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.erwartet);
         long long r = Sende(f.msg, f.wp, f.lp);
         ASSERT_FALSE(fenster.log.empty());
         EXPECT_EQ(fenster.log.front(), f.erwartet);
         EXPECT_EQ(r, f.rueckgabe);
+        gesendet.insert(f.msg);
     }
+    for (const fensterfamilie::Eintrag& e : fensterfamilie::Tafel) {
+        EXPECT_EQ(fensterfamilie::Von(e.Nachricht), e.Art) << e.Nachricht;
+        tafel.insert(e.Nachricht);
+    }
+    EXPECT_EQ(gesendet, tafel);
 }
 
 TEST_F(DispatchTest, UnbekannteNachrichtGehtOhneHandlerAnDefWindowProc) {

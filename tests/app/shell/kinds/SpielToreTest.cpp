@@ -2,7 +2,8 @@
 // verschiedenem Ort eines Spiels (Zeiger, Spieltag und Spiel, Runde mit Hin- oder Rückspiel, Fußball- und
 // Eishockeyrunden des individuellen Plans). Je Art: Tore bleiben nach Stand geordnet, ein Tor ohne Seite und
 // jeder Ort ohne Spiel ändern nichts und melden nichts, jede gelungene Änderung meldet genau einmal den Plan,
-// Löschen senkt die späteren Stände seiner Seite, der Seitentausch tauscht Seiten und Stände der Tore.
+// Löschen senkt die späteren Stände seiner Seite, der Seitentausch tauscht Seiten und Stände der Tore. Die
+// Torliste klappt über das Dokument auf und zu, ohne Meldung und ohne Änderungsmarke.
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
 #include "app/modes/icehockey/EishockeyRundenDok.h"
@@ -54,6 +55,8 @@ struct Fall {
     std::function<bool(int, const Trefferliste&)> aendere;
     std::function<bool(int)> loesche;
     std::function<bool()> tausche;
+    std::function<bool()> klappe;
+    std::function<bool()> offen; // null, wo die Art ihre Torliste anders klappt
     std::function<const KvArray<Trefferliste>*()> liste;
     // Dieselben drei Schritte an jedem Ort ohne Spiel.
     std::vector<std::function<bool()>> fremd;
@@ -62,9 +65,12 @@ struct Fall {
 template <class Dok, class... Ort>
 Fall FallVon(std::string art, std::shared_ptr<kvtest::TestUmgebung> u, std::shared_ptr<Dok> dok,
              std::tuple<Ort...> gut, std::vector<std::tuple<Ort...>> fremd,
-             std::function<const KvArray<Trefferliste>*()> liste, std::function<bool()> tausche) {
+             std::function<const KvArray<Trefferliste>*()> liste, std::function<bool()> tausche,
+             std::function<bool()> offen = nullptr) {
     SpielTore<Ort...>* tore = dok.get();
-    Fall f{std::move(art), std::move(u), dok, {}, {}, {}, std::move(tausche), std::move(liste), {}};
+    Fall f{std::move(art), std::move(u), dok, {}, {}, {}, std::move(tausche), {}, std::move(offen),
+           std::move(liste), {}};
+    f.klappe = [tore, gut] { return std::apply([&](Ort... o) { return tore->KlappeTore(o...); }, gut); };
     f.dazu = [tore, gut](const Trefferliste& t) {
         return std::apply([&](Ort... o) { return tore->FuegeTorHinzu(o..., t); }, gut);
     };
@@ -77,7 +83,7 @@ Fall FallVon(std::string art, std::shared_ptr<kvtest::TestUmgebung> u, std::shar
             return std::apply(
                 [&](Ort... o) {
                     return tore->FuegeTorHinzu(o..., Tor(1, 1, 0)) || tore->AendereTor(o..., 0, Tor(1, 1, 0)) ||
-                           tore->LoescheTor(o..., 0);
+                           tore->LoescheTor(o..., 0) || tore->KlappeTore(o...);
                 },
                 ort);
         });
@@ -95,7 +101,7 @@ std::vector<Fall> Faelle() {
         static Partie fremdes;
         faelle.push_back(FallVon<JgJTurnierDok, Partie*>(
             "Jeder gegen Jeden", u, dok, {p}, {{nullptr}, {&fremdes}}, [p] { return &p->Treffer; },
-            [dok, p] { return dok->TauscheSeiten(p); }));
+            [dok, p] { return dok->TauscheSeiten(p); }, [p] { return p->TrefferOffen; }));
     }
     {
         auto u = std::make_shared<kvtest::TestUmgebung>();
@@ -103,7 +109,8 @@ std::vector<Fall> Faelle() {
         EXPECT_TRUE(dok->ErstelleNeu(kvtest::EishockeyLiga(4)));
         faelle.push_back(FallVon<DELDok, int, int>(
             "Eishockeyliga", u, dok, {1, 1}, {{-1, 0}, {1, -1}, {1, 99}, {999, 0}},
-            [dok] { return ToreVon(dok->GetPartie(1, 1)); }, [dok] { return dok->TauscheSeiten(1, 1); }));
+            [dok] { return ToreVon(dok->GetPartie(1, 1)); }, [dok] { return dok->TauscheSeiten(1, 1); },
+            [dok] { return dok->GetPartie(1, 1)->TrefferOffen; }));
     }
     {
         auto u = std::make_shared<kvtest::TestUmgebung>();
@@ -111,7 +118,8 @@ std::vector<Fall> Faelle() {
         EXPECT_TRUE(dok->ErstelleNeu(kvtest::EishockeyGruppen(2, 4)));
         faelle.push_back(FallVon<EishockeyGruppeDok, int, int>(
             "Eishockeygruppen", u, dok, {1, 2}, {{-1, 0}, {2, 0}, {1, 99}},
-            [dok] { return ToreVon(dok->GetPartie(1, 2)); }, [dok] { return dok->TauscheSeiten(1, 2); }));
+            [dok] { return ToreVon(dok->GetPartie(1, 2)); }, [dok] { return dok->TauscheSeiten(1, 2); },
+            [dok] { return dok->GetPartie(1, 2)->TrefferOffen; }));
     }
     {
         auto u = std::make_shared<kvtest::TestUmgebung>();
@@ -125,7 +133,8 @@ std::vector<Fall> Faelle() {
         faelle.push_back(FallVon<EishockeyRundenDok, int, bool, int>(
             "Eishockeyrunden", u, dok, {0, true, 1}, {{-1, false, 0}, {0, true, 99}, {99, false, 0}},
             [dok] { return ToreVon(dok->GetPartie(0, true, 1)); },
-            [dok] { return dok->TauscheSeiten(0, true, 1); }));
+            [dok] { return dok->TauscheSeiten(0, true, 1); },
+            [dok] { return dok->GetPartie(0, true, 1)->TrefferOffen; }));
     }
     {
         auto u = std::make_shared<kvtest::TestUmgebung>();
@@ -176,6 +185,17 @@ TEST(SpielTore, JedeArtGleich) {
         EXPECT_FALSE(f.loesche(0));
         EXPECT_TRUE(z.meldungen.empty());
         EXPECT_EQ(f.dok->GetAenderungsStatus(), 0);
+
+        // Auf- und zuklappen ist Ansicht: die Marke steht in der Datei, das Dokument gilt nicht als geändert.
+        if (f.offen) {
+            const bool vorher = f.offen();
+            EXPECT_TRUE(f.klappe());
+            EXPECT_NE(f.offen(), vorher);
+            EXPECT_TRUE(f.klappe());
+            EXPECT_EQ(f.offen(), vorher);
+            EXPECT_TRUE(z.meldungen.empty());
+            EXPECT_EQ(f.dok->GetAenderungsStatus(), 0);
+        }
 
         // In beliebiger Folge eingegeben, nach Stand geordnet; jedes Tor eine Meldung.
         ASSERT_TRUE(f.dazu(Tor(1, 2, 1)));
