@@ -3,7 +3,8 @@
 liegt (gantrel/base <- gantrel/window <- kvcrypt <- app/shell <- app/dialogs <- app/openliga <- app/modes).
 Arten, Ansichten und Speicher der Shell (app/shell/kinds, app/shell/views, app/shell/store) kennen das
 Programm nicht (app/shell/program): was sie vom Rahmen brauchen, bekommen sie als Schnittstelle gereicht
-(ArtRahmen, AnsichtsRahmen).
+(ArtRahmen, AnsichtsRahmen). Ebenso die Arten in app/modes/<familie> und der OpenligaDB-Teil (app/openliga):
+das Programm kennt nur die Zusammensetzung direkt in app/modes.
 
 In app/modes steht jede Familie von Arten für sich (app/modes/<familie>): sie bindet ihren eigenen Ordner und
 die gemeinsamen Schichten ein, dazu die Anmeldung (*Anmeldung.h) einer Familie nur, wenn sie deren Phase
@@ -14,7 +15,8 @@ Dazu kein Einbindungskreis in app/: eine Klassenfamilie (X.h und X.cpp zählen a
 sich nicht über andere wieder selbst. Wo zwei Familien einander kennen, gehören sie zusammen, oder eine
 bekommt eine kleine Schnittstelle.
 
-Dazu bleibt die Karte (docs/architecture.md) kurz (höchstens KARTE_ZEILEN Zeilen) und wahr: was sie in
+Dazu bleibt die Karte (docs/architecture.md) kurz (höchstens KARTE_ZEILEN Zeilen zu höchstens KARTE_BREITE
+Zeichen) und wahr: was sie in
 Backquotes nennt, gibt es im Code (app, gantrel, kvcrypt, tests, scripts, bench, cmake, die CMake-Dateien). Ein Pfad (mit "/" oder einer Dateiendung) steht als
 Datei oder Ordner da, auch ohne Endung (X für X.h und X.cpp) oder als bloßer Dateiname; jedes Wort außerhalb
 runder Klammern (dort stehen Parameter) steht als ganzes Wort in den Quellen. Ein Befehl wird so über seinen
@@ -47,7 +49,7 @@ SCHICHTEN = {
     "app/shell/views": UNTER_APP + SHELL_OHNE_PROGRAMM,
     "app/shell/store": UNTER_APP + SHELL_OHNE_PROGRAMM,
     "app/dialogs": UNTER_APP + ["app/shell", "app/dialogs"],
-    "app/openliga": UNTER_APP + ["app/shell", "app/dialogs", "app/openliga"],
+    "app/openliga": UNTER_APP + SHELL_OHNE_PROGRAMM + ["app/dialogs", "app/openliga"],
     # Was app/modes darüber hinaus einbinden darf, regelt erlaubt_in_arten.
     "app/modes": UNTER_APP + ["app/shell", "app/dialogs", "app/openliga"],
 }
@@ -56,6 +58,8 @@ SCHICHTEN = {
 # einen neuen duldet, schreibt dazu, warum er bleibt.
 NOCH_ABZUBAUEN = []
 ARTEN = "app/modes"
+# Rahmen und Anwendung: in app/modes bindet sie nur die Zusammensetzung ein, keine Familie.
+PROGRAMM = "app/shell/program"
 # Wirt -> die Familien, deren Phase er einbettet; er nennt von ihnen nur die Anmeldung. Die Eishockey-Wirte
 # betten die Eishockey-Runden aus ihrem eigenen Ordner ein und brauchen keinen Eintrag.
 WIRT_PHASEN = {
@@ -126,6 +130,11 @@ def pruefe_datei(wurzel, pfad):
     freigaben = SCHICHTEN[eigene]
     meldungen = []
     for nummer, ziel in einbindungen_der_datei(wurzel, pfad):
+        if eigene == ARTEN and familie(pfad) is not None and erlaubt(ziel, [PROGRAMM]):
+            meldungen.append(
+                f"{pfad}:{nummer}: {ARTEN}/{familie(pfad)} darf {ziel} nicht einbinden (das Programm kennt nur "
+                f"die Zusammensetzung direkt in {ARTEN}; was eine Art vom Rahmen braucht, reicht ArtRahmen)")
+            continue
         if not ziel.startswith(EIGENE) or erlaubt(ziel, freigaben):
             continue
         if eigene == ARTEN and ziel.startswith(ARTEN + "/"):
@@ -230,6 +239,8 @@ def pruefe_kreise(wurzel, geduldet=None):
 KARTE = "docs/architecture.md"
 # So lang darf die Karte werden: wer sie liest, soll sie in einem Zug lesen können.
 KARTE_ZEILEN = 300
+# So breit darf eine Zeile der Karte werden: sie liest sich ohne Umbruch, auch im Diff.
+KARTE_BREITE = 120
 # Wo die Namen der Karte stehen dürfen: die Quellen, Tests, Werkzeuge und Messprogramme samt ihrer CMake-Dateien.
 KARTE_ORDNER = ("app", "gantrel", "kvcrypt", "tests", "scripts", "bench", "cmake")
 KARTE_ENDUNGEN = ENDUNGEN + (".py", ".sh", ".txt", ".cmake", ".rc", ".in", ".json")
@@ -315,9 +326,13 @@ def pruefe_karte(wurzel, karte=KARTE):
     with open(pfad, encoding="utf-8", errors="replace") as datei:
         text = datei.read()
     meldungen = []
-    zeilen = len(text.splitlines())
-    if zeilen > KARTE_ZEILEN:
-        meldungen.append(f"{karte}:{KARTE_ZEILEN + 1}: die Karte hat {zeilen} Zeilen, höchstens {KARTE_ZEILEN}")
+    zeilen = text.splitlines()
+    if len(zeilen) > KARTE_ZEILEN:
+        meldungen.append(
+            f"{karte}:{KARTE_ZEILEN + 1}: die Karte hat {len(zeilen)} Zeilen, höchstens {KARTE_ZEILEN}")
+    for nummer, zeile in enumerate(zeilen, 1):
+        if len(zeile) > KARTE_BREITE:
+            meldungen.append(f"{karte}:{nummer}: die Zeile hat {len(zeile)} Zeichen, höchstens {KARTE_BREITE}")
     for treffer in BACKQUOTE.finditer(text):
         fehlt = bestand.fehlt(treffer.group(1))
         if fehlt:

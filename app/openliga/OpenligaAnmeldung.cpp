@@ -5,7 +5,7 @@
 #include "app/resources/OpenligaAnsichtIds.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/ArtAnmeldung.h"
-#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/kinds/RahmenBefehle.h"
 
 #include <memory>
 
@@ -17,14 +17,14 @@ TurnierUmgebung* g_pUmgebung = nullptr;
 bool ZeigeAnsichten(ArtRahmen& rahmen, OffeneArt& art, OpenligaDok& dok, bool /*geoeffnet*/) {
     auto ansicht = LegeAnsichtAn<OpenligadbAnsicht>(art, dok);
     if (!ansicht) return false;
-    const KvRect client = rahmen.Fenster().GetClientRect();
+    const KvRect client = rahmen.ClientBereich();
     if (!ansicht->Create(L"ZiDezedirAnsicht", 0, nullptr,
                          WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER, client.left,
-                         client.top, client.right - client.left, client.bottom - client.top, rahmen.Fenster(),
+                         client.top, client.right - client.left, client.bottom - client.top, rahmen.Eltern(),
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(OpenligadbAnsicht::Id))))
         return false;
     ansicht->SetClientRange(dok.GetAnsichtBreite(), dok.GetAnsichtHoehe());
-    rahmen.Fenster().KvXCommandMessage(ansicht.get());
+    rahmen.LeiteBefehleAn(*ansicht);
     art.Haupt = std::move(ansicht);
     return true;
 }
@@ -51,5 +51,5 @@ void MeldeOpenligaAn() {
                         .Import = ImportWeg::NurOpenliga,
                         // Der Befehl "Turnierplan aus Openliga anzeigen" legt den Plan an: erst die Liga, dann
                         // schließen.
-                        .NeuBefehl = TurnierFrame::BefehlOpenligaPlan});
+                        .NeuBefehl = RahmenBefehle::BefehlOpenligaPlan});
 }

@@ -5,7 +5,7 @@ Arten gilt: eine Art nennt keine Datei einer anderen außer als Wirt die Anmeldu
 Einbindung, die einen Einbindungskreis schließt, scheitert ebenso; die Liste der noch abzubauenden Kreise
 duldet nur genau ihre Kreise. Nennt die Karte in Backquotes, was es im Code nicht gibt, scheitert sie mit der
 Zeile der Karte; was es gibt, bleibt still. Eine Karte über KARTE_ZEILEN Zeilen scheitert, eine genau so lange
-nicht.
+nicht; ebenso eine Zeile über KARTE_BREITE Zeichen.
 
 Aufruf: schichten_test.py Wurzel
 """
@@ -37,6 +37,10 @@ FAELLE = [
     ("app/shell/views/EishockeySeite.cpp", '#include "app/shell/program/TurnierFrame.h"', True),
     ("app/shell/store/IconPickerAnsicht.cpp", '#include "app/shell/program/DialogEinstellungen.h"', True),
     ("app/shell/views/SpielplanAnsicht.h", '#include "app/shell/program/TurnierApp.h"', True),
+    # Auch eine Art und der OpenligaDB-Teil kennen das Programm nicht; nur die Zusammensetzung bindet es ein.
+    ("app/modes/roundrobin/JgJAnmeldung.cpp", '#include "app/shell/program/TurnierFrame.h"', True),
+    ("app/modes/knockout/KOAnsicht.h", '#include "app/shell/program/TurnierApp.h"', True),
+    ("app/openliga/OpenligaAnmeldung.cpp", '#include "app/shell/program/TurnierFrame.h"', True),
     # Zwischen Arten: kein Kopf einer anderen Art, die Anmeldung nur vom Wirt ihrer Phase.
     ("app/modes/knockout/KOAnsicht.cpp", '#include "app/modes/roundrobin/JgJTurnierDok.h"', True),
     ("app/modes/groups/GruppenAnmeldung.cpp", '#include "app/modes/rounds/RndDok.h"', True),
@@ -67,6 +71,8 @@ FAELLE = [
     ("app/modes/leaguephase/CL8SPAnsicht.cpp", '#include "app/modes/rounds/RundenAnmeldung.h"', False),
     ("app/modes/TurnierArtenAnmeldung.cpp", '#include "app/modes/icehockey/EishockeyAnmeldung.h"', False),
     ("app/modes/KvBrisoltHaupt.cpp", '#include "app/modes/TurnierArtenAnmeldung.h"', False),
+    ("app/modes/TurnierArtenAnmeldung.cpp", '#include "app/shell/program/TurnierFrame.h"', False),
+    ("app/openliga/OpenligaAnmeldung.cpp", '#include "app/shell/kinds/RahmenBefehle.h"', False),
     ("app/shell/kinds/TurnierArten.cpp", "#include <gtest/gtest.h>", False),
     ("app/shell/views/EishockeySeite.cpp", '#include "app/shell/kinds/TurnierDokument.h"', False),
     ("app/shell/store/IconPickerAnsicht.cpp", '#include "app/shell/records/Teilnehmer.h"', False),
@@ -85,8 +91,8 @@ FAELLE = [
     # Klammern, eine Endung, erzeugte Dateien, die der Code nennt.
     (KARTE, "`TurnierFrame::GewaehlteAnsicht`, `app/shell/views/SeitenWirt.h`, "
             "`app/shell/kinds/TurnierBegleitDateien`, `app/modes/`", False),
-    (KARTE, "`bash scripts/test.sh`, `<Dok>Import.cpp`, `app/modes/<familie>`, `Melde<Kind>An()`, "
-            f"`OnCtColor…`, `rangfolge::Ordne({NIE}, n)`", False),
+    (KARTE, "`bash scripts/test.sh`, `<Dok>Import.cpp`, `app/modes/<familie>`, `Melde<Kind>An()`", False),
+    (KARTE, f"`OnCtColor…`, `rangfolge::Ordne({NIE}, n)`", False),
     (KARTE, "`.fly`, `kvt`, `Rangfolge.h`, `Gantrel.dll`, `UserTln.db`, `aenderung::{Plan, Tabelle}`", False),
 ]
 
@@ -134,7 +140,8 @@ def pruefe_duldung(pruefer, kopie):
 
 
 def pruefe_kartenlaenge(pruefer, kopie):
-    """Die Karte auf genau KARTE_ZEILEN Zeilen gebracht bleibt still, eine Zeile mehr scheitert."""
+    """Die Karte auf genau KARTE_ZEILEN Zeilen gebracht bleibt still, eine Zeile mehr scheitert; ebenso eine Zeile
+    von genau KARTE_BREITE Zeichen (auch mit Umlauten) und eine um ein Zeichen längere."""
     sys.path.insert(0, os.path.dirname(pruefer))
     import pruefe_schichten
 
@@ -151,6 +158,15 @@ def pruefe_kartenlaenge(pruefer, kopie):
             meldungen = [m for m in pruefe_schichten.pruefe_karte(kopie) if "höchstens" in m]
             if bool(meldungen) != scheitert:
                 fehler.append(f"Karte mit {pruefe_schichten.KARTE_ZEILEN + mehr} Zeilen: {meldungen}")
+        breite = pruefe_schichten.KARTE_BREITE
+        for mehr, scheitert in ((0, False), (1, True)):
+            zeile = ("Größe " * breite)[:breite + mehr]
+            with open(pfad, "w", encoding="utf-8") as f:
+                f.write(zeile + "\n" + vorher.split("\n", 1)[1])
+            meldungen = [m for m in pruefe_schichten.pruefe_karte(kopie) if "Zeichen" in m]
+            if meldungen != ([f"{KARTE}:1: die Zeile hat {breite + mehr} Zeichen, höchstens {breite}"]
+                             if scheitert else []):
+                fehler.append(f"Karte mit einer Zeile von {breite + mehr} Zeichen: {meldungen}")
     finally:
         with open(pfad, "w", encoding="utf-8") as f:
             f.write(vorher)

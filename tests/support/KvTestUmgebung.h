@@ -60,7 +60,7 @@ public:
         return true;
     }
 
-    bool FrageTeilnehmerNamen(KvArray<KvStringW>& namen) override {
+    bool FrageTeilnehmerNamen(HWND /*besitzer*/, KvArray<KvStringW>& namen) override {
         ++TeilnehmerFragen;
         if (TeilnehmerAbbruch) return false;
         for (const std::wstring& n : TeilnehmerNamen) namen.AddElement(KvStringW(n.c_str()));

@@ -69,13 +69,13 @@ bool Befehl(ArtRahmen& rahmen, IndividuellesTurnierDok& dok, int id) {
     switch (id) {
     case ID_IND_PARTIE2TABELLE: {
         DialogPartie2Tabelle dialog(&dok);
-        dialog.DoModal(rahmen.Fenster());
+        dialog.DoModal(rahmen.Eltern());
         return true;
     }
     case ID_IND_IMPORT_ERG: {
         const COMDLG_FILTERSPEC typen[] = {{L"Turnier als csv", L"*.csv"}};
         KvStringW pfad;
-        if (KvXWaehleOeffnen(rahmen.Fenster(), typen, 1, L"csv", pfad)) dok.ImportiereErgebnisse(pfad);
+        if (KvXWaehleOeffnen(rahmen.Eltern(), typen, 1, L"csv", pfad)) dok.ImportiereErgebnisse(pfad);
         return true;
     }
     case ID_IND_CHECK_RUNDEN:

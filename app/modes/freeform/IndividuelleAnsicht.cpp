@@ -13,12 +13,6 @@
 
 #include <commctrl.h>
 
-namespace {
-
-constexpr unsigned long DockRechts = 2;
-
-} // namespace
-
 IndividuelleAnsicht::~IndividuelleAnsicht() {
     Beobachte(nullptr);
 }
@@ -321,17 +315,17 @@ IndividuelleAnsicht* ErzeugeIndividuelleAnsicht(ArtRahmen& rahmen, TurnierSlot s
     const ArtBereich& anfang = TurnierArten::Art(slot).Bereich;
     const int breite = dok.GetTabellenModus() == 0 ? anfang.Breite : IndividuelleAnsicht::BreiteMitWertung;
     const unsigned long stil = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER;
-    if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"", stil, 0, 0, breite, anfang.Hoehe, rahmen.Fenster(),
+    if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"", stil, 0, 0, breite, anfang.Hoehe, rahmen.Eltern(),
                          reinterpret_cast<HMENU>(static_cast<UINT_PTR>(anfang.Id))))
         return nullptr;
-    if (!rahmen.Fenster().DockeFensterAn(ansicht.get(), DockRechts)) {
+    if (!rahmen.DockeRechtsAn(*ansicht)) {
         ansicht->DestroyWindow();
         return nullptr;
     }
     ansicht->PositioniereTabellen();
     SIZE groesse{};
     ansicht->GetClientRange(&groesse);
-    rahmen.Fenster().SetAndockGroesse(ansicht.get(), groesse.cx + 20);
+    rahmen.SetzeAndockBreite(*ansicht, groesse.cx + 20);
     IndividuelleAnsicht* zeiger = ansicht.get();
     art.Bereich = std::move(ansicht);
     return zeiger;

@@ -12,6 +12,7 @@
 #include "app/shell/kinds/ErgebnisWeg.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/kinds/ArtRahmen.h"
+#include "app/shell/kinds/UeberClientBereich.h"
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/Partie.h"
 #include "app/shell/store/TeilnehmerLogo.h"
@@ -552,10 +553,9 @@ IndividuellePhasenAnsicht* ErzeugeIndividuellePhasenAnsicht(ArtRahmen& rahmen, T
     OffeneArt& art = rahmen.GetOffeneArt(slot);
     auto ansicht = LegeAnsichtAn<IndividuellePhasenAnsicht>(art, dok);
     if (!ansicht) return nullptr;
-    const KvRect client = rahmen.Fenster().GetClientRect();
-    if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-                         client.left, client.top, client.right, client.bottom, rahmen.Fenster(),
-                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(IndividuellePhasenAnsicht::Id))))
+    if (!LegeUeberClientBereichAn(rahmen, *ansicht, L"ZiDezedirAnsicht",
+                                  WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                                  IndividuellePhasenAnsicht::Id))
         return nullptr;
     IndividuellePhasenAnsicht* zeiger = ansicht.get();
     art.Haupt = std::move(ansicht);

@@ -15,6 +15,7 @@
 #include "app/shell/kinds/PhasenSeiten.h"
 #include "app/shell/kinds/PhasenWirt.h"
 #include "app/shell/kinds/Tabellenarten.h"
+#include "app/shell/kinds/UeberClientBereich.h"
 
 namespace eishockey {
 
@@ -152,7 +153,7 @@ struct RundenSicht {
 // Allein über dem Client-Bereich; als Phase zeigt der Container des Wirts die Seite (RundenSeite).
 bool ZeigeRunden(ArtRahmen& rahmen, OffeneArt& art, EishockeyRundenDok& dok, bool /*geoeffnet*/) {
     std::unique_ptr<EishockeyRundenAnsicht> ansicht = ErzeugeEishockeyRundenSeite(dok, rahmen,
-                                                                                  rahmen.Fenster(), WS_VISIBLE);
+                                                                                  rahmen.Eltern(), WS_VISIBLE);
     if (!ansicht) return false;
     art.Merke(RundenSicht{ansicht.get()});
     art.Haupt = std::move(ansicht);
@@ -163,8 +164,8 @@ void NachRunden(ArtRahmen& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     const RundenSicht* sicht = art.Gemerkt<RundenSicht>();
     if (!sicht) return;
     EishockeyRundenAnsicht* ansicht = sicht->Plan;
-    rahmen.Fenster().KvXCommandMessage(ansicht);
-    rahmen.Fenster().SetAktiveAnsicht(ansicht);
+    rahmen.LeiteBefehleAn(*ansicht);
+    rahmen.Aktiviere(*ansicht);
     ansicht->Aktualisiere();
 }
 
@@ -222,9 +223,8 @@ bool ZeigeLigaphase(ArtRahmen& rahmen, OffeneArt& art, ChlDok& dok, bool /*geoef
     if (!tabelle) return false;
     auto reiter = LegeAnsichtAn<ChlTab>(art, dok, static_cast<AnsichtsRahmen&>(rahmen));
     if (!reiter) return false;
-    const KvRect client = rahmen.Fenster().GetClientRect();
-    if (!reiter->Create(0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, client.left, client.top,
-                        client.right, client.bottom, rahmen.Fenster(), ChlTab::Id))
+    if (!LegeUeberClientBereichAn(rahmen, *reiter, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                                  ChlTab::Id))
         return false;
     ChlTab& container = *reiter;
     tabelle->SetzeReiter(container);
@@ -246,7 +246,7 @@ void NachDemZeigenLigaphase(ArtRahmen& rahmen, OffeneArt& art, bool /*geoeffnet*
     ChlAnsicht* tabelle = sicht->Tabelle;
     // Die Befehle gehen an die Tabelle und an die Seite der K.-o.-Phase; aktiv ist der Container.
     phasenwirt::MeldeBefehleAn(rahmen, art, *tabelle);
-    rahmen.Fenster().SetAktiveAnsicht(reiter);
+    rahmen.Aktiviere(*reiter);
     if (CHlPhasenAnsicht* seite = reiter->GetAktivenSpieltag()) seite->Aktualisiere();
 }
 

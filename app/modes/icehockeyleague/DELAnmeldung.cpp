@@ -8,6 +8,7 @@
 #include "app/shell/kinds/EishockeyArt.h"
 #include "app/shell/kinds/NeuesTurnierRegeln.h"
 #include "app/shell/kinds/Tabellenarten.h"
+#include "app/shell/kinds/UeberClientBereich.h"
 
 namespace {
 
@@ -52,9 +53,8 @@ bool ZeigeAnsichten(ArtRahmen& rahmen, OffeneArt& art, DELDok& dok, bool /*geoef
     if (!ErzeugeDELAnsicht(rahmen, SlotDEL, dok)) return false;
     auto tab = LegeAnsichtAn<DELTab>(art, dok, static_cast<AnsichtsRahmen&>(rahmen));
     if (!tab) return false;
-    const KvRect client = rahmen.Fenster().GetClientRect();
-    if (!tab->Create(0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, client.left, client.top,
-                     client.right, client.bottom, rahmen.Fenster(), DELTab::Id))
+    if (!LegeUeberClientBereichAn(rahmen, *tab, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                                  DELTab::Id))
         return false;
     const bool angelegt = tab->ErzeugeReiter(dok);
     art.Merke(Sicht{tab.get()});
@@ -68,8 +68,8 @@ void NachDemZeigen(ArtRahmen& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     DELTab* tab = sicht ? sicht->Tab : nullptr;
     DELPhasenAnsicht* phasen = tab ? tab->GetPhasen() : nullptr;
     if (!phasen) return;
-    rahmen.Fenster().KvXCommandMessage(phasen);
-    rahmen.Fenster().SetAktiveAnsicht(tab);
+    rahmen.LeiteBefehleAn(*phasen);
+    rahmen.Aktiviere(*tab);
     phasen->Aktualisiere();
 }
 

@@ -6,6 +6,7 @@
 #include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/ArtAnmeldung.h"
 #include "app/shell/kinds/Tabellenarten.h"
+#include "app/shell/kinds/UeberClientBereich.h"
 
 #include <memory>
 #include <new>
@@ -33,11 +34,9 @@ struct Sicht {
 bool ZeigeAnsichten(ArtRahmen& rahmen, OffeneArt& art, KOTurnierDok& dok, bool /*geoeffnet*/) {
     auto ansicht = LegeAnsichtAn<KOAnsicht>(art, dok);
     if (!ansicht) return false;
-    const KvRect client = rahmen.Fenster().GetClientRect();
-    if (!ansicht->Create(L"KOAnsicht", 0, L"",
-                         WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, client.left,
-                         client.top, client.right, client.bottom, rahmen.Fenster(),
-                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(KOAnsicht::Id))))
+    if (!LegeUeberClientBereichAn(rahmen, *ansicht, L"KOAnsicht",
+                                  WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                                  KOAnsicht::Id))
         return false;
     art.Merke(Sicht{ansicht.get()});
     art.Haupt = std::move(ansicht);
@@ -64,8 +63,8 @@ void NachDemZeigen(ArtRahmen& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     if (!sicht) return;
     KOAnsicht* baum = sicht->Baum;
     baum->ZeigeStartZustand();
-    rahmen.Fenster().KvXCommandMessage(baum);
-    rahmen.Fenster().SetAktiveAnsicht(baum);
+    rahmen.LeiteBefehleAn(*baum);
+    rahmen.Aktiviere(*baum);
 }
 
 // Ein Feld, aus dem das Dokument keinen Baum baut.

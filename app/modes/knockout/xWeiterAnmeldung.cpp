@@ -5,6 +5,7 @@
 #include "app/resources/xWeiterAnsichtIds.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/ArtAnmeldung.h"
+#include "app/shell/kinds/UeberClientBereich.h"
 
 #include <memory>
 
@@ -29,21 +30,19 @@ constexpr ModusBeschreibung Modi[] = {
 bool ZeigeAnsichten(ArtRahmen& rahmen, OffeneArt& art, xWeiterDoc& dok, bool /*geoeffnet*/) {
     auto ansicht = LegeAnsichtAn<xWeiterAnsicht>(art, dok);
     if (!ansicht) return false;
-    const KvRect client = rahmen.Fenster().GetClientRect();
-    if (!ansicht->Create(L"KOAnsicht", 0, L"",
-                         WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, client.left,
-                         client.top, client.right, client.bottom, rahmen.Fenster(),
-                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(xWeiterAnsicht::Id))))
+    if (!LegeUeberClientBereichAn(rahmen, *ansicht, L"KOAnsicht",
+                                  WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                                  xWeiterAnsicht::Id))
         return false;
     ansicht->PositionierePlan();
     // Die Befehle des Menüs "XWT Optionen" kommen beim Rahmen an; er reicht sie an die Ansicht weiter.
-    rahmen.Fenster().KvXCommandMessage(ansicht.get());
+    rahmen.LeiteBefehleAn(*ansicht);
     art.Haupt = std::move(ansicht);
     return true;
 }
 
 void NachDemZeigen(ArtRahmen& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
-    rahmen.Fenster().SetAktiveAnsicht(art.Haupt.get());
+    rahmen.Aktiviere(*art.Haupt);
 }
 
 constexpr ArtAnmeldung<xWeiterDoc> Anmeldung{.Slot = SlotXWeiter,

@@ -11,6 +11,7 @@
 #include "app/shell/kinds/PhasenSeiten.h"
 #include "app/shell/kinds/PhasenWirt.h"
 #include "app/shell/kinds/Tabellenarten.h"
+#include "app/shell/kinds/UeberClientBereich.h"
 
 namespace {
 
@@ -53,11 +54,9 @@ bool ZeigeAnsichten(ArtRahmen& rahmen, OffeneArt& art, CL8SPTurnierDok& dok, boo
     if (!ErzeugeCL8SPAnsicht(rahmen, SlotCL8SP, dok)) return false;
     auto reiter = LegeAnsichtAn<CL8SPReiter>(art, static_cast<AnsichtsRahmen&>(rahmen));
     if (!reiter) return false;
-    const KvRect client = rahmen.Fenster().GetClientRect();
-    if (!reiter->Create(L"ZiDezedirAnsicht", 0, L"",
-                        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER, client.left,
-                        client.top, client.right, client.bottom, rahmen.Fenster(),
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(CL8SPReiter::Id))))
+    if (!LegeUeberClientBereichAn(rahmen, *reiter, L"ZiDezedirAnsicht",
+                                  WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER,
+                                  CL8SPReiter::Id))
         return false;
     const bool angelegt = reiter->ErzeugeSpieltage(dok);
     CL8SPReiter& container = *reiter;

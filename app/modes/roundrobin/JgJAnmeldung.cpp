@@ -1,5 +1,6 @@
 #include "app/modes/roundrobin/JgJAnmeldung.h"
 
+#include "app/dialogs/DialogAbfrageDrucken.h"
 #include "app/dialogs/DialogJgjTeilnehmer.h"
 #include "app/modes/roundrobin/JgJTabAnsicht.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
@@ -10,9 +11,7 @@
 #include "app/shell/kinds/ArtAnmeldung.h"
 #include "app/shell/kinds/NeuesTurnierRegeln.h"
 #include "app/shell/kinds/Tabellenarten.h"
-#include "app/shell/program/DialogAbfrageDrucken.h"
-#include "app/shell/program/TurnierApp.h"
-#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/kinds/UeberClientBereich.h"
 
 #include <new>
 
@@ -54,18 +53,16 @@ constexpr ModusBeschreibung Modi[] = {
 
 // ---------------------------------------------------------------------------------------------- Anmeldung
 
-// Die Umgebung eines Tests; ohne sie bekommt jedes Dokument die des Rahmens.
+// Umgebung und Namensfrage eines Tests; ohne sie bekommt jedes Dokument die des Rahmens und den
+// Teilnehmerdialog.
 TurnierUmgebung* g_pUmgebung = nullptr;
 JgJNamenFrage* g_pNamenFrage = nullptr;
 
-// Im Programm fragt der Teilnehmerdialog über dem Hauptfenster.
+// Im Programm fragt der Teilnehmerdialog über dem Besitzer, den die Umgebung des Dokuments nennt.
 class DialogNamenFrage : public JgJNamenFrage {
 public:
-    bool FrageTeilnehmerNamen(KvArray<KvStringW>& namen) override {
-        TurnierApp* app = TurnierApp::Get();
-        TurnierFrame* rahmen = app ? app->GetTurnierFrame() : nullptr;
-        return FrageJgjTeilnehmer(rahmen && ::IsWindow(*rahmen) ? static_cast<HWND>(*rahmen) : nullptr,
-                                  namen);
+    bool FrageTeilnehmerNamen(HWND besitzer, KvArray<KvStringW>& namen) override {
+        return FrageJgjTeilnehmer(besitzer, namen);
     }
 };
 DialogNamenFrage g_DialogFrage;
@@ -88,10 +85,9 @@ TurnierDokument* ErzeugeDokument() {
 bool ZeigeAnsichten(ArtRahmen& rahmen, OffeneArt& art, JgJTurnierDok& dok, bool /*geoeffnet*/) {
     auto tab = LegeAnsichtAn<JgJTabAnsicht>(art, dok);
     if (!tab) return false;
-    const KvRect client = rahmen.Fenster().GetClientRect();
-    // Wie TurnierFrame::OnSize: Lage und Größe des Client-Bereichs neben den Leisten.
-    if (!tab->Create(0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER, client.left,
-                     client.top, client.right, client.bottom, rahmen.Fenster(), JgJTabAnsicht::Id))
+    if (!LegeUeberClientBereichAn(rahmen, *tab,
+                                  WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER,
+                                  JgJTabAnsicht::Id))
         return false;
     auto plan = LegeAnsichtAn<JgjPhasenAnsicht>(art, dok, tab.get());
     if (!plan) {
@@ -105,7 +101,7 @@ bool ZeigeAnsichten(ArtRahmen& rahmen, OffeneArt& art, JgJTurnierDok& dok, bool 
     }
     tab->NimmPlan(*plan, JgJTurnierDok::PlanReiter);
     // Die Befehle des Menüs der Art kommen beim Rahmen an; der Rundenplan bekommt sie nach ihm.
-    rahmen.Fenster().KvXCommandMessage(plan.get());
+    rahmen.LeiteBefehleAn(*plan);
     tab->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     art.Merke(Sicht{tab.get(), plan.get(), &dok});
     art.Haupt = std::move(tab);
@@ -124,7 +120,7 @@ void NachDemZeigen(ArtRahmen& rahmen, OffeneArt& art, bool geoeffnet) {
     JgJTabAnsicht* tab = sicht->Tab;
     JgJTurnierDok& dok = *sicht->Dok;
     ansicht->Aktualisiere();
-    rahmen.Fenster().SetAktiveAnsicht(ansicht);
+    rahmen.Aktiviere(*ansicht);
     if (!geoeffnet) return;
     KvArray<Teilnehmer*> namen;
     dok.LeseSeitenDatei(namen);
@@ -150,7 +146,7 @@ CFenster* DruckZiel(ArtRahmen& rahmen, OffeneArt& art, bool vorschau) {
     if (!name || wcscmp(name, JgJTurnierDok::PlanReiter) != 0) return reiter->GetAktivTabFenster();
     DialogAbfrageDrucken frage(vorschau ? L"Was soll angezeigt werden" : L"Was soll gedruckt werden",
                                vorschau ? L"Seitenansicht" : L"Drucken", L"Tabelle", L"Runden");
-    switch (frage.DoModal(rahmen.Fenster())) {
+    switch (frage.DoModal(rahmen.Eltern())) {
     case DialogAbfrageDrucken::IdKnopf1:
         return art.Bereich.get();
     case DialogAbfrageDrucken::IdKnopf2:
@@ -189,10 +185,9 @@ constexpr ArtAnmeldung<JgJTurnierDok> Anmeldung{
 
 } // namespace
 
-void SetzeJgJUmgebung(TurnierUmgebung* umgebung) {
+void SetzeJgJUmgebung(TurnierUmgebung* umgebung, JgJNamenFrage* namen) {
     g_pUmgebung = umgebung;
-    // Eine Testumgebung, die auch die Namen vorgibt, beantwortet auch diese Frage.
-    g_pNamenFrage = dynamic_cast<JgJNamenFrage*>(umgebung);
+    g_pNamenFrage = namen;
 }
 
 bool SchreibeJgJSeitenDatei(ArtRahmen& rahmen) {

@@ -10,13 +10,15 @@
 constexpr TurnierSlot SlotJgJ{2};
 
 class ArtRahmen;
+class JgJNamenFrage;
 class TurnierUmgebung;
 
 void MeldeJgJAn();
 
 // Die Umgebung, die neue und geöffnete Dokumente bekommen; null: die des Programms (Meldungen über dem
-// Rahmen, Dateiwahl, Torschützenspeicher). Nicht besessen; Tests setzen ihre eigene.
-void SetzeJgJUmgebung(TurnierUmgebung* umgebung);
+// Rahmen, Dateiwahl, Torschützenspeicher). Dazu, wer nach den Namen fragt; null: der Teilnehmerdialog. Nicht
+// besessen; Tests setzen ihre eigenen.
+void SetzeJgJUmgebung(TurnierUmgebung* umgebung, JgJNamenFrage* namen = nullptr);
 
 // Schreibt beim Speichern die Namen der offenen Ergebnisreiter in die Seitendatei neben der Turnierdatei.
 bool SchreibeJgJSeitenDatei(ArtRahmen& rahmen);

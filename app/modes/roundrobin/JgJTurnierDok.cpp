@@ -106,7 +106,7 @@ int JgJTurnierDok::OnNeuesDokument() {
     const ModusEinstellungen& e = u->GetEinstellungen();
     if (e.AnzahlTeilnehmer != 0) return ErstelleNeu(e) ? 1 : 0;
     KvArray<KvStringW> namen;
-    if (!m_pNamenFrage || !m_pNamenFrage->FrageTeilnehmerNamen(namen)) return 0;
+    if (!m_pNamenFrage || !m_pNamenFrage->FrageTeilnehmerNamen(u->Besitzer(), namen)) return 0;
     return ErstelleNeu(e, &namen) ? 1 : 0;
 }
 

@@ -35,11 +35,11 @@ struct Folge;
 }
 
 // Die Frage nach den Namen eines neuen Turniers, wenn der Assistent ihre Zahl offen ließ: im Programm der
-// Teilnehmerdialog, in Tests eine Vorgabe. false heißt abgebrochen.
+// Teilnehmerdialog über besitzer (TurnierUmgebung::Besitzer), in Tests eine Vorgabe. false heißt abgebrochen.
 class JgJNamenFrage {
 public:
     virtual ~JgJNamenFrage() = default;
-    virtual bool FrageTeilnehmerNamen(KvArray<KvStringW>& namen) = 0;
+    virtual bool FrageTeilnehmerNamen(HWND besitzer, KvArray<KvStringW>& namen) = 0;
 };
 
 class JgJTurnierDok : public LiveDokument, public SpielTore<Partie*> {

@@ -8,6 +8,7 @@
 #include "app/shell/kinds/ArtAnmeldung.h"
 #include "app/shell/kinds/NeuesTurnierRegeln.h"
 #include "app/shell/kinds/Tabellenarten.h"
+#include "app/shell/kinds/UeberClientBereich.h"
 
 #include <memory>
 
@@ -67,10 +68,9 @@ struct Sicht {
 bool ZeigeAnsichten(ArtRahmen& rahmen, OffeneArt& art, SatzJgJDok& dok, bool /*geoeffnet*/) {
     auto plan = LegeAnsichtAn<SatzJgjPhasenAnsicht>(art, dok);
     if (!plan) return false;
-    const KvRect client = rahmen.Fenster().GetClientRect();
-    if (!plan->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-                      client.left, client.top, client.right, client.bottom, rahmen.Fenster(),
-                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(SatzJgjPhasenAnsicht::Id))))
+    if (!LegeUeberClientBereichAn(rahmen, *plan, L"ZiDezedirAnsicht",
+                                  WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                                  SatzJgjPhasenAnsicht::Id))
         return false;
     SatzJgjPhasenAnsicht& ansicht = *plan;
     art.Haupt = std::move(plan);
@@ -86,8 +86,8 @@ void NachDemZeigen(ArtRahmen& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     SatzJgjPhasenAnsicht* ansicht = sicht->Plan;
     ansicht->Aktualisiere();
     // Die Befehle des Menüs der Art kommen beim Rahmen an; der Plan bekommt sie nach ihm.
-    rahmen.Fenster().KvXCommandMessage(ansicht);
-    rahmen.Fenster().SetAktiveAnsicht(ansicht);
+    rahmen.LeiteBefehleAn(*ansicht);
+    rahmen.Aktiviere(*ansicht);
 }
 
 // Die Einheit bleibt außen vor: der Dialog zeigt seine eigene, und "OK" schreibt sie nicht zurück.

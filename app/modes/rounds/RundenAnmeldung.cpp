@@ -127,7 +127,7 @@ template <class Ansicht> struct Sicht {
 
 template <class Ansicht, class Dok>
 bool ZeigeAnsichten(ArtRahmen& rahmen, OffeneArt& art, Dok& dok, bool /*geoeffnet*/) {
-    std::unique_ptr<Ansicht> ansicht = ErzeugeAnsicht<Ansicht>(dok, rahmen.Fenster(), WS_VISIBLE);
+    std::unique_ptr<Ansicht> ansicht = ErzeugeAnsicht<Ansicht>(dok, rahmen.Eltern(), WS_VISIBLE);
     if (!ansicht) return false;
     art.Merke(Sicht<Ansicht>{ansicht.get()});
     art.Haupt = std::move(ansicht);
@@ -140,8 +140,8 @@ template <class Ansicht> void NachDemZeigen(ArtRahmen& rahmen, OffeneArt& art, b
     if (!sicht) return;
     Ansicht* ansicht = sicht->Plan;
     if constexpr (std::is_same_v<Ansicht, RndHRAnsicht>) ansicht->ZeigeAuswaertsRegel();
-    rahmen.Fenster().KvXCommandMessage(ansicht);
-    rahmen.Fenster().SetAktiveAnsicht(ansicht);
+    rahmen.LeiteBefehleAn(*ansicht);
+    rahmen.Aktiviere(*ansicht);
     ansicht->Aktualisiere();
 }
 

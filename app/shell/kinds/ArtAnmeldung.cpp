@@ -2,10 +2,6 @@
 
 namespace artanmeldung {
 
-TurnierDokument* DokumentIm(ArtRahmen& rahmen, TurnierSlot slot) {
-    return rahmen.GetTurnier().Dokument(slot);
-}
-
 const OffeneArt* TeilIm(ArtRahmen& rahmen, TurnierSlot slot) {
     return rahmen.GetTurnier().Teil(slot);
 }

@@ -57,8 +57,6 @@ template <class Dok> struct ArtAnmeldung {
 
 namespace artanmeldung {
 
-// Das Dokument im Fach des offenen Turniers; null, wenn das Fach leer ist.
-TurnierDokument* DokumentIm(ArtRahmen& rahmen, TurnierSlot slot);
 // Der Teil des Fachs im offenen Turnier; null, wenn die Art nicht dazugehört.
 const OffeneArt* TeilIm(ArtRahmen& rahmen, TurnierSlot slot);
 // Ob die Art im Fach gerade die K.-o.-Phase eines offenen Wirts ist.
@@ -79,7 +77,7 @@ template <class Dok, class Basis> Dok* DokumentDerArt(Basis* dok) {
 
 // Das Dokument im Fach, wenn es eines der Art Dok ist; sonst null.
 template <class Dok> Dok* OffenesDokument(ArtRahmen& rahmen, TurnierSlot slot) {
-    return DokumentDerArt<Dok>(artanmeldung::DokumentIm(rahmen, slot));
+    return DokumentDerArt<Dok>(rahmen.DokumentIm(slot));
 }
 
 // Was die Art im Fach beim Bauen ihrer Ansichten als S merkte (OffeneArt::Merke); null, wenn sie nicht offen

@@ -63,10 +63,26 @@ TurnierDokument* OffenesTurnier::Dokument(TurnierSlot slot) const {
     return t ? t->Dokument.get() : nullptr;
 }
 
+const OffeneArt* OffenesTurnier::TeilMit(const KvDokument& dok) const {
+    for (const OffeneArt& t : m_Teile)
+        if (t.Dokument.get() == &dok) return &t;
+    return nullptr;
+}
+
+TurnierDokument* OffenesTurnier::DokumentNeben(const KvDokument& wirt) const {
+    for (const OffeneArt& t : m_Teile)
+        if (t.Dokument && t.Dokument.get() != &wirt) return t.Dokument.get();
+    return nullptr;
+}
+
 std::unique_ptr<KoAbgleich> OffenesTurnier::PhasenAbgleich(const KvDokument* phase) {
     for (OffeneArt& t : m_Teile)
         if (phase && t.Dokument.get() == phase) return t.PhasenAbgleich();
     return nullptr;
+}
+
+std::unique_ptr<KoAbgleich> OffenesTurnier::PhasenAbgleichNeben(const KvDokument& wirt) {
+    return PhasenAbgleich(DokumentNeben(wirt));
 }
 
 bool OffenesTurnier::ErzeugeDokument(TurnierSlot slot, TurnierUmgebung* umgebung) {

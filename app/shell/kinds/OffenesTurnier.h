@@ -1,7 +1,8 @@
 // OffenesTurnier: das eine offene Turnier des Programms als ein Satz. Es hält je Teil die Art, das Dokument
 // und die Ansichten: den Hauptteil und, wo die Art eine trägt, ihre K.-o.-Phase. Die Fächer der Dokumente
-// (TurnierApp::GetDokument) und die Zugriffe des Rahmens auf die Ansichten eines Fachs (GetBereich ...) lesen
-// nur hier; kein Fach und keine Ansicht lebt sonst irgendwo.
+// (TurnierApp::GetDokument) und die Zugriffe auf die Ansichten eines Fachs (GetBereich ...) stehen nur hier;
+// Rahmen und Stellvertreter in Tests reichen sie über AnsichtsRahmen weiter. Kein Fach und keine Ansicht lebt
+// sonst irgendwo.
 //
 // Ansichten gehen vor ihrem Dokument: ein Teil gibt erst seine Fenster frei, dann das Dokument.
 #pragma once
@@ -61,8 +62,22 @@ public:
     const OffeneArt& operator[](int i) const { return m_Teile[i]; }
 
     TurnierDokument* Dokument(TurnierSlot slot) const;
+    // Die Ansichten der Art: am Rand angedockt, über dem Client-Bereich, in einem Reiter der Hauptansicht;
+    // null, wenn die Art nicht dazugehört oder keine solche Ansicht hat.
+    CFenster* GetBereich(TurnierSlot slot) const { return AnsichtIn(Teil(slot), &OffeneArt::Bereich); }
+    CFenster* GetHauptAnsicht(TurnierSlot slot) const { return AnsichtIn(Teil(slot), &OffeneArt::Haupt); }
+    CFenster* GetWeitereAnsicht(TurnierSlot slot) const { return AnsichtIn(Teil(slot), &OffeneArt::Weitere); }
+    // Die Ansichten des Teils, dem dok gehört; null, wenn dok nicht dazugehört.
+    CFenster* BereichVon(const KvDokument& dok) const { return AnsichtIn(TeilMit(dok), &OffeneArt::Bereich); }
+    CFenster* HauptAnsichtVon(const KvDokument& dok) const {
+        return AnsichtIn(TeilMit(dok), &OffeneArt::Haupt);
+    }
+    // Das Dokument des anderen Teils neben wirt (seine K.-o.-Phase); null, wenn es keinen gibt.
+    TurnierDokument* DokumentNeben(const KvDokument& wirt) const;
     // Die Brücke des Teils, der phase hält (OffeneArt::PhasenAbgleich); null, wenn phase nicht dazugehört.
     std::unique_ptr<KoAbgleich> PhasenAbgleich(const KvDokument* phase);
+    // Dieselbe Brücke für die Phase neben wirt (DokumentNeben).
+    std::unique_ptr<KoAbgleich> PhasenAbgleichNeben(const KvDokument& wirt);
     // Ersetzt das Dokument der Art durch ein neues ihrer Anmeldung; ein Dokument ohne eigene Umgebung
     // bekommt umgebung. false, wenn die Art keine Anmeldung hat oder kein Speicher da ist; der Teil ist dann
     // frei.
@@ -74,5 +89,10 @@ public:
     bool IstOffen() const;
 
 private:
+    const OffeneArt* TeilMit(const KvDokument& dok) const;
+    static CFenster* AnsichtIn(const OffeneArt* teil, std::unique_ptr<CFenster> OffeneArt::*ansicht) {
+        return teil ? (teil->*ansicht).get() : nullptr;
+    }
+
     OffeneArt m_Teile[MaxTeile];
 };

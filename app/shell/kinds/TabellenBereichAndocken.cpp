@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr unsigned long DockRechts = 2;
 constexpr wchar_t Klasse[] = L"ZiDezedirAnsicht";
 
 } // namespace
@@ -15,13 +14,13 @@ bool DockeTabellenBereichAn(ArtRahmen& rahmen, TabellenBereich& bereich, Turnier
     bereich.SetzeDokument(dok);
     const ArtBereich& anfang = TurnierArten::Art(slot).Bereich;
     const unsigned long stil = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER;
-    if (!bereich.Create(Klasse, 0, L"", stil, 0, 0, anfang.Breite, anfang.Hoehe, rahmen.Fenster(),
+    if (!bereich.Create(Klasse, 0, L"", stil, 0, 0, anfang.Breite, anfang.Hoehe, rahmen.Eltern(),
                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(anfang.Id))))
         return false;
-    if (!rahmen.Fenster().DockeFensterAn(&bereich, DockRechts)) {
+    if (!rahmen.DockeRechtsAn(bereich)) {
         bereich.DestroyWindow();
         return false;
     }
-    rahmen.Fenster().SetAndockGroesse(&bereich, groesse);
+    rahmen.SetzeAndockBreite(bereich, groesse);
     return true;
 }

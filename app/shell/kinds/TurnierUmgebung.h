@@ -46,6 +46,10 @@ public:
     // Dialog (etwa in Werkzeugen ohne Oberfläche) gibt es keine Wahl.
     virtual bool WaehleOpenligaLiga(OpenligaLigaWahl& /*wahl*/, HWND /*besitzer*/) { return false; }
 
+    // Besitzer eines Dialogs, den ein Dokument selbst öffnet: das Hauptfenster oder der Dialog, der gerade
+    // modal darüber steht; null ohne Oberfläche.
+    virtual HWND Besitzer() const { return nullptr; }
+
     // Das gespeicherte Logo eines Teilnehmernamens aus dem Teilnehmerspeicher; false, wenn es keines gibt.
     virtual bool HoleTeilnehmerIcon(const KvStringW& /*name*/, KvStringW& /*imageListName*/, int& /*indexIcon*/) {
         return false;

@@ -23,6 +23,9 @@ public:
     void ErfasseImportTor(const KvStringW& name, int torId) override;
     bool WaehleOpenligaLiga(OpenligaLigaWahl& wahl, HWND besitzer) override;
     bool HoleTeilnehmerIcon(const KvStringW& name, KvStringW& imageListName, int& indexIcon) override;
+    // Besitzer jedes Fensters der Umgebung: der Dialog, der gerade über dem Hauptfenster offen ist, sonst
+    // das Hauptfenster selbst.
+    HWND Besitzer() const override;
 
     // Der Dialog "Liga wählen" gehört zum OpenligaDB-Teil; das Programm reicht ihn beim Start herein.
     using LigaWahl = bool (*)(OpenligaLigaWahl& wahl, HWND besitzer);
@@ -34,10 +37,6 @@ public:
     void SetzeSpeichernZurueck() { m_SpeichernAbgebrochen = false; }
 
 private:
-    // Besitzer jedes Fensters der Umgebung: der Dialog, der gerade über dem Hauptfenster offen ist, sonst
-    // das Hauptfenster selbst.
-    HWND Besitzer() const;
-
     const CFenster& m_Rahmen;
     const ModusEinstellungen& m_Einstellungen;
     RahmenAnwendung& m_Anwendung;

@@ -12,6 +12,7 @@
 #include "app/shell/kinds/ArtRahmen.h"
 #include "app/shell/kinds/ModusEinstellungen.h"
 #include "app/shell/kinds/OffenesTurnier.h"
+#include "app/shell/kinds/RahmenBefehle.h"
 #include "app/shell/program/HauptRahmen.h"
 #include "app/shell/program/RahmenAnwendung.h"
 #include "app/shell/program/RahmenUmgebung.h"
@@ -38,25 +39,9 @@ public:
     static constexpr unsigned TimerSekunde = 136;
     static constexpr unsigned MenueHaupt = 100;
 
-    enum Befehl : int {
-        BefehlBeenden = 20000,
-        BefehlLaden = 20001,
-        BefehlNeu = 20002,
-        BefehlSpeichern = 20003,
-        BefehlSpeichernAls = 20004,
-        BefehlInfo = 20005,
-        BefehlSeitenansicht = 20006,
-        BefehlDrucken = 20007,
-        BefehlSchliessen = 20008,
-        BefehlEinstellungen = 20017,
-        BefehlOpenligaPlan = 20034,
-        BefehlPlanUpdate = 20036,
-        BefehlOpenligaSeite = 20042,
-        BefehlProgrammUpdate = 20048,
-        BefehlTrefferliste = 20053,
-        BefehlImagelisten = 20063,
-        BefehlGlobaleListe = 20160,
-    };
+    // Die Befehle des Hauptmenüs stehen unter dem Programm (RahmenBefehle); hier heißen sie wie bisher.
+    using Befehl = RahmenBefehle::Befehl;
+    using enum RahmenBefehle::Befehl;
 
     explicit TurnierFrame(RahmenAnwendung& app);
     ~TurnierFrame() override;
@@ -75,7 +60,6 @@ public:
 
     RahmenAnwendung& GetApp() const { return m_App; }
     KvStatusBar& GetStatusLeiste() override { return m_StatusLeiste; }
-    KvFrameFenster& Fenster() override { return *this; }
     OffenesTurnier& GetTurnier() override;
     const OffenesTurnier& GetTurnier() const override;
     TurnierAnsicht* GetStartAnsicht() const { return m_pStartAnsicht.get(); }
@@ -134,17 +118,14 @@ public:
     // Der Teil der Art im offenen Turnier; gehört sie noch nicht dazu, bekommt sie einen.
     OffeneArt& GetOffeneArt(TurnierSlot slot) override;
     bool IstOffen(TurnierSlot slot) const;
-    CFenster* GetBereich(TurnierSlot slot) const override;
-    CFenster* GetHauptAnsicht(TurnierSlot slot) const override;
-    KvDokument* DokumentIm(TurnierSlot slot) const override;
-    CFenster* BereichVon(const KvDokument& dok) const override;
-    CFenster* HauptAnsichtVon(const KvDokument& dok) const override;
-    KvDokument* DokumentNeben(const KvDokument& wirt) const override;
     CFenster* GetWeitereAnsicht(TurnierSlot slot) const;
-    // Die Brücke, über die ein Wirt den Live-Abgleich seiner K.-o.-Phase phase führt; die Art der Phase gibt
-    // sie (OffenesTurnier::PhasenAbgleich). null, wenn phase nicht zum offenen Turnier gehört oder nicht abgleicht.
-    std::unique_ptr<KoAbgleich> PhasenAbgleich(const KvDokument* phase) override;
-    std::unique_ptr<KoAbgleich> PhasenAbgleichNeben(const KvDokument& wirt) override;
+    // Was eine Art am Fenster selbst bewirkt (ArtRahmen).
+    HWND Eltern() const override { return m_hWnd; }
+    KvRect ClientBereich() override { return GetClientRect(); }
+    bool DockeRechtsAn(CFenster& fenster) override;
+    void SetzeAndockBreite(CFenster& fenster, long breite) override;
+    void LeiteBefehleAn(CFenster& ansicht) override { KvXCommandMessage(&ansicht); }
+    void Aktiviere(CFenster& ansicht) override { SetAktiveAnsicht(&ansicht); }
     // Die Ansicht, die der Benutzer vor sich hat: die des gewählten Reiters, wenn die Ansicht über dem
     // Client-Bereich ein Reitercontainer ist (ReiterWahl), sonst diese selbst; null ohne Turnier.
     CFenster* GewaehlteAnsicht() const override;

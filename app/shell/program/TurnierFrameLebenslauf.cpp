@@ -411,26 +411,22 @@ KvStringW TurnierFrame::Speichere(bool als) {
     if (!FindeHauptArt(haupt)) return pfad;
     TurnierDokument* dok = m_App.GetDokument(haupt);
     if (!dok) return pfad;
-    TurnierDokument* turnier = dok;
-    if (als && turnier) turnier->SetSpeichernAls(true);
+    if (als) dok->SetSpeichernAls(true);
 
     m_Umgebung.SetzeSpeichernZurueck();
     bool gespeichert = dok->OnSpeichernDokument(nullptr) != 0;
-    if (turnier) {
-        pfad = turnier->GetDateiPfad();
-        SetzeTitel(turnier->GetTurnierTitel(), pfad);
-        // Ein abgebrochenes "Speichern als" fragt beim nächsten Speichern nicht wieder nach dem Namen.
-        if (!gespeichert) turnier->SetSpeichernAls(false);
-    }
+    pfad = dok->GetDateiPfad();
+    SetzeTitel(dok->GetTurnierTitel(), pfad);
+    // Ein abgebrochenes "Speichern als" fragt beim nächsten Speichern nicht wieder nach dem Namen.
+    if (!gespeichert) dok->SetSpeichernAls(false);
     // Die K.-o.-Phase liegt neben der Hauptdatei, geschrieben, ob sie Änderungen hat oder nicht.
     // Scheitert es am Dokument selbst, hilft kein anderer Name: die Meldung sagt dann, was und wo.
-    KvStringW grund(turnier ? turnier->GetSpeicherGrund() : KvStringW(L""));
+    KvStringW grund(dok->GetSpeicherGrund());
     if (gespeichert && pfad.getCount())
         FuerKoPhasen(m_App, haupt, [&](TurnierDokument& phase, const wchar_t* endung) {
             if (phase.OnSpeichernDokument(BegleitDateiName(pfad, endung))) return;
             gespeichert = false;
-            const TurnierDokument* t = &phase;
-            if (t && grund.getCount() == 0) grund = t->GetSpeicherGrund();
+            if (grund.getCount() == 0) grund = phase.GetSpeicherGrund();
         });
     const TurnierArt& art = TurnierArten::Art(haupt);
     if (gespeichert && pfad.getCount() && art.Anmeldung.NachSpeichern && !art.Anmeldung.NachSpeichern(*this))
@@ -474,8 +470,7 @@ bool TurnierFrame::FrageSpeichernVorSchliessen(bool mitAbbrechen) {
     TurnierDokument* dok = m_App.GetDokument(haupt);
     if (!dok || !HatAenderungen(haupt)) return true;
 
-    TurnierDokument* turnier = dok;
-    const wchar_t* frage = turnier ? turnier->GetSchliessFrage() : TurnierDokument::StandardSchliessFrage;
+    const wchar_t* frage = dok->GetSchliessFrage();
     const int antwort =
         Melde(frage, L"Änderung !", (mitAbbrechen ? MB_YESNOCANCEL : MB_YESNO) | MB_ICONINFORMATION);
     // "Abbrechen" lässt jede Marke, wie sie jetzt ist: auch eine, die ein Abgleich setzte, während die Frage
@@ -509,8 +504,7 @@ bool TurnierFrame::SchliesseTurnier(bool mitAbbrechen) {
     if (FindeHauptArt(haupt)) {
         if (TurnierDokument* dok = m_App.GetDokument(haupt)) {
             dok->OnCloseDokument();
-            TurnierDokument* t = dok;
-            const KvStringW pfad(t ? t->GetDateiPfad() : L"");
+            const KvStringW pfad(dok->GetDateiPfad());
             const bool gesichert =
                 !dok->GetAenderungsStatus() && pfad.getCount() && !(pfad == TurnierDokument::Unbenannt);
             FuerKoPhasen(m_App, haupt, [&](TurnierDokument& phase, const wchar_t* endung) {
@@ -575,61 +569,17 @@ bool TurnierFrame::IstOffen(TurnierSlot slot) const {
     return teil && teil->Offen;
 }
 
-CFenster* TurnierFrame::GetBereich(TurnierSlot slot) const {
-    const OffeneArt* teil = m_App.GetTurnier().Teil(slot);
-    return teil ? teil->Bereich.get() : nullptr;
-}
-
-CFenster* TurnierFrame::GetHauptAnsicht(TurnierSlot slot) const {
-    const OffeneArt* teil = m_App.GetTurnier().Teil(slot);
-    return teil ? teil->Haupt.get() : nullptr;
-}
-
-KvDokument* TurnierFrame::DokumentIm(TurnierSlot slot) const {
-    return m_App.GetDokument(slot);
-}
-
-namespace {
-
-const OffeneArt* TeilMit(const OffenesTurnier& turnier, const KvDokument& dok) {
-    for (int i = 0; i < OffenesTurnier::MaxTeile; ++i)
-        if (turnier[i].Dokument.get() == &dok) return &turnier[i];
-    return nullptr;
-}
-
-} // namespace
-
-CFenster* TurnierFrame::BereichVon(const KvDokument& dok) const {
-    const OffeneArt* teil = TeilMit(m_App.GetTurnier(), dok);
-    return teil ? teil->Bereich.get() : nullptr;
-}
-
-CFenster* TurnierFrame::HauptAnsichtVon(const KvDokument& dok) const {
-    const OffeneArt* teil = TeilMit(m_App.GetTurnier(), dok);
-    return teil ? teil->Haupt.get() : nullptr;
-}
-
-KvDokument* TurnierFrame::DokumentNeben(const KvDokument& wirt) const {
-    const OffenesTurnier& turnier = m_App.GetTurnier();
-    for (int i = 0; i < OffenesTurnier::MaxTeile; ++i)
-        if (turnier[i].Dokument && turnier[i].Dokument.get() != &wirt) return turnier[i].Dokument.get();
-    return nullptr;
-}
-
 CFenster* TurnierFrame::GetWeitereAnsicht(TurnierSlot slot) const {
-    const OffeneArt* teil = m_App.GetTurnier().Teil(slot);
-    return teil ? teil->Weitere.get() : nullptr;
+    return m_App.GetTurnier().GetWeitereAnsicht(slot);
 }
 
-std::unique_ptr<KoAbgleich> TurnierFrame::PhasenAbgleich(const KvDokument* phase) {
-    return m_App.GetTurnier().PhasenAbgleich(phase);
+bool TurnierFrame::DockeRechtsAn(CFenster& fenster) {
+    constexpr unsigned long rechts = 2;
+    return DockeFensterAn(&fenster, rechts);
 }
 
-std::unique_ptr<KoAbgleich> TurnierFrame::PhasenAbgleichNeben(const KvDokument& wirt) {
-    OffenesTurnier& turnier = m_App.GetTurnier();
-    for (int i = 0; i < OffenesTurnier::MaxTeile; ++i)
-        if (turnier[i].Dokument && turnier[i].Dokument.get() != &wirt) return turnier[i].PhasenAbgleich();
-    return nullptr;
+void TurnierFrame::SetzeAndockBreite(CFenster& fenster, long breite) {
+    SetAndockGroesse(&fenster, breite);
 }
 
 TurnierFrame::ImportQuelle TurnierFrame::FrageImport(ImportWeg weg, OpenligaLigaWahl& wahl,
@@ -670,7 +620,7 @@ bool TurnierFrame::LegeKoPhaseAn(TurnierSlot wirt, const FolgeplanWahl& wahl) {
     SetzeKoPhasenEinstellungen(wirt, wahl, m_Einstellungen);
     OffeneArt& teil = GetOffeneArt(phase->Ko);
     teil.Offen = true;
-    if (TurnierDokument* t = teil.Dokument.get(); t && phase->PhasenMarke) t->SetIstKoPhase(true);
+    if (phase->PhasenMarke) teil.Dokument->SetIstKoPhase(true);
     if (teil.Dokument->OnNeuesDokument()) return true;
     RaeumeAb();
     return false;

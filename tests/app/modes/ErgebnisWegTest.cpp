@@ -132,7 +132,7 @@ TEST_F(ErgebnisWeg, JederGegenJeden) {
     umgebung.Einstellungen.PunkteSieg = 3;
     umgebung.Einstellungen.PunkteUnentschieden = 1;
     umgebung.TeilnehmerNamen = {L"Adler", L"Bären", L"Cobras", L"Delfine"};
-    SetzeJgJUmgebung(&umgebung);
+    SetzeJgJUmgebung(&umgebung, &umgebung);
     Starte([&](TurnierFrame& rahmen) {
         rahmen.NeuesTurnier(umgebung.Einstellungen);
         auto* dok = dynamic_cast<JgJTurnierDok*>(app.GetDokument(SlotJgJ));

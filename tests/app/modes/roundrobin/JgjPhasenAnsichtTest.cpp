@@ -59,7 +59,7 @@ protected:
         umgebung.Einstellungen.PunkteUnentschieden = 1;
         umgebung.Einstellungen.Einheit[0] = L'T';
         umgebung.TeilnehmerNamen = Namen;
-        SetzeJgJUmgebung(&umgebung);
+        SetzeJgJUmgebung(&umgebung, &umgebung);
     }
     void TearDown() override { SetzeJgJUmgebung(nullptr); }
 

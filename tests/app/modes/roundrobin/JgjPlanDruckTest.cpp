@@ -10,7 +10,7 @@
 #include "app/modes/roundrobin/JgjAnsicht.h"
 #include "app/modes/roundrobin/JgjPhasenAnsicht.h"
 #include "app/shell/kinds/TabellenBereichAndocken.h"
-#include "app/shell/program/DialogAbfrageDrucken.h"
+#include "app/dialogs/DialogAbfrageDrucken.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "gantrel/window/KvSeitenAnsicht.h"
@@ -45,7 +45,7 @@ protected:
         umgebung.Einstellungen.PunkteSieg = 3;
         umgebung.Einstellungen.PunkteUnentschieden = 1;
         umgebung.TeilnehmerNamen = {L"Adler", L"Bären", L"Cobras", L"Delfine", L"Eulen", L"Füchse"};
-        SetzeJgJUmgebung(&umgebung);
+        SetzeJgJUmgebung(&umgebung, &umgebung);
         const std::wstring vorgabe = kvtest::Umgebung(L"KV_DRUCKDATEI");
         planDatei = vorgabe.empty() ? temp.Datei(L"plan.ps") : vorgabe;
     }

@@ -66,7 +66,7 @@ protected:
         u.Einstellungen.PunkteSieg = 3;
         u.Einstellungen.PunkteUnentschieden = 1;
         u.Einstellungen.Titel = L"Bundesliga";
-        SetzeJgJUmgebung(&u);
+        SetzeJgJUmgebung(&u, &u);
         LiveSteuerung::SetzeUhr(&Sonntag);
         app.ohneSpeicherfrage = true;
         app.pruefe = [&](kvtest::PruefApp& a) {

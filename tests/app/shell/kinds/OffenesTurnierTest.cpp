@@ -1,7 +1,8 @@
 // Die Brücke zum Live-Abgleich einer K.-o.-Phase kommt von der Art des Teils, der die Phase hält: die drei
 // Runden-Arten geben sie für ihr eigenes Dokument, andere Arten keine, und ein Dokument außerhalb des offenen
 // Turniers bekommt keine. Satzrunden mit mehr als einem Satz lassen sich so nicht abgleichen. Was eine Art von
-// ihren Ansichten merkt, geht mit ihnen.
+// ihren Ansichten merkt, geht mit ihnen. Die Zugriffe auf Ansichten und Dokumente, die Rahmen und
+// Stellvertreter weiterreichen, lesen nur die Teile.
 #include "app/modes/groups/GruppenAnmeldung.h"
 #include "app/modes/icehockey/EishockeyAnmeldung.h"
 #include "app/modes/knockout/KOAnmeldung.h"
@@ -54,6 +55,49 @@ TEST(OffenesTurnier, PhasenAbgleichNurVonDerArtDesTeils) {
     SatzTurnierDok satz(&u);
     EXPECT_EQ(TurnierArten::Art(SlotRnd).Anmeldung.PhasenAbgleich(satz), nullptr);
     EXPECT_NE(TurnierArten::Art(SlotSatzTurnier).Anmeldung.PhasenAbgleich(satz), nullptr);
+}
+
+// Wirt und Phase finden einander und ihre Ansichten über das Dokument, der Rahmen über das Fach; ein Fach
+// oder Dokument außerhalb des Satzes bekommt nichts, ein Wirt ohne Phase keinen Nachbarn.
+TEST(OffenesTurnier, ZugriffeLesenDieTeile) {
+    MeldeTurnierArtenAn();
+    kvtest::TestUmgebung u;
+    OffenesTurnier turnier;
+    ASSERT_TRUE(turnier.ErzeugeDokument(SlotGruppen, &u));
+    ASSERT_TRUE(turnier.ErzeugeDokument(SlotRnd, &u));
+    OffeneArt& wirt = *turnier.Teil(SlotGruppen);
+    OffeneArt& phase = *turnier.Teil(SlotRnd);
+    wirt.Bereich = std::make_unique<CFenster>();
+    wirt.Haupt = std::make_unique<CFenster>();
+    phase.Haupt = std::make_unique<CFenster>();
+    phase.Weitere = std::make_unique<CFenster>();
+    const struct {
+        TurnierSlot slot;
+        const OffeneArt& teil;
+        const OffeneArt& neben;
+        bool nebenGleichtAb; // die Runden als Phase gleichen ab, die Gruppen nicht
+    } faelle[] = {{SlotGruppen, wirt, phase, true}, {SlotRnd, phase, wirt, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(static_cast<int>(f.slot));
+        const KvDokument& dok = *f.teil.Dokument;
+        EXPECT_EQ(turnier.GetBereich(f.slot), f.teil.Bereich.get());
+        EXPECT_EQ(turnier.GetHauptAnsicht(f.slot), f.teil.Haupt.get());
+        EXPECT_EQ(turnier.GetWeitereAnsicht(f.slot), f.teil.Weitere.get());
+        EXPECT_EQ(turnier.BereichVon(dok), f.teil.Bereich.get());
+        EXPECT_EQ(turnier.HauptAnsichtVon(dok), f.teil.Haupt.get());
+        EXPECT_EQ(turnier.DokumentNeben(dok), f.neben.Dokument.get());
+        EXPECT_EQ(turnier.PhasenAbgleichNeben(dok) != nullptr, f.nebenGleichtAb);
+    }
+    EXPECT_EQ(turnier.GetBereich(SlotKO), nullptr);
+    EXPECT_EQ(turnier.GetHauptAnsicht(SlotKO), nullptr);
+    RndDok fremd(&u);
+    EXPECT_EQ(turnier.BereichVon(fremd), nullptr);
+    EXPECT_EQ(turnier.HauptAnsichtVon(fremd), nullptr);
+
+    turnier.Loesche(SlotRnd);
+    EXPECT_EQ(turnier.DokumentNeben(*wirt.Dokument), nullptr);
+    EXPECT_EQ(turnier.PhasenAbgleichNeben(*wirt.Dokument), nullptr);
+    EXPECT_EQ(turnier.GetHauptAnsicht(SlotRnd), nullptr);
 }
 
 // Satzrunden folgen der Liga nur mit einem Satz je Spiel; Runden immer.

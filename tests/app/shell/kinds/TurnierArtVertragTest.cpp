@@ -127,7 +127,7 @@ TurnierDokument* ErzeugeWirt() {
 std::unique_ptr<CFenster> Ansicht(ArtRahmen& rahmen, KvDokument* dok) {
     auto ansicht = std::make_unique<KvAnsicht>();
     ansicht->SetDokument(dok);
-    if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200, rahmen.Fenster(),
+    if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200, rahmen.Eltern(),
                          nullptr))
         return nullptr;
     return ansicht;
@@ -142,7 +142,7 @@ bool ZeigeWirt(ArtRahmen& rahmen, OffeneArt& art, bool) {
         OffeneArt& teil = rahmen.GetTurnier()[i];
         if (&teil == &art || !teil.Art) continue;
         const auto seite = teil.Art->Anmeldung.ErzeugeSeite;
-        teil.Haupt = seite ? seite(*teil.Dokument, rahmen, rahmen.Fenster()) : Ansicht(rahmen,
+        teil.Haupt = seite ? seite(*teil.Dokument, rahmen, rahmen.Eltern()) : Ansicht(rahmen,
                                                                                        teil.Dokument.get());
         if (!teil.Haupt) return false;
     }
@@ -475,6 +475,10 @@ TEST_F(Vertrag, JedeArtAmStellvertreter) {
             CFenster* sicht = teil.Haupt ? teil.Haupt.get() : teil.Bereich.get();
             ASSERT_NE(sicht, nullptr);
             EXPECT_EQ(::GetParent(*sicht), static_cast<HWND>(probe));
+            // Der Stellvertreter antwortet aus seinem Satz, mit den Zugriffen des Rahmens.
+            EXPECT_EQ(probe.GetHauptAnsicht(art.Slot), teil.Haupt.get());
+            EXPECT_EQ(probe.GetBereich(art.Slot), teil.Bereich.get());
+            EXPECT_EQ(probe.DokumentIm(art.Slot), teil.Dokument.get());
             EXPECT_FALSE(rahmen.GetHauptAnsicht(art.Slot));
             if (art.Anmeldung.NachDemZeigen) art.Anmeldung.NachDemZeigen(probe, teil, false);
             if (art.Anmeldung.ZeigeOffenePartien) art.Anmeldung.ZeigeOffenePartien(probe, probe.leiste);

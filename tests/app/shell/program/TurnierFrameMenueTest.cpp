@@ -13,7 +13,7 @@
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/modes/rounds/RundenAnmeldung.h"
 #include "app/resources/SpielDialogeIds.h"
-#include "app/shell/program/DialogAbfrageDrucken.h"
+#include "app/dialogs/DialogAbfrageDrucken.h"
 #include "app/shell/program/TurnierAnsicht.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/kinds/TurnierDokument.h"
@@ -83,7 +83,7 @@ protected:
         umgebung.Einstellungen.PunkteSieg = 3;
         umgebung.Einstellungen.PunkteUnentschieden = 1;
         umgebung.TeilnehmerNamen = {L"Adler", L"Bären", L"Cobras", L"Delfine", L"Eulen", LangerName};
-        SetzeJgJUmgebung(&umgebung);
+        SetzeJgJUmgebung(&umgebung, &umgebung);
         app.ohneSpeicherfrage = true;
     }
     void TearDown() override {
@@ -360,7 +360,7 @@ TurnierDokument* ErzeugeProbe() {
 
 std::unique_ptr<CFenster> ProbeAnsicht(ArtRahmen& rahmen) {
     auto ansicht = std::make_unique<KvAnsicht>();
-    if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200, rahmen.Fenster(),
+    if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200, rahmen.Eltern(),
                          nullptr))
         return nullptr;
     return ansicht;

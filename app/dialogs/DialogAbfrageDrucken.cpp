@@ -1,4 +1,4 @@
-#include "app/shell/program/DialogAbfrageDrucken.h"
+#include "app/dialogs/DialogAbfrageDrucken.h"
 
 namespace {
 
