@@ -381,7 +381,8 @@ TEST(EishockeyRundenImport, FeldAusCsv) {
 }
 
 // Ergebnisse und eine spätere Runde aus Textdateien: Torseiten aus dem Stand, fertig und nie laufend, zweimal
-// eingelesen wie einmal, eine Zeile ohne Endstand übergangen; Runde 1 und eine Runde außerhalb gemeldet.
+// eingelesen wie einmal, eine Zeile ohne Endstand übergangen und am Ende genannt; Runde 1 und eine Runde
+// außerhalb gemeldet.
 TEST(EishockeyRundenImport, ErgebnisseUndRunde) {
     kvtest::TempOrdner temp;
     kvtest::TestUmgebung u;
@@ -400,7 +401,10 @@ TEST(EishockeyRundenImport, ErgebnisseUndRunde) {
     const int offen = dok.GetOffenePartien();
     for (int mal = 0; mal < 2; ++mal) {
         SCOPED_TRACE(mal);
+        u.Meldungen.clear();
         ASSERT_TRUE(dok.ImportiereErgebnisse(erg.c_str()));
+        ASSERT_EQ(u.Meldungen.size(), 1u);
+        EXPECT_EQ(u.Meldungen[0].text, L"Zeile 7 der Importdatei wurde nicht übernommen.");
         const DelPartie& a = *dok.GetPartie(0, false, 0);
         EXPECT_TRUE(a.Fertig);
         EXPECT_FALSE(a.Laeuft);
@@ -415,7 +419,6 @@ TEST(EishockeyRundenImport, ErgebnisseUndRunde) {
         EXPECT_EQ(r.Status, 2);
         EXPECT_EQ(dok.GetOffenePartien(), offen - 2);
     }
-    EXPECT_TRUE(u.Meldungen.empty());
 
     // Nur eine Byte-Order-Mark: leer, gemeldet, nichts geändert; ein Torblock ohne "End" lässt dem Spiel nur
     // seine Tore.
