@@ -89,6 +89,7 @@ TEST(ChlImport, ErgebnisZeilen) {
         const char* erwartet; // Heim-Gast und Ergebnistext des Spiels d, m
         int punkteT1;
         int offen;
+        bool uebergangen = false; // die Zeile bucht nichts, und die Meldung am Ende nennt sie
     };
     const std::wstring z = L"01.10.2026,19:30,";
     const Fall faelle[] = {
@@ -97,8 +98,8 @@ TEST(ChlImport, ErgebnisZeilen) {
          3, 17},
         {"andersherum Overtime", Bom + z + L"T2,T1,0:1,1:0,1:1,2:3,false,true\r\n", 0, 0,
          "T1-T2 3 : 2 (1:0 ; 0:1 ; 1:1 ; 1:0)O", 2, 17},
-        {"ohne Endstand", Bom + z + L"T1,T2,1:0,1:1,1:0,,false,false\r\n", 0, 0, "T1-T2", 0, 18},
-        {"Endstand halb", Bom + z + L"T1,T2,1:0,1:1,1:0,3:,false,false\r\n", 0, 0, "T1-T2", 0, 18},
+        {"ohne Endstand", Bom + z + L"T1,T2,1:0,1:1,1:0,,false,false\r\n", 0, 0, "T1-T2", 0, 18, true},
+        {"Endstand halb", Bom + z + L"T1,T2,1:0,1:1,1:0,3:,false,false\r\n", 0, 0, "T1-T2", 0, 18, true},
         {"Overtime", Bom + z + L"T1,T2,1:0,0:1,1:1,3:2,false,true\r\n", 0, 0, "T1-T2 3 : 2 (1:0 ; 0:1 ; 1:1 ; 1:0)O",
          2, 17},
         {"Penalty", Bom + z + L"T1,T2,1:0,0:1,1:1,2:3,true,false\r\n", 0, 0,
@@ -111,7 +112,7 @@ TEST(ChlImport, ErgebnisZeilen) {
         // Ohne Byte-Order-Mark bleibt das erste Zeichen: das Datum ist vollständig, die Zeile wird gebucht.
         {"ohne Byte-Order-Mark", z + L"T1,T2,1:0,1:1,1:0,3:1,false,false\r\n", 0, 0,
          "T1-T2 3 : 1 (1:0 ; 1:1 ; 1:0)", 3, 17},
-        {"Mannschaft unbekannt", Bom + z + L"T1,T9,1:0,1:1,1:0,3:1,false,false\r\n", 0, 0, "T1-T2", 0, 18},
+        {"Mannschaft unbekannt", Bom + z + L"T1,T9,1:0,1:1,1:0,3:1,false,false\r\n", 0, 0, "T1-T2", 0, 18, true},
     };
     kvtest::TempOrdner temp;
     const std::wstring pfad = temp.Datei(L"erg.csv");
@@ -129,7 +130,12 @@ TEST(ChlImport, ErgebnisZeilen) {
         EXPECT_FALSE(p.Laeuft);
         EXPECT_EQ(Punkte(dok, 0), f.punkteT1);
         EXPECT_EQ(dok.GetOffenePartien(), f.offen);
-        EXPECT_TRUE(u.Meldungen.empty());
+        if (f.uebergangen) {
+            ASSERT_EQ(u.Meldungen.size(), 1u);
+            EXPECT_EQ(u.Meldungen[0].text, L"Zeile 1 der Importdatei wurde nicht übernommen.");
+        } else {
+            EXPECT_TRUE(u.Meldungen.empty());
+        }
         // Ein Schritt: geändert markiert, einmal gemeldet, die Tabelle geordnet; ohne Buchung nichts davon.
         const bool gebucht = f.offen < 18;
         EXPECT_EQ(dok.GetAenderungsStatus(), gebucht ? 1 : 0);
@@ -220,7 +226,9 @@ TEST(ChlImport, ErgebnisdateienDieNichtPassen) {
          L"Falsches Format der Importdatei in Zeile 1"},
         {"leer", L"", Nichts, L"Fehler Import", L"Die Importdatei ist leer"},
         {"nur Byte-Order-Mark", Bom, Nichts, L"Fehler Import", L"Die Importdatei ist leer"},
-        {"512000 Bytes", Bom + std::wstring(255999, L'x'), Nichts, nullptr, nullptr},
+        // Eine Zeile ohne Kommas nennt kein Spiel: übergangen, und die Meldung sagt es.
+        {"512000 Bytes", Bom + std::wstring(255999, L'x'), Nichts, L"Import",
+         L"Zeile 1 der Importdatei wurde nicht übernommen."},
         {"512002 Bytes", Bom + std::wstring(256000, L'x'), Nichts, L"Fehler Import", L"Die Importdatei ist leer"},
     };
     const std::wstring pfad = temp.Datei(L"erg.csv");
@@ -230,7 +238,9 @@ TEST(ChlImport, ErgebnisdateienDieNichtPassen) {
         auto& [u, dok] = frisch;
         const std::string vorher = Stand(dok) + Spiele(dok);
         ASSERT_TRUE(f.datei.empty() ? kvtest::SchreibeDatei(pfad, "", 0) : kvtest::SchreibeUtf16(pfad, f.datei));
-        EXPECT_EQ(dok.ImportiereErgebnisse(pfad.c_str()), f.folge != Nichts || !f.titel);
+        // Gelesen ist die Datei, wenn sie etwas buchte oder nur Zeilen überging ("Import").
+        const bool gelesen = f.folge != Nichts || !f.titel || std::wstring(f.titel) == L"Import";
+        EXPECT_EQ(dok.ImportiereErgebnisse(pfad.c_str()), gelesen);
         if (f.titel) {
             ASSERT_EQ(u.Meldungen.size(), 1u);
             EXPECT_EQ(u.Meldungen[0].titel, f.titel);
@@ -306,7 +316,9 @@ TEST(ChlImport, Spieltage) {
     EXPECT_EQ(Stand(dok), stand); // keine Buchung
     EXPECT_EQ(dok.GetAenderungsStatus(), 1);
     EXPECT_EQ(zuschauer.meldungen.size(), 1u);
-    EXPECT_TRUE(u.Meldungen.empty());
+    // Die leere Zeile beendet die Datei; was danach steht, nennt die Meldung.
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Meldungen[0].text, L"Die Zeilen 13, 14 der Importdatei wurden nicht übernommen.");
     EXPECT_TRUE(dok.IstStimmig());
 }
 
