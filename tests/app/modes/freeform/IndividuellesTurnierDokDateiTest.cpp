@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <cwchar>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -766,7 +767,9 @@ TEST(IndividuellesTurnierDokDatei, WasAndereWegeSchreibenOeffnetSich) {
                  return d.BenenneTeilnehmerUm(alt, alt + L"x");
              }},
             {"Punkte", [](IndividuellesTurnierDok& d) { return d.SetzePunktwerte(2, 1, EishockeyPunktwerte{}); }},
-            {"Platzierungsfolge", [](IndividuellesTurnierDok& d) { return d.WaehlePlatzierungsfolge(1); }},
+            // Ohne Tabelle (Modus 3) gibt es keine Folge zu wählen.
+            {"Platzierungsfolge",
+             [](IndividuellesTurnierDok& d) { return d.GetTabellenModus() == 3 || d.WaehlePlatzierungsfolge(0); }},
             {"neues Spiel",
              [](IndividuellesTurnierDok& d) {
                  return d.FuegePartieHinzu(0, d.GetTeilnehmer(2)->Name, d.GetTeilnehmer(1)->Name, false, tm{});
@@ -775,7 +778,11 @@ TEST(IndividuellesTurnierDokDatei, WasAndereWegeSchreibenOeffnetSich) {
              [&](IndividuellesTurnierDok& d) {
                  IndividuellesTurnierDok::SpielSicht s;
                  if (!d.GetSpiel(0, 1, s)) return false;
-                 const std::wstring text = L"\xFEFF00.00.0000,00:00," + Text(s.Heim) + L"," + Text(s.Gast) +
+                 const tm a = fussball(d) ? d.GetPartie(0, 1)->Anstoss : d.GetEHPartie(0, 1)->Anstoss;
+                 wchar_t anstoss[40];
+                 swprintf(anstoss, 40, L"%02d.%02d.%04d,%02d:%02d,", a.tm_mday, a.tm_mon, a.tm_year, a.tm_hour,
+                          a.tm_min);
+                 const std::wstring text = L"\xFEFF" + std::wstring(anstoss) + Text(s.Heim) + L"," + Text(s.Gast) +
                                            (fussball(d) ? L",3:1\r\n" : L",1:0,1:0,1:1,3:1,false,false\r\n");
                  return kvtest::SchreibeDatei(import, text.data(), text.size() * sizeof(wchar_t)) &&
                         d.ImportiereErgebnisse(import.c_str()) && d.GetSpiel(0, 1, s) && s.Fertig;

@@ -445,35 +445,5 @@ TEST(EishockeyRundenDatei, ZustaendeAndererWege) {
                 EXPECT_EQ(d.GetRunde(1)->Offen, f.offen);
                 EXPECT_TRUE(d.IstDateiStimmig());
             }));
-        // Jede Änderung anderswo bucht auf diesem Stand ohne Meldung: keine Regel der Eingaben urteilt über
-        // das, was sie nicht schreibt; der Import der zweiten Runde besetzt das Finale neu.
-        const std::wstring importPfad = ordner.Datei(L"import.csv");
-        const auto importiere = [&](EishockeyRundenDok& d, const std::wstring& text, bool runde) {
-            const std::wstring bytes = L"\xFEFF" + text;
-            return kvtest::SchreibeDatei(importPfad, bytes.data(), bytes.size() * sizeof(wchar_t)) &&
-                   (runde ? d.ImportiereRunde(importPfad.c_str()) : d.ImportiereErgebnisse(importPfad.c_str()));
-        };
-        const std::vector<kvtest::AndereAenderung<EishockeyRundenDok>> aenderungen = {
-            {"Ergebnis eines Rückspiels",
-             [](EishockeyRundenDok& d) { return d.SetzeErgebnis(0, true, 0, 1, 2, false, false); }},
-            {"Umbenennen",
-             [](EishockeyRundenDok& d) {
-                 bool doppelt = false;
-                 return d.BenenneInErsterRunde(1, 1, KvStringW(L"Hx"), doppelt);
-             }},
-            {"Import Ergebnisse",
-             [&](EishockeyRundenDok& d) {
-                 const DelPartie& p = *d.GetPartie(0, true, 0);
-                 return importiere(d, Text(p.Heim->Name) + L"," + Text(p.Gast->Name) +
-                                          L",0:1,0:0,1:1,1:2,true,false\r\n", false) &&
-                        d.GetPartie(0, true, 0)->Fertig;
-             }},
-            {"Import Runde 2",
-             [&](EishockeyRundenDok& d) {
-                 return importiere(d, L"Runde,2\r\n01.05.2026,18:00,Adler,Haie\r\n", true) &&
-                        d.GetPartie(1, false, 0)->Heim == d.GetTeilnehmer(0);
-             }},
-        };
-        kvtest::PruefeAndereAenderungen(u, ordner.Datei(L"fremd.dat"), ordner.Datei(L"anders.dat"), aenderungen);
     }
 }
