@@ -103,6 +103,46 @@ template <class Dok> void ErwarteSpeichernVerweigert(Dok& dok, const std::wstrin
     EXPECT_EQ(GetFileAttributesW(pfad.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
+// Was ein Weg des Programms in dok schrieb, speichert sich unter pfad (dok wird geschlossen), öffnet ein
+// frisches Dokument derselben Art ohne Meldung, und gespeichert gibt es dieselben Bytes zurück.
+template <class Dok, class Umgebung> void ErwarteGespeichertUndGleich(Dok& dok, Umgebung& u, const std::wstring& pfad) {
+    ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1) << "was ein Weg schreibt, lässt sich speichern";
+    dok.OnCloseDokument();
+    const std::vector<unsigned char> erste = LeseDatei(pfad);
+    Dok wieder(&u);
+    const size_t meldungen = u.Meldungen.size();
+    ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1) << Utf8(u.Titel());
+    EXPECT_EQ(u.Meldungen.size(), meldungen) << Utf8(u.Titel());
+    ASSERT_EQ(wieder.OnSpeichernDokument(nullptr), 1);
+    wieder.OnCloseDokument();
+    EXPECT_TRUE(LeseDatei(pfad) == erste) << "wieder geöffnet und gespeichert, gleich";
+}
+
+// Eine Änderung anderswo an einem Stand, den ein Weg des Programms schreibt: ihr Name und ihr Schritt.
+template <class Dok> struct AndereAenderung {
+    const char* was;
+    std::function<bool(Dok&)> tu;
+};
+
+// Öffnet die Datei pfad (ein Stand, den ein Weg schreibt) je Änderung frisch und führt sie aus: sie bucht ohne
+// Meldung, denn keine Regel der Eingaben urteilt über den Rest des Dokuments; gespeichert und wieder geöffnet
+// bleibt es gleich (gespeichert: wohin).
+template <class Dok, class Umgebung>
+void PruefeAndereAenderungen(Umgebung& u, const std::wstring& pfad, const std::wstring& gespeichert,
+                             const std::vector<AndereAenderung<Dok>>& aenderungen) {
+    const std::vector<unsigned char> daten = LeseDatei(pfad);
+    for (const AndereAenderung<Dok>& a : aenderungen) {
+        SCOPED_TRACE(a.was);
+        ASSERT_TRUE(SchreibeDatei(pfad, daten.data(), daten.size()));
+        Dok dok(&u);
+        u.Meldungen.clear();
+        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1) << Utf8(u.Titel());
+        EXPECT_TRUE(a.tu(dok)) << Utf8(u.Titel());
+        EXPECT_TRUE(u.Meldungen.empty()) << Utf8(u.Titel());
+        ErwarteGespeichertUndGleich(dok, u, gespeichert);
+    }
+}
+
 // Eine Datei, die ein Weg des Programms so schreibt (von Hand gebaut oder gepatcht): ein frisches Dokument
 // öffnet sie ohne Meldung und besteht IstStimmig, pruefe(dok) sieht es, gespeichert gibt es dieselben Bytes
 // zurück (bereinigt: erst die zweite Speicherung gleicht der ersten), und wieder geöffnet bleibt alles.

@@ -245,7 +245,12 @@ bool IndividuellErgebnisImport::Nimm(Leser& l, Ergebniszeile& e, std::vector<Erg
     const int nummer = l.Nummer();
     KvStringW grund = eingaberegeln::Stand(e.ToreHeim, e.ToreGast);
     if (grund.getCount()) Uebergehe(nummer, grund);
+    // Eine Zeile, deren Spiel es nicht gibt, nennt die Meldung am Ende, ebenso ihre "Treffer"-Zeile; eine ohne
+    // Inhalt (die leere Zeile einer CR-LF-Datei) nennt sie nicht.
+    const bool ohneSpiel = e.Runde < 0 && !grund.getCount() && !LeereZeile(l.Text());
+    if (ohneSpiel) l.Uebergehe();
     const bool mitEnd = LeseTorblock(l, e, m_Fussball);
+    if (ohneSpiel && l.Nummer() != nummer) l.Uebergehe();
     for (long long k = 0; !grund.getCount() && k < e.Tore.GetAnzahlElemente(); ++k) {
         grund = eingaberegeln::Stand(e.Tore[k].StandHeim, e.Tore[k].StandGast);
         if (grund.getCount()) Uebergehe(nummer, grund);
@@ -294,6 +299,12 @@ void IndividuellErgebnisImport::BucheEishockey(EHPartie& es, const Zeile& e) {
     es.Penalty = e.Penalty;
     es.Overtime = e.Overtime && !e.Penalty;
     DelPartie::SetzeEntscheidung(es.ToreHeim, es.ToreGast, es.Overtime, es.Penalty, es.Drittel);
+    // Das Paar der Entscheidung hat einen Sieger: Heim nur mit mehr Toren, sonst der Gast, auch bei Gleichstand.
+    if (es.ToreHeim == es.ToreGast && (es.Overtime || es.Penalty)) {
+        const int paar = es.Overtime ? DwOvertimeHeim : DwPenaltyHeim;
+        es.Drittel[paar] = 0;
+        es.Drittel[paar + 1] = 1;
+    }
 }
 
 void IndividuellErgebnisImport::BucheZeile(const Ergebniszeile& e) {

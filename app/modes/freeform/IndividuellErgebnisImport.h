@@ -10,8 +10,9 @@
 #include <memory>
 #include <vector>
 
-// Liest Zeile für Zeile im Aufbau der Rundenart und bucht jede gefundene Zeile in ihr Spiel. Was übergangen
-// wurde und ein Torblock ohne "End" sagt Melde nach dem Import einmal.
+// Liest Zeile für Zeile im Aufbau der Rundenart und bucht jede gefundene Zeile in ihr Spiel. Was mit einem
+// Stand übergangen wurde, den keine Eingabe nähme, und ein Torblock ohne "End" sagt Melde nach dem Import
+// einmal; Zeilen ohne Spiel und die nach einem vorzeitigen Ende nennt das Gerüst.
 // Keine Zeile ist ein Fehler, der das Gebuchte verwirft: das Lesen endet (Fußball ohne Namen oder Stand, ein
 // Torblock ohne "End") oder geht weiter, und was davor stand, zählt. So bucht das Gerüst alle Sätze nach dem
 // Lesen auf einmal, mit einer Zählung statt einer je Zeile, und bucht doch genau, was Zeile für Zeile

@@ -237,6 +237,9 @@ KvStringW IndividuellesTurnierDok::Eingabebruch(const Daten& d) {
 // - Runde oder Tabelle ohne Namen, zwei gleichen Namens | Umbenennen über ihren Knopf | wie sie stehen
 // - Teilnehmername mit Leerzeichen an den Enden | "Neu anlegen" nimmt den getippten Namen ungekürzt | wie
 //   er steht
+// - fertiges Spiel mit einem Namen, der kein Teilnehmer ist | Plan und Abgleich aus OpenligaDB (ein Team
+//   eines Spiels, das die Teamliste des Dienstes nicht nennt oder das über der Höchstzahl der Teilnehmer
+//   läge) | wie es steht; das Spiel zählt in keiner Tabelle
 // - Spiel, das im Tabellenmodus 3 in den Tabellen zählt | Plan aus OpenligaDB (die Vorgabe seiner Runde) |
 //   wie es steht; im Modus 3 zählt nichts
 // Kein Weg schreibt einen anderen Modus als 17, einen Tabellenmodus außerhalb 0 bis 3, eine negative

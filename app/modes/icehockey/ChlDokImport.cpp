@@ -54,12 +54,24 @@ class ChlDok::ErgebnisImport : public eishockeyimport::ErgebnisLeser {
 public:
     // Keine Prüfung liest die Tabellen: gezählt wird einmal am Ende, nicht je Zeile über den ganzen Plan.
     static constexpr bool ZaehltJeZeile = false;
+    // So schreibt eine Tabellenkalkulation eine leere Zeile: sie nennt kein Spiel, gelesen wird weiter.
+    static constexpr importtext::Kommazeilen KommaZeile = importtext::Kommazeilen::Uebersprungen;
     explicit ErgebnisImport(ChlDok& dok) : ErgebnisLeser(dok.GetAnzahlSpieltage()), m_Dok(dok) {}
 
     bool Lies(Leser& l, std::vector<eishockeyimport::Ergebnis>& ergebnisse);
     bool Buche(std::vector<eishockeyimport::Ergebnis>& ergebnisse);
 
+protected:
+    bool GibtSpiel(const eishockeyimport::Ergebnis& e) const override { return Spiel(e) != nullptr; }
+
 private:
+    // Das Spiel ab dem Spieltag der Zeile, Heim und Gast in beliebiger Folge; null ohne beide Mannschaften.
+    DelPartie* Spiel(const eishockeyimport::Ergebnis& e) const {
+        int tag = -1;
+        auto* p = const_cast<DelPartie*>(m_Dok.FindePartie(e.Spieltag - 1, e.Heim, e.Gast, tag));
+        return p && p->Heim && p->Gast ? p : nullptr;
+    }
+
     ChlDok& m_Dok;
 };
 
@@ -71,9 +83,8 @@ bool ChlDok::ErgebnisImport::Lies(Leser& l, std::vector<eishockeyimport::Ergebni
 bool ChlDok::ErgebnisImport::Buche(std::vector<eishockeyimport::Ergebnis>& ergebnisse) {
     bool gebucht = false;
     for (const eishockeyimport::Ergebnis& e : ergebnisse) {
-        int tag = -1;
-        auto* p = const_cast<DelPartie*>(m_Dok.FindePartie(e.Spieltag - 1, e.Heim, e.Gast, tag));
-        if (!p || !p->Heim || !p->Gast) continue;
+        DelPartie* p = Spiel(e);
+        if (!p) continue;
         gebucht = true;
         // Die Zeile zählt aus Sicht ihrer Heimmannschaft, auch wenn der Plan das Spiel andersherum führt.
         const bool umgekehrt =

@@ -14,16 +14,24 @@ public:
 
     bool Buche(std::vector<eishockeyimport::Ergebnis>& ergebnisse);
 
+protected:
+    bool GibtSpiel(const eishockeyimport::Ergebnis& e) const override { return Spiel(e) != nullptr; }
+
 private:
+    DelPartie* Spiel(const eishockeyimport::Ergebnis& e) const {
+        int g = -1;
+        auto* p = const_cast<DelPartie*>(m_Dok.FindePartieHeimGast(e.Heim, e.Gast, g));
+        return p && p->Heim && p->Gast ? p : nullptr;
+    }
+
     EishockeyGruppeDok& m_Dok;
 };
 
 bool EishockeyGruppeDok::ErgebnisImport::Buche(std::vector<eishockeyimport::Ergebnis>& ergebnisse) {
     bool gebucht = false;
     for (const eishockeyimport::Ergebnis& e : ergebnisse) {
-        int g = -1;
-        auto* p = const_cast<DelPartie*>(m_Dok.FindePartieHeimGast(e.Heim, e.Gast, g));
-        if (!p || !p->Heim || !p->Gast) continue;
+        DelPartie* p = Spiel(e);
+        if (!p) continue;
         gebucht = true;
         // Ein Torblock ohne "End" gibt dem Spiel nur seine Tore; sein altes Ergebnis bleibt.
         if (e.OhneEnde)

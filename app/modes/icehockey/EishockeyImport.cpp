@@ -23,6 +23,23 @@ bool Paar(std::wstring_view feld, int& heim, int& gast) {
     return true;
 }
 
+// Die Zeile bucht nichts: sie und ihr Torblock werden übergangen, gelesen wird dahinter weiter. Ein Block
+// ohne "End" endet an der Zeile, die nicht "End" ist; sie liest sich wieder als Ergebniszeile.
+bool UebergeheMitTorblock(Leser& l) {
+    l.Uebergehe();
+    const Zeile* kopf = l.Folgende();
+    if (!kopf || !Enthaelt(kopf->Text, L"Treffer")) return true;
+    l.Nimm();
+    l.Uebergehe();
+    const int n = Ziffern(Feld(l.Text(), 1));
+    for (int k = 0; k < n && l.Folgende(); ++k) {
+        l.Nimm();
+        l.Uebergehe();
+    }
+    if (l.NimmFolgendeMit(L"End")) l.Uebergehe();
+    return true;
+}
+
 } // namespace
 
 bool ErgebnisLeser::Lies(Leser& l, std::vector<Ergebnis>& ergebnisse) {
@@ -35,16 +52,18 @@ bool ErgebnisLeser::Lies(Leser& l, std::vector<Ergebnis>& ergebnisse) {
     e.Spieltag = m_Tag;
     e.Heim = TeamName(Feld(z, Ligaphase() ? 2 : 0));
     e.Gast = TeamName(Feld(z, Ligaphase() ? 3 : 1));
-    if (!e.Heim.getCount() || !e.Gast.getCount()) return l.Beende();
+    // Gruppen und Runden enden an einer Zeile ohne Heim oder Gast (auch einer aus Kommas); die Ligaphase
+    // findet für sie nur kein Spiel.
+    if (!Ligaphase() && (!e.Heim.getCount() || !e.Gast.getCount())) return l.Beende();
     const bool endstand = LiesZeile(z, e);
     // Der Torblock gehört zur Zeile, auch wenn sie übergangen wird.
+    if (!endstand || !e.Heim.getCount() || !e.Gast.getCount() || !GibtSpiel(e)) return UebergeheMitTorblock(l);
     if (!LiesTore(l, e)) return false;
     if (e.OhneEnde) {
         m_OhneEnde = l.Nummer();
         if (e.MitToren) ergebnisse.push_back(std::move(e));
         return l.Beende();
     }
-    if (!endstand) return true;
     // Was der Ergebnisdialog nicht annähme, nimmt auch der Import nicht.
     const KvStringW grund = eingaberegeln::Stand(e.ToreHeim, e.ToreGast);
     if (grund.getCount()) return l.Falsch(grund.getData());

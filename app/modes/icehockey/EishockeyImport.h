@@ -2,11 +2,13 @@
 // einer Zeile stand, die den Import beendet, bleibt. Eine Ergebniszeile: Heim, Gast, drei Drittel "h:g",
 // Endstand "h:g", Penalty, Overtime ("true" irgendwo im Feld); darunter wahlweise ein Torblock "Treffer,n",
 // n Torzeilen, "End". Eine Zeile ohne Heim oder Gast und eine leere Zeile beenden die Datei; eine Zeile ohne
-// vollständigen Endstand wird übergangen (nie als -1 gebucht). Endet ein Torblock nicht mit "End", behält das
-// Spiel die gelesenen Tore, sein Ergebnis gilt nicht, und der Import endet mit einer Meldung.
+// vollständigen Endstand und eine, deren Spiel es nicht gibt, wird samt ihrem Torblock übergangen (nie als -1
+// gebucht), und die Meldung am Ende nennt sie. Endet ein Torblock nicht mit "End", behält das Spiel die
+// gelesenen Tore, sein Ergebnis gilt nicht, und der Import endet mit einer Meldung.
 //
 // Die Ligaphase schreibt vor Heim und Gast Datum und Zeit, und eine Zeile mit "Spieltag" wählt den Spieltag
-// der folgenden Zeilen; ihre Spieltagsdatei trägt je Spieltag die Paarungen mit Anstoß.
+// der folgenden Zeilen; eine Zeile ohne Namen findet dort nur kein Spiel, und der Import liest weiter. Ihre
+// Spieltagsdatei trägt je Spieltag die Paarungen mit Anstoß.
 #pragma once
 
 #include "app/shell/kinds/ImportText.h"
@@ -54,12 +56,19 @@ public:
     static constexpr const wchar_t* TextOhneEnde =
         L"ein Torblock endet nicht mit \"End\"; sein Spiel behält die gelesenen Tore, nicht das Ergebnis.";
     explicit ErgebnisLeser(int spieltage = 0) : m_Spieltage(spieltage) {}
+    virtual ~ErgebnisLeser() = default;
+    ErgebnisLeser(const ErgebnisLeser&) = delete;
+    ErgebnisLeser& operator=(const ErgebnisLeser&) = delete;
 
     // Eine Ergebniszeile samt Torblock; eine ohne vollständigen Endstand legt keinen Satz ab. Ein Torblock ohne
     // "End" legt einen Satz nur mit seinen Toren ab und beendet die Datei.
     bool Lies(importtext::Leser& l, std::vector<Ergebnis>& ergebnisse);
     // Die Zeile, an der ein Torblock ohne "End" den Import beendete; 0, wenn keiner.
     int ZeileOhneEnde() const { return m_OhneEnde; }
+
+protected:
+    // Gibt es das Spiel der Zeile, das ihr Ergebnis bucht? Sonst wird die Zeile übergangen.
+    virtual bool GibtSpiel(const Ergebnis& e) const = 0;
 
 private:
     bool Ligaphase() const { return m_Spieltage > 0; }

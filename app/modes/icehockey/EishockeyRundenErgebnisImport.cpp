@@ -3,6 +3,13 @@
 #include "app/modes/icehockey/EishockeyRundenDok.h"
 #include "app/shell/kinds/TurnierUmgebung.h"
 
+DelPartie* EishockeyRundenErgebnisImport::Spiel(const eishockeyimport::Ergebnis& e) const {
+    int r = -1;
+    bool hinspiel = true;
+    auto* p = const_cast<DelPartie*>(m_Dok.FindePartieHeimGast(e.Heim, e.Gast, r, hinspiel));
+    return p && p->Heim && p->Gast ? p : nullptr;
+}
+
 void EishockeyRundenErgebnisImport::BucheEins(const eishockeyimport::Ergebnis& e, DelPartie& p) {
     eishockeyimport::UebernimmDrittelUndTore(e, p);
     if (e.MitToren && m_Dok.GetUmgebung())
@@ -22,10 +29,8 @@ bool EishockeyRundenErgebnisImport::Buche(std::vector<eishockeyimport::Ergebnis>
     m_Dok.AendereZusammen(aenderung::Plan, [&] {
         bool gebucht = false;
         for (const eishockeyimport::Ergebnis& e : ergebnisse) {
-            int r = -1;
-            bool hinspiel = true;
-            auto* p = const_cast<DelPartie*>(m_Dok.FindePartieHeimGast(e.Heim, e.Gast, r, hinspiel));
-            if (!p || !p->Heim || !p->Gast) continue;
+            DelPartie* p = Spiel(e);
+            if (!p) continue;
             gebucht = true;
             // Ein Torblock ohne "End" gibt dem Spiel nur seine Tore; sein altes Ergebnis bleibt.
             if (e.OhneEnde)

@@ -15,7 +15,11 @@ public:
 
     bool Buche(std::vector<eishockeyimport::Ergebnis>& ergebnisse);
 
+protected:
+    bool GibtSpiel(const eishockeyimport::Ergebnis& e) const override { return Spiel(e) != nullptr; }
+
 private:
+    DelPartie* Spiel(const eishockeyimport::Ergebnis& e) const;
     void BucheEins(const eishockeyimport::Ergebnis& e, DelPartie& p);
 
     EishockeyRundenDok& m_Dok;

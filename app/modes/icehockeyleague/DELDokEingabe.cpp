@@ -182,16 +182,18 @@ bool DELDok::BenenneMitPlayoffs(int i, const KvStringW& name, bool logoBleibt) {
     if (andere >= 0 && andere != i && Verweigere(eingaberegeln::NameVergeben(neu))) return false;
     const KvStringW alt = t.Name;
     // Serien tragen auch Namen, die keiner Mannschaft gehören: der neue Name darf keine Serie und kein Spiel
-    // zu einer Mannschaft gegen sich selbst machen.
-    const auto umbenannt = [&](const KvStringW& n) { return n == alt ? neu : n; };
+    // zu einer Mannschaft gegen sich selbst machen. Geprüft wird nur, was die Umbenennung ändert; eine Serie
+    // ohne den alten Namen bleibt, wie sie ist, auch wenn eine Datei sie so hielt, wie keine Eingabe sie nähme.
+    const auto grundNach = [&](const KvStringW& a, const KvStringW& b) {
+        if (a != alt && b != alt) return KvStringW(L"");
+        return eingaberegeln::SeitenNamen(a == alt ? neu : a, b == alt ? neu : b);
+    };
     for (const PlayoffRunde& stufe : m_D.Stufen)
         for (long long k = 0; k < stufe.Serien.GetAnzahlElemente(); ++k) {
             const Satz& serie = stufe.Serien[k];
-            KvStringW grund = eingaberegeln::SeitenNamen(umbenannt(serie.Team1), umbenannt(serie.Team2));
-            for (long long g = 0; !grund.getCount() && g < serie.Spiele.GetAnzahlElemente(); ++g) {
-                const SatzPartien& spiel = serie.Spiele[g];
-                grund = eingaberegeln::SeitenNamen(umbenannt(spiel.Heim), umbenannt(spiel.Gast));
-            }
+            KvStringW grund = grundNach(serie.Team1, serie.Team2);
+            for (long long g = 0; !grund.getCount() && g < serie.Spiele.GetAnzahlElemente(); ++g)
+                grund = grundNach(serie.Spiele[g].Heim, serie.Spiele[g].Gast);
             if (Verweigere(grund)) return false;
         }
     t.Name = neu;

@@ -112,7 +112,8 @@ bool DELErgebnisImport::Lies(Leser& l, std::vector<Ergebnis>& ergebnisse) {
                 m_Dok.FindePlayoffSpielZeit(z.Spiel.Anstoss(), z.Spiel.Heim, z.Spiel.Gast, e.Serie, e.Stufe);
     }
     if (!e.Partie && !e.Spiel) {
-        if (l.Folgende() && Enthaelt(l.Folgende()->Text, L"Treffer")) l.Nimm();
+        l.Uebergehe();
+        if (l.NimmFolgendeMit(L"Treffer")) l.Uebergehe();
         return true;
     }
     bool ende = true;

@@ -1,7 +1,8 @@
 // DELErgebnisImport: der Import der Ergebnisse mit Toren (für das Importgerüst, Zeile für Zeile gebucht).
 // "Liga" oder "Playoff" in der ersten Zeile, dann je Spiel eine Ergebniszeile und wahlweise seine Tore. Eine
-// Zeile, deren Spiel es nicht gibt (auch eine kurze ohne Namen), wird übersprungen; nur ihre "Treffer"-Zeile
-// geht mit, die Torzeilen danach treffen als Ergebniszeilen kein Spiel. Ein Stand, den der Dialog nicht
+// Zeile, deren Spiel es nicht gibt (auch eine kurze ohne Namen), wird übergangen; nur ihre "Treffer"-Zeile
+// geht mit, die Torzeilen danach treffen als Ergebniszeilen kein Spiel, und die Meldung am Ende nennt sie alle.
+// Eine Zeile nur aus Kommas zählt nicht, eine leere Zeile beendet die Datei. Ein Stand, den der Dialog nicht
 // annähme, hält an; ein Torblock ohne "End" gibt dem Spiel nur seine Tore und beendet den Import mit Meldung.
 // Er schreibt in die Daten, die ihm DELDok::ImportiereErgebnisse gibt, und sagt die Änderung über das
 // Dokument.
@@ -45,6 +46,8 @@ public:
     using Satz = Ergebnis;
     static constexpr importtext::Buchung Weise = importtext::Buchung::Zeilenweise;
     static constexpr bool LeereZeileEndet = true;
+    // So schreibt eine Tabellenkalkulation eine leere Zeile: sie nennt kein Spiel, gelesen wird weiter.
+    static constexpr importtext::Kommazeilen KommaZeile = importtext::Kommazeilen::Uebersprungen;
     static constexpr bool ZaehltJeZeile = false;
     static constexpr const wchar_t* TextOhneEnde = L"die Tore enden nicht mit \"End\".";
     DELErgebnisImport(DELDok& dok, DELDaten& daten) : m_Dok(dok), m_D(daten) {}

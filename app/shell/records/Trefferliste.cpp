@@ -3,6 +3,7 @@
 #include "app/shell/records/Teilnehmer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cwchar>
 #include <utility>
 #include <vector>
@@ -68,15 +69,33 @@ void Trefferliste::SortiereNachStand(KvArray<Trefferliste>& tore) {
 }
 
 void Trefferliste::OrdneBlockNachStand(KvArray<Trefferliste>& tore) {
-    std::vector<Trefferliste> block;
-    block.reserve(static_cast<size_t>(tore.GetAnzahlElemente()));
-    for (long long i = 0; i < tore.GetAnzahlElemente(); ++i)
-        block.push_back(std::move(tore[i]));
-    std::stable_sort(block.begin(), block.end(), [](const Trefferliste& a, const Trefferliste& b) {
-        return a.StandHeim != b.StandHeim ? a.StandHeim < b.StandHeim : a.StandGast < b.StandGast;
+    // Geordnet werden nur die Stände mit ihrer Stelle; die Tore selbst stellt danach ein Durchgang um, Byte
+    // für Byte wie KvArray seine Elemente verschiebt. Ein Tor zu kopieren hieße zwei Texte neu anzulegen (ein
+    // leerer Text belegt schon 257 Zeichen), und das je Schritt des Ordnens: ein langer Block wuchs so
+    // schneller als seine Zeilen.
+    struct Stelle {
+        int heim, gast;
+        long long index;
+    };
+    const long long n = tore.GetAnzahlElemente();
+    std::vector<Stelle> folge;
+    folge.reserve(static_cast<size_t>(n));
+    for (long long i = 0; i < n; ++i)
+        folge.push_back({tore[i].StandHeim, tore[i].StandGast, i});
+    std::stable_sort(folge.begin(), folge.end(), [](const Stelle& a, const Stelle& b) {
+        return a.heim != b.heim ? a.heim < b.heim : a.gast < b.gast;
     });
-    for (size_t i = 0; i < block.size(); ++i)
-        tore[static_cast<long long>(i)] = std::move(block[i]);
+    long long erste = 0;
+    while (erste < n && folge[static_cast<size_t>(erste)].index == erste)
+        ++erste;
+    if (erste == n) return;
+    std::vector<unsigned char> alt(static_cast<size_t>(n) * sizeof(Trefferliste));
+    Trefferliste* anfang = &tore[0];
+    std::memcpy(alt.data(), static_cast<const void*>(anfang), alt.size());
+    for (long long i = erste; i < n; ++i)
+        std::memcpy(static_cast<void*>(anfang + i),
+                    alt.data() + static_cast<size_t>(folge[static_cast<size_t>(i)].index) * sizeof(Trefferliste),
+                    sizeof(Trefferliste));
 }
 
 bool Trefferliste::FuegeTorEin(KvArray<Trefferliste>& tore, const Trefferliste& tor) {

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <cwchar>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -686,6 +687,18 @@ TEST(IndividuellesTurnierDokDatei, WasAndereWegeSchreibenOeffnetSich) {
              EXPECT_NE(d.FindeTeilnehmer(L" Cobras "), nullptr);
              EXPECT_EQ(Text(d.GetTabelle(1)->Reihen[0].Name), L" Cobras ");
          }},
+        {"fertiges Spiel mit einem Namen, der kein Teilnehmer ist (Plan und Abgleich aus OpenligaDB)", 0,
+         [](std::vector<unsigned char>& d) {
+             return kvtest::ErsetzeEinmal(d, ArchivBytes().I(2).I(1).S(L"Adler").S(L"Bären").b,
+                                          ArchivBytes().I(2).I(1).S(L"Adler").S(L"Wölfe").b);
+         },
+         false, false,
+         [&](const IndividuellesTurnierDok& d) {
+             EXPECT_TRUE(d.GetPartie(0, 0)->Fertig);
+             EXPECT_EQ(zaehler(d, L"Adler", TzSpiele), 0) << "das Spiel zählt in keiner Tabelle";
+             EXPECT_EQ(zaehler(d, L"Bären", TzSpiele), 0);
+             EXPECT_EQ(d.FindeTeilnehmer(L"Wölfe"), nullptr);
+         }},
         {"Spiele, die im Modus 3 zählen (Plan aus OpenligaDB)", -1,
          [&](std::vector<unsigned char>& d) {
              kvtest::SetzeWert(d, zahlen + 16, 3);
@@ -737,6 +750,45 @@ TEST(IndividuellesTurnierDokDatei, WasAndereWegeSchreibenOeffnetSich) {
         ASSERT_EQ(wieder.OnSpeichernDokument(zweite.c_str()), 1);
         wieder.OnCloseDokument();
         EXPECT_TRUE(kvtest::LeseDatei(zweite) == kvtest::LeseDatei(erste));
+
+        // Jede Änderung anderswo bucht auf diesem Stand ohne Meldung: keine Regel der Eingaben urteilt über
+        // das, was sie nicht schreibt. Das zweite Spiel der Runde ist offen und ohne Anstoß.
+        const std::wstring import = ordner.Datei(L"import.csv");
+        const auto fussball = [](const IndividuellesTurnierDok& d) { return d.GetRundenArt() == RundenArt::Fussball; };
+        const std::vector<kvtest::AndereAenderung<IndividuellesTurnierDok>> aenderungen = {
+            {"Ergebnis eines anderen Spiels",
+             [&](IndividuellesTurnierDok& d) {
+                 return fussball(d) ? d.SetzeErgebnis(0, 1, 1, 1, true)
+                                    : d.SetzeEHErgebnis(0, 1, 2, 1, EHEntscheidung::Overtime);
+             }},
+            {"Umbenennen",
+             [](IndividuellesTurnierDok& d) {
+                 const KvStringW alt = d.GetTeilnehmer(2)->Name;
+                 return d.BenenneTeilnehmerUm(alt, alt + L"x");
+             }},
+            {"Punkte", [](IndividuellesTurnierDok& d) { return d.SetzePunktwerte(2, 1, EishockeyPunktwerte{}); }},
+            // Ohne Tabelle (Modus 3) gibt es keine Folge zu wählen.
+            {"Platzierungsfolge",
+             [](IndividuellesTurnierDok& d) { return d.GetTabellenModus() == 3 || d.WaehlePlatzierungsfolge(0); }},
+            {"neues Spiel",
+             [](IndividuellesTurnierDok& d) {
+                 return d.FuegePartieHinzu(0, d.GetTeilnehmer(2)->Name, d.GetTeilnehmer(1)->Name, false, tm{});
+             }},
+            {"Import Ergebnisse",
+             [&](IndividuellesTurnierDok& d) {
+                 IndividuellesTurnierDok::SpielSicht s;
+                 if (!d.GetSpiel(0, 1, s)) return false;
+                 const tm a = fussball(d) ? d.GetPartie(0, 1)->Anstoss : d.GetEHPartie(0, 1)->Anstoss;
+                 wchar_t anstoss[40];
+                 swprintf(anstoss, 40, L"%02d.%02d.%04d,%02d:%02d,", a.tm_mday, a.tm_mon, a.tm_year, a.tm_hour,
+                          a.tm_min);
+                 const std::wstring text = L"\xFEFF" + std::wstring(anstoss) + Text(s.Heim) + L"," + Text(s.Gast) +
+                                           (fussball(d) ? L",3:1\r\n" : L",1:0,1:0,1:1,3:1,false,false\r\n");
+                 return kvtest::SchreibeDatei(import, text.data(), text.size() * sizeof(wchar_t)) &&
+                        d.ImportiereErgebnisse(import.c_str()) && d.GetSpiel(0, 1, s) && s.Fertig;
+             }},
+        };
+        kvtest::PruefeAndereAenderungen(u, pfad, ordner.Datei(L"anders.kvt"), aenderungen);
     }
 }
 

@@ -97,16 +97,21 @@ TEST_F(IndividuellesTurnierDokImport, ZeilenDieBeendenOderNichtsTreffen) {
         std::wstring text;
         bool bom;
         bool aGebucht, cGebucht;
-        const wchar_t* titel;
+        const wchar_t* titel; // die Titel aller Meldungen, mit "|" getrennt
         int toreA = 0; // Tore, die A–B danach hält
+        // Die Meldung der Zeilen, die nichts buchten (ohne Spiel, oder nach dem Ende); leer: keine.
+        const wchar_t* nicht = L"";
     };
+    const wchar_t* const zeile1 = L"Zeile 1 der Importdatei wurde nicht übernommen.";
     const Fall faelle[] = {
         // Eine Überschrift beendet den Fußballimport vor dem ersten Ergebnis.
-        {"Überschrift", L"Datum,Zeit,Heim,Gast,Ergebnis\n07.03.2025,19:30,A,B,2:1\n", true, false, false, L""},
+        {"Überschrift", L"Datum,Zeit,Heim,Gast,Ergebnis\n07.03.2025,19:30,A,B,2:1\n", true, false, false,
+         L"Import", 0, L"Die Zeilen 1, 2 der Importdatei wurden nicht übernommen."},
         // Ohne Byte-Order-Mark bleibt das erste Zeichen stehen: die Zeile liest sich ganz.
         {"ohne Marke", L"07.03.2025,19:30,A,B,2:1\n", false, true, false, L""},
         // Ein anderer Anstoß findet kein Spiel; die nächste Zeile zählt.
-        {"anderer Anstoß", L"07.03.2025,19:31,A,B,2:1\n08.03.2025,19:30,C,D,1:0\n", true, false, true, L""},
+        {"anderer Anstoß", L"07.03.2025,19:31,A,B,2:1\n08.03.2025,19:30,C,D,1:0\n", true, false, true, L"Import",
+         0, zeile1},
         // Ein Torblock ohne "End" hält das Lesen an: was davor stand, ist gebucht, von der Zeile des Blocks
         // nur das gelesene Tor (die Zeile nach ihm las sich als Tor), dazu "Fehler Import".
         {"ohne End", L"08.03.2025,19:30,C,D,1:0\n07.03.2025,19:30,A,B,1:0\nTreffer,1\nX,1,0,5\n"
@@ -114,12 +119,14 @@ TEST_F(IndividuellesTurnierDokImport, ZeilenDieBeendenOderNichtsTreffen) {
          true, false, true, L"Fehler Import", 1},
         // Eine leere Zeile einer CR-LF-Datei beendet den Import; bloße Zeilenvorschübe zählen nicht.
         {"leere CR-LF-Zeile", L"08.03.2025,19:30,C,D,1:0\r\n\r\n07.03.2025,19:30,A,B,1:0\r\n", true, false,
-         true, L""},
+         true, L"Import", 0, L"Zeile 3 der Importdatei wurde nicht übernommen."},
         {"leere LF-Zeile", L"08.03.2025,19:30,C,D,1:0\n\n07.03.2025,19:30,A,B,1:0\n", true, true, true, L""},
         // Ein Datum ohne zwei Punkte, eine Zeit ohne Doppelpunkt: die fehlenden Teile sind 0, die Zeile findet
         // kein Spiel, die nächste zählt.
-        {"Datum ohne Punkte", L"07-03-2025,19:30,A,B,2:1\n08.03.2025,19:30,C,D,1:0\n", true, false, true, L""},
-        {"Zeit ohne Doppelpunkt", L"07.03.2025,1930,A,B,2:1\n08.03.2025,19:30,C,D,1:0\n", true, false, true, L""},
+        {"Datum ohne Punkte", L"07-03-2025,19:30,A,B,2:1\n08.03.2025,19:30,C,D,1:0\n", true, false, true,
+         L"Import", 0, zeile1},
+        {"Zeit ohne Doppelpunkt", L"07.03.2025,1930,A,B,2:1\n08.03.2025,19:30,C,D,1:0\n", true, false, true,
+         L"Import", 0, zeile1},
         // Was der Ergebnisdialog nicht annähme, bucht auch der Import nicht: eine Seite über drei Ziffern bucht
         // nichts, die Zeilen davor und danach zählen, und die Meldung nennt die Zeile. Ihr Torblock geht mit ihr,
         // statt als Ergebniszeilen das Lesen zu beenden. Ein Teilnehmer auf beiden Seiten trifft kein Spiel.
@@ -134,12 +141,13 @@ TEST_F(IndividuellesTurnierDokImport, ZeilenDieBeendenOderNichtsTreffen) {
          true, false, true, L"Import"},
         {"Stand 1000 nach Datum ohne Punkte", L"07-03,19:30,C,D,2:1\n07.03.2025,19:30,A,B,0:2147483647\n"
                                               L"08.03.2025,19:30,C,D,1:0\n",
-         true, false, true, L"Import"},
+         true, false, true, L"Import|Import", 0, zeile1},
         {"beide Seiten", L"08.03.2025,19:30,C,D,1:0\n07.03.2025,19:30,A,A,1:0\n07.03.2025,19:30,A,B,1:0\n",
-         true, true, true, L""},
-        // Ein Spiel, das es nicht gibt: nur die Zeile "Treffer" fällt weg, die Torzeilen beenden den Import.
+         true, true, true, L"Import", 0, L"Zeile 2 der Importdatei wurde nicht übernommen."},
+        // Ein Spiel, das es nicht gibt: nur die Zeile "Treffer" geht mit ihm, die Torzeilen beenden den Import;
+        // die Meldung nennt alle fünf Zeilen.
         {"fremdes Spiel", L"09.03.2025,19:30,A,B,1:0\nTreffer,1\nX,1,0,5\nEnd\n07.03.2025,19:30,A,B,1:0\n", true,
-         false, false, L""},
+         false, false, L"Import", 0, L"Die Zeilen 1–5 der Importdatei wurden nicht übernommen."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -149,11 +157,18 @@ TEST_F(IndividuellesTurnierDokImport, ZeilenDieBeendenOderNichtsTreffen) {
         // Gelesen ist die Datei in jedem Fall, auch wenn sie früh endet.
         EXPECT_TRUE(Importiere(dok, f.text, f.bom));
         EXPECT_EQ(u.Titel(), f.titel);
-        if (std::wstring(f.titel) == L"Import") {
-            const std::wstring& text = u.Meldungen[0].text;
+        // Zuerst die Zeilen ohne Spiel, dann die mit einem Stand, den keine Eingabe nähme, samt Grund.
+        size_t m = 0;
+        if (*f.nicht) {
+            ASSERT_LT(m, u.Meldungen.size());
+            EXPECT_EQ(u.Meldungen[m].text, f.nicht);
+            EXPECT_EQ(u.Meldungen[m++].typ & MB_ICONMASK, static_cast<unsigned>(MB_ICONWARNING));
+        }
+        if (m < u.Meldungen.size() && u.Meldungen[m].titel == L"Import") {
+            const std::wstring& text = u.Meldungen[m].text;
             EXPECT_EQ(text.find(L"Zeile "), 0u) << kvtest::Utf8(text);
             EXPECT_EQ(text.find(L"Zeile ", 1), std::wstring::npos) << kvtest::Utf8(text);
-            EXPECT_NE(u.Meldungen[0].text.find(L"außerhalb von 0 bis 999"), std::wstring::npos);
+            EXPECT_NE(text.find(L"außerhalb von 0 bis 999"), std::wstring::npos);
         }
         if (std::wstring(f.titel) == L"Fehler Import") {
             EXPECT_EQ(u.Meldungen[0].text, L"Falsches Format der Importdatei");
@@ -170,7 +185,9 @@ TEST_F(IndividuellesTurnierDokImport, ZeilenDieBeendenOderNichtsTreffen) {
 
 // Die Formen einer Eishockeyzeile: fehlende Felder sind 0 (auch eine Seite ohne Doppelpunkt), Felder danach
 // zählen nicht, eine leere CR-LF-Zeile trifft kein Spiel und beendet nichts, ein Torblock ohne "End" lässt das
-// Ergebnis seines Spiels, behält die Tore und beendet den Import. Jeder Plan danach speichert sich.
+// Ergebnis seines Spiels, behält die Tore und beendet den Import. Eine Marke gibt ihr Paar dem Heimteam nur,
+// wenn es mehr Tore hat, sonst dem Gast, auch bei Gleichstand. Jeder Plan danach speichert sich und öffnet
+// wieder, wie er war.
 TEST_F(IndividuellesTurnierDokImport, EishockeyZeilenformen) {
     struct Fall {
         const char* name;
@@ -180,8 +197,10 @@ TEST_F(IndividuellesTurnierDokImport, EishockeyZeilenformen) {
         bool cFertig;
         int toreA;
         const wchar_t* titel;
+        std::vector<int> paare = {}; // Overtime Heim, Gast, Penalty Heim, Gast; leer: nicht geprüft
     };
     const std::wstring cd = L"08.03.2025,19:30,C,D,1:0,0:0,0:0,1:0,false,false\r\n";
+    const std::wstring ab = L"07.03.2025,19:30,A,B,1:0,0:1,0:0,";
     const Fall faelle[] = {
         {"ohne Entscheidungsspalten", L"07.03.2025,19:30,A,B,1:0,0:1,1:0,2:1\r\n" + cd, true,
          {2, 1, 1, 0, 0, 1, 1, 0}, true, 0, L""},
@@ -194,6 +213,14 @@ TEST_F(IndividuellesTurnierDokImport, EishockeyZeilenformen) {
         {"Torblock ohne End", L"07.03.2025,19:30,A,B,3:0,1:0,1:0,1:0,false,false\r\nTreffer,3\r\nZ,2,1,30\r\n"
                               L"X,1,0,5\r\nY,1,1,12\r\n" + cd,
          false, {0, 0, 0, 0, 0, 0, 0, 0}, false, 3, L"Fehler Import"},
+        {"Gleichstand mit Overtime", ab + L"1:1,false,true\r\n", true, {1, 1, 1, 0, 0, 1, 0, 0}, false, 0, L"",
+         {0, 1, 0, 0}},
+        {"Gleichstand mit Penalty", ab + L"1:1,true,false\r\n", true, {1, 1, 1, 0, 0, 1, 0, 0}, false, 0, L"",
+         {0, 0, 0, 1}},
+        {"Overtime, Heimsieg", ab + L"2:1,false,true\r\n", true, {2, 1, 1, 0, 0, 1, 0, 0}, false, 0, L"",
+         {1, 0, 0, 0}},
+        {"Penalty, Gastsieg", ab + L"1:2,true,false\r\n", true, {1, 2, 1, 0, 0, 1, 0, 0}, false, 0, L"",
+         {0, 0, 0, 1}},
     };
     kvtest::TempOrdner speicher;
     for (const Fall& f : faelle) {
@@ -217,8 +244,32 @@ TEST_F(IndividuellesTurnierDokImport, EishockeyZeilenformen) {
             for (long long i = 0; i < 3; ++i) folge += Text(a->Treffer[i].Torschuetze) + std::to_wstring(a->Treffer[i].Seite);
             EXPECT_EQ(folge, L"X1Y2Z1");
         }
-        EXPECT_EQ(dok.OnSpeichernDokument(speicher.Datei(L"plan.kvt").c_str()), 1);
+        if (!f.paare.empty()) {
+            EXPECT_EQ((std::vector<int>{a->Drittel[DwOvertimeHeim], a->Drittel[DwOvertimeGast],
+                                        a->Drittel[DwPenaltyHeim], a->Drittel[DwPenaltyGast]}),
+                      f.paare);
+        }
+        const auto abdruck = [](const IndividuellesTurnierDok& d) {
+            std::vector<int> werte;
+            for (int m = 0; m < 2; ++m) {
+                const EHPartie* p = d.GetEHPartie(0, m);
+                werte.insert(werte.end(), {p->Fertig, p->Overtime, p->Penalty, p->ToreHeim, p->ToreGast,
+                                           static_cast<int>(p->Treffer.GetAnzahlElemente())});
+                werte.insert(werte.end(), std::begin(p->Drittel), std::end(p->Drittel));
+            }
+            for (const wchar_t* n : {L"A", L"B"})
+                werte.insert(werte.end(), std::begin(d.FindeTeilnehmer(n)->Zaehler),
+                             std::end(d.FindeTeilnehmer(n)->Zaehler));
+            return werte;
+        };
+        const std::wstring pfad = speicher.Datei(L"plan.kvt");
+        const std::vector<int> vorher = abdruck(dok);
+        EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
         dok.OnCloseDokument();
+        IndividuellesTurnierDok wieder(&u);
+        ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_EQ(abdruck(wieder), vorher);
+        wieder.OnCloseDokument();
     }
 }
 

@@ -494,6 +494,36 @@ TEST(ChlDatei, ZustaendeAndererWege) {
             f.pruefe(d);
             EXPECT_TRUE(d.IstDateiStimmig());
         }));
+        // Jede Änderung anderswo bucht auf diesem Stand ohne Meldung: keine Regel der Eingaben urteilt über
+        // das, was sie nicht schreibt.
+        const std::wstring importPfad = ordner.Datei(L"import.csv");
+        const auto importiere = [&](ChlDok& d, const std::wstring& text, bool spieltage) {
+            const std::wstring bytes = L"\xFEFF" + text;
+            return kvtest::SchreibeDatei(importPfad, bytes.data(), bytes.size() * sizeof(wchar_t)) &&
+                   (spieltage ? d.ImportiereSpieltage(importPfad.c_str()) : d.ImportiereErgebnisse(importPfad.c_str()));
+        };
+        const auto paar = [](const ChlDok& d, int tag, int m) {
+            const DelPartie& p = *d.GetPartie(tag, m);
+            return Text(p.Heim->Name) + L"," + Text(p.Gast->Name);
+        };
+        const std::vector<kvtest::AndereAenderung<ChlDok>> aenderungen = {
+            {"Ergebnis eines anderen Spiels", [](ChlDok& d) { return d.SetzeErgebnis(2, 0, 2, 1, false, false); }},
+            {"Umbenennen", [](ChlDok& d) { return d.BenenneTeilnehmer(3, KvStringW(L"Dx")); }},
+            {"Punkte", [](ChlDok& d) { return d.SetzePunktwerte({3, 2, 0, 2, 0}, 0); }},
+            {"Platzierung", [](ChlDok& d) { return d.SetzeFolge(1); }},
+            {"Import Ergebnisse",
+             [&](ChlDok& d) {
+                 return importiere(d, L"Spieltag 3\r\n01.01.2026,19:30," + paar(d, 2, 0) +
+                                          L",1:0,0:0,0:0,1:0,false,true\r\n", false) &&
+                        d.GetPartie(2, 0)->Fertig;
+             }},
+            {"Import Spieltage",
+             [&](ChlDok& d) {
+                 return importiere(d, L"Spieltag 4\r\n02.02.2026,18:00," + paar(d, 3, 0) + L"\r\n", true) &&
+                        d.GetPartie(3, 0)->Anstoss.tm_mday == 2;
+             }},
+        };
+        kvtest::PruefeAndereAenderungen(u, ordner.Datei(L"fremd.dat"), ordner.Datei(L"anders.dat"), aenderungen);
     }
 }
 

@@ -89,6 +89,7 @@ TEST(ChlImport, ErgebnisZeilen) {
         const char* erwartet; // Heim-Gast und Ergebnistext des Spiels d, m
         int punkteT1;
         int offen;
+        bool uebergangen = false; // die Zeile bucht nichts, und die Meldung am Ende nennt sie
     };
     const std::wstring z = L"01.10.2026,19:30,";
     const Fall faelle[] = {
@@ -97,8 +98,8 @@ TEST(ChlImport, ErgebnisZeilen) {
          3, 17},
         {"andersherum Overtime", Bom + z + L"T2,T1,0:1,1:0,1:1,2:3,false,true\r\n", 0, 0,
          "T1-T2 3 : 2 (1:0 ; 0:1 ; 1:1 ; 1:0)O", 2, 17},
-        {"ohne Endstand", Bom + z + L"T1,T2,1:0,1:1,1:0,,false,false\r\n", 0, 0, "T1-T2", 0, 18},
-        {"Endstand halb", Bom + z + L"T1,T2,1:0,1:1,1:0,3:,false,false\r\n", 0, 0, "T1-T2", 0, 18},
+        {"ohne Endstand", Bom + z + L"T1,T2,1:0,1:1,1:0,,false,false\r\n", 0, 0, "T1-T2", 0, 18, true},
+        {"Endstand halb", Bom + z + L"T1,T2,1:0,1:1,1:0,3:,false,false\r\n", 0, 0, "T1-T2", 0, 18, true},
         {"Overtime", Bom + z + L"T1,T2,1:0,0:1,1:1,3:2,false,true\r\n", 0, 0, "T1-T2 3 : 2 (1:0 ; 0:1 ; 1:1 ; 1:0)O",
          2, 17},
         {"Penalty", Bom + z + L"T1,T2,1:0,0:1,1:1,2:3,true,false\r\n", 0, 0,
@@ -111,7 +112,7 @@ TEST(ChlImport, ErgebnisZeilen) {
         // Ohne Byte-Order-Mark bleibt das erste Zeichen: das Datum ist vollständig, die Zeile wird gebucht.
         {"ohne Byte-Order-Mark", z + L"T1,T2,1:0,1:1,1:0,3:1,false,false\r\n", 0, 0,
          "T1-T2 3 : 1 (1:0 ; 1:1 ; 1:0)", 3, 17},
-        {"Mannschaft unbekannt", Bom + z + L"T1,T9,1:0,1:1,1:0,3:1,false,false\r\n", 0, 0, "T1-T2", 0, 18},
+        {"Mannschaft unbekannt", Bom + z + L"T1,T9,1:0,1:1,1:0,3:1,false,false\r\n", 0, 0, "T1-T2", 0, 18, true},
     };
     kvtest::TempOrdner temp;
     const std::wstring pfad = temp.Datei(L"erg.csv");
@@ -129,7 +130,12 @@ TEST(ChlImport, ErgebnisZeilen) {
         EXPECT_FALSE(p.Laeuft);
         EXPECT_EQ(Punkte(dok, 0), f.punkteT1);
         EXPECT_EQ(dok.GetOffenePartien(), f.offen);
-        EXPECT_TRUE(u.Meldungen.empty());
+        if (f.uebergangen) {
+            ASSERT_EQ(u.Meldungen.size(), 1u);
+            EXPECT_EQ(u.Meldungen[0].text, L"Zeile 1 der Importdatei wurde nicht übernommen.");
+        } else {
+            EXPECT_TRUE(u.Meldungen.empty());
+        }
         // Ein Schritt: geändert markiert, einmal gemeldet, die Tabelle geordnet; ohne Buchung nichts davon.
         const bool gebucht = f.offen < 18;
         EXPECT_EQ(dok.GetAenderungsStatus(), gebucht ? 1 : 0);
@@ -220,7 +226,9 @@ TEST(ChlImport, ErgebnisdateienDieNichtPassen) {
          L"Falsches Format der Importdatei in Zeile 1"},
         {"leer", L"", Nichts, L"Fehler Import", L"Die Importdatei ist leer"},
         {"nur Byte-Order-Mark", Bom, Nichts, L"Fehler Import", L"Die Importdatei ist leer"},
-        {"512000 Bytes", Bom + std::wstring(255999, L'x'), Nichts, nullptr, nullptr},
+        // Eine Zeile ohne Kommas nennt kein Spiel: übergangen, und die Meldung sagt es.
+        {"512000 Bytes", Bom + std::wstring(255999, L'x'), Nichts, L"Import",
+         L"Zeile 1 der Importdatei wurde nicht übernommen."},
         {"512002 Bytes", Bom + std::wstring(256000, L'x'), Nichts, L"Fehler Import", L"Die Importdatei ist leer"},
     };
     const std::wstring pfad = temp.Datei(L"erg.csv");
@@ -230,7 +238,9 @@ TEST(ChlImport, ErgebnisdateienDieNichtPassen) {
         auto& [u, dok] = frisch;
         const std::string vorher = Stand(dok) + Spiele(dok);
         ASSERT_TRUE(f.datei.empty() ? kvtest::SchreibeDatei(pfad, "", 0) : kvtest::SchreibeUtf16(pfad, f.datei));
-        EXPECT_EQ(dok.ImportiereErgebnisse(pfad.c_str()), f.folge != Nichts || !f.titel);
+        // Gelesen ist die Datei, wenn sie etwas buchte oder nur Zeilen überging ("Import").
+        const bool gelesen = f.folge != Nichts || !f.titel || std::wstring(f.titel) == L"Import";
+        EXPECT_EQ(dok.ImportiereErgebnisse(pfad.c_str()), gelesen);
         if (f.titel) {
             ASSERT_EQ(u.Meldungen.size(), 1u);
             EXPECT_EQ(u.Meldungen[0].titel, f.titel);
@@ -306,7 +316,9 @@ TEST(ChlImport, Spieltage) {
     EXPECT_EQ(Stand(dok), stand); // keine Buchung
     EXPECT_EQ(dok.GetAenderungsStatus(), 1);
     EXPECT_EQ(zuschauer.meldungen.size(), 1u);
-    EXPECT_TRUE(u.Meldungen.empty());
+    // Die leere Zeile beendet die Datei; was danach steht, nennt die Meldung.
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Meldungen[0].text, L"Die Zeilen 13, 14 der Importdatei wurden nicht übernommen.");
     EXPECT_TRUE(dok.IstStimmig());
 }
 
@@ -393,10 +405,13 @@ TEST(ChlImport, SpieltageDieNichtPassen) {
 }
 
 // Die Ergebnisimporte der drei Eishockeyarten, Zeile für Zeile: jede Zeilenform auf zwei Spielen A und B eines
-// frischen Plans. Ein unbekannter Name, eine Zeile ohne Endstand und eine Notiz dahinter übergehen nur, was
-// nicht passt; eine leere Zeile (nur LF) beendet die Datei; ein Torblock ohne "End" lässt A seine Tore, nicht
-// das Ergebnis, und beendet mit Meldung; eine Zeile, die keine Eingabe nähme, beendet mit ihrer Nummer. Was
-// davor gebucht wurde, bleibt, und das Dokument bleibt speicherbar.
+// frischen Plans. Ein unbekannter Name (auch mit Torblock), eine Zeile ohne Endstand und eine Notiz dahinter
+// übergehen nur, was nicht passt, und die Meldung am Ende nennt die übergangenen Zeilen; eine leere Zeile (LF
+// oder CR LF) beendet die Datei, und die Meldung nennt, was danach nicht gelesen wurde. Eine Zeile aus Kommas
+// oder mit Datum und Zeit ohne Namen übergeht die Ligaphase und liest weiter (eine aus Kommas ohne Meldung);
+// Gruppen und Runden enden an einer Zeile ohne Heim oder Gast. Ein Torblock ohne "End" lässt A seine Tore,
+// nicht das Ergebnis, und beendet mit Meldung; eine Zeile, die keine Eingabe nähme, beendet mit ihrer Nummer.
+// Was davor gebucht wurde, bleibt, und das Dokument bleibt speicherbar.
 TEST(EishockeyErgebnisImport, JedeZeilenform) {
     struct Probe {
         const char* art;
@@ -413,15 +428,30 @@ TEST(EishockeyErgebnisImport, JedeZeilenform) {
         bool aFertig, bFertig;
         int aTore;
         int meldung; // die Zeile der Meldung, 0: keine
+        const wchar_t* nicht = L""; // die Meldung der Zeilen, die nichts buchten; leer: keine
+        // Gruppen und Runden, wo sie anders lesen: ob B gebucht ist (-1: wie die Ligaphase) und ihre Meldung.
+        int bFertigGR = -1;
+        const wchar_t* nichtGR = nullptr;
     };
+    const wchar_t* const zeile1 = L"Zeile 1 der Importdatei wurde nicht übernommen.";
+    const wchar_t* const zeile3 = L"Zeile 3 der Importdatei wurde nicht übernommen.";
     const Fall faelle[] = {
         {"gut", L"{A},1:0,0:0,0:0,1:0,false,false\r\n{B},0:0,0:2,0:0,0:2,false,false\r\n", true, true, 0, 0},
         {"unbekannter Name", L"{X},1:0,0:0,0:0,1:0,false,false\r\n{B},0:0,0:2,0:0,0:2,false,false\r\n", false,
-         true, 0, 0},
-        {"ohne Endstand", L"{A},1:0,0:0\r\n{B},0:0,0:2,0:0,0:2,false,false\r\n", false, true, 0, 0},
+         true, 0, 0, zeile1},
+        {"unbekannter Name mit Torblock", L"{X},1:0,0:0,0:0,1:0,false,false\r\nTreffer,1\r\nKane,1,0,5\r\nEnd\r\n"
+                                          L"{B},0:0,0:2,0:0,0:2,false,false\r\n", false, true, 0, 0,
+         L"Die Zeilen 1–4 der Importdatei wurden nicht übernommen."},
+        {"ohne Endstand", L"{A},1:0,0:0\r\n{B},0:0,0:2,0:0,0:2,false,false\r\n", false, true, 0, 0, zeile1},
+        {"Kommazeile", L"{A},1:0,0:0,0:0,1:0,false,false\r\n,,,,,,,,,,\r\n{B},0:0,0:2,0:0,0:2,false,false\r\n", true,
+         true, 0, 0, L"", 0, zeile3},
+        {"Datum und Zeit ohne Namen", L"{V},,,1:0,0:0,0:0,1:0,false,false\r\n{B},0:0,0:2,0:0,0:2,false,false\r\n",
+         false, true, 0, 0, zeile1, 0, L"Die Zeilen 1, 2 der Importdatei wurden nicht übernommen."},
+        {"leere CR-LF-Zeile", L"{A},1:0,0:0,0:0,1:0,false,false\r\n\r\n{B},0:0,0:2,0:0,0:2,false,false\r\n", true,
+         false, 0, 0, zeile3},
         {"Notiz dahinter", L"{A},1:0,0:0,0:0,1:0,false,false,Notiz\r\n", true, false, 0, 0},
         {"leere LF-Zeile", L"{A},1:0,0:0,0:0,1:0,false,false\n\n{B},0:0,0:2,0:0,0:2,false,false\n", true, false, 0,
-         0},
+         0, zeile3},
         {"Torblock mit End", L"{A},2:0,0:0,0:0,2:0,false,false\r\nTreffer,2\r\nKane,1,0,5\r\nKane,2,0,9\r\nEnd\r\n"
                              L"{B},0:0,0:2,0:0,0:2,false,false\r\n", true, true, 2, 0},
         {"Torblock ohne End", L"{B},0:0,0:2,0:0,0:2,false,false\r\n{A},1:0,0:0,0:0,1:0,false,false\r\nTreffer,1\r\n"
@@ -481,12 +511,16 @@ TEST(EishockeyErgebnisImport, JedeZeilenform) {
             std::wstring datei = ersetze(f.datei, L"{A}", probe.a);
             datei = ersetze(datei, L"{B}", probe.b);
             datei = ersetze(datei, L"{X}", probe.vor + L"Niemand,Keiner");
+            datei = ersetze(datei, L"{V}", probe.vor.empty() ? L"" : probe.vor.substr(0, probe.vor.size() - 1));
+            const bool ligaphase = art == 0;
+            const bool bFertig = ligaphase || f.bFertigGR < 0 ? f.bFertig : f.bFertigGR != 0;
+            const wchar_t* nicht = ligaphase || !f.nichtGR ? f.nicht : f.nichtGR;
             ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, Bom + datei));
             EXPECT_TRUE(probe.importiere(pfad.c_str()));
             EXPECT_EQ(probe.spiel(0).Fertig, f.aFertig);
-            EXPECT_EQ(probe.spiel(1).Fertig, f.bFertig);
+            EXPECT_EQ(probe.spiel(1).Fertig, bFertig);
             EXPECT_EQ(probe.spiel(0).Treffer.GetAnzahlElemente(), f.aTore);
-            EXPECT_EQ(probe.geaendert(), 1);
+            EXPECT_EQ(probe.geaendert(), f.aFertig || bFertig || f.aTore ? 1 : 0);
             if (f.meldung) {
                 ASSERT_EQ(u.Meldungen.size(), 1u);
                 EXPECT_EQ(u.Meldungen[0].titel, L"Fehler Import");
@@ -495,8 +529,12 @@ TEST(EishockeyErgebnisImport, JedeZeilenform) {
                           0u)
                     << kvtest::Utf8(u.Meldungen[0].text);
                 EXPECT_NE(u.Meldungen[0].text.find(L"Die Zeilen davor wurden übernommen."), std::wstring::npos);
+            } else if (*nicht) {
+                ASSERT_EQ(u.Meldungen.size(), 1u) << kvtest::Utf8(u.Titel());
+                EXPECT_EQ(u.Meldungen[0].titel, L"Import");
+                EXPECT_EQ(u.Meldungen[0].text, nicht);
             } else {
-                EXPECT_TRUE(u.Meldungen.empty());
+                EXPECT_TRUE(u.Meldungen.empty()) << kvtest::Utf8(u.Titel());
             }
             EXPECT_TRUE(probe.stimmig());
         }

@@ -450,5 +450,24 @@ TEST(EishockeyGruppenDatei, ZustaendeAndererWege) {
                                                                              f.pruefe(d);
                                                                              EXPECT_TRUE(d.IstDateiStimmig());
                                                                          }));
+        // Jede Änderung anderswo bucht auf diesem Stand ohne Meldung: keine Regel der Eingaben urteilt über
+        // das, was sie nicht schreibt.
+        const std::wstring importPfad = ordner.Datei(L"import.csv");
+        const std::vector<kvtest::AndereAenderung<EishockeyGruppeDok>> aenderungen = {
+            {"Ergebnis in der anderen Gruppe",
+             [](EishockeyGruppeDok& d) { return d.SetzeErgebnis(1, 0, 2, 1, false, false); }},
+            {"Umbenennen", [](EishockeyGruppeDok& d) { return d.SetTeilnehmerName(1, 0, KvStringW(L"Dx")); }},
+            {"Punkte", [](EishockeyGruppeDok& d) { return d.SetzePunktwerte({3, 2, 0, 2, 0}, 0); }},
+            {"Platzierung", [](EishockeyGruppeDok& d) { return d.WaehlePlatzierung(1); }},
+            {"Import Ergebnisse",
+             [&](EishockeyGruppeDok& d) {
+                 const DelPartie& p = *d.GetPartie(1, 0);
+                 const std::wstring text = L"\xFEFF" + Text(p.Heim->Name) + L"," + Text(p.Gast->Name) +
+                                           L",1:0,0:1,0:0,1:2,false,true\r\n";
+                 return kvtest::SchreibeDatei(importPfad, text.data(), text.size() * sizeof(wchar_t)) &&
+                        d.ImportiereErgebnisse(importPfad.c_str()) && d.GetPartie(1, 0)->Fertig;
+             }},
+        };
+        kvtest::PruefeAndereAenderungen(u, ordner.Datei(L"fremd.dat"), ordner.Datei(L"anders.dat"), aenderungen);
     }
 }

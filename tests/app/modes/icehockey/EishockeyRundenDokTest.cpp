@@ -381,7 +381,8 @@ TEST(EishockeyRundenImport, FeldAusCsv) {
 }
 
 // Ergebnisse und eine spätere Runde aus Textdateien: Torseiten aus dem Stand, fertig und nie laufend, zweimal
-// eingelesen wie einmal, eine Zeile ohne Endstand übergangen; Runde 1 und eine Runde außerhalb gemeldet.
+// eingelesen wie einmal, eine Zeile ohne Endstand übergangen und am Ende genannt; Runde 1 und eine Runde
+// außerhalb gemeldet.
 TEST(EishockeyRundenImport, ErgebnisseUndRunde) {
     kvtest::TempOrdner temp;
     kvtest::TestUmgebung u;
@@ -400,7 +401,10 @@ TEST(EishockeyRundenImport, ErgebnisseUndRunde) {
     const int offen = dok.GetOffenePartien();
     for (int mal = 0; mal < 2; ++mal) {
         SCOPED_TRACE(mal);
+        u.Meldungen.clear();
         ASSERT_TRUE(dok.ImportiereErgebnisse(erg.c_str()));
+        ASSERT_EQ(u.Meldungen.size(), 1u);
+        EXPECT_EQ(u.Meldungen[0].text, L"Zeile 7 der Importdatei wurde nicht übernommen.");
         const DelPartie& a = *dok.GetPartie(0, false, 0);
         EXPECT_TRUE(a.Fertig);
         EXPECT_FALSE(a.Laeuft);
@@ -415,7 +419,6 @@ TEST(EishockeyRundenImport, ErgebnisseUndRunde) {
         EXPECT_EQ(r.Status, 2);
         EXPECT_EQ(dok.GetOffenePartien(), offen - 2);
     }
-    EXPECT_TRUE(u.Meldungen.empty());
 
     // Nur eine Byte-Order-Mark: leer, gemeldet, nichts geändert; ein Torblock ohne "End" lässt dem Spiel nur
     // seine Tore.
@@ -534,8 +537,9 @@ TEST(EishockeyRundenDok, EingabenPruefenJedeRegel) {
 }
 
 // Die Paarungen einer späteren Runde enden an der ersten Zeile, die keine ist: die Runde fängt leer an, was
-// davor stand, ist gebucht; nur eine Mannschaft gegen sich selbst wird gemeldet. Anstöße der Rückspiele
-// gelten erst, wenn alle Paarungen stehen, und finden die eben gesetzten Rückspiele.
+// davor stand, ist gebucht; die Meldung am Ende nennt die Zeilen, die nicht mehr gelesen wurden, und eine
+// Mannschaft gegen sich selbst sagt dazu, warum. Anstöße der Rückspiele gelten erst, wenn alle Paarungen
+// stehen, und finden die eben gesetzten Rückspiele.
 TEST(EishockeyRundenDok, RundenimportBuchtBisZurErstenFalschenZeile) {
     kvtest::TempOrdner temp;
     kvtest::TestUmgebung u;
@@ -549,14 +553,17 @@ TEST(EishockeyRundenDok, RundenimportBuchtBisZurErstenFalschenZeile) {
         const wchar_t* paare; // "Heim-Gast" der beiden Hinspiele, "-" für leer
         int rueckTag;         // Anstoßtag des ersten Rückspiels, 0 für keinen
         const wchar_t* meldung;
+        const wchar_t* nicht = nullptr; // die Meldung der Zeilen, die nichts buchten (vor der Meldung oben)
     };
     const Fall faelle[] = {
         {"alles", L"01.03.2026,19:30,A,C\r\n02.03.2026,19:30,E,G\r\n08.03.2026,18:00,C,A\r\n", L"A-C E-G", 8,
          nullptr},
         {"gegen sich selbst", L"01.03.2026,19:30,A,C\r\n02.03.2026,19:30,E, E \r\n08.03.2026,18:00,C,A\r\n",
-         L"A-C -", 0, L"Paarung 2"},
-        {"kein Teilnehmer", L"01.03.2026,19:30,B,D\r\n02.03.2026,19:30,X,G\r\n", L"B-D -", 0, nullptr},
-        {"leere Zeile", L"01.03.2026,19:30,B,D\r\n\r\n02.03.2026,19:30,E,G\r\n", L"B-D -", 0, nullptr},
+         L"A-C -", 0, L"Paarung 2", L"Die Zeilen 3, 4 der Importdatei wurden nicht übernommen."},
+        {"kein Teilnehmer", L"01.03.2026,19:30,B,D\r\n02.03.2026,19:30,X,G\r\n", L"B-D -", 0, nullptr,
+         L"Zeile 3 der Importdatei wurde nicht übernommen."},
+        {"leere Zeile", L"01.03.2026,19:30,B,D\r\n\r\n02.03.2026,19:30,E,G\r\n", L"B-D -", 0, nullptr,
+         L"Zeile 4 der Importdatei wurde nicht übernommen."},
     };
     const std::wstring rnd = temp.Datei(L"runde.csv");
     for (const Fall& f : faelle) {
@@ -574,9 +581,13 @@ TEST(EishockeyRundenDok, RundenimportBuchtBisZurErstenFalschenZeile) {
         EXPECT_EQ(paare, f.paare);
         const DelPartie& rueck = *dok.GetPartie(1, true, 0);
         EXPECT_EQ(rueck.AnstossBekannt ? rueck.Anstoss.tm_mday : 0, f.rueckTag);
-        ASSERT_EQ(u.Meldungen.size(), f.meldung ? 1u : 0u);
-        if (f.meldung) {
-            EXPECT_NE(u.Meldungen[0].text.find(f.meldung), std::wstring::npos);
+        EXPECT_EQ(u.Meldungen.size(), (f.meldung ? 1u : 0u) + (f.nicht ? 1u : 0u)) << kvtest::Utf8(u.Titel());
+        size_t m = 0;
+        if (f.nicht && m < u.Meldungen.size()) {
+            EXPECT_EQ(u.Meldungen[m++].text, f.nicht);
+        }
+        if (f.meldung && m < u.Meldungen.size()) {
+            EXPECT_NE(u.Meldungen[m].text.find(f.meldung), std::wstring::npos);
         }
         EXPECT_EQ(dok.GetRunde(1)->Offen, 4);
         EXPECT_TRUE(dok.IstStimmig());

@@ -718,6 +718,30 @@ TEST(DELDokDatei, ZustaendeDesProgrammsOeffnen) {
         if (f.bereinigt) {
             EXPECT_EQ(gespeichert, gut);
         }
+        // Jede Änderung anderswo bucht auf diesem Stand ohne Meldung: keine Regel der Eingaben urteilt über
+        // das, was sie nicht schreibt (etwa über die Serie C gegen C, wenn B einen neuen Namen bekommt).
+        const std::wstring erg = ordner.Datei(L"erg.csv");
+        const std::vector<kvtest::AndereAenderung<DELDok>> aenderungen = {
+            {"Ergebnis eines anderen Spiels",
+             [](DELDok& d) { return d.SetzeErgebnis(5, 0, 3, 2, DelEntscheidung::Regulaer); }},
+            {"Umbenennen", [](DELDok& d) { return d.BenenneMitPlayoffs(1, KvStringW(L"Bx")); }},
+            {"Tabellenart", [](DELDok& d) { return d.SetzeTabellenart(1, 0); }},
+            {"Best of", [](DELDok& d) { return d.SetzeBestOf(5, 7); }},
+            {"Serie einer anderen Stufe", [](DELDok& d) { return d.SetzeSerie(2, 0, L"A", L"B"); }},
+            {"Import Ergebnisse",
+             [&](DELDok& d) {
+                 const DelPartie& p = *d.GetPartie(5, 0);
+                 const tm& a = p.Anstoss;
+                 wchar_t zeile[200];
+                 swprintf(zeile, 200, L"\xFEFFLiga\r\n%02d.%02d.%04d,%02d:%02d,%ls,%ls,1:0,0:1,1:0,2:1,false,false\r\n",
+                          a.tm_mday, a.tm_mon, a.tm_year, a.tm_hour, a.tm_min, p.Heim->Name.getData(),
+                          p.Gast->Name.getData());
+                 const std::wstring text = zeile;
+                 return kvtest::SchreibeDatei(erg, text.data(), text.size() * sizeof(wchar_t)) &&
+                        d.ImportiereErgebnisse(erg.c_str()) && d.GetPartie(5, 0)->Fertig;
+             }},
+        };
+        kvtest::PruefeAndereAenderungen(u, ordner.Datei(L"fall.del"), ordner.Datei(L"anders.del"), aenderungen);
     }
 }
 

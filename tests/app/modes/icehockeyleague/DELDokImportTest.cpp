@@ -1,6 +1,7 @@
 // Die Liga aus einem Spielplan (CSV, UTF-16LE): Mannschaften und Spiele aus der Datei, jede Zeilenart, die
 // Byte-Order-Mark nur, wenn sie da ist; was nicht passt, meldet sich und lässt das Dokument, wie es war.
 #include "app/modes/icehockeyleague/DELDok.h"
+#include "tests/support/KvDateiPruefung.h"
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
@@ -249,7 +250,10 @@ TEST_F(ImportFixture, ErgebnisseLigaUndPlayoff) {
                               L"End\r\n"
                               L"02.01.2025,19:30,Team 2,Team 3,0:1,0:1,0:0,0:2,false,false\r\n";
     ASSERT_TRUE(dok.ImportiereErgebnisse(Datei(liga).c_str()));
-    EXPECT_EQ(u.Meldungen.size(), 0u) << kvtest::Utf8(u.Titel());
+    // Die Zeilen des fremden Spiels nennt die Meldung am Ende.
+    ASSERT_EQ(u.Meldungen.size(), 1u) << kvtest::Utf8(u.Titel());
+    EXPECT_EQ(u.Meldungen[0].text, L"Die Zeilen 7–10 der Importdatei wurden nicht übernommen.");
+    u.Meldungen.clear();
     const DelPartie* p = dok.GetPartie(0, 0);
     EXPECT_TRUE(p->Fertig && p->Penalty && !p->Overtime);
     EXPECT_EQ(p->Drittel[DwPenaltyHeim] * 10 + p->Drittel[DwPenaltyGast], 10);
@@ -420,9 +424,10 @@ std::wstring Fertige(const DELDok& dok) {
 }
 
 // Nach einem Import: eine Meldung mit dem Stück meldung, die sagt, dass die Zeilen davor übernommen wurden
-// (leer: keine Meldung); die Liga ist stimmig, geändert und speicherbar.
-void PruefeNachImport(DELDok& dok, const kvtest::TestUmgebung& u, const wchar_t* meldung,
-                      const std::wstring& pfad) {
+// (leer: keine), oder die Meldung nicht, welche Zeilen nichts buchten (leer: keine); nie beide. Die Liga ist
+// stimmig, geändert, speicherbar und wieder geöffnet gleich.
+void PruefeNachImport(DELDok& dok, kvtest::TestUmgebung& u, const wchar_t* meldung, const std::wstring& pfad,
+                      const wchar_t* nicht = L"") {
     if (*meldung) {
         ASSERT_EQ(u.Meldungen.size(), 1u);
         EXPECT_EQ(u.Meldungen[0].titel, L"Fehler Import");
@@ -430,21 +435,26 @@ void PruefeNachImport(DELDok& dok, const kvtest::TestUmgebung& u, const wchar_t*
         EXPECT_NE(text.find(meldung), std::wstring::npos) << kvtest::Utf8(text);
         EXPECT_NE(text.find(L"Die Zeilen davor wurden übernommen."), std::wstring::npos)
             << kvtest::Utf8(text);
+    } else if (*nicht) {
+        ASSERT_EQ(u.Meldungen.size(), 1u) << kvtest::Utf8(u.Titel());
+        EXPECT_EQ(u.Meldungen[0].titel, L"Import");
+        EXPECT_EQ(u.Meldungen[0].text, nicht);
     } else {
         EXPECT_EQ(u.Meldungen.size(), 0u) << kvtest::Utf8(u.Titel());
     }
     EXPECT_TRUE(dok.IstStimmig());
     EXPECT_TRUE(dok.GetAenderungsStatus());
-    EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    kvtest::ErwarteGespeichertUndGleich(dok, u, pfad);
 }
 
 } // namespace
 
 // Jede Zeilenart der Ergebnisdatei "Liga", Zeile für Zeile gebucht: eine gute Zeile (auch mit Notiz dahinter
-// oder ohne Stände: 0:0), eine mit fremden Namen oder zu kurz (übersprungen, die Zeilen danach zählen), eine
-// leere LF- oder einsame CR-Zeile (Ende ohne Meldung), ein Torblock ohne "End" (das Spiel bekommt nur seine
-// Tore, der Import endet mit Meldung), ein Stand über 999 mitten in der Datei (was davor stand, bleibt).
-// Danach ist die Liga stimmig und speicherbar.
+// oder ohne Stände: 0:0), eine mit fremden Namen, zu kurz oder mit Datum und Zeit ohne Namen (übergangen, die
+// Zeilen danach zählen, die Meldung am Ende nennt sie), eine Zeile nur aus Kommas (zählt nicht), eine leere
+// LF-, CR-LF- oder einsame CR-Zeile (Ende; die Meldung nennt, was danach nicht gelesen wurde), ein Torblock
+// ohne "End" (das Spiel bekommt nur seine Tore, der Import endet mit Meldung), ein Stand über 999 mitten in
+// der Datei (was davor stand, bleibt). Danach ist die Liga stimmig, speicherbar und wieder geöffnet gleich.
 TEST(DELDokImport, ErgebnisZeilenarten) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
@@ -457,6 +467,7 @@ TEST(DELDokImport, ErgebnisZeilenarten) {
         const wchar_t* fertig;
         const wchar_t* meldung; // ein Stück der einen Meldung, leer: keine
         int tore00;             // Tore des Spiels 0/0 danach
+        const wchar_t* nicht = L""; // die Meldung der Zeilen, die nichts buchten; leer: keine
     } faelle[] = {
         {"gut, Notiz dahinter",
          [&](const DELDok& d) {
@@ -468,19 +479,35 @@ TEST(DELDokImport, ErgebnisZeilenarten) {
          [&](const DELDok& d) {
              return L"02.01.2025,19:30,Team 9,Team 1," + gut + L"\r\n" + Spielzeile(d, 0, 1, gut);
          },
-         L"0/1 ", L"", 0},
+         L"0/1 ", L"", 0, L"Zeile 2 der Importdatei wurde nicht übernommen."},
         {"kurze Zeile", [&](const DELDok& d) { return L"02.01.2025,19:30\r\n" + Spielzeile(d, 0, 1, gut); },
-         L"0/1 ", L"", 0},
+         L"0/1 ", L"", 0, L"Zeile 2 der Importdatei wurde nicht übernommen."},
+        {"Datum und Zeit ohne Namen",
+         [&](const DELDok& d) {
+             return Spielzeile(d, 0, 0, gut) + L"\r\n02.01.2025,19:30,,," + gut + L"\r\n" + Spielzeile(d, 0, 1, gut);
+         },
+         L"0/0 0/1 ", L"", 0, L"Zeile 3 der Importdatei wurde nicht übernommen."},
+        {"Kommazeile",
+         [&](const DELDok& d) {
+             return Spielzeile(d, 0, 0, gut) + L"\r\n,,,,,,,,,\r\n , ,\t,\r\n" + Spielzeile(d, 0, 1, gut) +
+                    L"\r\n,,,,,,,,,\r\n";
+         },
+         L"0/0 0/1 ", L"", 0},
         {"leere LF-Zeile",
          [&](const DELDok& d) {
              return Spielzeile(d, 0, 0, gut) + L"\n\n" + Spielzeile(d, 0, 1, gut) + L"\n";
          },
-         L"0/0 ", L"", 0},
+         L"0/0 ", L"", 0, L"Zeile 4 der Importdatei wurde nicht übernommen."},
+        {"leere CR-LF-Zeile",
+         [&](const DELDok& d) {
+             return Spielzeile(d, 0, 0, gut) + L"\r\n\r\n" + Spielzeile(d, 0, 1, gut) + L"\r\n\r\n";
+         },
+         L"0/0 ", L"", 0, L"Zeile 4 der Importdatei wurde nicht übernommen."},
         {"einsame CR-Zeile",
          [&](const DELDok& d) {
              return Spielzeile(d, 0, 0, gut) + L"\n\r\n" + Spielzeile(d, 0, 1, gut) + L"\n";
          },
-         L"0/0 ", L"", 0},
+         L"0/0 ", L"", 0, L"Zeile 4 der Importdatei wurde nicht übernommen."},
         {"Torblock ohne End",
          [&](const DELDok& d) {
              return Spielzeile(d, 0, 1, gut) + L"\r\n" + Spielzeile(d, 0, 0, L"2:0,0:0,0:0,2:0,false,false") +
@@ -492,7 +519,7 @@ TEST(DELDokImport, ErgebnisZeilenarten) {
              return L"09.09.2025,19:30,Team 1,Team 2," + gut + L"\r\nTreffer,2\r\nHuber,1,0,5\r\n" +
                     Spielzeile(d, 0, 1, gut);
          },
-         L"0/1 ", L"", 0},
+         L"0/1 ", L"", 0, L"Die Zeilen 2–4 der Importdatei wurden nicht übernommen."},
         {"Stand über 999 in der Mitte",
          [&](const DELDok& d) {
              return Spielzeile(d, 0, 0, gut) + L"\r\n" +
@@ -517,13 +544,13 @@ TEST(DELDokImport, ErgebnisZeilenarten) {
             EXPECT_EQ(Text(tore[0].Torschuetze), L"Müller"); // nach Stand geordnet
             EXPECT_EQ(u.Torschuetzen, (std::vector<std::wstring>{L"Müller", L"Schmidt"}));
         }
-        PruefeNachImport(dok, u, f.meldung, ordner.Datei(L"nachher.del"));
+        PruefeNachImport(dok, u, f.meldung, ordner.Datei(L"nachher.del"), f.nicht);
     }
 }
 
 // Jede Zeilenart der Spieltagsdatei und der Playoff-Spiele, Zeile für Zeile gebucht: was vor einer Zeile
 // stand, die nicht passt (fremde Mannschaft, leere Seite, zu kurz, ein Spiel, das es nicht gibt), bleibt, und
-// die Meldung nennt sie; eine leere LF- oder einsame CR-Zeile beendet ohne Meldung.
+// die Meldung nennt sie; eine leere LF- oder einsame CR-Zeile beendet, und die Meldung nennt die Zeilen danach.
 TEST(DELDokImport, PaarungsZeilenarten) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
@@ -536,6 +563,7 @@ TEST(DELDokImport, PaarungsZeilenarten) {
         bool playoff;
         std::wstring text;
         const wchar_t* meldung; // ein Stück der einen Meldung, leer: keine
+        const wchar_t* nicht = L""; // die Meldung der Zeilen, die nicht mehr gelesen wurden
     } faelle[] = {
         {"Spieltag, fremde Mannschaft", false, gut + std::wstring(L"05.02.2025,20:15,Team 9,Team 2\r\n"),
          L"Zeile 3"},
@@ -545,9 +573,11 @@ TEST(DELDokImport, PaarungsZeilenarten) {
          gut + std::wstring(L"05.02.2025,20:15,Team 2,Team 3\r\n05.02.2025,20:30,Team 2,Team 3\r\n"),
          L"Zeile 4"},
         {"Spieltag, leere LF-Zeile", false,
-         L"Spieltag 1\n05.02.2025,20:00,Team 4,Team 1\n\n05.02.2025,20:15,Team 9\n", L""},
+         L"Spieltag 1\n05.02.2025,20:00,Team 4,Team 1\n\n05.02.2025,20:15,Team 9\n", L"",
+         L"Zeile 4 der Importdatei wurde nicht übernommen."},
         {"Spieltag, einsame CR-Zeile", false,
-         L"Spieltag 1\n05.02.2025,20:00,Team 4,Team 1\n\r\n05.02.2025,20:15,Team 9\n", L""},
+         L"Spieltag 1\n05.02.2025,20:00,Team 4,Team 1\n\r\n05.02.2025,20:15,Team 9\n", L"",
+         L"Zeile 4 der Importdatei wurde nicht übernommen."},
         {"Playoff, leere Seite", true, serie + std::wstring(L"Spiel Nr. 2\r\n03.04.2025,19:30,Team 3,\r\n"),
          L"Zeile 5"},
         {"Playoff, Spiel gibt es nicht", true,
@@ -555,7 +585,7 @@ TEST(DELDokImport, PaarungsZeilenarten) {
         {"Playoff, leere LF-Zeile", true,
          L"Viertelfinale\nSpiel Nr. 1\n01.04.2025,19:30,Team 2,Team 3\n\nSpiel Nr. "
          L"99\n03.04.2025,19:30,X,Y\n",
-         L""},
+         L"", L"Die Zeilen 5, 6 der Importdatei wurden nicht übernommen."},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -572,7 +602,7 @@ TEST(DELDokImport, PaarungsZeilenarten) {
             EXPECT_EQ(Text(dok.GetSerie(1, 0)->Spiele[0].Heim), L"Team 2");
         else
             EXPECT_EQ(Text(dok.GetPartie(0, 0)->Heim->Name), L"Team 4");
-        PruefeNachImport(dok, u, f.meldung, ordner.Datei(L"nachher.del"));
+        PruefeNachImport(dok, u, f.meldung, ordner.Datei(L"nachher.del"), f.nicht);
     }
 }
 

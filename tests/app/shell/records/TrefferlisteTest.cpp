@@ -209,6 +209,45 @@ TEST(Trefferliste, NachStandOrdnenUndSeitenGeben) {
     }
 }
 
+// Ein Torblock eines Imports, einmal geordnet: nach Heim-, dann Gaststand, gleiche Stände in der Folge des
+// Blocks; jedes Tor behält seine Texte (umgestellt, nicht kopiert), ein geordneter Block bleibt, wie er ist.
+TEST(Trefferliste, BlockNachStandOrdnen) {
+    const struct {
+        const char* name;
+        std::vector<std::array<int, 2>> staende;
+        const wchar_t* folge; // die Schützen danach
+    } faelle[] = {
+        {"ungeordnet mit gleichen Ständen", {{2, 1}, {0, 1}, {1, 1}, {0, 1}, {2, 1}, {1, 0}}, L"BDFCAE"},
+        {"geordnet", {{0, 1}, {1, 1}, {2, 1}}, L"ABC"},
+        {"rückwärts", {{3, 0}, {2, 0}, {1, 0}, {0, 0}}, L"DCBA"},
+        {"leer", {}, L""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        KvArray<Trefferliste> tore;
+        for (size_t i = 0; i < f.staende.size(); ++i) {
+            const std::wstring name(1, static_cast<wchar_t>(L'A' + i));
+            tore.AddElement(Tor(name.c_str(), std::to_wstring(10 + i).c_str(), 0, f.staende[i][0], f.staende[i][1]));
+        }
+        Trefferliste::OrdneBlockNachStand(tore);
+        std::wstring folge;
+        for (long long i = 0; i < tore.GetAnzahlElemente(); ++i) {
+            folge += Text(tore[i].Torschuetze);
+            // Die Minute gehört zu ihrem Schützen: "A" hatte 10, "B" 11 ...
+            EXPECT_EQ(Text(tore[i].Minute), std::to_wstring(10 + (tore[i].Torschuetze[0] - L'A')));
+            if (i > 0) {
+                EXPECT_LE(tore[i - 1].StandHeim * 100 + tore[i - 1].StandGast, tore[i].StandHeim * 100 + tore[i].StandGast);
+            }
+        }
+        EXPECT_EQ(folge, f.folge);
+        // Eine Kopie danach ist tief: die umgestellten Texte gehören je einem Tor.
+        KvArray<Trefferliste> kopie = tore;
+        tore.DeleteAllElemente();
+        for (long long i = 0; i < kopie.GetAnzahlElemente(); ++i)
+            EXPECT_EQ(kopie[i].Torschuetze.getCount(), 1u);
+    }
+}
+
 TEST(TlnTore, GleichVieleTrefferLiegenWieDerTauschSieLegt) {
     // i < j, getauscht, wenn i weniger hat: aus a1, b1, c2 wird c2, b1, a1 (nicht c2, a1, b1).
     KvArray<TlnTore> liste;
