@@ -32,6 +32,7 @@ BEZEICHNER = re.compile(r"(::)?\s*(~?\w+)\W*$")
 EIGENE_KOEPFE = re.compile(r"^\s*#\s*include\s*[<\"](?:winsock2\.h|ws2tcpip\.h|curl/curl\.h|windowsx\.h)[>\"]", re.M)
 
 
+ERSETZBAR = re.compile(r"^[^\s/#].*\boperator\s+(?:new|delete)\b", re.M)
 NAMENSRAUM = re.compile(r"^using\s+namespace\s+([\w:]+)\s*;", re.M)
 DEKLARATION = re.compile(r"^using\s+[\w:]*::(\w+)\s*;", re.M)
 
@@ -143,7 +144,9 @@ def main():
         for datei in sorted(ordner[pfad]):
             with open(datei, encoding="utf-8", errors="replace") as f:
                 text = f.read()
-            if EIGENE_KOEPFE.search(text) or "KV_EINZELN" in text:
+            # Ein eigenes operator new (NothrowAnlegen) muss ein Objekt für sich bleiben: die Testhilfe ersetzt es, und
+            # der Binder nähme es sonst mit dem Rest der Einheit doch.
+            if EIGENE_KOEPFE.search(text) or "KV_EINZELN" in text or ERSETZBAR.search(text):
                 print("EINZELN", datei)
                 continue
             text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
