@@ -110,9 +110,11 @@ build_third_party() {
     ) &
     local sqlite=$!
 
+    # Von mbedTLS nur die Kryptografie, die libssh2 ruft (ohne X.509 und TLS); von libssh2 nur die Bibliothek
+    # (ohne Testprogramm); von libcurl nur SFTP samt HTTP für Proxys: das Programm lässt keine andere Adressart zu.
     log "mbedTLS"
     entpacke "$src" mbedtls mbedtls
-    make -s -C "$src/mbedtls/library" -j"$jobs" CC="$CC" AR="$AR" WINDOWS_BUILD=1 static >/dev/null
+    make -s -C "$src/mbedtls/library" -j"$jobs" CC="$CC" AR="$AR" WINDOWS_BUILD=1 libmbedcrypto.a >/dev/null
     cp -r "$src/mbedtls/include/mbedtls" "$prefix/include/"
     cp "$src/mbedtls/library/libmbedcrypto.a" "$prefix/lib/"
 
@@ -125,8 +127,10 @@ build_third_party() {
         patch -s -p1 -d "$src/libssh2" < "$src/libssh2/debian/patches/$patch"
     done < "$src/libssh2/debian/patches/series"
     ( cd "$src/libssh2" && ./configure -q --host=$host --prefix="$prefix" --with-crypto=mbedtls \
-          --with-libmbedcrypto-prefix="$prefix" --disable-shared --enable-static --disable-examples-build >/dev/null \
-      && make -s -j"$jobs" >/dev/null && make -s install >/dev/null )
+          --with-libmbedcrypto-prefix="$prefix" --disable-shared --enable-static --disable-examples-build \
+          --disable-dependency-tracking >/dev/null \
+      && make -s -j"$jobs" -C src >/dev/null && make -s -C src install >/dev/null \
+      && cp include/*.h "$prefix/include/" )
     # Rutscht doch WinCNG hinein, scheitert später jede SFTP-Verbindung unter Wine: lieber hier.
     if $host-nm "$prefix/lib/libssh2.a" | grep BCrypt >/dev/null; then
         echo "libssh2 enthält WinCNG (BCrypt) statt mbedTLS" >&2
@@ -137,7 +141,9 @@ build_third_party() {
     entpacke "$src" curl curl
     ( cd "$src/curl" && ./configure -q --host=$host --prefix="$prefix" --with-libssh2="$prefix" --with-schannel \
           --disable-shared --enable-static --disable-ldap --without-zlib --without-brotli --without-zstd \
-          --without-libidn2 --without-nghttp2 --without-libpsl --disable-manual \
+          --without-libidn2 --without-nghttp2 --without-libpsl --disable-manual --disable-dependency-tracking \
+          --disable-dict --disable-file --disable-ftp --disable-gopher --disable-imap --disable-mqtt --disable-pop3 \
+          --disable-rtsp --disable-smb --disable-smtp --disable-telnet --disable-tftp \
           CPPFLAGS="-isystem $prefix/include" LDFLAGS="-L$prefix/lib" \
           LIBS="-lmbedcrypto -lbcrypt -ladvapi32 -lcrypt32 -lws2_32" >/dev/null )
     if ! grep -q '^#define USE_LIBSSH2 1' "$src/curl/lib/curl_config.h"; then
