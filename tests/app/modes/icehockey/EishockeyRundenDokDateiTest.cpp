@@ -445,5 +445,25 @@ TEST(EishockeyRundenDatei, ZustaendeAndererWege) {
                 EXPECT_EQ(d.GetRunde(1)->Offen, f.offen);
                 EXPECT_TRUE(d.IstDateiStimmig());
             }));
+        // Jede Änderung im Halbfinale bucht auf diesem Stand des Finales ohne Meldung: keine Regel der Eingaben
+        // urteilt über das, was sie nicht schreibt. Das zweite Halbfinale bekommt dazu erst seinen Gast.
+        const std::wstring importPfad = ordner.Datei(L"erg.csv");
+        const auto gast = [](EishockeyRundenDok& d) {
+            return d.BenenneTeilnehmer(3, KvStringW(L"Luchse")) && d.SetzeTeilnehmer(0, false, 1, 2, 3);
+        };
+        const std::vector<kvtest::AndereAenderung<EishockeyRundenDok>> aenderungen = {
+            {"Halbfinale wieder offen", [](EishockeyRundenDok& d) { return d.OeffneErgebnis(0, false, 0); }},
+            {"Gast im zweiten Halbfinale", gast},
+            {"Ergebnis im zweiten Halbfinale",
+             [&](EishockeyRundenDok& d) { return gast(d) && d.SetzeErgebnis(0, false, 1, 2, 1, false, false); }},
+            {"Import Ergebnis im zweiten Halbfinale",
+             [&](EishockeyRundenDok& d) {
+                 const std::wstring text = L"\xFEFFHaie,Luchse,1:0,0:0,0:0,1:0,false,false\r\n";
+                 return gast(d) &&
+                        kvtest::SchreibeDatei(importPfad, text.data(), text.size() * sizeof(wchar_t)) &&
+                        d.ImportiereErgebnisse(importPfad.c_str()) && d.GetPartie(0, false, 1)->Fertig;
+             }},
+        };
+        kvtest::PruefeAndereAenderungen(u, ordner.Datei(L"fremd.dat"), ordner.Datei(L"anders.dat"), aenderungen);
     }
 }
