@@ -232,6 +232,26 @@ inline bool ErsetzeEinmal(std::vector<unsigned char>& daten, const std::vector<u
     return true;
 }
 
+// Von Hand gesetzte Stellen eines Zustands: je Paar die alten und die neuen Bytes, jedes genau einmal ersetzt.
+using Flicken = std::vector<std::pair<std::vector<unsigned char>, std::vector<unsigned char>>>;
+
+// Jede Operation auf jedem Zustand (gut mit den Flicken des Zustands), je frisch geöffnet: gebucht und
+// wieder geöffnet gleich wie bei ErwarteGebuchtUndGleich.
+template <class Dok, class Umgebung, class Abdruck>
+void ErwarteGebuchtAufJedemZustand(const std::vector<unsigned char>& gut, const std::wstring& pfad, Umgebung& u,
+                                   const std::vector<std::pair<const char*, Flicken>>& zustaende,
+                                   const std::vector<std::pair<const char*, std::function<bool(Dok&)>>>& operationen,
+                                   Abdruck abdruck) {
+    for (const auto& [zustand, flicken] : zustaende)
+        for (const auto& [operation, tue] : operationen) {
+            SCOPED_TRACE(std::string(zustand) + ", " + operation);
+            std::vector<unsigned char> daten = gut;
+            for (const auto& [alt, neu] : flicken)
+                ASSERT_TRUE(ErsetzeEinmal(daten, alt, neu));
+            ErwarteGebuchtUndGleich<Dok>(daten, pfad, u, tue, abdruck);
+        }
+}
+
 // Die eine Stelle in daten, an der muster steht (etwa ein Kasten, den ein Test als Merkzeichen gesetzt hat:
 // von ihm aus liegen die Felder eines Satzes fest); npos, wenn es nicht genau einmal vorkommt.
 inline size_t FindeEinmal(const std::vector<unsigned char>& daten, const void* muster, size_t laenge) {

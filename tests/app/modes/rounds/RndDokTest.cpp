@@ -1010,19 +1010,13 @@ TEST(RndEingabe, ZustaendeAllerWegeSperrenKeineAndereAenderung) {
                                       L"\xFEFFRundenteilnehmer,8\r\nAue\r\nJena\r\nUlm\r\nKiel\r\n"
                                       L"Lok\r\nHof\r\nSuhl\r\nGotha\r\n"));
     ASSERT_TRUE(kvtest::SchreibeUtf16(ergebnisse, L"\xFEFFUlm,Kiel,2:0,0\r\n"));
-    const struct {
-        const char* name;
-        Patches patches;
-    } zustaende[] = {
+    const std::vector<std::pair<const char*, Patches>> zustaende = {
         {"Stand über 999", StandUeber999},
         {"Aue gegen Aue", AueGegenAue},
         {"ohne Entscheidungsart", OhneEntscheidungsart},
         {"Spiel um Platz 3, das nicht stattfindet", Platz3OhneSpiel},
     };
-    const struct {
-        const char* name;
-        std::function<bool(RndDok&)> tue;
-    } operationen[] = {
+    const std::vector<std::pair<const char*, std::function<bool(RndDok&)>>> operationen = {
         {"Import Runde 2", [&](RndDok& d) { return d.ImportiereRunde(runde2.c_str()); }},
         {"Import Teilnehmer",
          [&](RndDok& d) {
@@ -1040,15 +1034,8 @@ TEST(RndEingabe, ZustaendeAllerWegeSperrenKeineAndereAenderung) {
              return true;
          }},
     };
-    for (const auto& z : zustaende)
-        for (const auto& o : operationen) {
-            SCOPED_TRACE(std::string(z.name) + ", " + o.name);
-            std::vector<unsigned char> daten = gut;
-            for (const auto& [alt, neu] : z.patches)
-                ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, alt, neu));
-            kvtest::ErwarteGebuchtUndGleich<RndDok>(daten, pfad, u, o.tue,
-                                                    [](const RndDok& d) { return Abdruck(d); });
-        }
+    kvtest::ErwarteGebuchtAufJedemZustand<RndDok>(gut, pfad, u, zustaende, operationen,
+                                                [](const RndDok& d) { return Abdruck(d); });
 }
 
 // Was kein Weg des Programms schreibt, schreibt der Schreiber nicht: er nennt Runde und Partie. Was ein Weg

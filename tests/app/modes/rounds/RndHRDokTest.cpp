@@ -757,19 +757,13 @@ TEST(RndHREingabe, ZustaendeAllerWegeSperrenKeineAndereAenderung) {
     ASSERT_TRUE(kvtest::SchreibeUtf16(teilnehmer, L"\xFEFFRundenteilnehmer,8\r\nT0\r\nT1\r\nT2\r\nT3\r\n"
                                                   L"T4\r\nT5\r\nT6\r\nGotha\r\n"));
     ASSERT_TRUE(kvtest::SchreibeUtf16(ergebnisse, L"\xFEFFT4,T5,2:0,0\r\n"));
-    const struct {
-        const char* name;
-        Patches patches;
-    } zustaende[] = {
+    const std::vector<std::pair<const char*, Patches>> zustaende = {
         {"T0 gegen T0", T0GegenT0},
         {"Stand über 999", StandUeber999},
         {"fertig und laufend", FertigUndLaufend},
         {"Rückspiel spiegelt sein Hinspiel nicht", Ungespiegelt},
     };
-    const struct {
-        const char* name;
-        std::function<bool(RndHRDok&)> tue;
-    } operationen[] = {
+    const std::vector<std::pair<const char*, std::function<bool(RndHRDok&)>>> operationen = {
         {"Import Runde 3", [&](RndHRDok& d) { return d.ImportiereRunde(runde3.c_str()); }},
         {"Import Teilnehmer",
          [&](RndHRDok& d) {
@@ -788,15 +782,8 @@ TEST(RndHREingabe, ZustaendeAllerWegeSperrenKeineAndereAenderung) {
              return true;
          }},
     };
-    for (const auto& z : zustaende)
-        for (const auto& o : operationen) {
-            SCOPED_TRACE(std::string(z.name) + ", " + o.name);
-            std::vector<unsigned char> daten = gut;
-            for (const auto& [alt, neu] : z.patches)
-                ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, alt, neu));
-            kvtest::ErwarteGebuchtUndGleich<RndHRDok>(daten, pfad, u, o.tue,
-                                                      [](const RndHRDok& d) { return Abdruck(d); });
-        }
+    kvtest::ErwarteGebuchtAufJedemZustand<RndHRDok>(gut, pfad, u, zustaende, operationen,
+                                                [](const RndHRDok& d) { return Abdruck(d); });
     // Gebucht ist, was die Datei nennt: Runde 3 (Eintrag 3) bekommt ihre Paare, das Rückspiel gespiegelt.
     std::vector<unsigned char> daten = gut;
     for (const auto& [alt, neu] : Ungespiegelt)

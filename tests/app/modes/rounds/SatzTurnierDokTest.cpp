@@ -542,19 +542,13 @@ TEST(SatzEingabe, ZustaendeAllerWegeSperrenKeineAndereAenderung) {
     const std::wstring runde2 = ordner.Datei(L"runde2.csv"), ergebnisse = ordner.Datei(L"ergebnisse.csv");
     ASSERT_TRUE(kvtest::SchreibeUtf16(runde2, L"\xFEFFRunde,2\r\n1.5.2026, 18:00, Jena, Ulm\r\n"));
     ASSERT_TRUE(kvtest::SchreibeUtf16(ergebnisse, L"\xFEFFUlm,Kiel\r\nSatz 1,11:4\r\nSatz 2,4:11\r\n"));
-    const struct {
-        const char* name;
-        Patches patches;
-    } zustaende[] = {
+    const std::vector<std::pair<const char*, Patches>> zustaende = {
         {"Satzpunkte über 999", PunkteUeber999},
         {"Satz nach der Entscheidung", NachDerEntscheidung},
         {"Satz mit gleichen Punkten", GleichePunkte},
         {"Jena gegen Jena", JenaGegenJena},
     };
-    const struct {
-        const char* name;
-        std::function<bool(SatzTurnierDok&)> tue;
-    } operationen[] = {
+    const std::vector<std::pair<const char*, std::function<bool(SatzTurnierDok&)>>> operationen = {
         {"Import Runde 2", [&](SatzTurnierDok& d) { return d.ImportiereRunde(runde2.c_str()); }},
         {"Ergebnis anderswo (Import)",
          [&](SatzTurnierDok& d) { return d.ImportiereErgebnisse(ergebnisse.c_str()); }},
@@ -567,15 +561,8 @@ TEST(SatzEingabe, ZustaendeAllerWegeSperrenKeineAndereAenderung) {
              return true;
          }},
     };
-    for (const auto& z : zustaende)
-        for (const auto& o : operationen) {
-            SCOPED_TRACE(std::string(z.name) + ", " + o.name);
-            std::vector<unsigned char> daten = gut;
-            for (const auto& [alt, neu] : z.patches)
-                ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, alt, neu));
-            kvtest::ErwarteGebuchtUndGleich<SatzTurnierDok>(daten, pfad, u, o.tue,
-                                                            [](const SatzTurnierDok& d) { return Abdruck(d); });
-        }
+    kvtest::ErwarteGebuchtAufJedemZustand<SatzTurnierDok>(gut, pfad, u, zustaende, operationen,
+                                                [](const SatzTurnierDok& d) { return Abdruck(d); });
 }
 
 // Der Schreiber schreibt jeden Zustand, den ein Weg des Programms schreibt, auch wo keine Eingabe ihn annimmt
